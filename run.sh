@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the system, lays out the main folder and starts the shell in it.
+#   ./run.sh                 install what is missing, build, lay out, start OrvalisShell
+#   ./run.sh --layout-only   install, build and lay out, start nothing
+# The main folder is $ORVALIS_HOME, or $HOME/Orvalis.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/tools/common.sh"
+
+layout_only=0
+case "${1:-}" in
+  --layout-only) layout_only=1 ;;
+  "") ;;
+  *) echo "usage: $0 [--layout-only]" >&2; exit 2 ;;
+esac
+
+main="${ORVALIS_HOME:-$HOME/Orvalis}"
+build="${ORVALIS_BUILD:-$here/build}"
+
+orvalis_install_packages
+orvalis_build "$here" "$build"
+"$here/tools/layout.sh" "$here" "$build" "$main"
+
+if [ "$layout_only" -eq 1 ]; then
+  exit 0
+fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: set DISPLAY (or run under Xvfb) to start OrvalisShell. The main folder is laid out in $main." >&2
+  exit 1
+fi
+if [ ! -x "$main/System/OrvalisShell" ]; then
+  echo "OrvalisShell is not built yet; the main folder is laid out in $main." >&2
+  exit 1
+fi
+cd "$main"
+exec "$main/System/OrvalisShell"
