@@ -1,0 +1,59 @@
+#include "message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+TMessageRecorder* g_recorder = nullptr;
+}
+
+TMessageRecorder::TMessageRecorder() : previous_(g_recorder) { g_recorder = this; }
+TMessageRecorder::~TMessageRecorder() { g_recorder = previous_; }
+
+bool TMessageRecorder::Contains(const QString& fragment) const {
+  for (const auto& m : messages) {
+    if (m.text.contains(fragment)) return true;
+  }
+  return false;
+}
+
+TMessageRecorder* Active_Message_Recorder() { return g_recorder; }
+
+TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& caption) {
+  if (g_recorder) {
+    g_recorder->messages.push_back({kind, text, caption});
+    if (kind != TMsgKind::Question) return TMsgAnswer::Ok;
+    if (!g_recorder->answers.empty()) {
+      const TMsgAnswer a = g_recorder->answers.front();
+      g_recorder->answers.pop_front();
+      return a;
+    }
+    return g_recorder->default_answer;
+  }
+  QString title = caption;
+  if (title.isEmpty()) {
+    title = QApplication::applicationName();
+    if (kind == TMsgKind::Error) title = QStringLiteral("Ошибка");
+    else if (kind == TMsgKind::Warning) title = QStringLiteral("Предупреждение");
+    else if (kind == TMsgKind::Information) title = QStringLiteral("Информация");
+    else if (kind == TMsgKind::Question) title = QStringLiteral("Подтверждение");
+  }
+  QMessageBox box;
+  box.setWindowTitle(title);
+  box.setText(text);
+  switch (kind) {
+    case TMsgKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
+    case TMsgKind::Information: box.setIcon(QMessageBox::Information); break;
+    case TMsgKind::Warning: box.setIcon(QMessageBox::Warning); break;
+    case TMsgKind::Error: box.setIcon(QMessageBox::Critical); break;
+    case TMsgKind::Question: box.setIcon(QMessageBox::Question); break;
+  }
+  if (kind == TMsgKind::Question) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? TMsgAnswer::Yes : TMsgAnswer::No;
+  }
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+  return TMsgAnswer::Ok;
+}

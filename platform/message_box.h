@@ -1,0 +1,51 @@
+// Message boxes with the kinds the windows use. In tests a TMessageRecorder
+// captures every box instead of showing it and answers questions as scripted.
+#pragma once
+#include <QString>
+#include <deque>
+#include <vector>
+
+enum class TMsgKind { Plain, Information, Warning, Error, Question };
+enum class TMsgAnswer { Ok, Yes, No, Cancel };
+
+// Shows a box and waits for the answer. Plain, Information, Warning and Error
+// have one OK button; Question has Yes and No.
+TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& caption = QString());
+
+inline void Show_Message(const QString& text) { Show_Message_Box(TMsgKind::Plain, text); }
+inline void Show_Info(const QString& text) { Show_Message_Box(TMsgKind::Information, text); }
+inline void Show_Warning(const QString& text) { Show_Message_Box(TMsgKind::Warning, text); }
+inline void Show_Error(const QString& text) { Show_Message_Box(TMsgKind::Error, text); }
+inline bool Ask_Yes_No(const QString& text, const QString& caption = QString()) {
+  return Show_Message_Box(TMsgKind::Question, text, caption) == TMsgAnswer::Yes;
+}
+
+struct TRecordedMessage {
+  TMsgKind kind;
+  QString text;
+  QString caption;
+};
+
+// While an instance lives, boxes are recorded, not shown. Questions take the
+// scripted answers in order, then `default_answer`.
+class TMessageRecorder {
+ public:
+  TMessageRecorder();
+  ~TMessageRecorder();
+  TMessageRecorder(const TMessageRecorder&) = delete;
+  TMessageRecorder& operator=(const TMessageRecorder&) = delete;
+
+  void Answer_Next(TMsgAnswer answer) { answers.push_back(answer); }
+  bool Contains(const QString& fragment) const;
+  void Clear() { messages.clear(); }
+
+  std::vector<TRecordedMessage> messages;
+  std::deque<TMsgAnswer> answers;
+  TMsgAnswer default_answer = TMsgAnswer::Yes;
+
+ private:
+  TMessageRecorder* previous_;
+};
+
+// The recorder in force, or null.
+TMessageRecorder* Active_Message_Recorder();
