@@ -1,0 +1,32 @@
+#include "paint_types.h"
+
+QColor To_QColor(TColor color) {
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+TColor From_QColor(const QColor& color) { return Rgb_Color(color.red(), color.green(), color.blue()); }
+
+QFont Make_QFont(const TFontSpec& spec) {
+  QFont font(spec.name);
+  font.setBold((spec.style & Font_Bold) != 0);
+  font.setItalic((spec.style & Font_Italic) != 0);
+  font.setUnderline((spec.style & Font_Underline) != 0);
+  font.setStrikeOut((spec.style & Font_Strike_Out) != 0);
+  // The system draws glyph fonts and Cyrillic texts at exact positions;
+  // kerning would move characters of fixed-column texts.
+  font.setKerning(false);
+  return font;
+}
+
+Qt::PenStyle To_Qt_Pen_Style(TPenStyle style) {
+  switch (style) {
+    case TPenStyle::Solid: return Qt::SolidLine;
+    case TPenStyle::Dash: return Qt::DashLine;
+    case TPenStyle::Dot: return Qt::DotLine;
+    case TPenStyle::Dash_Dot: return Qt::DashDotLine;
+    case TPenStyle::Dash_Dot_Dot: return Qt::DashDotDotLine;
+    case TPenStyle::Clear: return Qt::NoPen;
+  }
+  return Qt::SolidLine;
+}
