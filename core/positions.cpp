@@ -1,0 +1,109 @@
+#include "positions.h"
+
+#include <swephexp.h>
+
+#include <cmath>
+
+#include "time_angles.h"
+
+namespace {
+
+constexpr int kBodies[kPointTypeCount + 1] = {
+    -1,
+    SE_SUN,     SE_MOON,    SE_MERCURY, SE_VENUS,   SE_MARS,    SE_JUPITER, SE_SATURN,
+    SE_URANUS,  SE_NEPTUNE, SE_PLUTO,   SE_CHIRON,  -1,         SE_TRUE_NODE,
+    SE_TRUE_NODE,  // the south node is computed from the north node
+    -1,         SE_MEAN_APOG, -1,       -1,         SE_CERES,   SE_PALLAS,  SE_JUNO,
+    SE_VESTA,   SE_CUPIDO,  SE_HADES,   SE_ZEUS,    SE_KRONOS,  SE_APOLLON, SE_ADMETOS,
+    SE_VULKANUS, SE_POSEIDON};
+
+void Set_Sign(double lon, int& sign) {
+  for (int i = 1; i <= 12; ++i)
+    if ((i - 1) * 30.0 <= lon && lon < i * 30.0) {
+      sign = i;
+      return;
+    }
+}
+
+}  // namespace
+
+void Set_Ephemeris_Path(const std::string& folder) { swe_set_ephe_path(folder.c_str()); }
+
+int Ephemeris_Body(int type) {
+  if (type < 1 || type > kPointTypeCount) return -1;
+  return kBodies[type];
+}
+
+bool Point_Position(int type, double x, double& lon, double& decl, double& speed, int& sign,
+                    std::string* error) {
+  const int body = Ephemeris_Body(type);
+  if (body >= 0) {
+    const double jd = x + kJulianDayOffset;
+    const double t_et = jd + swe_deltat(jd);
+    double ecl[6];
+    double equ[6];
+    char serr[AS_MAXCH];
+    serr[0] = '\0';
+    if (swe_calc(t_et, body, SEFLG_SPEED, ecl, serr) < 0 ||
+        swe_calc(t_et, body, SEFLG_EQUATORIAL, equ, serr) < 0) {
+      if (error) *error = serr;
+      return false;
+    }
+    if (type == kSouthNode) {
+      lon = Norm_Angle(ecl[0] + 180.0);
+      decl = -equ[1];  // the point opposite the north node
+    } else {
+      lon = Norm_Angle(ecl[0]);
+      decl = equ[1];
+    }
+    speed = ecl[3];
+  } else if (type == kProserpina) {
+    const double y = x / 365.25;
+    lon = y < 84.0 ? Norm_Angle(171.6567 + 0.46 * y) : Norm_Angle(210.4461 + 0.49 * (y - 84.0));
+    speed = 0.001;
+    decl = kNoDeclination;
+  } else if (type == kSelena) {
+    const TCalendarMoment m = Day_To_Date(x);
+    // The formula runs on astronomical years (1 BC = year 0).
+    const int year = m.Year < 0 ? m.Year + 1 : m.Year;
+    lon = Norm_Angle((year - 1900) * 51.429 + 134.7 + m.Month * 4.286 + (m.Day - 1) * 0.141 +
+                     m.Hour * 0.005875 + m.Minute * 0.0000979);
+    speed = 0.137;
+    decl = kNoDeclination;
+  }
+  Set_Sign(lon, sign);
+  return true;
+}
+
+bool Point_Position(int type, double x, TChartPoint& point, std::string* error) {
+  int sign = point.Sign;
+  const bool ok = Point_Position(type, x, point.Longitude, point.Declination, point.Speed, sign,
+                                 error);
+  point.Sign = sign;
+  if (type >= 1 && type <= kPointTypeCount && type != kLotOfFortune && type != kCrossOfFate)
+    point.Unavailable = !ok;
+  return ok;
+}
+
+bool Sun_Position(double x, double& lon, double& decl, double& speed, int& sign,
+                  std::string* error) {
+  return Point_Position(kSun, x, lon, decl, speed, sign, error);
+}
+
+bool Moon_Position(double x, double& lon, double& decl, double& speed, int& sign,
+                   std::string* error) {
+  return Point_Position(kMoon, x, lon, decl, speed, sign, error);
+}
+
+std::string Ephemeris_Failure_Message(const std::vector<int>& types, const std::string& cause) {
+  std::string names;
+  for (const int t : types) {
+    if (t < 1 || t > kPointTypeCount) continue;
+    if (!names.empty()) names += ", ";
+    names += Point_Names[t - 1];
+  }
+  std::string text = "Не удалось вычислить положение: " + names +
+                     ". Нет нужного файла эфемерид или дата вне диапазона эфемерид.";
+  if (!cause.empty()) text += "\n" + cause;
+  return text;
+}
