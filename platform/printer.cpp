@@ -1,0 +1,389 @@
+#include "printer.h"
+
+#include "files.h"
+#include "message_box.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+// ---------------------------------------------------------------- TPrinter
+
+bool TPrinter::Begin_Doc(const QString& title) {
+  if (printing_) return false;
+  if (!Do_Begin(title)) return false;
+  printing_ = true;
+  page_ = 1;
+  pen_pos_ = QPoint();
+  return true;
+}
+
+void TPrinter::New_Page() {
+  if (!printing_) return;
+  Do_New_Page();
+  ++page_;
+}
+
+bool TPrinter::End_Doc() {
+  if (!printing_) return false;
+  const bool ok = Do_End();
+  printing_ = false;
+  page_ = 0;
+  return ok;
+}
+
+void TPrinter::Text_Out(int x, int y, const QString& text) {
+  if (!printing_ || text.isEmpty()) return;
+  Do_Text(x, y, text);
+}
+
+void TPrinter::Line_To(int x, int y) {
+  if (printing_) Do_Line(pen_pos_, QPoint(x, y));
+  pen_pos_ = QPoint(x, y);
+}
+
+void TPrinter::Line(int x1, int y1, int x2, int y2) {
+  Move_To(x1, y1);
+  Line_To(x2, y2);
+}
+
+void TPrinter::Polyline(const std::vector<QPoint>& points) {
+  if (!printing_ || points.size() < 2) return;
+  Do_Polyline(points);
+}
+
+void TPrinter::Ellipse(int x1, int y1, int x2, int y2) {
+  if (printing_) Do_Ellipse(QRect(QPoint(x1, y1), QPoint(x2, y2)));
+}
+
+void TPrinter::Rectangle(int x1, int y1, int x2, int y2) {
+  if (printing_) Do_Rectangle(QRect(QPoint(x1, y1), QPoint(x2, y2)));
+}
+
+void TPrinter::Fill_Rect(int x1, int y1, int x2, int y2) {
+  if (printing_) Do_Fill(QRect(QPoint(x1, y1), QPoint(x2, y2)));
+}
+
+void TPrinter::Draw_Picture(const QRect& box, const QImage& picture) {
+  if (printing_ && !picture.isNull()) Do_Picture(box, picture);
+}
+
+// ---------------------------------------------------- the printer in force
+
+namespace {
+TPrinter* g_override = nullptr;
+std::function<void(const QString&)> g_status_notifier;
+QString g_last_status;
+QString g_output_folder;
+
+void Report_Status(const QString& text) {
+  g_last_status = text;
+  if (g_status_notifier) g_status_notifier(text);
+}
+}  // namespace
+
+TPrinter& Printer() {
+  if (g_override) return *g_override;
+  static TQtPrinter system_printer;
+  return system_printer;
+}
+
+TPrinterOverride::TPrinterOverride(TPrinter& printer) : previous_(g_override) { g_override = &printer; }
+TPrinterOverride::~TPrinterOverride() { g_override = previous_; }
+
+void Set_Print_Status_Notifier(std::function<void(const QString&)> notifier) {
+  g_status_notifier = std::move(notifier);
+}
+
+QString Last_Print_Status() { return g_last_status; }
+
+void Set_Print_Output_Folder(const QString& folder) { g_output_folder = folder; }
+
+QString Print_Output_Folder() {
+  if (!g_output_folder.isEmpty()) return g_output_folder;
+  return QString::fromStdString(Join_Path(QDir::currentPath().toStdString(), "Output/Print"));
+}
+
+// -------------------------------------------------------------- TQtPrinter
+
+struct TQtPrinter::TDevice {
+  std::unique_ptr<QPrinter> printer;
+  QPainter painter;
+  bool pdf = false;
+};
+
+namespace {
+// A file name part made of the job title: letters, digits, '-' and '_'.
+QString File_Stem(const QString& title) {
+  QString stem = title.trimmed();
+  if (stem.isEmpty()) stem = QCoreApplication::applicationName().trimmed();
+  if (stem.isEmpty()) stem = QStringLiteral("Print");
+  for (QChar& c : stem) {
+    if (!c.isLetterOrNumber() && c != u'-' && c != u'_') c = u'_';
+  }
+  return stem.left(60);
+}
+
+QString New_Pdf_Path(const QString& folder, const QString& title) {
+  const QString base =
+      folder + u'/' + File_Stem(title) + u'-' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString path = base + QStringLiteral(".pdf");
+  for (int n = 2; QFileInfo::exists(path); ++n) path = base + u'-' + QString::number(n) + QStringLiteral(".pdf");
+  return path;
+}
+
+std::unique_ptr<QPrinter> Make_Pdf_Printer() {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setResolution(600);
+  printer->setPageSize(QPageSize(QPageSize::A4));
+  printer->setPageOrientation(QPageLayout::Portrait);
+  printer->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+  return printer;
+}
+}  // namespace
+
+TQtPrinter::TQtPrinter(TTarget target) : target_(target) {}
+TQtPrinter::~TQtPrinter() {
+  if (device_ && device_->painter.isActive()) device_->painter.end();
+}
+
+TQtPrinter::TDevice& TQtPrinter::Device() const {
+  if (!device_) {
+    device_ = std::make_unique<TDevice>();
+    const QPrinterInfo info =
+        target_ == TTarget::Pdf ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+      device_->printer = Make_Pdf_Printer();
+      device_->pdf = true;
+    } else {
+      device_->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+      device_->printer->setFullPage(false);
+    }
+  }
+  return *device_;
+}
+
+double TQtPrinter::Page_Width_Mm() const {
+  return Device().printer->pageRect(QPrinter::Millimeter).width();
+}
+double TQtPrinter::Page_Height_Mm() const {
+  return Device().printer->pageRect(QPrinter::Millimeter).height();
+}
+int TQtPrinter::Page_Width_Px() const { return Device().printer->width(); }
+int TQtPrinter::Page_Height_Px() const { return Device().printer->height(); }
+
+bool TQtPrinter::Do_Begin(const QString& title) {
+  // The installed printers may have changed since the last job.
+  device_.reset();
+  TDevice& d = Device();
+  last_pdf_.clear();
+  d.printer->setDocName(title.isEmpty() ? QCoreApplication::applicationName() : title);
+  if (d.pdf) {
+    const QString folder = Print_Output_Folder();
+    if (!Make_Folders(folder.toStdString())) {
+      Show_Error(QStringLiteral("Не удалось создать папку для печати в файл: ") + QDir::toNativeSeparators(folder));
+      return false;
+    }
+    const QString path = New_Pdf_Path(folder, title);
+    d.printer->setOutputFileName(path);
+    if (!d.painter.begin(d.printer.get())) {
+      Show_Error(QStringLiteral("Не удалось создать файл печати ") + QDir::toNativeSeparators(path));
+      return false;
+    }
+    last_pdf_ = path;
+    return true;
+  }
+  if (!d.painter.begin(d.printer.get())) {
+    Show_Error(QStringLiteral("Не удалось начать печать на принтере ") + d.printer->printerName());
+    return false;
+  }
+  return true;
+}
+
+void TQtPrinter::Do_New_Page() { Device().printer->newPage(); }
+
+bool TQtPrinter::Do_End() {
+  TDevice& d = Device();
+  const bool ok = d.painter.end();
+  if (!ok) {
+    Show_Error(QStringLiteral("Ошибка принтера: задание не завершено"));
+    return false;
+  }
+  if (d.pdf && !last_pdf_.isEmpty()) {
+    Report_Status(QStringLiteral("Принтер не установлен. Страница сохранена в файл ") +
+                  QDir::toNativeSeparators(last_pdf_));
+  }
+  return true;
+}
+
+void TQtPrinter::Apply_Pen() {
+  QPainter& p = Device().painter;
+  if (pen.style == TPenStyle::Clear) {
+    p.setPen(Qt::NoPen);
+    return;
+  }
+  QPen qpen(To_QColor(pen.color));
+  qpen.setWidth(std::max(pen.width, 1));
+  qpen.setStyle(To_Qt_Pen_Style(pen.style));
+  p.setPen(qpen);
+}
+
+void TQtPrinter::Apply_Brush() {
+  QPainter& p = Device().painter;
+  if (brush.style == TBrushStyle::Clear) p.setBrush(Qt::NoBrush);
+  else p.setBrush(To_QColor(brush.color));
+}
+
+void TQtPrinter::Do_Text(int x, int y, const QString& text) {
+  QPainter& p = Device().painter;
+  QFont qfont = Make_QFont(font);
+  qfont.setPointSizeF(std::max(font.size, 1));
+  p.setFont(qfont);
+  const QFontMetrics metrics = p.fontMetrics();
+  if (brush.style == TBrushStyle::Solid) {
+    p.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), To_QColor(brush.color));
+  }
+  p.setPen(To_QColor(font.color));
+  p.drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+void TQtPrinter::Do_Line(QPoint from, QPoint to) {
+  Apply_Pen();
+  Device().painter.drawLine(from, to);
+}
+
+void TQtPrinter::Do_Polyline(const std::vector<QPoint>& points) {
+  Apply_Pen();
+  Device().painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+}
+
+void TQtPrinter::Do_Ellipse(const QRect& box) {
+  Apply_Pen();
+  Apply_Brush();
+  Device().painter.drawEllipse(box.normalized());
+}
+
+void TQtPrinter::Do_Rectangle(const QRect& box) {
+  Apply_Pen();
+  Apply_Brush();
+  Device().painter.drawRect(box.normalized());
+}
+
+void TQtPrinter::Do_Fill(const QRect& box) {
+  if (brush.style == TBrushStyle::Clear) return;
+  Device().painter.fillRect(box.normalized(), To_QColor(brush.color));
+}
+
+void TQtPrinter::Do_Picture(const QRect& box, const QImage& picture) {
+  Device().painter.drawImage(box.normalized(), picture);
+}
+
+// -------------------------------------------------------- TRecordingPrinter
+
+TRecordingPrinter::TRecordingPrinter(double width_mm, double height_mm, int width_px, int height_px)
+    : width_mm_(width_mm), height_mm_(height_mm), width_px_(width_px), height_px_(height_px), override_(*this) {}
+
+TRecordingPrinter::~TRecordingPrinter() = default;
+
+double TRecordingPrinter::Cm_X(int px) const {
+  return width_px_ > 0 ? px * width_mm_ / (10.0 * width_px_) : 0.0;
+}
+double TRecordingPrinter::Cm_Y(int px) const {
+  return height_px_ > 0 ? px * height_mm_ / (10.0 * height_px_) : 0.0;
+}
+
+TPrintRecord TRecordingPrinter::Make(TPrintOp op, QPoint a, QPoint b) const {
+  TPrintRecord r;
+  r.op = op;
+  r.page = Page_Number();
+  r.p1 = a;
+  r.p2 = b;
+  r.x1 = Cm_X(a.x());
+  r.y1 = Cm_Y(a.y());
+  r.x2 = Cm_X(b.x());
+  r.y2 = Cm_Y(b.y());
+  r.pen = pen;
+  r.brush = brush;
+  r.font = font;
+  return r;
+}
+
+bool TRecordingPrinter::Do_Begin(const QString& title) {
+  if (fail_begin) {
+    Show_Error(QStringLiteral("Не удалось начать печать на принтере"));
+    return false;
+  }
+  ++jobs_begun;
+  TPrintRecord r = Make(TPrintOp::Begin);
+  r.page = 1;
+  r.text = title;
+  records.push_back(r);
+  return true;
+}
+
+void TRecordingPrinter::Do_New_Page() {
+  TPrintRecord r = Make(TPrintOp::New_Page);
+  r.page = Page_Number() + 1;
+  records.push_back(r);
+}
+
+bool TRecordingPrinter::Do_End() {
+  ++jobs_ended;
+  records.push_back(Make(TPrintOp::End));
+  return true;
+}
+
+void TRecordingPrinter::Do_Text(int x, int y, const QString& text) {
+  TPrintRecord r = Make(TPrintOp::Text, QPoint(x, y), QPoint(x, y));
+  r.text = text;
+  records.push_back(r);
+}
+
+void TRecordingPrinter::Do_Line(QPoint from, QPoint to) { records.push_back(Make(TPrintOp::Line, from, to)); }
+
+void TRecordingPrinter::Do_Polyline(const std::vector<QPoint>& points) {
+  TPrintRecord r = Make(TPrintOp::Polyline, points.front(), points.back());
+  for (const QPoint& p : points) r.points.emplace_back(Cm_X(p.x()), Cm_Y(p.y()));
+  records.push_back(r);
+}
+
+void TRecordingPrinter::Do_Ellipse(const QRect& box) {
+  records.push_back(Make(TPrintOp::Ellipse, box.topLeft(), box.bottomRight()));
+}
+
+void TRecordingPrinter::Do_Rectangle(const QRect& box) {
+  records.push_back(Make(TPrintOp::Rectangle, box.topLeft(), box.bottomRight()));
+}
+
+void TRecordingPrinter::Do_Fill(const QRect& box) {
+  records.push_back(Make(TPrintOp::Fill, box.topLeft(), box.bottomRight()));
+}
+
+void TRecordingPrinter::Do_Picture(const QRect& box, const QImage& picture) {
+  TPrintRecord r = Make(TPrintOp::Picture, box.topLeft(), box.bottomRight());
+  r.picture_size = picture.size();
+  records.push_back(r);
+}
+
+std::vector<TPrintRecord> TRecordingPrinter::Of(TPrintOp op) const {
+  std::vector<TPrintRecord> out;
+  for (const auto& r : records) {
+    if (r.op == op) out.push_back(r);
+  }
+  return out;
+}
+
+const TPrintRecord* TRecordingPrinter::Find_Text(const QString& text) const {
+  for (const auto& r : records) {
+    if (r.op == TPrintOp::Text && r.text == text) return &r;
+  }
+  return nullptr;
+}

@@ -1,0 +1,209 @@
+#include "printer.h"
+
+#include "message_box.h"
+#include "qt_test_app.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Test_App();
+    ASSERT_TRUE(main_.isValid());
+    Set_Print_Output_Folder(main_.path() + "/Output/Print");
+  }
+  void TearDown() override {
+    Set_Print_Output_Folder(QString());
+    Set_Print_Status_Notifier(nullptr);
+  }
+  QTemporaryDir main_;
+};
+
+TEST_F(PrinterTest, RecordingPrinterKeepsPrimitivesInCentimetres) {
+  TRecordingPrinter printer;  // 200 x 290 mm at 240 pixels per cm
+  ASSERT_EQ(&Printer(), &printer);
+  ASSERT_TRUE(Printer().Begin_Doc("ЖРЕБИИ"));
+  Printer().font = TFontSpec{"Arial", 12, Font_Bold | Font_Italic, Color_Red};
+  Printer().brush = TBrush{Color_White, TBrushStyle::Clear};
+  Printer().Text_Out(240, 480, "Жребии");
+  Printer().pen = TPen{Color_Blue, 4, TPenStyle::Dot};
+  Printer().Line(240, 720, 4560, 720);
+  Printer().New_Page();
+  Printer().Ellipse(2280, 2400, 2520, 2640);
+  Printer().Polyline({{0, 0}, {240, 240}, {480, 0}});
+  Printer().Draw_Picture(QRect(0, 0, 480, 240), QImage(8, 4, QImage::Format_RGB32));
+  ASSERT_TRUE(Printer().End_Doc());
+
+  EXPECT_EQ(printer.jobs_begun, 1);
+  EXPECT_EQ(printer.jobs_ended, 1);
+  ASSERT_EQ(printer.records.size(), 8u);
+  EXPECT_EQ(printer.records[0].op, TPrintOp::Begin);
+  EXPECT_EQ(printer.records[0].text, "ЖРЕБИИ");
+
+  const TPrintRecord* text = printer.Find_Text("Жребии");
+  ASSERT_NE(text, nullptr);
+  EXPECT_DOUBLE_EQ(text->x1, 1.0);
+  EXPECT_DOUBLE_EQ(text->y1, 2.0);
+  EXPECT_EQ(text->page, 1);
+  EXPECT_EQ(text->font, (TFontSpec{"Arial", 12, Font_Bold | Font_Italic, Color_Red}));
+  EXPECT_EQ(text->brush.style, TBrushStyle::Clear);
+
+  const auto lines = printer.Of(TPrintOp::Line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_DOUBLE_EQ(lines[0].x1, 1.0);
+  EXPECT_DOUBLE_EQ(lines[0].y1, 3.0);
+  EXPECT_DOUBLE_EQ(lines[0].x2, 19.0);
+  EXPECT_DOUBLE_EQ(lines[0].y2, 3.0);
+  EXPECT_EQ(lines[0].pen, (TPen{Color_Blue, 4, TPenStyle::Dot}));
+
+  const auto ellipses = printer.Of(TPrintOp::Ellipse);
+  ASSERT_EQ(ellipses.size(), 1u);
+  EXPECT_EQ(ellipses[0].page, 2);
+  EXPECT_DOUBLE_EQ(ellipses[0].x1, 9.5);
+  EXPECT_DOUBLE_EQ(ellipses[0].y2, 11.0);
+
+  const auto polylines = printer.Of(TPrintOp::Polyline);
+  ASSERT_EQ(polylines.size(), 1u);
+  ASSERT_EQ(polylines[0].points.size(), 3u);
+  EXPECT_EQ(polylines[0].points[1], QPointF(1.0, 1.0));
+  EXPECT_EQ(printer.Of(TPrintOp::Picture).at(0).picture_size, QSize(8, 4));
+  EXPECT_EQ(printer.Of(TPrintOp::New_Page).size(), 1u);
+}
+
+TEST_F(PrinterTest, NothingIsDrawnOutsideAJob) {
+  TRecordingPrinter printer;
+  Printer().Text_Out(10, 10, "before");
+  Printer().Line(0, 0, 10, 10);
+  Printer().New_Page();
+  EXPECT_FALSE(Printer().End_Doc());
+  EXPECT_TRUE(printer.records.empty());
+  ASSERT_TRUE(Printer().Begin_Doc());
+  EXPECT_FALSE(Printer().Begin_Doc()) << "a second document may not start inside the first";
+  Printer().Text_Out(10, 10, "");  // empty text draws nothing
+  EXPECT_TRUE(Printer().End_Doc());
+  EXPECT_EQ(printer.Of(TPrintOp::Begin).size(), 1u);
+  EXPECT_TRUE(printer.Of(TPrintOp::Text).empty());
+}
+
+TEST_F(PrinterTest, PrinterThatCannotStartIsReportedAndDrawsNothing) {
+  TMessageRecorder messages;
+  TRecordingPrinter printer;
+  printer.fail_begin = true;
+  EXPECT_FALSE(Printer().Begin_Doc());
+  EXPECT_FALSE(Printer().Printing());
+  Printer().Text_Out(0, 0, "lost");
+  EXPECT_FALSE(Printer().End_Doc());
+  EXPECT_TRUE(printer.records.empty());
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+}
+
+TEST_F(PrinterTest, PrinterWithoutSizeRecordsNoNaN) {
+  TRecordingPrinter printer(0, 0, 0, 0);
+  ASSERT_TRUE(Printer().Begin_Doc());
+  Printer().Line(10, 10, 20, 20);
+  Printer().End_Doc();
+  const auto lines = printer.Of(TPrintOp::Line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].x2, 0.0);
+  EXPECT_EQ(lines[0].y2, 0.0);
+}
+
+TEST_F(PrinterTest, OverridesNest) {
+  TRecordingPrinter outer;
+  {
+    TRecordingPrinter inner;
+    EXPECT_EQ(&Printer(), &inner);
+  }
+  EXPECT_EQ(&Printer(), &outer);
+}
+
+int Count_Pages(const QByteArray& pdf) {
+  return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/") +
+                          pdf.count("/Type /Page>"));
+}
+
+TEST_F(PrinterTest, PdfJobProducesAFileAndSaysWhere) {
+  QString status;
+  Set_Print_Status_Notifier([&status](const QString& text) { status = text; });
+  TQtPrinter pdf(TQtPrinter::TTarget::Pdf);
+  TPrinterOverride use(pdf);
+  EXPECT_NEAR(Printer().Page_Width_Mm(), 200.0, 0.01);
+  EXPECT_NEAR(Printer().Page_Height_Mm(), 287.0, 0.01);
+  EXPECT_NEAR(Printer().Page_Width_Px() / (Printer().Page_Width_Mm() / 10.0), 600 / 2.54, 0.5);
+
+  ASSERT_TRUE(Printer().Begin_Doc("ЖРЕБИИ"));
+  Printer().font = TFontSpec{"Arial", 10, Font_Italic, Color_Black};
+  Printer().Text_Out(236, 236, "Иванов Иван  01.01.1970");
+  Printer().pen = TPen{Color_Black, 2, TPenStyle::Solid};
+  Printer().Line(236, 300, 4488, 300);
+  Printer().brush = TBrush{Color_Yellow, TBrushStyle::Solid};
+  Printer().Ellipse(1000, 1000, 3000, 3000);
+  Printer().New_Page();
+  Printer().Rectangle(100, 100, 900, 500);
+  ASSERT_TRUE(Printer().End_Doc());
+
+  const QString file = pdf.Last_Pdf_File();
+  ASSERT_FALSE(file.isEmpty());
+  const QFileInfo info(file);
+  EXPECT_EQ(info.absolutePath(), QDir(main_.path() + "/Output/Print").absolutePath());
+  EXPECT_TRUE(info.fileName().startsWith("ЖРЕБИИ-")) << file.toStdString();
+  EXPECT_TRUE(info.fileName().endsWith(".pdf"));
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_GT(bytes.size(), 1000);
+  EXPECT_EQ(Count_Pages(bytes), 2);
+  EXPECT_TRUE(status.contains(QDir::toNativeSeparators(file))) << status.toStdString();
+  EXPECT_EQ(Last_Print_Status(), status);
+
+  // A second job makes a second file; the first stays.
+  ASSERT_TRUE(Printer().Begin_Doc("ЖРЕБИИ"));
+  Printer().Text_Out(0, 0, "x");
+  ASSERT_TRUE(Printer().End_Doc());
+  EXPECT_NE(pdf.Last_Pdf_File(), file);
+  EXPECT_TRUE(QFile::exists(file));
+  EXPECT_TRUE(QFile::exists(pdf.Last_Pdf_File()));
+}
+
+TEST_F(PrinterTest, PdfFolderThatCannotBeMadeIsReported) {
+  QFile blocker(main_.path() + "/Output");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+  blocker.close();
+  TMessageRecorder messages;
+  TQtPrinter pdf(TQtPrinter::TTarget::Pdf);
+  TPrinterOverride use(pdf);
+  EXPECT_FALSE(Printer().Begin_Doc("Page"));
+  Printer().Text_Out(0, 0, "lost");
+  EXPECT_FALSE(Printer().End_Doc());
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+  EXPECT_TRUE(messages.messages[0].text.contains("Output")) << messages.messages[0].text.toStdString();
+}
+
+TEST_F(PrinterTest, WithoutAPrinterTheSystemPrinterWritesToTheMainFolder) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+  Set_Print_Output_Folder(QString());
+  const QString saved = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(main_.path()));
+  const bool begun = Printer().Begin_Doc("Chart");
+  Printer().Text_Out(100, 100, "Карта");
+  const bool ended = Printer().End_Doc();
+  QDir::setCurrent(saved);
+  ASSERT_TRUE(begun);
+  ASSERT_TRUE(ended);
+  const QStringList files = QDir(main_.path() + "/Output/Print").entryList({"Chart-*.pdf"}, QDir::Files);
+  ASSERT_EQ(files.size(), 1);
+  EXPECT_GT(QFileInfo(main_.path() + "/Output/Print/" + files[0]).size(), 0);
+  EXPECT_GT(Printer().Page_Width_Mm(), 0.0);
+}
+
+}  // namespace
