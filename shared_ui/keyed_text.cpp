@@ -1,0 +1,285 @@
+#include "keyed_text.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "files.h"
+#include "message_box.h"
+
+namespace {
+
+std::optional<TRecordClosing> g_closing;
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// A key column as the run-time reads a number: leading blanks, an optional
+// sign, then digits only.
+bool Read_Key(std::string_view text, std::int32_t& value) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  if (i == text.size()) return false;
+  std::int32_t v = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    v = v * 10 + (text[i] - '0');
+  }
+  value = negative ? -v : v;
+  return true;
+}
+
+// Line [begin, end) without its line end; `next` is the start of the next line.
+std::string_view Line_At(std::string_view bytes, std::size_t begin, std::size_t& next) {
+  std::size_t lf = bytes.find('\n', begin);
+  std::size_t end = lf == std::string_view::npos ? bytes.size() : lf;
+  next = lf == std::string_view::npos ? bytes.size() : lf + 1;
+  if (end > begin && bytes[end - 1] == '\r') --end;
+  return bytes.substr(begin, end - begin);
+}
+
+// The body of a found record as the lookups store it: a blank in place of
+// each LF and of the '@'. `with_at` keeps the position of the '@'.
+std::string Stored_Body(std::string_view bytes, const TFoundRecord& found, bool with_at) {
+  std::string body(bytes.substr(found.body_begin, found.at_pos + 1 - found.body_begin));
+  for (char& c : body) {
+    if (c == '\n' || c == '@') c = ' ';
+  }
+  if (!with_at) body.pop_back();
+  return body;
+}
+
+std::size_t Count_Cr(std::string_view text) {
+  std::size_t n = 0;
+  for (char c : text) n += c == '\r';
+  return n;
+}
+
+bool Append_Bytes(const std::string& path, std::string_view bytes, std::string& error) {
+  const std::string p = Resolve_Path(path);
+  std::FILE* f = std::fopen(p.c_str(), "ab");
+  if (!f) {
+    error = p;
+    return false;
+  }
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const bool closed = std::fclose(f) == 0;
+  if (!ok || !closed) {
+    error = p;
+    return false;
+  }
+  return true;
+}
+
+void Show_Bad_Header(const std::string& text_file, int line) {
+  Show_Error(QStringLiteral("Ключи записи не читаются как целые числа (строка %1 файла %2).")
+                 .arg(line)
+                 .arg(Q(text_file)));
+}
+
+// Reads a keyed text file; `exists` is false for a missing file (no error).
+bool Read_Text_File(const std::string& text_file, std::string& bytes, bool& exists) {
+  exists = File_Exists(text_file);
+  if (!exists) return true;
+  if (!Read_File_Bytes(text_file, bytes)) {
+    Show_Error(QStringLiteral("Не удалось прочитать файл текстов %1").arg(Q(text_file)));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- closings
+
+TRecordClosing Record_Closing_Of_Program(std::string_view program) {
+  static constexpr std::string_view two[] = {"CycleOne", "SynChief", "SynBusiness",
+                                             "SynKin",   "SynMaster", "SynTeacher"};
+  static constexpr std::string_view one[] = {"CompTeacher", "CompBusiness", "CompChief", "CompKin",
+                                             "CompCouple",  "CompMaster",   "Ruvu"};
+  for (auto name : two) {
+    if (name == program) return TRecordClosing::Two_Crlf;
+  }
+  for (auto name : one) {
+    if (name == program) return TRecordClosing::One_Cr;
+  }
+  return TRecordClosing::Three_Crlf;
+}
+
+std::string_view Record_Closing_Bytes(TRecordClosing closing) {
+  switch (closing) {
+    case TRecordClosing::Two_Crlf: return "\r\n\r\n";
+    case TRecordClosing::One_Cr: return "\r";
+    case TRecordClosing::Three_Crlf: break;
+  }
+  return "\r\n\r\n\r\n";
+}
+
+TRecordClosing Record_Closing() {
+  if (g_closing) return *g_closing;
+  return Record_Closing_Of_Program(QCoreApplication::applicationName().toStdString());
+}
+
+void Set_Record_Closing(TRecordClosing closing) { g_closing = closing; }
+void Reset_Record_Closing() { g_closing.reset(); }
+
+// ---------------------------------------------------------------- byte level
+
+bool Read_Header_Keys(std::string_view line, TTextKeys& keys) {
+  if (line.empty() || line[0] != '*') return false;
+  TTextKeys k{};
+  for (int i = 0; i < 7; ++i) {
+    const std::size_t col = 2 + 4 * static_cast<std::size_t>(i);  // columns 3, 7, ..., 27
+    if (col >= line.size()) return false;
+    if (!Read_Key(line.substr(col, 3), k[static_cast<std::size_t>(i)])) return false;
+  }
+  keys = k;
+  return true;
+}
+
+bool Format_Record_Header(const TTextKeys& keys, std::string& header) {
+  std::string h = "*";
+  for (std::int32_t k : keys) {
+    if (k < -99 || k > 999) return false;
+    char field[8];
+    std::snprintf(field, sizeof field, " %3d", static_cast<int>(k));
+    h += field;
+  }
+  header = h;
+  return true;
+}
+
+TFoundRecord Find_Text_Record(std::string_view bytes, const TTextKeys& keys) {
+  TFoundRecord found;
+  std::size_t pos = 0;
+  int line_number = 0;
+  while (pos < bytes.size()) {
+    std::size_t next = 0;
+    const std::string_view line = Line_At(bytes, pos, next);
+    ++line_number;
+    if (!line.empty() && line[0] == '*') {
+      TTextKeys k{};
+      if (!Read_Header_Keys(line, k)) {
+        found.result = TFindResult::Bad_Header;
+        found.bad_line = line_number;
+        return found;
+      }
+      if (k == keys) {
+        found.header_begin = pos;
+        found.body_begin = next;
+        const std::size_t at = bytes.find('@', next);
+        if (at == std::string_view::npos) {
+          found.result = TFindResult::Unterminated;
+          return found;
+        }
+        found.at_pos = at;
+        found.result = at + 1 - next > Text_Record_Limit ? TFindResult::Too_Long : TFindResult::Found;
+        return found;
+      }
+    }
+    pos = next;
+  }
+  return found;
+}
+
+std::string Convert_Line_End_Bytes(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 16);
+  for (char c : bytes) {
+    if (c == '\n') continue;
+    out += c;
+    if (c == '\r') out += '\n';
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------- lookups
+
+bool Append_Text_Record(const std::string& text_file, const std::string& report_file, std::int32_t K1,
+                        std::int32_t K2, std::int32_t K3, std::int32_t K4, std::int32_t K5, std::int32_t K6,
+                        std::int32_t K7) {
+  if (!File_Exists(report_file)) {
+    Show_Error(QStringLiteral("Не найден файл отчета %1").arg(Q(report_file)));
+    return false;
+  }
+  std::string bytes;
+  bool exists = false;
+  if (!Read_Text_File(text_file, bytes, exists)) return false;
+  if (!exists) return true;
+
+  const TFoundRecord found = Find_Text_Record(bytes, {K1, K2, K3, K4, K5, K6, K7});
+  switch (found.result) {
+    case TFindResult::Not_Found: return true;
+    case TFindResult::Bad_Header: Show_Bad_Header(text_file, found.bad_line); return false;
+    case TFindResult::Unterminated:
+    case TFindResult::Too_Long:
+      Show_Error(QStringLiteral(" Ошибка в W_find3: ") + Q(text_file));
+      return true;
+    case TFindResult::Found: break;
+  }
+  const std::string body = Stored_Body(bytes, found, true);
+  if (Count_Cr(body) < 2) return true;
+  std::string error;
+  if (!Append_Bytes(report_file, body + std::string(Record_Closing_Bytes(Record_Closing())), error)) {
+    Show_Error(QStringLiteral("Не удалось дописать отчет %1").arg(Q(report_file)));
+    return false;
+  }
+  return true;
+}
+
+bool Extract_Text_Record(const std::string& text_file, const std::string& edit_file, std::int32_t K1,
+                         std::int32_t K2, std::int32_t K3, std::int32_t K4, std::int32_t K5, std::int32_t K6,
+                         std::int32_t K7) {
+  std::string bytes;
+  bool exists = false;
+  if (!Read_Text_File(text_file, bytes, exists)) return false;
+  if (!exists) return true;
+
+  const TFoundRecord found = Find_Text_Record(bytes, {K1, K2, K3, K4, K5, K6, K7});
+  switch (found.result) {
+    case TFindResult::Not_Found: return true;
+    case TFindResult::Bad_Header: Show_Bad_Header(text_file, found.bad_line); return false;
+    case TFindResult::Unterminated:
+      Show_Error(QStringLiteral("Текст не закрыт символом '@' и не может быть открыт для редактирования:\n%1")
+                     .arg(Q(text_file)));
+      return false;
+    case TFindResult::Too_Long:
+      Show_Error(QStringLiteral("Текст длиннее %1 символов и не может быть открыт для редактирования:\n%2")
+                     .arg(static_cast<qulonglong>(Text_Record_Limit))
+                     .arg(Q(text_file)));
+      return false;
+    case TFindResult::Found: break;
+  }
+  const std::string body = Stored_Body(bytes, found, false);
+  if (Count_Cr(body) < 2) return true;
+  std::string error;
+  if (!Append_Bytes(edit_file, body, error)) {
+    Show_Error(QStringLiteral("Не удалось записать рабочий файл %1").arg(Q(edit_file)));
+    return false;
+  }
+  return true;
+}
+
+bool Convert_Line_Ends(const std::string& main_dir, const std::string& file) {
+  std::string bytes;
+  if (!Read_File_Bytes(file, bytes)) {
+    Show_Error(QStringLiteral("Не удалось прочитать файл %1").arg(Q(file)));
+    return false;
+  }
+  std::string error;
+  if (!Write_File_Atomic(file, Convert_Line_End_Bytes(bytes), &error)) {
+    Show_Error(QStringLiteral("Не удалось переписать файл %1\n%2").arg(Q(file), Q(error)));
+    return false;
+  }
+  // The conversion once went through this working file; never leave one.
+  const std::string leftover = Join_Path(main_dir, "Texts/File_tmp_2.txt");
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(leftover, ec)) std::filesystem::remove(leftover, ec);
+  return true;
+}

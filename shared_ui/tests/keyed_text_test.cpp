@@ -1,0 +1,281 @@
+// Keyed text files: header keys, the report lookup, the editor's extraction
+// and the line-end conversion, checked byte for byte on small files.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "files.h"
+#include "keyed_text.h"
+#include "message_box.h"
+
+namespace {
+
+std::string Read(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(Read_File_Bytes(path, bytes)) << path;
+  return bytes;
+}
+
+void Write(const std::string& path, const std::string& bytes) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+const std::string H1 = "*   1   0   0   0   0   0   0\r\n";  // keys 1,0,0,0,0,0,0
+const std::string H2 = "*   2   0   0   0   0   0   0\r\n";
+const TTextKeys K1 = {1, 0, 0, 0, 0, 0, 0};
+
+class KeyedText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    root = dir.path().toStdString() + "/";
+    text = root + "T_Raziz/Planets.doc";
+    report = root + "TEXTS/Raziz.txt";
+    Write(report, "HEAD\r");
+    Set_Record_Closing(TRecordClosing::Three_Crlf);
+  }
+  void TearDown() override { Reset_Record_Closing(); }
+
+  // What Append_Text_Record added to the report.
+  std::string Appended(const std::string& file_bytes, const TTextKeys& k = K1) {
+    Write(text, file_bytes);
+    Write(report, "HEAD\r");
+    EXPECT_TRUE(Append_Text_Record(text, report, k[0], k[1], k[2], k[3], k[4], k[5], k[6]));
+    return Read(report).substr(5);
+  }
+  // What Extract_Text_Record wrote into an empty edit file.
+  std::string Extracted(const std::string& file_bytes, const TTextKeys& k = K1) {
+    Write(text, file_bytes);
+    const std::string edit = root + "System/ReEditR.tmp";
+    Write(edit, "");
+    EXPECT_TRUE(Extract_Text_Record(text, edit, k[0], k[1], k[2], k[3], k[4], k[5], k[6]));
+    return Read(edit);
+  }
+
+  QTemporaryDir dir;
+  std::string root, text, report;
+  TMessageRecorder messages;
+};
+
+TEST(KeyedTextHeader, KeyColumnsReadWithBlanksAndZeros) {
+  struct Case {
+    std::string line;
+    bool ok;
+    TTextKeys keys;
+  } cases[] = {
+      {"*   1   0   0   0   0   0   0", true, K1},
+      {"* 001 000 000 000 000 000 000", true, K1},
+      {"*  01  00 000   0 000  00   0", true, K1},
+      {"*x  1y  0z  0w  0   0   0   0", true, K1},  // separator columns are not read
+      {"* 123 456 789  -5   0  10 999 trailing text", true, {123, 456, 789, -5, 0, 10, 999}},
+      {"*   1   0   0   0   0   0  7", true, {1, 0, 0, 0, 0, 0, 7}},  // last column cut short
+      {"*   1   0   0   0   0   0", false, {}},                        // K7 missing
+      {"*   1   0  1a   0   0   0   0", false, {}},
+      {"*   1   0   0   0   0   0 7  ", false, {}},  // blanks after the digits
+      {"*   1   0       0   0   0   0", false, {}},  // an empty key
+      {"   1   0   0   0   0   0   0", false, {}},    // no '*' in column 1
+      {"", false, {}},
+  };
+  for (const auto& c : cases) {
+    TTextKeys keys{};
+    EXPECT_EQ(Read_Header_Keys(c.line, keys), c.ok) << c.line;
+    if (c.ok) EXPECT_EQ(keys, c.keys) << c.line;
+  }
+}
+
+TEST(KeyedTextHeader, FormatsTwentyNineColumns) {
+  std::string h;
+  ASSERT_TRUE(Format_Record_Header({1, 0, 0, 0, 0, 0, 7}, h));
+  EXPECT_EQ(h, "*   1   0   0   0   0   0   7");
+  ASSERT_TRUE(Format_Record_Header({999, -99, 120, 0, 0, 0, 0}, h));
+  EXPECT_EQ(h, "* 999 -99 120   0   0   0   0");
+  EXPECT_FALSE(Format_Record_Header({1000, 0, 0, 0, 0, 0, 0}, h));
+  EXPECT_FALSE(Format_Record_Header({-100, 0, 0, 0, 0, 0, 0}, h));
+  TTextKeys back{};
+  ASSERT_TRUE(Read_Header_Keys("* 999 -99 120   0   0   0   0", back));
+  EXPECT_EQ(back, (TTextKeys{999, -99, 120, 0, 0, 0, 0}));
+}
+
+TEST_F(KeyedText, AppendWritesBodyWithBlanksForLineFeedsAndClosing) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string appended;
+  } cases[] = {
+      {"two lines, '@' on its own line", "intro\r\n" + H1 + "one\r\ntwo\r\n@\r\n",
+       "one\r two\r  \r\n\r\n\r\n"},
+      {"the '@' closes the last text line", H1 + "one\r\ntwo\r\nthree@ rest\r\n", "one\r two\r three \r\n\r\n\r\n"},
+      {"blank-padded and zero-padded keys", "* 001 000 000 000 000 000 000\r\na\r\nb\r\n@", "a\r b\r  \r\n\r\n\r\n"},
+      {"one line closed on the same line", H1 + "single@\r\n", ""},
+      {"one line, '@' on the next line", H1 + "single\r\n@\r\n", ""},
+      {"empty body", H1 + "@\r\n", ""},
+      {"first of two equal keys wins even when it is refused", H1 + "single\r\n@\r\n" + H1 + "a\r\nb\r\n@\r\n", ""},
+      {"other keys are passed over", H2 + "x\r\ny\r\n@\r\n" + H1 + "a\r\nb\r\n@\r\n", "a\r b\r  \r\n\r\n\r\n"},
+      {"an empty line after a header is no header", H2 + "\r\n@\r\n" + H1 + "a\r\nb\r\n@", "a\r b\r  \r\n\r\n\r\n"},
+      {"no such record", H2 + "a\r\nb\r\n@\r\n", ""},
+      {"Cyrillic bytes stay as they are", H1 + "\xD1\xEE\xEB\xED\xF6\xE5\r\n\xCB\xF3\xED\xE0\r\n@\r\n",
+       "\xD1\xEE\xEB\xED\xF6\xE5\r \xCB\xF3\xED\xE0\r  \r\n\r\n\r\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Appended(c.file), c.appended) << c.what;
+  }
+  EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(KeyedText, ClosingLineEndsFollowTheProgram) {
+  const std::string file = H1 + "a\r\nb\r\n@\r\n";
+  Set_Record_Closing(TRecordClosing::Two_Crlf);
+  EXPECT_EQ(Appended(file), "a\r b\r  \r\n\r\n");
+  Set_Record_Closing(TRecordClosing::One_Cr);
+  EXPECT_EQ(Appended(file), "a\r b\r  \r");
+
+  struct {
+    const char* program;
+    TRecordClosing closing;
+  } table[] = {{"OrvalisShell", TRecordClosing::Three_Crlf}, {"Raziz", TRecordClosing::Three_Crlf},
+               {"PlaceChart", TRecordClosing::Three_Crlf},   {"Dazuv", TRecordClosing::Three_Crlf},
+               {"Ridud", TRecordClosing::Three_Crlf},        {"SynCouple", TRecordClosing::Three_Crlf},
+               {"CycleOne", TRecordClosing::Two_Crlf},       {"SynChief", TRecordClosing::Two_Crlf},
+               {"SynBusiness", TRecordClosing::Two_Crlf},    {"SynKin", TRecordClosing::Two_Crlf},
+               {"SynMaster", TRecordClosing::Two_Crlf},      {"SynTeacher", TRecordClosing::Two_Crlf},
+               {"CompTeacher", TRecordClosing::One_Cr},      {"CompBusiness", TRecordClosing::One_Cr},
+               {"CompChief", TRecordClosing::One_Cr},        {"CompKin", TRecordClosing::One_Cr},
+               {"CompCouple", TRecordClosing::One_Cr},       {"CompMaster", TRecordClosing::One_Cr},
+               {"Ruvu", TRecordClosing::One_Cr}};
+  for (const auto& row : table) {
+    EXPECT_EQ(Record_Closing_Of_Program(row.program), row.closing) << row.program;
+  }
+}
+
+TEST_F(KeyedText, MissingKeyedTextFileAddsNothingQuietly) {
+  Write(report, "HEAD\r");
+  EXPECT_TRUE(Append_Text_Record(root + "T_Raziz/None.doc", report, 1, 0, 0, 0, 0, 0, 0));
+  EXPECT_TRUE(Append_Text_Record(root + "NoFolder/None.doc", report, 1, 0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(Read(report), "HEAD\r");
+  EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(KeyedText, PathsAreMatchedWithoutRegardToCase) {
+  Write(text, H1 + "a\r\nb\r\n@\r\n");
+  EXPECT_TRUE(Append_Text_Record(root + "t_raziz\\PLANETS.doc", root + "Texts\\raziz.TXT", 1, 0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(Read(report), "HEAD\ra\r b\r  \r\n\r\n\r\n");
+}
+
+TEST_F(KeyedText, AppendLengthLimitIncludesLineEndsAndTheAt) {
+  // Body of exactly Text_Record_Limit bytes counting the '@'.
+  const std::string lines = "a\r\nb\r\n";
+  const std::string fill(Text_Record_Limit - lines.size() - 1, 'x');
+  const std::string body = lines + fill + "@";
+  ASSERT_EQ(body.size(), Text_Record_Limit);
+  EXPECT_EQ(Appended(H1 + body + "\r\n"), "a\r b\r " + fill + " \r\n\r\n\r\n");
+  EXPECT_TRUE(messages.messages.empty());
+
+  EXPECT_EQ(Appended(H1 + lines + "y" + fill + "@\r\n"), "");
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+  EXPECT_EQ(messages.messages[0].text, QString::fromStdString(" Ошибка в W_find3: " + text));
+}
+
+TEST_F(KeyedText, AppendOfRecordWithoutAtShowsTheBoxAndGoesOn) {
+  EXPECT_EQ(Appended(H1 + "a\r\nb\r\nno end\r\n"), "");
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].text, QString::fromStdString(" Ошибка в W_find3: " + text));
+}
+
+TEST_F(KeyedText, FaultsThatStopTheReport) {
+  // A header whose keys do not read stops the report (the caller is told).
+  Write(text, "*   1   x   0   0   0   0   0\r\na\r\nb\r\n@\r\n" + H1 + "a\r\nb\r\n@");
+  EXPECT_FALSE(Append_Text_Record(text, report, 1, 0, 0, 0, 0, 0, 0));
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("строка 1")));
+  EXPECT_EQ(Read(report), "HEAD\r");
+
+  // A report file that does not exist.
+  messages.Clear();
+  Write(text, H1 + "a\r\nb\r\n@");
+  EXPECT_FALSE(Append_Text_Record(text, root + "TEXTS/None.txt", 1, 0, 0, 0, 0, 0, 0));
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("None.txt")));
+  EXPECT_FALSE(File_Exists(root + "TEXTS/None.txt"));
+}
+
+TEST_F(KeyedText, ExtractWritesTheBodyWithoutTheAt) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string extracted;
+  } cases[] = {
+      {"two lines", H1 + "one\r\ntwo\r\n@\r\n", "one\r two\r "},
+      {"'@' closes the last line", H1 + "one\r\ntwo\r\nthree@\r\n", "one\r two\r three"},
+      {"one CR only", H1 + "one\r\ntwo@\r\n", ""},
+      {"single line", H1 + "one\r\n@\r\n", ""},
+      {"no such record", H2 + "one\r\ntwo\r\n@\r\n", ""},
+      {"first of equal keys", H1 + "one\r\ntwo\r\n@\r\n" + H1 + "x\r\ny\r\n@\r\n", "one\r two\r "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Extracted(c.file), c.extracted) << c.what;
+  EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(KeyedText, ExtractAppendsToTheEditFileAndLeavesItAloneWithoutARecord) {
+  const std::string edit = root + "System/ReEditR.tmp";
+  Write(edit, "old");
+  EXPECT_TRUE(Extract_Text_Record(root + "T_Raziz/None.doc", edit, 1, 0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(Read(edit), "old");
+  Write(text, H1 + "a\r\nb\r\n@");
+  EXPECT_TRUE(Extract_Text_Record(text, edit, 1, 0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(Read(edit), "olda\r b\r ");
+  EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(KeyedText, ExtractKeepsTheSameLimitAsTheReport) {
+  // A record the report can use can be edited too.
+  const std::string lines = "a\r\nb\r\n";
+  const std::string fill(Text_Record_Limit - lines.size() - 1, 'x');
+  EXPECT_EQ(Extracted(H1 + lines + fill + "@"), "a\r b\r " + fill);
+  EXPECT_TRUE(messages.messages.empty());
+
+  const std::string edit = root + "System/ReEditR.tmp";
+  for (const std::string& file : {H1 + lines + "y" + fill + "@", H1 + lines + "no end"}) {
+    messages.Clear();
+    Write(text, file);
+    Write(edit, "");
+    EXPECT_FALSE(Extract_Text_Record(text, edit, 1, 0, 0, 0, 0, 0, 0));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+    EXPECT_TRUE(messages.messages[0].text.contains(QString::fromStdString(text)));
+    EXPECT_EQ(Read(edit), "");
+  }
+}
+
+TEST_F(KeyedText, ConvertLineEndsByteForByte) {
+  Write(root + "Texts/File_tmp_2.txt", "stale");
+  const std::string file = root + "TEXTS/Raziz.txt";
+  Write(file, std::string("a\rb\r\nc\nd"));
+  ASSERT_TRUE(Convert_Line_Ends(root, file));
+  EXPECT_EQ(Read(file), "a\r\nb\r\nc" "d");
+  EXPECT_FALSE(std::filesystem::exists(root + "Texts/File_tmp_2.txt"));
+  EXPECT_FALSE(std::filesystem::exists(root + "TEXTS/File_tmp_2.txt"));
+
+  // Converting twice changes nothing more; a report of bare CRs with the
+  // blanks of the appended bodies keeps them.
+  ASSERT_TRUE(Convert_Line_Ends(root, file));
+  EXPECT_EQ(Read(file), "a\r\nb\r\ncd");
+  Write(file, "HEAD\rone\r two\r  \r");
+  ASSERT_TRUE(Convert_Line_Ends(root, file));
+  EXPECT_EQ(Read(file), "HEAD\r\none\r\n two\r\n  \r\n");
+
+  Write(file, "");
+  EXPECT_TRUE(Convert_Line_Ends(root, file));
+  EXPECT_EQ(Read(file), "");
+  EXPECT_TRUE(messages.messages.empty());
+
+  EXPECT_FALSE(Convert_Line_Ends(root, root + "TEXTS/None.txt"));
+  EXPECT_EQ(messages.messages.size(), 1u);
+}
+
+}  // namespace
