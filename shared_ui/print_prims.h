@@ -1,0 +1,170 @@
+// Drawing primitives of the printed pages and the chart wheels.
+//
+// Printer primitives (Print_...) draw on Printer() in centimetres from the
+// top-left corner of the printable area, so page layouts come out the same
+// size on any printer. Get_Printer_Scale reads the scale of the printer in
+// force; every page calls it after starting its job and before drawing. The
+// primitives neither start nor end a job.
+//
+// Canvas primitives (Canvas_...) draw on any canvas in pixels. Texts and
+// glyphs go through a temporary white bitmap that is put on the canvas with
+// the chosen copy mode: 1 ANDs it (glyphs laid over lines keep the lines),
+// 2 copies it opaquely, anything else uses the canvas's own copy mode.
+//
+// Polar points: on the printer, angle A lies at 180 - A (0 to the left of the
+// centre, 90 below, growing counterclockwise as longitudes do on a chart); on
+// a canvas the angle is taken as it is (0 to the right, 90 below).
+#pragma once
+#include "canvas.h"
+#include "mainvar7.h"
+#include "paint_types.h"
+#include "printer.h"
+
+#include <QString>
+#include <iterator>
+#include <string>
+
+// Degrees to radians as every primitive converts them.
+constexpr double Deg_To_Rad = 0.0174533;
+
+// The face of the glyph font.
+inline const QString Glyph_Font_Name = QStringLiteral("Sigilla v.3.0");
+// The character of the glyph font at a code of the font's code page (the
+// code page 1251 byte `code`, e.g. 178 for the retrograde mark).
+QString Glyph_Char(int code);
+constexpr int Retrograde_Mark_Code = 178;
+
+// ------------------------------------------------------- printer scale
+
+struct TPrinterScale {
+  double width_cm = 0;
+  double height_cm = 0;
+  double dots_x = 0;  // printer pixels per cm across
+  double dots_y = 0;  // and down
+};
+
+// WidthCm and HeightCm: the printable area in cm; DotsX and DotsY: pixels per
+// cm. A printer that reports no size (none usable) gives 0 for all four and
+// the primitives then draw at the origin of a device that prints nothing.
+void Get_Printer_Scale(double& WidthCm, double& HeightCm, double& DotsX, double& DotsY);
+// The scale of the last Get_Printer_Scale, read by the primitives.
+const TPrinterScale& Printer_Scale();
+
+// cm to printer pixels (rounded to the nearest, halves to even).
+int Cm_To_Dots_X(double cm);
+int Cm_To_Dots_Y(double cm);
+
+// ------------------------------------------------------- printer primitives
+
+// Sets the brush colour and style, the font name, size, style and colour, then
+// writes Text with its top-left corner at (X, Y).
+void Print_Text(const QString& Text, const QString& FontName, int Size, double X, double Y, TFontStyles Style,
+                TColor FontColor, TColor BrushColor, TBrushStyle BrushStyle);
+
+// Sets the pen and draws a line from (X1, Y1) to (X2, Y2).
+void Print_Line(int Width, TColor Color, TPenStyle Style, double X1, double Y1, double X2, double Y2);
+
+// A line from the polar point (R1, A1) to (R2, A2) about (CX, CY).
+void Print_Polar_Line(int Width, TColor Color, TPenStyle Style, double CX, double CY, double R1, double A1, double R2,
+                      double A2);
+
+// A rectangle with the pen and brush the previous primitive left.
+void Print_Rectangle(double X1, double Y1, double X2, double Y2);
+
+// A circle of radius R about (CX, CY), filled with the brush and outlined with
+// the current pen. Draws nothing unless R > 0, CX >= 0 and CY >= 0.
+void Print_Circle(TColor BrushColor, TBrushStyle BrushStyle, double CX, double CY, double R);
+
+// A circle of radius D about the polar point (R, A) of (CX, CY). Draws nothing
+// unless R > 0, CX >= 0 and CY >= 0.
+void Print_Polar_Dot(TColor BrushColor, TBrushStyle BrushStyle, double CX, double CY, double R, double A, double D);
+
+// Text at the polar point (R, A) of (CX, CY), moved up and left by
+// Size x DotsY x 0.01764 pixels so that it sits about centred on the point.
+void Print_Polar_Text(const QString& Text, const QString& FontName, int Size, double CX, double CY, double R,
+                      double A, TFontStyles Style, TColor FontColor, TColor BrushColor, TBrushStyle BrushStyle);
+
+// The texts of a return page's header (the record fields as shown).
+struct TReturnHeaderData {
+  QString PersonName;
+  QString DateText;
+  QString TimeText;
+  QString DateText2;  // universal date
+  QString TimeText2;  // universal time
+  QString PlaceName;
+};
+
+// The page header of a return-chart page: the title ending near x = 19.5, two
+// rules, the person's line and the return's line.
+void Print_Return_Header(const TReturnHeaderData& ReturnData, const TReturnHeaderData& PersonData,
+                         const QString& Title);
+
+inline QString To_Header_Text(const QString& text) { return text; }
+inline QString To_Header_Text(const std::string& text) { return QString::fromStdString(text); }
+inline QString To_Header_Text(const char* text) { return QString::fromUtf8(text); }
+
+// The same from any person record with the fields PersonName, DateText,
+// TimeText, DateText2, TimeText2 and PlaceName (UTF-8 or QString).
+template <class TData>
+TReturnHeaderData Return_Header_Data(const TData& data) {
+  return {To_Header_Text(data.PersonName), To_Header_Text(data.DateText),  To_Header_Text(data.TimeText),
+          To_Header_Text(data.DateText2),  To_Header_Text(data.TimeText2), To_Header_Text(data.PlaceName)};
+}
+template <class TData>
+void Print_Return_Header(const TData& ReturnData, const TData& PersonData, const QString& Title) {
+  Print_Return_Header(Return_Header_Data(ReturnData), Return_Header_Data(PersonData), Title);
+}
+
+// ------------------------------------------------------- canvas primitives
+
+// The polar point (R, A) of (CX, CY) on a canvas, each coordinate rounded.
+QPoint Canvas_Polar_Point(int CX, int CY, int R, double A);
+
+// Text centred on the polar point through a temporary bitmap; the canvas's
+// copy mode is restored afterwards.
+void Canvas_Polar_Text(int CX, int CY, int R, double A, const QString& Text, const TFontSpec& Font, TCanvas& Canvas,
+                       int Mode);
+
+// Sets the pen's width, colour and style and draws a line between two polar
+// points.
+void Canvas_Polar_Line(int CX, int CY, int R1, double A1, int R2, double A2, int Width, TColor Color, TPenStyle Style,
+                       TCanvas& Canvas);
+
+// Sets the brush colour and draws the circle of radius D about the polar
+// point, outlined with the canvas's current pen.
+void Canvas_Polar_Dot(int CX, int CY, int R, int D, double A, TColor Color, TCanvas& Canvas);
+
+// Text centred on the pixel (X, Y) through a temporary bitmap; the copy mode is
+// restored afterwards.
+void Canvas_Centred_Text(int X, int Y, const QString& Text, const TFontSpec& Font, TCanvas& Canvas, int Mode);
+
+// What the point glyph shows of one chart point.
+struct TGlyphPoint {
+  QString glyph;      // its character of the glyph font
+  int sign_deg1 = 1;  // degree within the sign, 1..30
+  double speed = 0;   // negative: retrograde
+};
+
+// The glyph of a point, bold, centred on the polar point (R, A); when
+// Show_Degrees is 0 also its degree in the sign (size x 0.7, at radius
+// R + size x 1.3) and, for a retrograde point, the retrograde mark (size x 0.6,
+// at radius R - size). Leaves the canvas in the copy mode Mode set.
+void Canvas_Point_Glyph(const TGlyphPoint& Point, int CX, int CY, int R, double A, TCanvas& Canvas, int Size,
+                        TColor Color, int Mode, int Show_Degrees);
+
+// The same for point number P (entry P - 1) of a chart's points, with the
+// point's glyph character and the degree switch given by the caller.
+template <class TPoints>
+void Canvas_Point_Glyph(const TPoints& Points, int CX, int CY, int R, double A, int P, TCanvas& Canvas, int Size,
+                        TColor Color, int Mode, const QString& Glyph, int Show_Degrees) {
+  if (P < 1 || P > static_cast<int>(std::size(Points))) return;
+  const auto& point = Points[P - 1];
+  Canvas_Point_Glyph(TGlyphPoint{Glyph, static_cast<int>(point.SignDeg1), static_cast<double>(point.Speed)}, CX, CY,
+                     R, A, Canvas, Size, Color, Mode, Show_Degrees);
+}
+
+// The same for point number P (1..53, entry P - 1) of a chart: its glyph from
+// Point_Glyphs, the degree switch from the program's Show_Degrees. Another P
+// draws nothing.
+void Canvas_Point_Glyph(const TChartPoints& Points, int CX, int CY, int R, double A, int P, TCanvas& Canvas, int Size,
+                        TColor Color, int Mode);
