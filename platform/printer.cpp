@@ -91,8 +91,10 @@ void Report_Status(const QString& text) {
 
 TPrinter& Printer() {
   if (g_override) return *g_override;
-  static TQtPrinter system_printer;
-  return system_printer;
+  // Never destroyed: its device must not outlive the application object at
+  // program exit.
+  static TQtPrinter* system_printer = new TQtPrinter;
+  return *system_printer;
 }
 
 TPrinterOverride::TPrinterOverride(TPrinter& printer) : previous_(g_override) { g_override = &printer; }
