@@ -61,14 +61,23 @@ void Opposite_Half(TCusps& c) {
   for (int i = 1; i <= 6; ++i) c[i + 6] = Norm_Angle(c[i] + 180.0);
 }
 
-// Placidus: right ascension of an intermediate cusp by the semi-arc
-// iteration, repeated until it changes by less than 1e-9 degree.
+// Placidus: right ascension of an intermediate cusp, the fixed point of the
+// semi-arc relation RA = RAMC + A(RA) / divisor (s = -1, diurnal arc) or
+// RA = RAMC + 180 - A(RA) / divisor (s = +1, nocturnal arc), with
+// A(RA) = ArcCos(s sin(RA) tan(eps) tan(phi)). The iteration runs until the
+// right ascension changes by less than 1e-9 degree (at most 100 passes);
+// each pass is a Newton step on the relation, so a handful suffice.
 double Placidus_Ra(const TFrame& f, double start, double divisor, int s) {
-  const double factor = std::tan(f.eps) * std::tan(f.phi);
+  const double factor = s * std::tan(f.eps) * std::tan(f.phi);
+  const double sign = s < 0 ? 1.0 : -1.0;
+  const double base = s < 0 ? f.ramc : kPi + f.ramc;
   double ra = start;
-  for (int pass = 0; pass < 200; ++pass) {
-    const double a = Arc_Cos(s * std::sin(ra) * factor);
-    const double next = s < 0 ? a / divisor + f.ramc : kPi + f.ramc - a / divisor;
+  for (int pass = 0; pass < 100; ++pass) {
+    const double u = std::sin(ra) * factor;
+    const double g = base + sign * std::acos(u) / divisor;
+    // Derivative of the right-hand side with respect to RA.
+    const double dg = -sign * std::cos(ra) * factor / (divisor * std::sqrt(1.0 - u * u));
+    const double next = ra - (ra - g) / (1.0 - dg);
     const double change = std::fabs(next - ra);
     ra = next;
     if (change < 1e-9 * k) break;

@@ -159,37 +159,81 @@ std::string Pad_String(std::string_view s, int len, char ch) {
   return out;
 }
 
+namespace {
+
+// Decodes the first `count` characters of a UTF-8 text; missing characters
+// become blanks. False on a malformed sequence.
+bool Decode_Columns(std::string_view text, char32_t* out, int count) {
+  std::size_t i = 0;
+  for (int c = 0; c < count; ++c) {
+    if (i >= text.size()) {
+      out[c] = U' ';
+      continue;
+    }
+    const unsigned char b0 = static_cast<unsigned char>(text[i]);
+    int extra = 0;
+    char32_t cp = 0;
+    if (b0 < 0x80) {
+      cp = b0;
+    } else if ((b0 & 0xE0) == 0xC0) {
+      cp = b0 & 0x1F;
+      extra = 1;
+    } else if ((b0 & 0xF0) == 0xE0) {
+      cp = b0 & 0x0F;
+      extra = 2;
+    } else if ((b0 & 0xF8) == 0xF0) {
+      cp = b0 & 0x07;
+      extra = 3;
+    } else {
+      return false;
+    }
+    if (i + extra >= text.size()) return false;  // cut in the middle of a character
+    for (int k = 1; k <= extra; ++k) {
+      const unsigned char b = static_cast<unsigned char>(text[i + k]);
+      if ((b & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (b & 0x3F);
+    }
+    out[c] = cp;
+    i += 1 + extra;
+  }
+  return true;
+}
+
+// An integer in the columns first..first+count-1 (numbered from 1).
+bool Column_Number(const char32_t* cols, int first, int count, int& value) {
+  char buf[8];
+  for (int k = 0; k < count; ++k) {
+    const char32_t ch = cols[first - 1 + k];
+    if (ch >= 0x80) return false;
+    buf[k] = static_cast<char>(ch);
+  }
+  return Parse_Int(std::string_view(buf, count), value);
+}
+
+bool Column_Is(const char32_t* cols, int first, char32_t a, char32_t b) {
+  return cols[first - 1] == a && cols[first] == b;
+}
+
+}  // namespace
+
 bool Parse_Place_Text(std::string_view place_text, double& longitude, double& latitude,
                       std::string* error) {
-  // Columns are characters; in CP1251 each character is one byte.
-  std::string bytes;
-  auto fail = [&]() {
+  // Only the first 19 characters belong to the place text; columns are
+  // characters.
+  char32_t cols[19];
+  int lon_deg = 0, lon_min = 0, lat_deg = 0, lat_min = 0;
+  if (!Decode_Columns(place_text, cols, 19) || !Column_Number(cols, 1, 3, lon_deg) ||
+      !Column_Number(cols, 5, 2, lon_min) || !Column_Number(cols, 12, 2, lat_deg) ||
+      !Column_Number(cols, 15, 2, lat_min)) {
     if (error) *error = "Неверные координаты места: \"" + std::string(place_text) + "\"";
     return false;
-  };
-  // Only the first 19 characters belong to the place text.
-  if (!Utf8_To_Cp1251(Pad_String(place_text, 19, ' '), bytes)) return fail();
-  auto column_number = [&](std::size_t first, std::size_t count, int& value) {
-    if (bytes.size() < first - 1 + count) return false;
-    return Parse_Int(std::string_view(bytes).substr(first - 1, count), value);
-  };
-  auto column_text = [&](std::size_t first) -> std::string_view {
-    if (bytes.size() < first + 1) return {};
-    return std::string_view(bytes).substr(first - 1, 2);
-  };
-  int lon_deg = 0, lon_min = 0, lat_deg = 0, lat_min = 0;
-  if (!column_number(1, 3, lon_deg) || !column_number(5, 2, lon_min) ||
-      !column_number(12, 2, lat_deg) || !column_number(15, 2, lat_min))
-    return fail();
-  static const std::string kEast = "\xC2\xC4", kWest = "\xC7\xC4";    // ВД, ЗД
-  static const std::string kNorth = "\xD1\xD8", kSouth = "\xDE\xD8";  // СШ, ЮШ
+  }
   const double lon = lon_deg + lon_min / 60.0;
   const double lat = lat_deg + lat_min / 60.0;
-  const std::string_view ew = column_text(8), ns = column_text(18);
-  if (ew == kEast) longitude = lon;
-  if (ew == kWest) longitude = 360.0 - lon;
-  if (ns == kNorth) latitude = lat;
-  if (ns == kSouth) latitude = -lat;
+  if (Column_Is(cols, 8, U'В', U'Д')) longitude = lon;
+  if (Column_Is(cols, 8, U'З', U'Д')) longitude = 360.0 - lon;
+  if (Column_Is(cols, 18, U'С', U'Ш')) latitude = lat;
+  if (Column_Is(cols, 18, U'Ю', U'Ш')) latitude = -lat;
   return true;
 }
 

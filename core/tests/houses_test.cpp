@@ -247,6 +247,24 @@ TEST_F(HousesTest, SunriseSystemsFollowTheDay) {
   EXPECT_TRUE(notices.notices.empty());
 }
 
+// Where the UT sunset drifts across midnight UT, some UT dates hold no
+// sunset of their own; the event of the neighbouring date serves.
+TEST_F(HousesTest, SunriseSystemsOnDatesWithoutAnEventInUt) {
+  const std::string place = Place(90, 0, false, 30, 0, true);
+  int dates_without_set = 0;
+  for (double x = Date_To_Day(1, 1, 2003, 0, 0, 0); x < Date_To_Day(1, 1, 2004, 0, 0, 0); x += 1.0) {
+    const TCalendarMoment d = Day_To_Date(x);
+    double rise = 0, set = 0;
+    Sun_Rise_Set(d.Day, d.Month, d.Year, 0, 30.0, 270.0, rise, set);
+    if (set < 0) ++dates_without_set;
+    TCusps c{};
+    double vertex = 0;
+    ASSERT_TRUE(House_Cusps(place, 9, x + 0.3, points, c, vertex)) << d.Day << "." << d.Month;
+  }
+  EXPECT_GT(dates_without_set, 0);
+  EXPECT_TRUE(notices.notices.empty());
+}
+
 TEST_F(HousesTest, TrisectedQuadrantsWorkedExample) {
   TCusps c{};
   Trisected_Quadrant_Cusps(100.0, 10.0, c);

@@ -201,6 +201,7 @@ TEST(PlaceTextTest, UnknownHemisphereLeavesValueAndBadNumberFails) {
   EXPECT_FALSE(Parse_Place_Text(" 3x°37’ВД  55°45’СШ", lon, lat, &error));
   EXPECT_NE(error.find("3x"), std::string::npos);
   EXPECT_FALSE(Parse_Place_Text(" 37°37’ВД", lon, lat));
+  EXPECT_FALSE(Parse_Place_Text(" 37°37’ВД  55°45’С\xD0", lon, lat)) << "a cut character";
 }
 
 TEST(TextsTest, ZodiacAndDeclination) {
