@@ -1,0 +1,371 @@
+#include "settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "files.h"
+#include "notifier.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Lines_Of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t end = text.find("\r\n", pos);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(pos));
+      break;
+    }
+    lines.push_back(text.substr(pos, end - pos));
+    pos = end + 2;
+  }
+  return lines;
+}
+
+std::string Join_Lines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\r\n";
+  return out;
+}
+
+// Every value of the file, compared field by field.
+void Expect_Same_Values(const TChartSettings& a, const TChartSettings& b) {
+  EXPECT_EQ(a.House_System, b.House_System);
+  EXPECT_EQ(a.Chart_Style, b.Chart_Style);
+  EXPECT_EQ(a.Syn_Chart_Style, b.Syn_Chart_Style);
+  EXPECT_EQ(a.Comp_Chart_Style, b.Comp_Chart_Style);
+  EXPECT_EQ(a.Aspect_Group, b.Aspect_Group);
+  EXPECT_EQ(a.Precession, b.Precession);
+  EXPECT_EQ(a.Aspect_Kinds, b.Aspect_Kinds);
+  EXPECT_EQ(a.Shown_Points, b.Shown_Points);
+  EXPECT_EQ(a.Interp_Options, b.Interp_Options);
+  EXPECT_EQ(a.Last_House_Degree, b.Last_House_Degree);
+  EXPECT_EQ(a.Last_House_Degree_2, b.Last_House_Degree_2);
+  EXPECT_EQ(a.Aspect_Colours, b.Aspect_Colours);
+  EXPECT_EQ(a.Sign_Rulers, b.Sign_Rulers);
+  for (int p = 1; p <= 43; ++p) EXPECT_EQ(a.Orbs[p], b.Orbs[p]) << "orbs of point " << p;
+  EXPECT_EQ(a.Orb_Mode, b.Orb_Mode);
+  EXPECT_EQ(a.Midpoint_Orb, b.Midpoint_Orb);
+  EXPECT_EQ(a.Direction_Orb, b.Direction_Orb);
+  EXPECT_EQ(a.Print_Kind, b.Print_Kind);
+  EXPECT_EQ(a.Step_Kind, b.Step_Kind);
+  EXPECT_EQ(a.Pictures, b.Pictures);
+  EXPECT_EQ(a.Show_Degrees, b.Show_Degrees);
+  EXPECT_EQ(a.Affliction_Rules, b.Affliction_Rules);
+  EXPECT_EQ(a.Comp_Kind_1, b.Comp_Kind_1);
+  EXPECT_EQ(a.Comp_Kind_2, b.Comp_Kind_2);
+  EXPECT_EQ(a.Shown_Point_Set, b.Shown_Point_Set);
+  EXPECT_EQ(a.Shown_Point_Set_2, b.Shown_Point_Set_2);
+  EXPECT_EQ(a.Shown_Aspect_Set, b.Shown_Aspect_Set);
+}
+
+// Settings with a different value in every field.
+TChartSettings Unusual_Settings() {
+  TChartSettings s;
+  s.House_System = 17;
+  s.Chart_Style = 3;
+  s.Syn_Chart_Style = 5;
+  s.Comp_Chart_Style = 7;
+  s.Aspect_Group = 2;
+  s.Precession = -4;
+  s.Aspect_Kinds = {0, 0, 1, 1, 0};
+  for (int i = 1; i <= 88; ++i) s.Shown_Points[i] = i % 3 == 0 ? 1 : (i % 7 == 0 ? 2 : 0);
+  for (int i = 1; i <= 18; ++i) s.Interp_Options[i] = i % 2;
+  s.Last_House_Degree = 2.5;
+  s.Last_House_Degree_2 = -0.125;
+  s.Aspect_Colours = {0, 0x00FF00, 0x008080, 16777215, 0};
+  for (int i = 1; i <= 12; ++i) s.Sign_Rulers[i] = static_cast<std::uint8_t>(i + 1);
+  for (int p = 1; p <= 43; ++p)
+    for (int k = 0; k < kAspectCount; ++k) s.Orbs[p][k] = ((p * 7 + k * 13) % 1000) / 10.0;
+  s.Orb_Mode = 3;
+  s.Midpoint_Orb = 1.0 / 3.0 * 3.0;
+  s.Direction_Orb = 123456.789;
+  s.Print_Kind = 4;
+  s.Step_Kind = 2;
+  s.Pictures = 1;
+  s.Show_Degrees = 1;
+  for (int i = 1; i <= 30; ++i) s.Affliction_Rules[i] = (i * 5) % 4;
+  s.Comp_Kind_1 = 1;
+  s.Comp_Kind_2 = 1;
+  Build_Shown_Sets(s);
+  return s;
+}
+
+class SettingsFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("settings_file_test_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+  fs::path dir_;
+};
+
+}  // namespace
+
+TEST(SettingsFileTest, DoubleForm) {
+  const std::pair<double, const char*> cases[] = {
+      {3.0, " 3.00000000000000E+0000"},     {0.0, " 0.00000000000000E+0000"},
+      {-0.0, " 0.00000000000000E+0000"},    {-1.5, "-1.50000000000000E+0000"},
+      {1234.5, " 1.23450000000000E+0003"},  {0.001, " 1.00000000000000E-0003"},
+      {1.0 / 3.0, " 3.33333333333333E-0001"}, {2.0e-300, " 2.00000000000000E-0300"},
+  };
+  for (const auto& [v, text] : cases) EXPECT_EQ(Settings_Double_Text(v), text) << v;
+}
+
+TEST(SettingsFileTest, LayoutOfTheFile) {
+  TChartSettings s = Default_Settings("Raziz");
+  s.Orbs[1][0] = 5.0;
+  s.Orbs[1][1] = 3.5;
+  s.Orbs[1][2] = 10.0;
+  s.Midpoint_Orb = 3.0;
+  const std::string text = Settings_File_Text(s);
+  ASSERT_GE(text.size(), 2u);
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+  // No bare line feed and no bare carriage return.
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') ASSERT_EQ(text[i - 1], '\r') << i;
+    if (text[i] == '\r') ASSERT_EQ(text[i + 1], '\n') << i;
+  }
+  const std::vector<std::string> lines = Lines_Of(text);
+  const std::pair<const char*, int> sections[] = {
+      {"[TypDoma]", 1},     {"[WidKarty]", 1},         {"[WidKartySin]", 1},
+      {"[WidKartyCom]", 1}, {"[GrupAsp]", 1},          {"[Preces]", 1},
+      {"[TypAsp]", 4},      {"[ViewPla]", 88},         {"[Interpretator]", 20},
+      {"[clAspects]", 4},   {"[Uprav1]", 12},          {"[Orbis]", 43},
+      {"[CompOrbis]", 1},   {"[Orb_Mid]", 1},          {"[Orb_Dir]", 1},
+      {"[PoslednGradusDoma]", 1}, {"[PoslednGradusDoma2]", 1}, {"[Typ_Prn]", 1},
+      {"[Typ_Step]", 1},    {"[Kartinki]", 1},         {"[ShowGrad]", 1},
+      {"[Afetika]", 30},    {"[Typ_Compoz1]", 1},      {"[Typ_Compoz2]", 1}};
+  std::size_t at = 0;
+  for (const auto& [header, count] : sections) {
+    ASSERT_LT(at, lines.size());
+    EXPECT_EQ(lines[at], header);
+    at += 1 + static_cast<std::size_t>(count);
+  }
+  EXPECT_EQ(at, lines.size());
+  EXPECT_EQ(lines[1], "0");  // Placidus
+  // The orb lines: 18 fields of 5 characters.
+  EXPECT_EQ(lines[145], "[Orbis]");
+  EXPECT_EQ(lines[146].substr(0, 15), "  5.0  3.5 10.0");
+  for (std::size_t i = 146; i < 146 + 43; ++i) EXPECT_EQ(lines[i].size(), 90u) << i;
+  EXPECT_EQ(lines[191], "[Orb_Mid]");
+  EXPECT_EQ(lines[192], " 3.00000000000000E+0000");
+  // The house degrees appear twice.
+  EXPECT_EQ(lines[125], Settings_Double_Text(s.Last_House_Degree));
+  EXPECT_EQ(lines[126], Settings_Double_Text(s.Last_House_Degree_2));
+}
+
+TEST(SettingsFileTest, WrittenValuesReadBack) {
+  for (const TChartSettings& s : {Unusual_Settings(), Default_Settings("Dazuv")}) {
+    TChartSettings back;
+    std::string error;
+    ASSERT_TRUE(Parse_Settings_Text(Settings_File_Text(s), TChartSettings{}, back, &error))
+        << error;
+    Expect_Same_Values(s, back);
+  }
+}
+
+TEST(SettingsFileTest, OrbsTheFieldCannotHoldAreClamped) {
+  TChartSettings s = Default_Settings("Raziz");
+  s.Orbs[1][0] = 150.0;
+  s.Orbs[1][1] = 99.96;
+  s.Orbs[2][5] = -3.0;
+  s.Orbs[3][17] = std::numeric_limits<double>::quiet_NaN();
+  s.Orbs[4][4] = 12.34;  // one decimal is kept
+  const std::string text = Settings_File_Text(s);
+  EXPECT_EQ(Lines_Of(text)[146].substr(0, 10), " 99.9 99.9");
+  TChartSettings back;
+  std::string error;
+  ASSERT_TRUE(Parse_Settings_Text(text, TChartSettings{}, back, &error)) << error;
+  EXPECT_EQ(back.Orbs[1][0], 99.9);
+  EXPECT_EQ(back.Orbs[1][1], 99.9);
+  EXPECT_EQ(back.Orbs[2][5], 0.0);
+  EXPECT_EQ(back.Orbs[3][17], 0.0);
+  EXPECT_EQ(back.Orbs[4][4], 12.3);
+}
+
+TEST(SettingsFileTest, HeadersAreNotComparedAndLaterHouseDegreesWin) {
+  std::vector<std::string> lines = Lines_Of(Settings_File_Text(Unusual_Settings()));
+  lines[0] = "";                   // [TypDoma]
+  lines[145] = "[Something else]";  // [Orbis]
+  lines[125] = " 7.00000000000000E+0000";  // under [Interpretator]
+  TChartSettings back;
+  ASSERT_TRUE(Parse_Settings_Text(Join_Lines(lines), TChartSettings{}, back));
+  Expect_Same_Values(Unusual_Settings(), back);
+  // Bare line feeds are read as well.
+  std::string lf;
+  for (const auto& l : lines) lf += l + "\n";
+  ASSERT_TRUE(Parse_Settings_Text(lf, TChartSettings{}, back));
+  EXPECT_EQ(back.House_System, 17);
+}
+
+TEST(SettingsFileTest, DerivedSets) {
+  TChartSettings s;
+  s.Shown_Points[1] = 1;
+  s.Shown_Points[2] = 2;    // only exactly 1 counts
+  s.Shown_Points[43] = 1;
+  s.Shown_Points[44] = 1;   // no point
+  s.Shown_Points[45] = 1;   // second block: point 1
+  s.Shown_Points[88] = 1;   // second block: point 44 is out of range
+  s.Aspect_Kinds = {0, 0, 1, 0, 1};
+  Build_Shown_Sets(s);
+  EXPECT_EQ(s.Shown_Point_Set.count(), 2u);
+  EXPECT_TRUE(s.Shown_Point_Set[1] && s.Shown_Point_Set[43]);
+  EXPECT_EQ(s.Shown_Point_Set_2.count(), 1u);
+  EXPECT_TRUE(s.Shown_Point_Set_2[1]);
+  std::set<int> codes;
+  for (int c = 0; c < 256; ++c)
+    if (s.Shown_Aspect_Set[c]) codes.insert(c);
+  EXPECT_EQ(codes, (std::set<int>{30, 45, 135, 150, 20, 40, 80, 100}));
+  s.Aspect_Kinds = {0, 0, 0, 0, 0};
+  Build_Shown_Sets(s);
+  EXPECT_TRUE(s.Shown_Aspect_Set.none());
+  s.Aspect_Kinds = {0, 1, 0, 1, 0};
+  Build_Shown_Sets(s);
+  EXPECT_EQ(s.Shown_Aspect_Set.count(), 9u);
+  EXPECT_FALSE(s.Shown_Aspect_Set[51]);
+  EXPECT_FALSE(s.Shown_Aspect_Set[102]);
+}
+
+TEST(SettingsFileTest, DefaultValues) {
+  const TChartSettings s = Default_Settings("Set_Rezu.dat");
+  EXPECT_EQ(s.House_System, 0);
+  for (int k = 0; k < kAspectCount; ++k) {
+    // The luminaries have the widest orb of every aspect.
+    for (int p = 3; p <= 43; ++p) EXPECT_LE(s.Orbs[p][k], s.Orbs[1][k]) << p << " " << k;
+    EXPECT_EQ(s.Orbs[1][k], s.Orbs[2][k]);
+    EXPECT_GT(s.Orbs[43][k], 0.0);
+  }
+  EXPECT_EQ(s.Orbs[1][0], 10.0);
+  EXPECT_GT(s.Orbs[1][0], s.Orbs[1][1]);  // majors wider than minors
+  EXPECT_TRUE(s.Shown_Aspect_Set[0] && s.Shown_Aspect_Set[60] && s.Shown_Aspect_Set[90] &&
+              s.Shown_Aspect_Set[120] && s.Shown_Aspect_Set[180]);
+  for (int sign = 1; sign <= 12; ++sign) EXPECT_EQ(s.Sign_Rulers[sign], Default_Sign_Rulers[sign]);
+  for (int i = 1; i <= 18; ++i) EXPECT_EQ(s.Interp_Options[i], 1);
+  // The second block of shown points repeats the first, as the dialog keeps it.
+  for (int v = 1; v <= 44; ++v) EXPECT_EQ(s.Shown_Points[44 + v], s.Shown_Points[v]);
+  // Names are found in any case, with or without a folder.
+  EXPECT_EQ(Find_Settings_Program("/x/System/set_sola.dat")->Program, "Dazuv");
+  EXPECT_EQ(Find_Settings_Program("System\\SET_SNP.DAT")->Program, "SynChief");
+  EXPECT_EQ(Find_Settings_Program("RAZIZ")->File_Name, "Set_Rezu.dat");
+  EXPECT_EQ(Find_Settings_Program("harm")->Program, "Overton");
+  EXPECT_EQ(Find_Settings_Program("Set_cikl_N.dat"), nullptr);
+  // A program without an interpreter has its switches off.
+  EXPECT_EQ(Default_Settings("Overton").Interp_Options[1], 0);
+}
+
+TEST_F(SettingsFolderTest, MissingFileGivesDefaultsAndNamesIt) {
+  TNoticeRecorder recorder;
+  TChartSettings s = Unusual_Settings();
+  EXPECT_FALSE(Read_Settings(Path("Set_Luna.dat"), s));
+  ASSERT_EQ(recorder.notices.size(), 1u);
+  EXPECT_TRUE(recorder.Contains("Set_Luna.dat"));
+  Expect_Same_Values(s, Default_Settings("Ridud"));
+}
+
+TEST_F(SettingsFolderTest, MalformedFileKeepsWhatWasReadAndDefaultsTheRest) {
+  const TChartSettings written = Unusual_Settings();
+  const TChartSettings defaults = Default_Settings("Set_sNP.dat");
+  std::vector<std::string> lines = Lines_Of(Settings_File_Text(written));
+  struct TCase {
+    const char* what;
+    std::size_t line;  // 0-based line replaced
+    std::string text;
+  };
+  const TCase cases[] = {
+      {"not a number", 150, "  5.0  x.0"},
+      {"too few orbs", 150, "  5.0  3.0"},
+      {"too many orbs", 150, lines[150] + "  1.0"},
+      {"house system out of range", 1, "29"},
+      {"ruler beyond a byte", 134, "256"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> bad = lines;
+    bad[c.line] = c.text;
+    Write("set_snp.dat", Join_Lines(bad));
+    TNoticeRecorder recorder;
+    TChartSettings s;
+    EXPECT_FALSE(Read_Settings(Path("Set_sNP.dat"), s));
+    ASSERT_EQ(recorder.notices.size(), 1u);
+    EXPECT_TRUE(recorder.Contains("Set_sNP.dat"));
+    EXPECT_TRUE(recorder.Contains("строка " + std::to_string(c.line + 1))) << recorder.notices[0].text;
+    if (c.line == 150) {
+      // Orbs of points 1..4 from the file, from point 5 on the defaults.
+      for (int p = 1; p <= 4; ++p) EXPECT_EQ(s.Orbs[p], written.Orbs[p]);
+      for (int p = 5; p <= 43; ++p) EXPECT_EQ(s.Orbs[p], defaults.Orbs[p]);
+      EXPECT_EQ(s.House_System, written.House_System);
+      EXPECT_EQ(s.Comp_Kind_2, defaults.Comp_Kind_2);
+      EXPECT_EQ(s.Shown_Aspect_Set, written.Shown_Aspect_Set);  // sets rebuilt
+    } else if (c.line == 1) {
+      Expect_Same_Values(s, defaults);
+    }
+  }
+  // A file that ends early.
+  lines.resize(200);
+  Write("set_snp.dat", Join_Lines(lines));
+  TNoticeRecorder recorder;
+  TChartSettings s;
+  EXPECT_FALSE(Read_Settings(Path("Set_sNP.dat"), s));
+  ASSERT_EQ(recorder.notices.size(), 1u);
+  EXPECT_TRUE(recorder.Contains("строке 201")) << recorder.notices[0].text;
+  EXPECT_EQ(s.Last_House_Degree_2, written.Last_House_Degree_2);
+  EXPECT_EQ(s.Print_Kind, defaults.Print_Kind);
+  EXPECT_EQ(s.Comp_Kind_1, defaults.Comp_Kind_1);
+}
+
+TEST_F(SettingsFolderTest, WriteThenReadFromDisk) {
+  TNoticeRecorder recorder;
+  const TChartSettings s = Unusual_Settings();
+  ASSERT_TRUE(Write_Settings(Path("Set_Harm.dat"), s));
+  TChartSettings back;
+  ASSERT_TRUE(Read_Settings(Path("SET_HARM.DAT"), back));
+  Expect_Same_Values(s, back);
+  // Rewriting an existing file in another case replaces it, leaving one file.
+  ASSERT_TRUE(Write_Settings(Path("set_harm.dat"), Default_Settings("Overton")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  ASSERT_TRUE(Read_Settings(Path("Set_Harm.dat"), back));
+  Expect_Same_Values(back, Default_Settings("Overton"));
+  // A folder that does not exist: reported, nothing written.
+  EXPECT_FALSE(Write_Settings(Path("missing/Set_Harm.dat"), s));
+  EXPECT_TRUE(recorder.Contains("Set_Harm.dat"));
+}
+
+// The shipped files in data/System are exactly what the writer gives for
+// each program's defaults, and each reads back. With ORVALIS_WRITE_DEFAULTS
+// set in the environment the files are (re)generated first.
+TEST(SettingsDefaultsTest, ShippedFilesMatchTheDefaults) {
+  const fs::path folder = fs::path(ORVALIS_SOURCE_DIR) / "data" / "System";
+  if (std::getenv("ORVALIS_WRITE_DEFAULTS") != nullptr) {
+    fs::create_directories(folder);
+    for (const TSettingsProgram& p : Settings_Programs)
+      ASSERT_TRUE(Write_Settings((folder / p.File_Name).string(), Default_Settings(p.Program)));
+  }
+  std::set<std::string> names;
+  for (const TSettingsProgram& p : Settings_Programs) {
+    SCOPED_TRACE(p.File_Name);
+    names.insert(std::string(p.File_Name));
+    std::string bytes;
+    ASSERT_TRUE(Read_File_Bytes((folder / p.File_Name).string(), bytes));
+    EXPECT_EQ(bytes, Settings_File_Text(Default_Settings(p.Program)));
+    TChartSettings s;
+    ASSERT_TRUE(Read_Settings((folder / p.File_Name).string(), s));
+    Expect_Same_Values(s, Default_Settings(p.File_Name));
+  }
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(kSettingsFileCount));
+}
