@@ -1,0 +1,94 @@
+#include "fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QTemporaryDir>
+
+#include "qt_test_app.h"
+
+namespace {
+
+// The generated glyph font: a font of its own, not one of the system's, so
+// its family is there only while this program holds a reference.
+const QString kSourceFont = QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf");
+const QString kFamily = QStringLiteral("Sigilla v.3.0");
+
+bool Family_Resolves() { return QFontInfo(QFont(kFamily)).family() == kFamily; }
+
+// A temporary folder holding a copy of a font file, made the current folder
+// for the test's duration.
+class FontsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Test_App();
+    ASSERT_TRUE(dir_.isValid());
+    ASSERT_TRUE(QFile::exists(kSourceFont)) << "build the glyph_font target first";
+    ASSERT_TRUE(QDir().mkpath(dir_.filePath("Sub")));
+    ASSERT_TRUE(QFile::copy(kSourceFont, dir_.filePath("Probe.ttf")));
+    ASSERT_TRUE(QFile::copy(kSourceFont, dir_.filePath("Sub/Other.ttf")));
+    QFile text(dir_.filePath("Notes.ttf"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a font\n");
+    text.close();
+    previous_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+  }
+  void TearDown() override {
+    // Give back whatever a failed test left behind.
+    for (const char* name : {"Probe.ttf", "Sub/Other.ttf"}) {
+      while (Remove_Font_Resource(QString::fromLatin1(name))) {
+      }
+    }
+    QDir::setCurrent(previous_);
+  }
+
+  QTemporaryDir dir_;
+  QString previous_;
+};
+
+TEST_F(FontsTest, BareNameIsFoundInTheCurrentFolderWithoutRegardToCase) {
+  ASSERT_TRUE(Add_Font_Resource(QStringLiteral("probe.TTF")));
+  EXPECT_EQ(Font_Resource_Families(QStringLiteral("Probe.ttf")), QStringList{kFamily});
+  EXPECT_TRUE(Family_Resolves());
+  // The absolute path names the same reference.
+  EXPECT_FALSE(Font_Resource_Families(dir_.filePath("Probe.ttf")).isEmpty());
+  EXPECT_TRUE(Remove_Font_Resource(QStringLiteral("PROBE.ttf")));
+  EXPECT_TRUE(Font_Resource_Families(QStringLiteral("Probe.ttf")).isEmpty());
+}
+
+TEST_F(FontsTest, BackslashSeparatorsAreAccepted) {
+  ASSERT_TRUE(Add_Font_Resource(QStringLiteral("sub\\Other.ttf")));
+  EXPECT_FALSE(Font_Resource_Families(QStringLiteral("Sub/Other.ttf")).isEmpty());
+  EXPECT_TRUE(Remove_Font_Resource(QStringLiteral("Sub/Other.ttf")));
+}
+
+// Each addition is one reference; the fonts stay until the last one is
+// given back, and a removal without a reference reports false.
+TEST_F(FontsTest, EveryAdditionHoldsOneReference) {
+  ASSERT_TRUE(Add_Font_Resource(QStringLiteral("Probe.ttf")));
+  ASSERT_TRUE(Add_Font_Resource(QStringLiteral("Probe.ttf")));
+
+  EXPECT_TRUE(Remove_Font_Resource(QStringLiteral("Probe.ttf")));
+  EXPECT_EQ(Font_Resource_Families(QStringLiteral("Probe.ttf")), QStringList{kFamily});
+  EXPECT_TRUE(Family_Resolves());
+
+  EXPECT_TRUE(Remove_Font_Resource(QStringLiteral("Probe.ttf")));
+  EXPECT_TRUE(Font_Resource_Families(QStringLiteral("Probe.ttf")).isEmpty());
+  EXPECT_FALSE(Remove_Font_Resource(QStringLiteral("Probe.ttf")));
+}
+
+TEST_F(FontsTest, FilesWithoutAFontAddNothing) {
+  for (const char* name : {"Missing.ttf", "Notes.ttf", "", "Sub"}) {
+    SCOPED_TRACE(name);
+    const QString file = QString::fromLatin1(name);
+    EXPECT_FALSE(Add_Font_Resource(file));
+    EXPECT_TRUE(Font_Resource_Families(file).isEmpty());
+    EXPECT_FALSE(Remove_Font_Resource(file));
+  }
+}
+
+}  // namespace
