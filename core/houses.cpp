@@ -56,7 +56,8 @@ TFrame Make_Frame(double ramc, double eps, double phi) {
   return f;
 }
 
-// Cusps 7..12 opposite cusps 1..6.
+// Cusps 7..12 opposite cusps 1..6 (every system here is symmetric through
+// the centre, so only the first six are computed).
 void Opposite_Half(TCusps& c) {
   for (int i = 1; i <= 6; ++i) c[i + 6] = Norm_Angle(c[i] + 180.0);
 }
@@ -101,7 +102,7 @@ void Placidus(const TFrame& f, TCusps& c) {
 void Koch(const TFrame& f, TCusps& c) {
   const double se = std::sin(f.eps), ce = std::cos(f.eps), tp = std::tan(f.phi);
   const double a_mc = Arc_Sin(std::sin(f.ramc) * tp * std::tan(f.eps));
-  for (int i = 1; i <= 12; ++i) {
+  for (int i = 1; i <= 6; ++i) {
     const double a = Norm_Angle(30.0 * i + 60.0);
     double kk;
     int s;
@@ -115,6 +116,7 @@ void Koch(const TFrame& f, TCusps& c) {
     const double ra = k * Norm_Angle(f.ramc / k + a + kk * a_mc / k);
     c[i] = Rising_Point(ra, s * tp, se, ce);
   }
+  Opposite_Half(c);
 }
 
 void Topocentric(const TFrame& f, TCusps& c) {
@@ -133,15 +135,16 @@ void Topocentric(const TFrame& f, TCusps& c) {
 
 void Regiomontanus(const TFrame& f, TCusps& c) {
   const double se = std::sin(f.eps), ce = std::cos(f.eps), tp = std::tan(f.phi);
-  for (int i = 1; i <= 12; ++i) {
+  for (int i = 1; i <= 6; ++i) {
     const double h = (30.0 * i + 60.0) * k;
     c[i] = Rising_Point(f.ramc + h, std::sin(h) * tp, se, ce);
   }
+  Opposite_Half(c);
 }
 
 void Campanus(const TFrame& f, TCusps& c) {
   const double se = std::sin(f.eps), ce = std::cos(f.eps), tp = std::tan(f.phi);
-  for (int i = 1; i <= 12; ++i) {
+  for (int i = 1; i <= 6; ++i) {
     // The small offset keeps the tangent away from its poles.
     const double h = (30.0 * i + 60.000001) * k;
     double a = std::atan(std::cos(f.phi) * std::tan(h));
@@ -149,19 +152,22 @@ void Campanus(const TFrame& f, TCusps& c) {
     if (std::sin(h) < 0) a += kPi;
     c[i] = Rising_Point(f.ramc + a, std::sin(a) * tp, se, ce);
   }
+  Opposite_Half(c);
 }
 
 void Morinus(const TFrame& f, TCusps& c) {
   const double ce = std::cos(f.eps);
-  for (int i = 1; i <= 12; ++i) {
+  for (int i = 1; i <= 6; ++i) {
     const double x = f.ramc + (30.0 * i + 60.0) * k;
     c[i] = Angle_Of(std::sin(x) * ce, std::cos(x));
   }
+  Opposite_Half(c);
 }
 
 void Meridian(const TFrame& f, TCusps& c) {
   const double ce = std::cos(f.eps);
-  for (int i = 1; i <= 12; ++i) c[i] = Point_Of_Ra(f.ramc + (30.0 * i + 60.0) * k, ce);
+  for (int i = 1; i <= 6; ++i) c[i] = Point_Of_Ra(f.ramc + (30.0 * i + 60.0) * k, ce);
+  Opposite_Half(c);
 }
 
 void Porphyry(const TFrame& f, TCusps& c) {
