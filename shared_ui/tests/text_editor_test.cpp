@@ -1,0 +1,299 @@
+// The text record editor: merging a record back into its keyed text file,
+// the memo's view of an extracted record, and the window driven offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+#include "files.h"
+#include "keyed_text.h"
+#include "mainvar7.h"
+#include "message_box.h"
+#include "text_editor.h"
+
+namespace {
+
+std::string Read(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(Read_File_Bytes(path, bytes)) << path;
+  return bytes;
+}
+
+void Write(const std::string& path, const std::string& bytes) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+const std::string H1 = "*   1   0   0   0   0   0   0";
+const std::string H2 = "*   2   0   0   0   0   0   0";
+const TTextKeys K1 = {1, 0, 0, 0, 0, 0, 0};
+
+TEST(MergeRecord, ReplacesTheFirstMatchingBody) {
+  struct Case {
+    const char* what;
+    std::string source;
+    std::string body;
+    std::string merged;
+  } cases[] = {
+      {"body replaced, other records untouched", H2 + "\r\nx\r\ny\r\n@\r\n" + H1 + "\r\nold\r\nold\r\n@\r\n" + H2 +
+                                                     " note\r\nz\r\n@\r\n",
+       "new\r\ntext\r\n",
+       H2 + "\r\nx\r\ny\r\n@\r\n" + H1 + "\r\nnew\r\ntext\r\n@\r\n" + H2 + " note\r\nz\r\n@\r\n"},
+      {"only the first of equal keys", H1 + "\r\na\r\nb\r\n@\r\n" + H1 + "\r\nc\r\nd\r\n@\r\n", "n\r\nm\r\n",
+       H1 + "\r\nn\r\nm\r\n@\r\n" + H1 + "\r\nc\r\nd\r\n@\r\n"},
+      {"what follows the old '@' on its line stays", H1 + "\r\na\r\nb@ after\r\ntail", "n\r\n",
+       H1 + "\r\nn\r\n@ after\r\ntail"},
+      {"empty body", H1 + "\r\na\r\nb\r\n@\r\n", "", H1 + "\r\n@\r\n"},
+      {"headers before the record keep columns 1..29, later ones stay whole",
+       H2 + "   comment\r\nx\r\n@\r\n" + H1 + "   comment\r\na\r\n@\r\n" + H2 + "   comment\r\n",
+       "n\r\n", H2 + "\r\nx\r\n@\r\n" + H1 + "\r\nn\r\n@\r\n" + H2 + "   comment\r\n"},
+      {"a '*' that is not in column 1 starts no header",
+       H2 + "\r\nsee * 1   0   0   0   0   0   0 and more text here\r\n@\r\n" + H1 + "\r\na\r\n@\r\n", "n\r\n",
+       H2 + "\r\nsee * 1   0   0   0   0   0   0 and more text here\r\n@\r\n" + H1 + "\r\nn\r\n@\r\n"},
+      {"zero-padded keys match", "* 001 000 000 000 000 000 000\r\na\r\n@", "n\r\n",
+       "* 001 000 000 000 000 000 000\r\nn\r\n@"},
+      {"a header whose keys do not read is copied and passed over", "*   1   x\r\nq\r\n@\r\n" + H1 + "\r\na\r\n@",
+       "n\r\n", "*   1   x\r\nq\r\n@\r\n" + H1 + "\r\nn\r\n@"},
+      {"not in the file: added at its end", H2 + "\r\nx\r\n@", "n\r\nm\r\n",
+       H2 + "\r\nx\r\n@\r\n" + H1 + "\r\nn\r\nm\r\n@\r\n"},
+      {"not in the file, which ends with a line end", H2 + "   kept\r\nx\r\n@\r\n", "n\r\n",
+       H2 + "   kept\r\nx\r\n@\r\n" + H1 + "\r\nn\r\n@\r\n"},
+      {"empty file", "", "n\r\nm\r\n", H1 + "\r\nn\r\nm\r\n@\r\n"},
+  };
+  for (const auto& c : cases) {
+    std::string merged;
+    QString message;
+    ASSERT_TRUE(Merge_Record_Bytes(c.source, c.body, K1, merged, message)) << c.what << message.toStdString();
+    EXPECT_EQ(merged, c.merged) << c.what;
+    // What the report lookup finds afterwards is the new body (where the
+    // lookup reads the file at all: it stops at an unreadable header).
+    const TFoundRecord found = Find_Text_Record(merged, K1);
+    if (found.result == TFindResult::Bad_Header) continue;
+    ASSERT_EQ(found.result, TFindResult::Found) << c.what;
+    EXPECT_EQ(merged.substr(found.body_begin, found.at_pos - found.body_begin), c.body) << c.what;
+  }
+}
+
+TEST(MergeRecord, RefusesWhatWouldBreakTheFile) {
+  struct Case {
+    const char* what;
+    std::string source;
+    std::string body;
+    TTextKeys keys;
+  } cases[] = {
+      {"'*' in the body", H1 + "\r\na\r\n@", "one * two\r\n", K1},
+      {"'@' in the body", H1 + "\r\na\r\n@", "mail@host\r\n", K1},
+      {"body over the limit", H1 + "\r\na\r\n@", std::string(Text_Record_Limit, 'x'), K1},
+      {"record without its '@'", H2 + "\r\nc\r\n@\r\n" + H1 + "\r\na\r\nb\r\n", "n\r\n", K1},
+      {"keys that do not fit a header", "", "n\r\n", {1000, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    std::string merged = "unchanged";
+    QString message;
+    EXPECT_FALSE(Merge_Record_Bytes(c.source, c.body, c.keys, merged, message)) << c.what;
+    EXPECT_FALSE(message.isEmpty()) << c.what;
+    EXPECT_EQ(merged, "unchanged") << c.what;
+  }
+  // The limit counts the body and its '@' as the lookups do.
+  std::string merged;
+  QString message;
+  EXPECT_TRUE(Merge_Record_Bytes("", std::string(Text_Record_Limit - 1, 'x'), K1, merged, message));
+}
+
+TEST(MemoText, ExtractedRecordOpensAsItsLines) {
+  struct Case {
+    std::string extracted;
+    QString memo;
+  } cases[] = {
+      {"one\r two\r ", QStringLiteral("one\ntwo\n")},
+      {"one\r  indented\r ", QStringLiteral("one\n indented\n")},
+      {"one\r two\r three", QStringLiteral("one\ntwo\nthree")},
+      {"a\r\nb\nc", QStringLiteral("a\nb\nc")},
+      {"\xCB\xF3\xED\xE0\r \r ", QStringLiteral("Луна\n\n")},
+      {"", QString()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Memo_Text_From_Edit_File(c.extracted), c.memo) << c.extracted;
+
+  struct Back {
+    QString memo;
+    std::string saved;
+  } backs[] = {
+      {QStringLiteral("one\ntwo\n"), "one\r\ntwo\r\n"},
+      {QStringLiteral("one\ntwo"), "one\r\ntwo\r\n"},
+      {QStringLiteral("Луна\n\n"), "\xCB\xF3\xED\xE0\r\n\r\n"},
+      {QString(), ""},
+      {QStringLiteral("\n"), "\r\n"},
+  };
+  for (const auto& b : backs) {
+    std::string bytes;
+    QString message;
+    ASSERT_TRUE(Edit_File_From_Memo_Text(b.memo, bytes, message));
+    EXPECT_EQ(bytes, b.saved) << b.memo.toStdString();
+  }
+  std::string bytes = "kept";
+  QString message;
+  EXPECT_FALSE(Edit_File_From_Memo_Text(QStringLiteral("日本"), bytes, message));
+  EXPECT_FALSE(message.isEmpty());
+  EXPECT_EQ(bytes, "kept");
+}
+
+class TextEditor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    root = dir.path().toStdString() + "/";
+    Reset_Mainvar7();
+    TMainvar7& g = Mainvar7();
+    g.Main_Dir = root;
+    g.Sys_Dir = root + "System/";
+    g.Edit_File = g.Sys_Dir + "ReEditR.tmp";
+    g.Edit_Source_File = root + "T_Raziz\\Planets.doc";
+    g.Text_Keys = K1;
+    std::filesystem::create_directories(g.Sys_Dir);
+  }
+
+  // What a text picker does before it shows the editor.
+  void Pick() {
+    TMainvar7& g = Mainvar7();
+    Write(g.Edit_File, "");
+    const auto& k = g.Text_Keys;
+    ASSERT_TRUE(Extract_Text_Record(g.Edit_Source_File, g.Edit_File, k[0], k[1], k[2], k[3], k[4], k[5], k[6]));
+  }
+
+  std::string Source() { return Read(root + "T_Raziz/Planets.doc"); }
+
+  QTemporaryDir dir;
+  std::string root;
+  TMessageRecorder messages;
+};
+
+TEST_F(TextEditor, OpensTheRecordAndSavingUnchangedKeepsTheFile) {
+  const std::string file = "intro\r\n" + H1 + "\r\n\xD1\xEE\xEB\xED\xF6\xE5\r\n  two\r\n\r\n@\r\n" + H2 + "\r\nx\r\ny\r\n@\r\n";
+  Write(root + "T_Raziz/Planets.doc", file);
+  TMyEdit5Form form;
+  for (int round = 0; round < 2; ++round) {
+    Pick();
+    form.show();
+    EXPECT_EQ(form.Memo()->toPlainText(), QStringLiteral("Солнце\n  two\n\n"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Редактируем файл ") + QString::fromStdString(root) +
+                                      QStringLiteral("T_Raziz\\Planets.doc"));
+    form.Save_Changes();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Source(), file) << "round " << round;
+  }
+  EXPECT_EQ(Read(form.Merge_File()), file);
+  EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(TextEditor, SavesAnEditedTextAndTheReportUsesIt) {
+  Write(root + "T_Raziz/Planets.doc", H1 + "\r\nold\r\nold\r\n@\r\n");
+  Pick();
+  TMyEdit5Form form;
+  form.show();
+  form.Memo()->setPlainText(QStringLiteral("Новый текст\nвторая строка\n\n"));
+  form.Save_Changes();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(Source(), H1 + "\r\n\xCD\xEE\xE2\xFB\xE9 \xF2\xE5\xEA\xF1\xF2\r\n\xE2\xF2\xEE\xF0\xE0\xFF "
+                           "\xF1\xF2\xF0\xEE\xEA\xE0\r\n\r\n@\r\n");
+  EXPECT_EQ(Read(Mainvar7().Edit_File),
+            "\xCD\xEE\xE2\xFB\xE9 \xF2\xE5\xEA\xF1\xF2\r\n\xE2\xF2\xEE\xF0\xE0\xFF \xF1\xF2\xF0\xEE\xEA\xE0\r\n\r\n");
+
+  const std::string report = root + "TEXTS/Raziz.txt";
+  Write(report, "");
+  Set_Record_Closing(TRecordClosing::One_Cr);
+  ASSERT_TRUE(Append_Text_Record(root + "T_Raziz/Planets.doc", report, 1, 0, 0, 0, 0, 0, 0));
+  Reset_Record_Closing();
+  EXPECT_EQ(Read(report), "\xCD\xEE\xE2\xFB\xE9 \xF2\xE5\xEA\xF1\xF2\r \xE2\xF2\xEE\xF0\xE0\xFF "
+                          "\xF1\xF2\xF0\xEE\xEA\xE0\r \r  \r");
+}
+
+TEST_F(TextEditor, ARecordNotYetWrittenIsAddedAndItsFolderCreated) {
+  // Neither the folder nor the file exists: the picker finds nothing.
+  Pick();
+  TMyEdit5Form form;
+  form.show();
+  EXPECT_TRUE(form.Memo()->toPlainText().isEmpty());
+  form.Memo()->setPlainText(QStringLiteral("first\nsecond\n"));
+  form.Save_Changes();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(Source(), H1 + "\r\nfirst\r\nsecond\r\n@\r\n");
+
+  // A second record goes to the end of the same file.
+  Mainvar7().Text_Keys = {2, 0, 0, 0, 0, 0, 0};
+  Pick();
+  form.show();
+  form.Memo()->setPlainText(QStringLiteral("x\ny\n"));
+  form.Save_Changes();
+  EXPECT_EQ(Source(), H1 + "\r\nfirst\r\nsecond\r\n@\r\n" + H2 + "\r\nx\r\ny\r\n@\r\n");
+  EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(TextEditor, RefusedTextKeepsTheWindowAndTheFiles) {
+  const std::string file = H1 + "\r\nold\r\nold\r\n@\r\n";
+  Write(root + "T_Raziz/Planets.doc", file);
+  Pick();
+  const std::string edit_before = Read(Mainvar7().Edit_File);
+  TMyEdit5Form form;
+  form.show();
+  for (const QString& text : {QStringLiteral("a * b\nc\n"), QStringLiteral("a @ b\nc\n"),
+                              QString(int(Text_Record_Limit), QLatin1Char('x')), QStringLiteral("日本\n")}) {
+    messages.Clear();
+    form.Memo()->setPlainText(text);
+    form.Save_Changes();
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+    EXPECT_EQ(form.Memo()->toPlainText(), text);
+    EXPECT_EQ(Source(), file);
+    EXPECT_EQ(Read(Mainvar7().Edit_File), edit_before);
+  }
+  EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("Windows-1251")));
+}
+
+TEST_F(TextEditor, ExitWithoutSavingTouchesNothing) {
+  const std::string file = H1 + "\r\nold\r\nold\r\n@\r\n";
+  Write(root + "T_Raziz/Planets.doc", file);
+  Write(root + "System/TmpFile2.tmp", "previous merge");
+  Pick();
+  TMyEdit5Form form;
+  form.show();
+  form.Memo()->setPlainText(QStringLiteral("changed\n"));
+  form.Exit_Without_Saving();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(Source(), file);
+  EXPECT_EQ(Read(root + "System/TmpFile2.tmp"), "previous merge");
+}
+
+TEST_F(TextEditor, FontSizeButtonsSetTheCaption) {
+  TMyEdit5Form form;
+  form.show();
+  form.Set_Font_Size(13);
+  EXPECT_EQ(form.Memo()->font().pointSize(), 13);
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Редактирование         Размер шрифта равен 13"));
+  form.hide();
+  form.show();  // every opening starts at size 10 again
+  EXPECT_EQ(form.Memo()->font().pointSize(), 10);
+}
+
+TEST_F(TextEditor, FailedWriteLeavesTheOldFileAndSaysSo) {
+  // The keyed text file's place is taken by a folder: it cannot be replaced.
+  Mainvar7().Edit_Source_File = root + "T_Raziz/Blocked.doc";
+  std::filesystem::create_directories(root + "T_Raziz/Blocked.doc/inner");
+  Write(Mainvar7().Edit_File, "n\r\n");
+  EXPECT_FALSE(Merge_Text_Record());
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("Blocked.doc")));
+  EXPECT_TRUE(std::filesystem::is_directory(root + "T_Raziz/Blocked.doc/inner"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,294 @@
+#include "text_editor.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QShowEvent>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "files.h"
+#include "mainvar7.h"
+#include "message_box.h"
+#include "text_codec.h"
+
+namespace {
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// Line [begin, end) without its line end; `next` is the start of the next line.
+std::string_view Line_At(std::string_view bytes, std::size_t begin, std::size_t& next) {
+  std::size_t lf = bytes.find('\n', begin);
+  std::size_t end = lf == std::string_view::npos ? bytes.size() : lf;
+  next = lf == std::string_view::npos ? bytes.size() : lf + 1;
+  if (end > begin && bytes[end - 1] == '\r') --end;
+  return bytes.substr(begin, end - begin);
+}
+
+constexpr std::size_t kHeaderWidth = 29;
+
+}  // namespace
+
+// ---------------------------------------------------------------- merging
+
+bool Check_Record_Body(std::string_view body, QString& message) {
+  for (char c : {'*', '@'}) {
+    if (body.find(c) != std::string_view::npos) {
+      message = QStringLiteral("В тексте есть символ '%1'. Символы '*' и '@' - служебные, уберите их из текста.\n"
+                               "Текст не сохранен.")
+                    .arg(QChar(c));
+      return false;
+    }
+  }
+  if (body.size() + 1 > Text_Record_Limit) {
+    message = QStringLiteral("Текст длиннее %1 символов (считая концы строк) и не может быть сохранен.\n"
+                             "Сократите его или разделите на части.")
+                  .arg(static_cast<qulonglong>(Text_Record_Limit - 1));
+    return false;
+  }
+  return true;
+}
+
+bool Merge_Record_Bytes(std::string_view source, std::string_view body, const TTextKeys& keys, std::string& merged,
+                        QString& message) {
+  if (!Check_Record_Body(body, message)) return false;
+  std::string out;
+  out.reserve(source.size() + body.size() + 64);
+  std::size_t pos = 0;
+  while (pos < source.size()) {
+    std::size_t next = 0;
+    const std::string_view line = Line_At(source, pos, next);
+    if (line.empty() || line[0] != '*') {
+      out.append(source.substr(pos, next - pos));
+      pos = next;
+      continue;
+    }
+    // A header: columns 1..29, then its own line end.
+    const std::string_view header = line.substr(0, std::min(line.size(), kHeaderWidth));
+    TTextKeys k{};
+    if (Read_Header_Keys(line, k) && k == keys) {
+      const std::size_t at = source.find('@', next);
+      if (at == std::string_view::npos) {
+        message = QStringLiteral("Запись с этими ключами не закрыта символом '@'; файл не изменен.");
+        return false;
+      }
+      out.append(header);
+      out += "\r\n";
+      out.append(body);
+      out += '@';
+      out.append(source.substr(at + 1));
+      merged = std::move(out);
+      return true;
+    }
+    out.append(header);
+    out.append(source.substr(pos + line.size(), next - pos - line.size()));
+    pos = next;
+  }
+
+  // Not in the file: the record is added at its end, and nothing before it
+  // changes.
+  std::string header;
+  if (!Format_Record_Header(keys, header)) {
+    message = QStringLiteral("Ключи записи не помещаются в заголовок (от -99 до 999); текст не сохранен.");
+    return false;
+  }
+  out.assign(source);
+  if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += "\r\n";
+  out += header;
+  out += "\r\n";
+  out.append(body);
+  out += "@\r\n";
+  merged = std::move(out);
+  return true;
+}
+
+bool Merge_Text_Record() {
+  TMainvar7& g = Mainvar7();
+  std::string body;
+  std::string error;
+  if (!Read_File_Bytes(g.Edit_File, body, &error)) {
+    Show_Error(QStringLiteral("Не удалось прочитать рабочий файл %1").arg(Q(g.Edit_File)));
+    return false;
+  }
+  std::string source;
+  if (File_Exists(g.Edit_Source_File) && !Read_File_Bytes(g.Edit_Source_File, source, &error)) {
+    Show_Error(QStringLiteral("Не удалось прочитать файл текстов %1").arg(Q(g.Edit_Source_File)));
+    return false;
+  }
+  std::string merged;
+  QString message;
+  if (!Merge_Record_Bytes(source, body, g.Text_Keys, merged, message)) {
+    Show_Error(message + QStringLiteral("\n") + Q(g.Edit_Source_File));
+    return false;
+  }
+
+  // The merged text is kept in the system folder, as it always was; only
+  // the keyed text file itself matters, so this copy may fail quietly.
+  if (!g.Sys_Dir.empty()) Write_File_Atomic(Join_Path(g.Sys_Dir, "TmpFile2.tmp"), merged);
+
+  const std::filesystem::path target(Resolve_Path(g.Edit_Source_File));
+  if (target.has_parent_path() && !Make_Folders(target.parent_path().string())) {
+    Show_Error(QStringLiteral("Не удалось создать папку %1").arg(Q(target.parent_path().string())));
+    return false;
+  }
+  if (!Write_File_Atomic(g.Edit_Source_File, merged, &error)) {
+    Show_Error(QStringLiteral("Текст не сохранен: не удалось записать файл %1\n%2")
+                   .arg(Q(g.Edit_Source_File), Q(error)));
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- memo text
+
+QString Memo_Text_From_Edit_File(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\r') {
+      // The blank after a CR stands for the LF of the record's line end.
+      if (i + 1 < bytes.size() && (bytes[i + 1] == ' ' || bytes[i + 1] == '\n')) ++i;
+      text += '\n';
+    } else {
+      text += c;
+    }
+  }
+  return QString::fromStdString(Cp1251_To_Utf8(text));
+}
+
+bool Edit_File_From_Memo_Text(const QString& text, std::string& bytes, QString& message) {
+  QStringList lines = text.split(QLatin1Char('\n'));
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  QString joined;
+  for (const QString& line : lines) joined += line + QStringLiteral("\r\n");
+  std::string error;
+  std::string out;
+  if (!Utf8_To_Cp1251(joined.toStdString(), out, &error)) {
+    message = QStringLiteral("В тексте есть символ, которого нет в кодировке Windows-1251 (%1).\n"
+                             "Текст не сохранен.")
+                  .arg(Q(error));
+    return false;
+  }
+  bytes = std::move(out);
+  return true;
+}
+
+// ---------------------------------------------------------------- window
+
+TMyEdit5Form::TMyEdit5Form(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Редактирование  текстов"));
+  setModal(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  auto* menu_bar = new QMenuBar(this);
+  QMenu* text_menu = menu_bar->addMenu(QStringLiteral("       Текст     "));
+  text_menu->addAction(QStringLiteral("Сохранить изменения и выйти"), this, &TMyEdit5Form::Save_Changes);
+  text_menu->addAction(QStringLiteral("Выйти без сохранения"), this, &TMyEdit5Form::Exit_Without_Saving);
+  QMenu* edit_menu = menu_bar->addMenu(QStringLiteral(" Редактирование"));
+  QMenu* size_menu = menu_bar->addMenu(QStringLiteral("                   Размер шрифта"));
+  layout->setMenuBar(menu_bar);
+
+  auto* tools = new QToolBar(this);
+  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  auto add_tool = [&](const QString& text, auto slot) {
+    QAction* action = tools->addAction(text, this, slot);
+    action->setToolTip(text);
+    return action;
+  };
+  add_tool(QStringLiteral("Сохранить изменения"), &TMyEdit5Form::Save_Changes);
+  add_tool(QStringLiteral("Выйти без сохранения"), &TMyEdit5Form::Exit_Without_Saving);
+  tools->addSeparator();
+  layout->addWidget(tools);
+
+  memo_ = new QPlainTextEdit(this);
+  memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  layout->addWidget(memo_, 1);
+
+  add_tool(QStringLiteral("Вырезать"), [this] { memo_->cut(); });
+  add_tool(QStringLiteral("Копировать в карман"), [this] { memo_->copy(); });
+  add_tool(QStringLiteral("Вставить из кармана"), [this] { memo_->paste(); });
+  edit_menu->addAction(QStringLiteral("Вырезать        Ctrl + X"), memo_, &QPlainTextEdit::cut);
+  edit_menu->addAction(QStringLiteral("Копировать    Ctrl + C"), memo_, &QPlainTextEdit::copy);
+  edit_menu->addAction(QStringLiteral("Вставить         Ctrl + V"), memo_, &QPlainTextEdit::paste);
+  tools->addSeparator();
+  for (int size = 10; size <= 14; ++size) {
+    QAction* action = tools->addAction(QString::number(size), this, [this, size] { Set_Font_Size(size); });
+    if (auto* button = qobject_cast<QToolButton*>(tools->widgetForAction(action))) {
+      button->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+    }
+    size_menu->addAction(QString::number(size), this, [this, size] { Set_Font_Size(size); });
+  }
+
+  footer_ = new QLabel(
+      QStringLiteral("Не используйте в тексте символы '*' и '@' - это служебные символы.  Текст должен оканчиваться "
+                     "одной пустой строкой."),
+      this);
+  footer_->setWordWrap(true);
+  footer_->setContentsMargins(8, 4, 8, 4);
+  layout->addWidget(footer_);
+
+  // 900 x 600, or the screen when it is smaller.
+  QSize size(900, 600);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    size = size.boundedTo(area.size() - QSize(20, 40));
+    move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+  }
+  resize(size);
+  Set_Font_Size(10);
+}
+
+void TMyEdit5Form::Set_Font_Size(int size) {
+  QFont font(QStringLiteral("Courier New"));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPointSize(size);
+  memo_->setFont(font);
+  setWindowTitle(QStringLiteral("Редактирование         Размер шрифта равен ") + QString::number(size));
+}
+
+void TMyEdit5Form::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) Load();
+}
+
+void TMyEdit5Form::Load() {
+  const TMainvar7& g = Mainvar7();
+  merge_file_ = Join_Path(g.Sys_Dir, "TmpFile2.tmp");
+  Set_Font_Size(10);
+  std::string bytes;
+  if (File_Exists(g.Edit_File)) Read_File_Bytes(g.Edit_File, bytes);
+  memo_->setPlainText(Memo_Text_From_Edit_File(bytes));
+  memo_->document()->setModified(false);
+  setWindowTitle(QStringLiteral("Редактируем файл ") + Q(g.Edit_Source_File));
+}
+
+void TMyEdit5Form::Save_Changes() {
+  const TMainvar7& g = Mainvar7();
+  std::string bytes;
+  QString message;
+  if (!Edit_File_From_Memo_Text(memo_->toPlainText(), bytes, message) || !Check_Record_Body(bytes, message)) {
+    Show_Error(message);
+    return;
+  }
+  std::string error;
+  if (!Write_File_Atomic(g.Edit_File, bytes, &error)) {
+    Show_Error(QStringLiteral("Текст не сохранен: не удалось записать рабочий файл %1\n%2")
+                   .arg(Q(g.Edit_File), Q(error)));
+    return;
+  }
+  if (!Merge_Text_Record()) return;
+  accept();
+}
+
+void TMyEdit5Form::Exit_Without_Saving() { reject(); }
