@@ -1,0 +1,314 @@
+#!/usr/bin/python3
+"""Checks of the city atlases: a sample regenerated from the installed
+gazetteer and time-zone database, read back the way the place-choice window
+reads it (first 30 characters name a line, zone fields in columns 33..,
+period by Julian day), and the layout of the committed atlases."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True      # no __pycache__ in the source tree
+sys.path.insert(0, HERE)
+import make_atlas  # noqa: E402
+
+COMMITTED = os.path.normpath(os.path.join(HERE, '..', '..', 'data', 'System'))
+SAMPLE_COUNTRIES = {'RU', 'UA', 'GB', 'IE', 'NL', 'US', 'AU', 'JP', 'EC', 'KZ'}
+
+# Period limits as Julian days, and the reading rule: a date belongs to the
+# period whose limit it equals or exceeds.
+REGION_JD = [2423906.5, 2426143.5, 2426381.5, 2435808.5, 2444695.5, 2445060.5,
+             2447611.5, 2447975.5, 2448164.5, 2448640.5, 2455647.5]
+RUSSIA_JD = [2448346.5, 2448640.5, 2449130.5, 2449135.5, 2452395.5, 2455283.5,
+             2455647.5]
+
+
+def input_date_to_jd(year, month, day):
+    if month <= 2:
+        year -= 1
+        month += 12
+    a = int(year / 100)
+    b = 2 - a + int(a / 4)
+    return int(365.25 * year) + int(30.6001 * (month + 1)) + day + b + 1720994.5
+
+
+def read_atlas(path):
+    with open(path, 'rb') as f:
+        data = f.read()
+    return data
+
+
+def atlas_lines(data):
+    text = data.decode('cp1251')
+    if not text:
+        return []
+    assert text.endswith('\r\n'), 'the last line lacks CR LF'
+    return text[:-2].split('\r\n')
+
+
+def zone_of(header, file_name, date):
+    """The window's zone for a date (None: the Russian atlas refuses dates
+    before 31.03.1991)."""
+    fields = [header[32 + 4 * i:36 + 4 * i] for i in range(11)]
+    jd = input_date_to_jd(*date)
+    if file_name == 'rossia.wdt':
+        if jd < RUSSIA_JD[0]:
+            return None
+        index = max(i for i, limit in enumerate(RUSSIA_JD) if jd >= limit)
+    else:
+        # F1 before the second limit (the first split keeps F1 on both sides)
+        index = 0
+        for i, limit in enumerate(REGION_JD[1:], start=1):
+            if jd >= limit:
+                index = i
+    return float(fields[index])
+
+
+def place_text(city_line):
+    lat_deg = int(city_line[31:34])
+    lat_min = city_line[35:37]
+    lon_deg = int(city_line[37:42])
+    lon_min = city_line[43:45]
+    east = 'ЗД' if city_line[37:42].strip().startswith('-') else 'ВД'
+    north = 'ЮШ' if city_line[31:34].strip().startswith('-') else 'СШ'
+    text = ('%3d' % abs(lon_deg) + '°' + lon_min + '’' + east + '  ' +
+            '%2d' % abs(lat_deg) + '°' + lat_min + '’' + north)
+    return text[:19]
+
+
+def find_city(lines, name):
+    """(header, city line) of the first city listed under that name."""
+    header = None
+    for line in lines:
+        if line.startswith('*'):
+            header = line
+        elif line[1:31].rstrip() == name:
+            return header, line
+    raise AssertionError('city %r not found' % name)
+
+
+def choose(lines, header, entry):
+    """The window's search: the header's line by its first 30 characters,
+    then the city's line by its first 30 characters before the next header."""
+    key = header[:30]
+    i = next(i for i, line in enumerate(lines) if line[:30] == key)
+    for line in lines[i + 1:]:
+        if line.startswith('*'):
+            break
+        if line[:30] == entry[:30]:
+            return line
+    raise AssertionError('city line not found again')
+
+
+class SampleAtlases(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.temp = tempfile.TemporaryDirectory()
+        make_atlas.generate(cls.temp.name, only=SAMPLE_COUNTRIES)
+        cls.lines = {}
+        for name in make_atlas.ATLAS_FILES:
+            cls.lines[name] = atlas_lines(read_atlas(os.path.join(cls.temp.name, name)))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.temp.cleanup()
+
+    def test_known_cities_coordinates(self):
+        cases = [
+            ('rossia.wdt', 'Москва', ' 55 45   37 37', ' 37°37’ВД  55°45’СШ'),
+            ('sng.wdt', 'Москва', ' 55 45   37 37', ' 37°37’ВД  55°45’СШ'),
+            ('rossia.wdt', 'Новосибирск', ' 55 02   82 56', ' 82°56’ВД  55°02’СШ'),
+            ('europa.wdt', 'Лондон', ' 51 30   -0 07', '  0°07’ЗД  51°30’СШ'),
+            ('europa.wdt', 'Амстердам', ' 52 22    4 53', '  4°53’ВД  52°22’СШ'),
+            ('namerica.wdt', 'Нью-Йорк', ' 40 43  -74 00', ' 74°00’ЗД  40°43’СШ'),
+            ('austral.wdt', 'Сидней', '-33 53  151 13', '151°13’ВД  33°53’ЮШ'),
+            ('azia.wdt', 'Токио', ' 35 41  139 45', '139°45’ВД  35°41’СШ'),
+            ('samerica.wdt', 'Кито', ' -0 13  -78 30', ' 78°30’ЗД   0°13’ЮШ'),
+        ]
+        for file_name, city, columns, text in cases:
+            with self.subTest(city=city, atlas=file_name):
+                header, line = find_city(self.lines[file_name], city)
+                self.assertEqual(line[30:45], ' ' + columns)
+                self.assertEqual(place_text(choose(self.lines[file_name], header, line)), text)
+
+    def test_zone_either_side_of_period_limits(self):
+        cases = [
+            # Russian atlas: nothing before 31.03.1991, then its own periods
+            ('rossia.wdt', 'Москва', (1991, 3, 30), None),
+            ('rossia.wdt', 'Москва', (1991, 3, 31), 2.0),
+            ('rossia.wdt', 'Москва', (1992, 1, 18), 2.0),
+            ('rossia.wdt', 'Москва', (1992, 1, 19), 3.0),
+            ('rossia.wdt', 'Москва', (2011, 3, 26), 3.0),
+            ('rossia.wdt', 'Москва', (2011, 3, 27), 4.0),
+            ('rossia.wdt', 'Новосибирск', (1993, 5, 22), 7.0),
+            ('rossia.wdt', 'Новосибирск', (1993, 5, 23), 6.0),
+            ('rossia.wdt', 'Новосибирск', (2000, 1, 5), 6.0),
+            # the same cities in the CIS atlas (births before 31.03.1991)
+            ('sng.wdt', 'Москва', (1925, 1, 1), 2.0),
+            ('sng.wdt', 'Москва', (1930, 6, 15), 2.0),
+            ('sng.wdt', 'Москва', (1930, 6, 16), 3.0),
+            ('sng.wdt', 'Москва', (1991, 3, 30), 3.0),
+            ('sng.wdt', 'Новосибирск', (1930, 6, 16), 7.0),
+            ('sng.wdt', 'Киев', (1990, 9, 29), 3.0),
+            ('sng.wdt', 'Киев', (1990, 9, 30), 2.0),
+            # other regions
+            ('europa.wdt', 'Лондон', (1956, 11, 30), 0.0),
+            ('europa.wdt', 'Лондон', (1956, 12, 1), 0.0),
+            # Ireland: GMT in winter (the database's negative summer time)
+            ('europa.wdt', 'Дублин', (1990, 9, 30), 0.0),
+            ('europa.wdt', 'Дублин', (2011, 3, 27), 0.0),
+            ('europa.wdt', 'Амстердам', (1931, 2, 9), 0.33),
+            ('europa.wdt', 'Амстердам', (1956, 12, 1), 1.0),
+            ('namerica.wdt', 'Нью-Йорк', (1981, 3, 31), -5.0),
+            ('namerica.wdt', 'Нью-Йорк', (1981, 4, 1), -5.0),
+            ('namerica.wdt', 'Индианаполис', (1956, 11, 30), -6.0),
+            ('namerica.wdt', 'Индианаполис', (1956, 12, 1), -5.0),
+            ('namerica.wdt', 'Анкоридж', (1989, 3, 25), -10.0),
+            ('namerica.wdt', 'Анкоридж', (1989, 3, 26), -9.0),
+            ('namerica.wdt', 'Гонолулу', (1975, 1, 1), -10.0),
+            ('austral.wdt', 'Сидней', (1981, 4, 1), 10.0),
+            ('austral.wdt', 'Сидней', (2011, 3, 27), 10.0),
+            ('azia.wdt', 'Токио', (1930, 6, 16), 9.0),
+            ('azia.wdt', 'Токио', (2011, 3, 27), 9.0),
+        ]
+        for file_name, city, date, expected in cases:
+            with self.subTest(city=city, atlas=file_name, date=date):
+                header, line = find_city(self.lines[file_name], city)
+                self.assertEqual(zone_of(header, file_name, date), expected)
+
+    def test_russian_cities_in_both_atlases(self):
+        def cities(file_name, prefix):
+            found = {}
+            header = ''
+            for line in self.lines[file_name]:
+                if line.startswith('*'):
+                    header = line
+                elif header.startswith(prefix):
+                    found[line[:30]] = line[30:]
+            return found
+        russia = cities('rossia.wdt', '*Россия')
+        self.assertEqual(len(russia), 63)
+        self.assertEqual(cities('sng.wdt', '*Россия'), russia)
+
+    def test_every_city_is_listed(self):
+        translate = make_atlas.Translator(make_atlas.find_catalogue())
+        countries = make_atlas.read_gazetteer(make_atlas.DEFAULT_LOCATIONS,
+                                              translate, SAMPLE_COUNTRIES)
+        expected = sum(len(c.cities) for c in countries)
+        russian = sum(len(c.cities) for c in countries if c.iso == 'RU')
+        listed = sum(1 for lines in self.lines.values() for line in lines
+                     if not line.startswith('*'))
+        self.assertEqual(listed, expected + russian)   # Russia twice
+        # entries listed twice by the gazetteer are merged, nothing else
+        duplicates = sum(len(c.duplicates) for c in countries)
+        self.assertLessEqual(duplicates, 2)
+
+    def test_several_zones_give_several_headers(self):
+        headers = [line for line in self.lines['namerica.wdt'] if line.startswith('*')]
+        usa = [h for h in headers if h.startswith('*США (')]
+        self.assertGreaterEqual(len(usa), 8)
+        self.assertEqual(len({h[32:] for h in usa}), len(usa))   # distinct offsets
+
+    def test_layout(self):
+        for name, lines in self.lines.items():
+            with self.subTest(atlas=name):
+                check_layout(self, name, lines)
+
+
+class CommittedAtlases(unittest.TestCase):
+    def test_layout_and_sizes(self):
+        for name in make_atlas.ATLAS_FILES:
+            with self.subTest(atlas=name):
+                lines = atlas_lines(read_atlas(os.path.join(COMMITTED, name)))
+                check_layout(self, name, lines)
+                self.assertGreater(sum(1 for line in lines if not line.startswith('*')), 50)
+
+
+def check_layout(test, name, lines):
+    """Byte layout every line must follow."""
+    russian = name == 'rossia.wdt'
+    if not lines:
+        return
+    test.assertTrue(lines[0].startswith('*'))
+    headers = set()
+    cities = set()
+    previous_header = False
+    for line in lines:
+        test.assertNotIn('\r', line)
+        test.assertNotIn('\n', line)
+        if line.startswith('*'):
+            test.assertFalse(previous_header, 'a header without cities: %r' % line)
+            test.assertEqual(len(line), 60 if russian else 76, line)
+            test.assertNotIn(line[:30], headers, 'header twice: %r' % line)
+            headers.add(line[:30])
+            test.assertEqual(line[30:32], '  ')
+            for i in range(7 if russian else 11):
+                field = line[32 + 4 * i:36 + 4 * i]
+                test.assertEqual(field, field.strip().rjust(4), line)
+                value = float(field)
+                test.assertTrue(-12.0 <= value <= 14.0, line)
+            cities = set()
+            previous_header = True
+        else:
+            previous_header = False
+            test.assertEqual(len(line), 45, line)
+            test.assertEqual(line[0], ' ')
+            test.assertNotEqual(line[1], ' ', line)
+            test.assertNotIn(line[:30], cities, 'city twice under one header: %r' % line)
+            cities.add(line[:30])
+            test.assertEqual(line[30], ' ')
+            test.assertEqual(line[34], ' ')
+            test.assertEqual(line[42], ' ')
+            lat, lon = line[31:34], line[37:42]
+            test.assertEqual(lat, lat.strip().rjust(3), line)
+            test.assertEqual(lon, lon.strip().rjust(5), line)
+            test.assertTrue(-89 <= int(lat) <= 89, line)
+            test.assertTrue(-179 <= int(lon) <= 179, line)
+            for minutes in (line[35:37], line[43:45]):
+                test.assertTrue(minutes.isdigit() and int(minutes) < 60, line)
+    test.assertFalse(previous_header, 'the last header has no cities')
+
+
+class Texts(unittest.TestCase):
+    def test_names_outside_the_code_page(self):
+        cases = [
+            ('Йёнчёпинг', 'Йёнчёпинг'),       # Cyrillic letters kept as they are
+            ('São Tomé', 'Sao Tome'),
+            ('Łódź', 'Lodz'),
+            ('İstanbul', 'Istanbul'),
+            ('Ærøskøbing', 'AEroskobing'),
+            ('Кот-д’Ивуар', 'Кот-д’Ивуар'),
+            ('Мое́', 'Мое'),                    # a stress mark is dropped
+            ('東京', ''),
+        ]
+        for text, expected in cases:
+            with self.subTest(text=text):
+                self.assertEqual(make_atlas.to_cp1251(text).decode('cp1251'), expected)
+
+    def test_mixed_script_slips(self):
+        self.assertEqual(make_atlas.fix_mixed_script('Mерида'), 'Мерида')
+        self.assertEqual(make_atlas.fix_mixed_script('JЙёнчёпинг'), 'Йёнчёпинг')
+        self.assertEqual(make_atlas.fix_mixed_script('Port Louis'), 'Port Louis')
+
+    def test_offset_fields(self):
+        cases = [(3.0, ' 3.0'), (-5.0, '-5.0'), (0.0, ' 0.0'), (5.75, '5.75'),
+                 (-3.5, '-3.5'), (10.0, '10.0'), (-10.0, ' -10'),
+                 (1172 / 3600.0, '0.33'), (-10.5, ' -10'), (12.75, '12.8')]
+        for hours, text in cases:
+            with self.subTest(hours=hours):
+                self.assertEqual(make_atlas.format_offset(hours), text)
+                self.assertEqual(len(text), 4)
+
+    def test_city_line_columns(self):
+        line = make_atlas.city_line('Тест'.encode('cp1251'), -5.117, -123.07).decode('cp1251')
+        self.assertEqual(line, ' Тест' + ' ' * 25 + ' ' + ' -5 07 -123 04')
+        near_zero = make_atlas.city_line(b'X', 0.2, -0.5).decode('cp1251')
+        self.assertEqual(near_zero[30:], '   0 12   -0 30')
+        pole = make_atlas.city_line(b'X', -90.0, 180.0).decode('cp1251')
+        self.assertEqual(pole[30:], ' -89 59  179 59')
+
+
+if __name__ == '__main__':
+    unittest.main()

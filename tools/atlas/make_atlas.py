@@ -1,0 +1,942 @@
+#!/usr/bin/python3
+"""Builds the eight city atlases (*.wdt) from the gazetteer of libgweather and
+the time-zone database.
+
+Sources (Debian packages libgweather-4-common and tzdata):
+  - Locations.xml: countries, states and cities with coordinates and a
+    time-zone hint;
+  - the Russian message catalogue of the gazetteer: the Russian names;
+  - /usr/share/zoneinfo through Python's zoneinfo: the standard offset
+    (UTC offset minus summer time) of a zone on a day.
+
+Atlas file: CP1251 text, CR LF line ends.
+  Country header: "*", the name in columns 2-30, two blanks, then the zone
+  fields F1..F11 (F1..F7 in the Russian atlas), four characters each from
+  column 33: the standard offset in hours east of Greenwich.
+  City line: a blank, the name in columns 2-30, a blank, latitude degrees
+  (columns 32-34, signed, right-aligned), a blank, latitude minutes (36-37),
+  longitude degrees (38-42, signed, right-aligned), a blank, longitude
+  minutes (44-45). South and west are negative; "-0" keeps the hemisphere
+  of places within one degree of the equator or of Greenwich.
+
+The zone fields cover fixed periods. Every field holds the standard offset
+in force for the greater part of the period's first 30 days (of the whole
+period when it is shorter), sampled at local noon, so a change that the
+time-zone database dates a few days after the period limit (decree time:
+21 June 1930 there, 16 June in the period table) still counts for the
+period. The first period of the non-Russian atlases is open at its start;
+it takes the offset in force for the greater part of 1924-05-01..1930-06-15.
+Days the database marks as uninhabited ("-00") do not count; a period made
+only of such days takes the zone's first offset after it.
+
+A country whose cities lie in zones of different offsets gets one header per
+zone, named "<country> (<main city of the zone>)". Zones with the same
+offsets in every period share one header.
+
+Usage: make_atlas.py [--out DIR] [--locations FILE] [--catalogue FILE]
+                     [--countries ISO,ISO,...]
+"""
+
+import argparse
+import datetime
+import gettext
+import glob
+import math
+import os
+import sys
+import unicodedata
+import xml.etree.ElementTree as ET
+import zoneinfo
+from zoneinfo import ZoneInfo
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEFAULT_OUT = os.path.normpath(os.path.join(HERE, '..', '..', 'data', 'System'))
+DEFAULT_LOCATIONS = '/usr/share/libgweather-4/Locations.xml'
+CATALOGUE_PATTERN = '/usr/share/locale/ru/LC_MESSAGES/libgweather*locations.mo'
+
+NAME_WIDTH = 29          # columns 2-30
+LINE_END = b'\r\n'
+
+D = datetime.date
+# Limits of the periods F2..F11 of the non-Russian atlases (F1 before the first).
+REGION_LIMITS = [D(1930, 6, 16), D(1931, 2, 9), D(1956, 12, 1), D(1981, 4, 1),
+                 D(1982, 4, 1), D(1989, 3, 26), D(1990, 3, 25), D(1990, 9, 30),
+                 D(1992, 1, 19), D(2011, 3, 27)]
+REGION_FIRST_START = D(1924, 5, 1)
+# Limits of the periods F1..F7 of the Russian atlas.
+RUSSIA_LIMITS = [D(1991, 3, 31), D(1992, 1, 19), D(1993, 5, 23), D(1993, 5, 28),
+                 D(2002, 5, 1), D(2010, 3, 28), D(2011, 3, 27)]
+
+ATLAS_FILES = ['rossia.wdt', 'sng.wdt', 'europa.wdt', 'namerica.wdt',
+               'samerica.wdt', 'africa.wdt', 'azia.wdt', 'austral.wdt']
+
+# Former Soviet republics (the Russian cities are added to this atlas too).
+SNG = {'AM', 'AZ', 'BY', 'EE', 'GE', 'KZ', 'KG', 'LV', 'LT', 'MD', 'TJ', 'TM',
+       'UA', 'UZ'}
+SOUTH_AMERICA = {'AR', 'BO', 'BR', 'CL', 'CO', 'EC', 'FK', 'GF', 'GY', 'PY',
+                 'PE', 'SR', 'UY', 'VE', 'GS'}
+REGION_ATLAS = {
+    'Africa': 'africa.wdt',
+    'Antarctica': 'austral.wdt',
+    'Asia': 'azia.wdt',
+    'Atlantic': 'namerica.wdt',
+    'Australasia and Oceania': 'austral.wdt',
+    'Central and South America': 'namerica.wdt',
+    'Europe': 'europa.wdt',
+    'Middle East': 'azia.wdt',
+    'North America': 'namerica.wdt',
+}
+# Countries placed otherwise than their gazetteer region says.
+COUNTRY_ATLAS = {
+    'SH': 'africa.wdt',      # Saint Helena (listed under the Atlantic)
+    'ID': 'azia.wdt',        # Indonesia (listed under Oceania)
+    'TL': 'azia.wdt',        # Timor-Leste (listed under Oceania)
+}
+
+# Names the catalogue does not translate.
+RUSSIAN_NAMES = {
+    'Kigali': 'Кигали',
+    'Tikal': 'Тикаль',
+}
+
+# Catalogue translations that name another place (Alghero as "Алжир",
+# Belém as "Бетлехем") or garble a well-known name. Key: (ISO code, English
+# name as the gazetteer spells it).
+CITY_NAMES = {
+    ('RU', "Engel's"): 'Энгельс',
+    ('CN', 'Zhengzhou'): 'Чжэнчжоу',
+    ('CN', "Xi'an"): 'Сиань',
+    ('CN', 'Qingdao'): 'Циндао',
+    ('CN', 'Changchun'): 'Чанчунь',
+    ('CN', 'Shenyang'): 'Шэньян',
+    ('CN', 'Chengdu'): 'Чэнду',
+    ('CN', 'Urumqi'): 'Урумчи',
+    ('CN', 'Fuzhou'): 'Фучжоу',
+    ('CA', 'Saint-Jean'): 'Сен-Жан',
+    ('IT', 'Alghero'): 'Альгеро',
+    ('MG', 'Toamasina'): 'Туамасина',
+    ('BR', 'Belém'): 'Белен',
+    ('BR', 'São Luís'): 'Сан-Луис',
+    ('BR', 'Montes Claros'): 'Монтес-Кларос',
+    ('BR', 'Imperatriz'): 'Императрис',
+    ('BR', 'Jacareacanga'): 'Жакареаканга',
+    ('EC', 'Guayaquil'): 'Гуаякиль',
+    ('EC', 'Quito'): 'Кито',
+    ('BO', 'La Paz'): 'Ла-Пас',
+    ('MX', 'La Paz'): 'Ла-Пас',
+    ('MX', 'Querétaro'): 'Керетаро',
+    ('MX', 'Chichén-Itzá'): 'Чичен-Ица',
+    ('MX', 'Piedras Negras'): 'Пьедрас-Неграс',
+    ('CL', 'Iquique'): 'Икике',
+    ('CO', 'Cúcuta'): 'Кукута',
+    ('CU', 'Cienfuegos'): 'Сьенфуэгос',
+    ('TM', 'Ashgabat'): 'Ашхабад',
+    ('UZ', 'Urganch'): 'Ургенч',
+    ('AZ', 'Ganca'): 'Гянджа',
+    ('DE', 'Stuttgart'): 'Штутгарт',
+    ('DE', 'Nuremberg'): 'Нюрнберг',
+    ('MK', 'Skopje'): 'Скопье',
+    ('TR', 'Kayseri'): 'Кайсери',
+    ('SA', 'Jiddah'): 'Джидда',
+    ('IN', 'Jaipur'): 'Джайпур',
+    ('IN', 'Benares'): 'Варанаси',
+    ('JP', 'Nagoya'): 'Нагоя',
+    ('CM', 'Douala'): 'Дуала',
+    ('PF', 'Papeete'): 'Папеэте',
+    ('NC', 'Nouméa'): 'Нумеа',
+    ('MH', 'Majuro'): 'Маджуро',
+    ('GR', 'Mytilíni'): 'Митилини',
+    ('SE', 'Norrköping'): 'Норрчёпинг',
+    ('SE', 'Sundsvall'): 'Сундсвалль',
+    ('NO', 'Ålesund'): 'Олесунн',
+}
+
+# Shorter country names for the headers of a country with several zones.
+SHORT_COUNTRY_NAMES = {
+    'US': 'США',
+}
+
+# Zones the gazetteer's hints get wrong or too coarse. The time-zone
+# database keeps a zone of its own for these places; the gazetteer gives them
+# the zone of their state or country. Precedence, highest first: CITY_ZONES,
+# the city's own hint, AREA_ZONES, STATE_ZONES, the state's hint, the
+# country's hint. A zone missing from the installed database falls back to
+# the next rule.
+
+# Key: (ISO code, English city name as the gazetteer spells it).
+CITY_ZONES = {
+    # Russia (the gazetteer knows only twelve of its zones, and misplaces a
+    # few cities, Udachnyy among them).
+    ('RU', 'Abakan'): 'Asia/Krasnoyarsk',
+    ('RU', 'Adler'): 'Europe/Moscow',
+    ('RU', "Anadyr'"): 'Asia/Anadyr',
+    ('RU', 'Anapa'): 'Europe/Moscow',
+    ('RU', "Arkhangel'sk"): 'Europe/Moscow',
+    ('RU', "Astrakhan'"): 'Europe/Astrakhan',
+    ('RU', 'Barnaul'): 'Asia/Barnaul',
+    ('RU', 'Blagoveschensk'): 'Asia/Yakutsk',
+    ('RU', 'Bratsk'): 'Asia/Irkutsk',
+    ('RU', 'Bryansk'): 'Europe/Moscow',
+    ('RU', 'Cheboksary'): 'Europe/Moscow',
+    ('RU', 'Chelyabinsk'): 'Asia/Yekaterinburg',
+    ('RU', 'Chita'): 'Asia/Chita',
+    ('RU', "Chul'man"): 'Asia/Yakutsk',
+    ('RU', "Engel's"): 'Europe/Saratov',
+    ('RU', 'Irkutsk'): 'Asia/Irkutsk',
+    ('RU', 'Izhevsk'): 'Europe/Samara',
+    ('RU', 'Kaliningrad'): 'Europe/Kaliningrad',
+    ('RU', "Kazan'"): 'Europe/Moscow',
+    ('RU', 'Kemerovo'): 'Asia/Novokuznetsk',
+    ('RU', 'Khabarovsk'): 'Asia/Vladivostok',
+    ('RU', 'Khanty-Mansiysk'): 'Asia/Yekaterinburg',
+    ('RU', 'Krasnodar'): 'Europe/Moscow',
+    ('RU', 'Krasnoyarsk'): 'Asia/Krasnoyarsk',
+    ('RU', 'Magadan'): 'Asia/Magadan',
+    ('RU', "Mineral'nyye Vody"): 'Europe/Moscow',
+    ('RU', 'Mirnyy'): 'Asia/Yakutsk',
+    ('RU', 'Moscow'): 'Europe/Moscow',
+    ('RU', 'Murmansk'): 'Europe/Moscow',
+    ('RU', "Nal'chik"): 'Europe/Moscow',
+    ('RU', 'Nizhnevartovsk'): 'Asia/Yekaterinburg',
+    ('RU', 'Novokuznetsk'): 'Asia/Novokuznetsk',
+    ('RU', 'Novosibirsk'): 'Asia/Novosibirsk',
+    ('RU', 'Omsk'): 'Asia/Omsk',
+    ('RU', 'Orenburg'): 'Asia/Yekaterinburg',
+    ('RU', 'Penza'): 'Europe/Moscow',
+    ('RU', 'Perm'): 'Asia/Yekaterinburg',
+    ('RU', 'Petropavlovsk'): 'Asia/Kamchatka',
+    ('RU', 'Rostov'): 'Europe/Moscow',
+    ('RU', 'Rybinsk'): 'Europe/Moscow',
+    ('RU', 'Saint Petersburg'): 'Europe/Moscow',
+    ('RU', 'Samara'): 'Europe/Samara',
+    ('RU', 'Saratov'): 'Europe/Saratov',
+    ('RU', "Stavropol'"): 'Europe/Moscow',
+    ('RU', 'Nizhny Novgorod'): 'Europe/Moscow',
+    ('RU', 'Surgut'): 'Asia/Yekaterinburg',
+    ('RU', 'Syktyvkar'): 'Europe/Moscow',
+    ('RU', 'Tiksi'): 'Asia/Yakutsk',
+    ('RU', 'Tomsk'): 'Asia/Tomsk',
+    ('RU', 'Tyumen'): 'Asia/Yekaterinburg',
+    ('RU', 'Udachnyy'): 'Asia/Yakutsk',
+    ('RU', 'Ufa'): 'Asia/Yekaterinburg',
+    ('RU', "Ul'yanovsk"): 'Europe/Ulyanovsk',
+    ('RU', 'Ulan-Ude'): 'Asia/Irkutsk',
+    ('RU', 'Velikiye Luki'): 'Europe/Moscow',
+    ('RU', 'Vladivostok'): 'Asia/Vladivostok',
+    ('RU', 'Volgograd'): 'Europe/Volgograd',
+    ('RU', 'Voronezh'): 'Europe/Moscow',
+    ('RU', 'Yakutsk'): 'Asia/Yakutsk',
+    ('RU', 'Yaroslavl'): 'Europe/Moscow',
+    ('RU', 'Yekaterinburg'): 'Asia/Yekaterinburg',
+    ('RU', 'Yoshkar-Ola'): 'Europe/Moscow',
+    ('RU', 'Yuzhno-Sakhalinsk'): 'Asia/Sakhalin',
+    # Kazakhstan and Uzbekistan
+    ('KZ', 'Atyrau'): 'Asia/Atyrau',
+    ('KZ', 'Aqtau'): 'Asia/Aqtau',
+    ('KZ', 'Oral'): 'Asia/Oral',
+    ('KZ', 'Qostanay'): 'Asia/Qostanay',
+    ('KZ', 'Qyzylorda'): 'Asia/Qyzylorda',
+    ('UZ', 'Nukus'): 'Asia/Samarkand',
+    ('UZ', 'Samarqand'): 'Asia/Samarkand',
+    ('UZ', 'Termiz'): 'Asia/Samarkand',
+    ('UZ', 'Urganch'): 'Asia/Samarkand',
+    # United States
+    ('US', 'Louisville'): 'America/Kentucky/Louisville',
+    ('US', 'Iron Mountain'): 'America/Menominee',
+    ('US', 'Ironwood'): 'America/Menominee',
+    ('US', 'Menominee'): 'America/Menominee',
+    ('US', 'Annette'): 'America/Metlakatla',
+    ('US', 'Metlakatla'): 'America/Metlakatla',
+    ('US', 'Yakutat'): 'America/Yakutat',
+    ('US', 'Sitka'): 'America/Sitka',
+    # Canada
+    ('CA', 'Lloydminster'): 'America/Edmonton',
+    ('CA', 'Swift Current'): 'America/Swift_Current',
+    ('CA', 'Baldonnel'): 'America/Dawson_Creek',
+    ('CA', 'Fort Nelson'): 'America/Fort_Nelson',
+    ('CA', 'Creston'): 'America/Creston',
+    ('CA', 'Cranbrook'): 'America/Edmonton',
+    ('CA', 'Golden'): 'America/Edmonton',
+    ('CA', 'Natal'): 'America/Edmonton',
+    ('CA', 'Stephen'): 'America/Edmonton',
+    ('CA', 'Trout Lake'): 'America/Winnipeg',        # Big Trout Lake, Ontario
+    ('CA', 'Kenora'): 'America/Winnipeg',
+    ('CA', 'Dryden'): 'America/Winnipeg',
+    ('CA', 'Red Lake'): 'America/Winnipeg',
+    ('CA', 'Sioux Lookout'): 'America/Winnipeg',
+    ('CA', 'Central Patricia'): 'America/Winnipeg',
+    ('CA', 'Blanc-Sablon'): 'America/Blanc-Sablon',
+    ('CA', 'Harrington Harbour'): 'America/Blanc-Sablon',
+    ('CA', 'Cap-aux-Meules'): 'America/Halifax',
+    ('CA', 'Inuvik'): 'America/Inuvik',
+    ('CA', 'Aklavik'): 'America/Inuvik',
+    ('CA', 'Tuktoyaktuk'): 'America/Inuvik',
+    ('CA', 'Tununuk'): 'America/Inuvik',
+    ('CA', 'Dawson'): 'America/Dawson',
+    ('CA', 'Arviat'): 'America/Rankin_Inlet',
+    ('CA', 'Baker Lake'): 'America/Rankin_Inlet',
+    ('CA', 'Chesterfield Inlet'): 'America/Rankin_Inlet',
+    ('CA', 'Ennadai'): 'America/Rankin_Inlet',
+    ('CA', 'Rankin Inlet'): 'America/Rankin_Inlet',
+    ('CA', 'Repulse Bay'): 'America/Rankin_Inlet',
+    ('CA', 'Coral Harbour'): 'America/Atikokan',
+    ('CA', 'Resolute'): 'America/Resolute',
+    ('CA', 'Cambridge Bay'): 'America/Cambridge_Bay',
+    ('CA', 'Gjoa Haven'): 'America/Cambridge_Bay',
+    ('CA', 'Kugaaruk'): 'America/Cambridge_Bay',
+    ('CA', 'Kugluktuk'): 'America/Cambridge_Bay',
+    ('CA', 'Taloyoak'): 'America/Cambridge_Bay',
+    # Mexico
+    ('MX', 'Ciudad Juárez'): 'America/Ciudad_Juarez',
+    ('MX', 'Piedras Negras'): 'America/Matamoros',
+    ('MX', 'Matamoros'): 'America/Matamoros',
+    ('MX', 'Nuevo Laredo'): 'America/Matamoros',
+    ('MX', 'Reynosa'): 'America/Matamoros',
+    # Brazil (western Pará)
+    ('BR', 'Santarém'): 'America/Santarem',
+    ('BR', 'Itaituba'): 'America/Santarem',
+    ('BR', 'Jacareacanga'): 'America/Santarem',
+    ('BR', 'Cachimbo'): 'America/Santarem',
+    # Elsewhere
+    ('CL', 'Hanga Roa'): 'Pacific/Easter',
+    ('CL', 'Punta Arenas'): 'America/Punta_Arenas',
+    ('CL', 'Balmaceda'): 'America/Coyhaique',
+    ('ES', 'Melilla'): 'Africa/Ceuta',
+    ('PT', 'Porto Santo'): 'Atlantic/Madeira',
+    ('GL', 'Ittorisseq'): 'America/Scoresbysund',
+    ('KI', 'London'): 'Pacific/Kiritimati',
+    ('PS', 'West Bank'): 'Asia/Hebron',
+    ('PS', 'Hebron'): 'Asia/Hebron',
+    ('PS', 'Al Yāmūn'): 'Asia/Hebron',
+    ('PS', 'Ramallah'): 'Asia/Hebron',
+    ('PS', 'Nablus'): 'Asia/Hebron',
+    ('PS', 'Bethlehem'): 'Asia/Hebron',
+    ('XK', 'Pristina'): 'Europe/Belgrade',     # the gazetteer says "CET"
+}
+
+# Zones by position: (ISO code, state or None, test of (lat, lon), zone).
+AREA_ZONES = [
+    # Indonesia: Maluku and Papua; Bali, Nusa Tenggara, Sulawesi and the
+    # south and east of Borneo; the west and centre of Borneo.
+    ('ID', None, lambda lat, lon: lon >= 126.5, 'Asia/Jayapura'),
+    ('ID', None, lambda lat, lon: lon >= 114.5, 'Asia/Makassar'),
+    ('ID', None, lambda lat, lon: lon >= 108.5 and lat > -4.5, 'Asia/Pontianak'),
+    # Malaysia: Sabah and Sarawak
+    ('MY', None, lambda lat, lon: lon >= 109.0, 'Asia/Kuching'),
+    # Alaska: the panhandle, and the west (Bering time until 1983)
+    ('US', 'Alaska', lambda lat, lon: lon > -141.0, 'America/Juneau'),
+    ('US', 'Alaska', lambda lat, lon: lon <= -162.0, 'America/Nome'),
+    # Labrador (the island of Newfoundland lies south of 52 degrees)
+    ('CA', 'Newfoundland and Labrador', lambda lat, lon: lat > 52.5,
+     'America/Goose_Bay'),
+]
+
+# Zones of whole states whose cities carry no hint of their own.
+STATE_ZONES = {
+    ('US', 'Indiana'): 'America/Indiana/Indianapolis',
+    ('US', 'Michigan'): 'America/Detroit',
+    ('CA', 'Yukon Territory'): 'America/Whitehorse',
+    ('CA', 'Nunavut'): 'America/Iqaluit',
+    ('MX', 'Chihuahua'): 'America/Chihuahua',
+    ('MX', 'Sonora'): 'America/Hermosillo',
+    ('MX', 'Quintana Roo'): 'America/Cancun',
+    ('MX', 'Yucatán'): 'America/Merida',
+    ('MX', 'Campeche'): 'America/Merida',
+    ('MX', 'Nuevo León'): 'America/Monterrey',
+    ('MX', 'Coahuila'): 'America/Monterrey',
+    ('MX', 'Tamaulipas'): 'America/Monterrey',
+    ('MX', 'Durango'): 'America/Monterrey',
+    ('BR', 'Acre'): 'America/Rio_Branco',
+    ('BR', 'Amapá'): 'America/Belem',
+    ('BR', 'Amazonas'): 'America/Manaus',
+    ('BR', 'Bahia'): 'America/Bahia',
+    ('BR', 'Goiás'): 'America/Sao_Paulo',
+    ('BR', 'Maranhão'): 'America/Fortaleza',
+    ('BR', 'Mato Grosso'): 'America/Cuiaba',
+    ('BR', 'Minas Gerais'): 'America/Sao_Paulo',
+    ('BR', 'Paraná'): 'America/Sao_Paulo',
+    ('BR', 'Paraíba'): 'America/Fortaleza',
+    ('BR', 'Pará'): 'America/Belem',
+    ('BR', 'Pernambuco'): 'America/Recife',
+    ('BR', 'Piauí'): 'America/Fortaleza',
+    ('BR', 'Rio Grande do Norte'): 'America/Fortaleza',
+    ('BR', 'Rio Grande do Sul'): 'America/Sao_Paulo',
+    ('BR', 'Rio de Janeiro'): 'America/Sao_Paulo',
+    ('BR', 'São Paulo'): 'America/Sao_Paulo',
+    ('BR', 'Tocantis'): 'America/Araguaina',
+}
+
+# Russian names of the main places of zones, where the gazetteer has no city
+# of the zone's name.
+ZONE_NAMES = {
+    'Asia/Sakhalin': 'Сахалин',
+    'Asia/Kamchatka': 'Камчатка',
+    'Asia/Aqtobe': 'Актобе',
+    'Asia/Aqtau': 'Актау',
+    'Asia/Atyrau': 'Атырау',
+    'Asia/Oral': 'Уральск',
+    'Asia/Qostanay': 'Костанай',
+    'Asia/Qyzylorda': 'Кызылорда',
+    'Asia/Samarkand': 'Самарканд',
+    'Asia/Pontianak': 'Понтианак',
+    'Asia/Jayapura': 'Джаяпура',
+    'Asia/Kuching': 'Кучинг',
+    'Atlantic/Canary': 'Канарские острова',
+    'Atlantic/Madeira': 'Мадейра',
+    'Atlantic/Azores': 'Азорские острова',
+    'Africa/Ceuta': 'Сеута и Мелилья',
+    'America/Godthab': 'Нуук',
+    'America/Nuuk': 'Нуук',
+    'America/Thule': 'Туле',
+    'America/Scoresbysund': 'Скорсбисунн',
+    'America/St_Johns': 'Сент-Джонс',
+    'America/Noronha': 'Норонья',
+    'America/Atikokan': 'Атикокан',
+    'America/Dawson_Creek': 'Досон-Крик',
+    'America/Santarem': 'Сантарен',
+    'America/Coyhaique': 'Койайке',
+    'America/Punta_Arenas': 'Пунта-Аренас',
+    'Pacific/Easter': 'остров Пасхи',
+    'Pacific/Kiritimati': 'острова Лайн',
+    'Pacific/Tarawa': 'Тарава',
+}
+
+
+# ---------------------------------------------------------------- text
+
+_LATIN_TO_CYRILLIC = dict(zip('AaBCcEeHKMOoPpTXxy', 'АаВСсЕеНКМОоРрТХху'))
+_LATIN_EXTRA = {'ß': 'ss', 'æ': 'ae', 'Æ': 'AE', 'ø': 'o', 'Ø': 'O', 'đ': 'd',
+                'Đ': 'D', 'ł': 'l', 'Ł': 'L', 'ı': 'i', 'œ': 'oe', 'Œ': 'OE',
+                'þ': 'th', 'ð': 'd', 'ʻ': "'", 'ʼ': "'", '′': "'", '‐': '-',
+                '‑': '-', '‒': '-', '−': '-'}
+
+
+def _is_cyrillic(ch):
+    return 'CYRILLIC' in unicodedata.name(ch, '')
+
+
+def _is_latin(ch):
+    return 'LATIN' in unicodedata.name(ch, '')
+
+
+def fix_mixed_script(text):
+    """A word of Cyrillic letters with stray Latin ones (typing slips in the
+    catalogue such as a Latin "M"): Latin look-alikes become Cyrillic,
+    other Latin letters are dropped."""
+    words = text.split(' ')
+    out = []
+    for word in words:
+        if any(_is_cyrillic(c) for c in word) and any(_is_latin(c) for c in word):
+            word = ''.join(_LATIN_TO_CYRILLIC.get(c, '' if _is_latin(c) else c)
+                           for c in word)
+        out.append(word)
+    return ' '.join(out)
+
+
+def to_cp1251(text):
+    """Text as CP1251 bytes: characters the code page lacks lose their
+    accents or are spelt with plain letters; what remains unencodable is
+    dropped."""
+    out = bytearray()
+    for ch in unicodedata.normalize('NFC', text):
+        try:
+            out += ch.encode('cp1251')
+            continue
+        except UnicodeEncodeError:
+            pass
+        if ch in _LATIN_EXTRA:
+            out += _LATIN_EXTRA[ch].encode('cp1251')
+            continue
+        for part in unicodedata.normalize('NFKD', ch):
+            if unicodedata.combining(part):
+                continue
+            try:
+                out += part.encode('cp1251')
+            except UnicodeEncodeError:
+                pass
+    return bytes(out)
+
+
+def fit(data, width):
+    """Bytes cut or padded with blanks to the width."""
+    return data[:width].ljust(width, b' ')
+
+
+def clean_name(text):
+    text = ' '.join(text.split())
+    return fix_mixed_script(text)
+
+
+# ---------------------------------------------------------------- numbers
+
+def format_offset(hours):
+    """An offset in hours as a 4-character field read as a decimal number:
+    " 3.0", "-5.0", " 5.5", "5.75", "-3.5", "10.0", " -10". An offset that
+    four characters cannot hold exactly gets the closest text that fits."""
+    texts = ['%.1f' % hours, '%.2f' % hours,
+             '%d' % math.floor(hours), '%d' % math.ceil(hours)]
+    candidates = []
+    for preference, text in enumerate(texts):
+        if text.startswith('-') and float(text) == 0:
+            text = text[1:]
+        if len(text) <= 4:
+            # closest first; on a tie one decimal, then nearer to zero
+            candidates.append((round(abs(float(text) - hours), 9), preference > 0,
+                               abs(float(text)), text))
+    return min(candidates)[3].rjust(4)
+
+
+def degrees_minutes(value, limit):
+    """Signed degree text and two-digit minutes of a decimal angle, rounded
+    to the minute and kept below the limit (89°59' or 179°59')."""
+    negative = value < 0
+    total = round(abs(value) * 60)
+    total = min(total, limit * 60 + 59)
+    deg, minute = divmod(total, 60)
+    deg_text = ('-%d' % deg) if negative and total > 0 else '%d' % deg
+    return deg_text, '%02d' % minute
+
+
+def city_line(name_bytes, lat, lon):
+    lat_deg, lat_min = degrees_minutes(lat, 89)
+    lon_deg, lon_min = degrees_minutes(lon, 179)
+    tail = (' ' + lat_deg.rjust(3) + ' ' + lat_min + lon_deg.rjust(5) + ' ' +
+            lon_min)
+    return b' ' + fit(name_bytes, NAME_WIDTH) + tail.encode('ascii')
+
+
+def header_line(name_bytes, offsets):
+    fields = ''.join(format_offset(h) for h in offsets)
+    return b'*' + fit(name_bytes, NAME_WIDTH) + b'  ' + fields.encode('ascii')
+
+
+# ---------------------------------------------------------------- zones
+
+_zone_cache = {}
+_offset_cache = {}
+
+
+def _clock(zone, day):
+    """(UTC offset, summer-time part, abbreviation) at local noon of the day,
+    in hours."""
+    key = (zone, day)
+    if key not in _offset_cache:
+        if zone not in _zone_cache:
+            _zone_cache[zone] = ZoneInfo(zone)
+        moment = datetime.datetime(day.year, day.month, day.day, 12,
+                                   tzinfo=_zone_cache[zone])
+        dst = moment.dst() or datetime.timedelta(0)
+        _offset_cache[key] = (moment.utcoffset().total_seconds() / 3600.0,
+                              dst.total_seconds() / 3600.0, moment.tzname())
+    return _offset_cache[key]
+
+
+def standard_offset(zone, day):
+    """Standard offset (hours, summer time excluded) of the zone at local
+    noon of the day; None where the database marks the place as not yet
+    inhabited ("-00")."""
+    offset, dst, name = _clock(zone, day)
+    if name == '-00':
+        return None
+    return offset - dst
+
+
+def winter_clock(zone, start, end):
+    """Where the database writes a summer time of negative length (Ireland
+    since 1971: legal standard time is the summer clock, GMT counts as a
+    negative summer time), the clock of those winter days within half a year
+    of [start, end), which is the offset a user enters beside a summer-time
+    flag; None elsewhere."""
+    found = {}
+    day = start - datetime.timedelta(days=190)
+    while day < end + datetime.timedelta(days=190):
+        offset, dst, _ = _clock(zone, day)
+        if dst < 0:
+            found[offset] = found.get(offset, 0) + 1
+        day += datetime.timedelta(days=15)
+    if not found:
+        return None
+    return max(sorted(found), key=lambda v: found[v])
+
+
+def first_inhabited_offset(zone, day):
+    """The first standard offset from the day on that is not "-00"."""
+    step = datetime.timedelta(days=30)
+    while day.year < 2100:
+        value = standard_offset(zone, day)
+        if value is not None:
+            return value
+        day += step
+    return 0.0
+
+
+def prevailing_offset(zone, start, end):
+    """The standard offset in force for the greater part of [start, end);
+    on a tie the earlier one. Days marked "-00" do not count; a window of
+    such days only takes the zone's first offset after it."""
+    winter = winter_clock(zone, start, end)
+    if winter is not None:
+        return winter
+    counts = {}
+    order = []
+    day = start
+    one = datetime.timedelta(days=1)
+    while day < end:
+        value = standard_offset(zone, day)
+        if value is not None:
+            if value not in counts:
+                counts[value] = 0
+                order.append(value)
+            counts[value] += 1
+        day += one
+    if not order:
+        return first_inhabited_offset(zone, end)
+    return max(order, key=lambda v: counts[v])
+
+
+FIRST_DAYS = datetime.timedelta(days=30)
+
+
+def _windows(limits, first_start=None):
+    """Sampling windows of the periods: the first 30 days of each period (the
+    whole period when shorter); an open first period is sampled over
+    [first_start, first limit)."""
+    windows = []
+    if first_start is not None:
+        windows.append((first_start, limits[0]))
+    for i, start in enumerate(limits):
+        end = start + FIRST_DAYS
+        if i + 1 < len(limits):
+            end = min(end, limits[i + 1])
+        windows.append((start, end))
+    return windows
+
+
+REGION_WINDOWS = _windows(REGION_LIMITS, REGION_FIRST_START)
+RUSSIA_WINDOWS = _windows(RUSSIA_LIMITS)
+
+
+_fields_cache = {}
+
+
+def zone_fields(zone, russian):
+    """F1..F11 (F1..F7 for the Russian atlas) of a zone, in hours."""
+    key = (zone, russian)
+    if key not in _fields_cache:
+        windows = RUSSIA_WINDOWS if russian else REGION_WINDOWS
+        _fields_cache[key] = tuple(prevailing_offset(zone, a, b) for a, b in windows)
+    return _fields_cache[key]
+
+
+# ---------------------------------------------------------------- gazetteer
+
+class City:
+    __slots__ = ('iso', 'name_en', 'name_ru', 'state_ru', 'lat', 'lon', 'zone')
+
+
+class Country:
+    def __init__(self, iso, name_en, name_ru, region, zones):
+        self.iso = iso
+        self.name_en = name_en
+        self.name_ru = name_ru
+        self.region = region
+        self.zones = zones          # the zones the gazetteer lists for it
+        self.cities = []
+        self.duplicates = []        # entries repeating a city already listed
+
+
+def find_catalogue():
+    found = sorted(glob.glob(CATALOGUE_PATTERN))
+    return found[0] if found else None
+
+
+class Translator:
+    def __init__(self, path):
+        self.catalogue = {}
+        if path:
+            with open(path, 'rb') as f:
+                self.catalogue = gettext.GNUTranslations(f)._catalog
+
+    def __call__(self, element):
+        """Russian text of a <_name>/<name> element (with its context)."""
+        text = ' '.join((element.text or '').split())
+        context = element.get('msgctxt')
+        found = None
+        if context:
+            found = self.catalogue.get(context + '\x04' + text)
+        if not found:
+            found = self.catalogue.get(text)
+        if not found:
+            found = RUSSIAN_NAMES.get(text, text)
+        return clean_name(found)
+
+
+def _name_element(element):
+    found = element.find('_name')
+    return found if found is not None else element.find('name')
+
+
+def read_gazetteer(locations, translate, only=None):
+    root = ET.parse(locations).getroot()
+    countries = []
+    for region in root.findall('region'):
+        region_name = _name_element(region).text
+        for node in region.findall('country'):
+            iso = node.findtext('iso-code')
+            if only and iso not in only:
+                continue
+            name = _name_element(node)
+            zones = [z.get('id') for z in node.find('timezones')]
+            country = Country(iso, name.text, translate(name), region_name, zones)
+            country_zone = node.findtext('tz-hint') or zones[0]
+            parents = [(node, None, None)] + [(state, _name_element(state), state.findtext('tz-hint'))
+                                              for state in node.findall('state')]
+            for parent, state_name, state_zone in parents:
+                for element in parent.findall('city'):
+                    name = _name_element(element)
+                    city = City()
+                    city.iso = iso
+                    city.name_en = ' '.join(name.text.split())
+                    city.name_ru = CITY_NAMES.get((iso, city.name_en)) or translate(name)
+                    city.state_ru = translate(state_name) if state_name is not None else None
+                    lat, lon = element.findtext('coordinates').split()
+                    city.lat, city.lon = float(lat), float(lon)
+                    state_en = state_name.text if state_name is not None else None
+                    city.zone = city_zone(iso, state_en, city, element.findtext('tz-hint'),
+                                          state_zone, country_zone)
+                    if any(is_duplicate(city, other) for other in country.cities):
+                        country.duplicates.append(city)
+                    else:
+                        country.cities.append(city)
+            countries.append(country)
+    return countries
+
+
+def is_duplicate(city, other):
+    """The gazetteer lists a few cities twice (Zwolle, Évreux): same name,
+    same place to within a few kilometres."""
+    return (city.name_en == other.name_en and city.state_ru == other.state_ru and
+            abs(city.lat - other.lat) < 0.05 and abs(city.lon - other.lon) < 0.05)
+
+
+_available_zones = None
+
+
+def _known(zone):
+    global _available_zones
+    if _available_zones is None:
+        _available_zones = zoneinfo.available_timezones()
+    return zone is not None and zone in _available_zones
+
+
+def city_zone(iso, state_en, city, city_hint, state_hint, country_hint):
+    """The zone of a city by the precedence told above CITY_ZONES."""
+    candidates = [CITY_ZONES.get((iso, city.name_en)), city_hint]
+    for area_iso, area_state, test, zone in AREA_ZONES:
+        if area_iso == iso and area_state in (None, state_en) and test(city.lat, city.lon):
+            candidates.append(zone)
+            break
+    candidates += [STATE_ZONES.get((iso, state_en)), state_hint, country_hint]
+    for zone in candidates:
+        if _known(zone):
+            return zone
+    raise ValueError('no time zone for %s (%s)' % (city.name_en, iso))
+
+
+# ---------------------------------------------------------------- atlases
+
+def atlas_of(country):
+    if country.iso == 'RU':
+        return ['rossia.wdt', 'sng.wdt']
+    if country.iso in SNG:
+        return ['sng.wdt']
+    if country.iso in COUNTRY_ATLAS:
+        return [COUNTRY_ATLAS[country.iso]]
+    if country.region == 'Central and South America' and country.iso in SOUTH_AMERICA:
+        return ['samerica.wdt']
+    return [REGION_ATLAS[country.region]]
+
+
+def _sort_key(data):
+    # CP1251 order with Ё/ё beside Е/е, case-insensitive.
+    text = data.decode('cp1251').replace('ё', 'е').replace('Ё', 'Е')
+    return (text.casefold(), data)
+
+
+def _letters(text):
+    text = unicodedata.normalize('NFKD', text.casefold())
+    return ''.join(c for c in text if c.isalpha() and not unicodedata.combining(c))
+
+
+class Exemplars:
+    """Russian name of a zone's main place ("America/New_York" -> "Нью-Йорк"):
+    the table ZONE_NAMES, else a gazetteer city of that name (the same
+    country first), else the catalogue, else the English name."""
+
+    def __init__(self, countries, translate):
+        self.by_english = {}
+        for country in countries:
+            for city in country.cities:
+                key = _letters(city.name_en)
+                self.by_english.setdefault((country.iso, key), city.name_ru)
+                self.by_english.setdefault((None, key), city.name_ru)
+        self.translate = translate
+
+    def __call__(self, iso, zone):
+        if zone in ZONE_NAMES:
+            return ZONE_NAMES[zone]
+        english = zone.rsplit('/', 1)[-1].replace('_', ' ')
+        for key in ((iso, _letters(english)), (None, _letters(english))):
+            if key in self.by_english:
+                return self.by_english[key]
+        found = self.translate.catalogue.get(english)
+        return clean_name(found) if found else english
+
+
+def build_atlas(file_name, countries, exemplars):
+    """Lines (bytes, without line ends) of one atlas."""
+    russian = file_name == 'rossia.wdt'
+    sections = []
+    for country in countries:
+        groups = {}
+        for city in country.cities:
+            fields = zone_fields(city.zone, russian)
+            groups.setdefault(fields, []).append(city)
+        if not groups:
+            continue
+        if len(groups) == 1:
+            (fields, cities), = groups.items()
+            sections.append((to_cp1251(country.name_ru), fields, cities))
+            continue
+        named = []
+        for fields, cities in groups.items():
+            counts = {}
+            for city in cities:
+                counts[city.zone] = counts.get(city.zone, 0) + 1
+            # The zone the header is named after: one of the country's main
+            # zones if the group has one, then the one with most cities.
+            main_zone = max(sorted(counts), key=lambda z: (z in country.zones, counts[z]))
+            named.append((exemplars(country.iso, main_zone), fields, cities))
+        short = SHORT_COUNTRY_NAMES.get(country.iso, country.name_ru)
+        for exemplar, fields, cities in named:
+            name = to_cp1251(short + ' (' + exemplar + ')')
+            if len(name) > NAME_WIDTH:
+                head = to_cp1251(short)
+                room = NAME_WIDTH - len(head) - 3
+                name = head + b' (' + to_cp1251(exemplar)[:max(room, 1)] + b')'
+            sections.append((name, fields, cities))
+    # Header names are unique in a file (the window finds a country by them).
+    seen = set()
+    unique = []
+    for name, fields, cities in sections:
+        name = unique_name(fit(name, NAME_WIDTH).rstrip(), seen)
+        unique.append((name, fields, cities))
+    lines = []
+    for name, fields, cities in sorted(unique, key=lambda s: _sort_key(s[0])):
+        lines.append(header_line(name, fields))
+        for name, city in city_names(cities):
+            lines.append(city_line(name, city.lat, city.lon))
+    return lines
+
+
+def unique_name(name, seen):
+    """The name, or the name with " 2", " 3"... when the first NAME_WIDTH
+    bytes are taken already."""
+    candidate = name
+    number = 2
+    while fit(candidate, NAME_WIDTH) in seen:
+        suffix = (' %d' % number).encode('ascii')
+        candidate = name[:NAME_WIDTH - len(suffix)].rstrip() + suffix
+        number += 1
+    seen.add(fit(candidate, NAME_WIDTH))
+    return candidate
+
+
+def name_bytes(city):
+    """The city's name in CP1251; the English name where nothing of the
+    Russian one survives the code page."""
+    for text in (city.name_ru, city.name_en):
+        data = to_cp1251(text).strip()
+        if data:
+            return data
+    return b'?'
+
+
+def city_names(cities):
+    """(name bytes, city) sorted by name; cities of one header never share
+    the first NAME_WIDTH bytes of their names: namesakes get their state in
+    brackets, then a number."""
+    base = [(name_bytes(c), c) for c in cities]
+    counts = {}
+    for name, _ in base:
+        counts[fit(name, NAME_WIDTH)] = counts.get(fit(name, NAME_WIDTH), 0) + 1
+    named = []
+    for name, city in base:
+        if counts[fit(name, NAME_WIDTH)] > 1 and city.state_ru:
+            name = name + b' (' + to_cp1251(city.state_ru) + b')'
+        named.append((name, city))
+    named.sort(key=lambda item: (_sort_key(item[0]), item[1].lat, item[1].lon))
+    seen = set()
+    result = []
+    for name, city in named:
+        result.append((unique_name(name, seen), city))
+    result.sort(key=lambda item: _sort_key(item[0]))
+    return result
+
+
+def generate(out_dir, locations=DEFAULT_LOCATIONS, catalogue=None, only=None):
+    """Writes the atlases into out_dir; returns {file name: lines} and
+    {file name: countries}."""
+    if not os.path.exists(locations):
+        raise SystemExit('%s not found: install the Debian package libgweather-4-common'
+                         % locations)
+    if catalogue is None:
+        catalogue = find_catalogue()
+    if catalogue is None or not os.path.exists(catalogue):
+        raise SystemExit('the Russian catalogue of the gazetteer (%s) was not found: '
+                         'install the Debian package libgweather-4-common'
+                         % CATALOGUE_PATTERN)
+    translate = Translator(catalogue)
+    countries = read_gazetteer(locations, translate, only)
+    exemplars = Exemplars(countries, translate)
+    by_file = {name: [] for name in ATLAS_FILES}
+    for country in countries:
+        for name in atlas_of(country):
+            by_file[name].append(country)
+    os.makedirs(out_dir, exist_ok=True)
+    result = {}
+    for name in ATLAS_FILES:
+        lines = build_atlas(name, by_file[name], exemplars)
+        data = b''.join(line + LINE_END for line in lines)
+        path = os.path.join(out_dir, name)
+        temporary = os.path.join(out_dir, '.' + name + '.new')
+        with open(temporary, 'wb') as f:
+            f.write(data)
+        os.replace(temporary, path)
+        result[name] = lines
+    return result, by_file
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description='Builds the city atlases.')
+    parser.add_argument('--out', default=DEFAULT_OUT)
+    parser.add_argument('--locations', default=DEFAULT_LOCATIONS)
+    parser.add_argument('--catalogue', default=None)
+    parser.add_argument('--countries', default=None,
+                        help='only these ISO codes, comma-separated')
+    args = parser.parse_args(argv)
+    only = set(args.countries.split(',')) if args.countries else None
+    result, countries = generate(args.out, args.locations, args.catalogue, only)
+    for name in ATLAS_FILES:
+        lines = result[name]
+        headers = sum(1 for line in lines if line.startswith(b'*'))
+        listed = [c for c in countries[name] if c.cities]
+        merged = sum(len(c.duplicates) for c in countries[name])
+        print('%-13s %3d countries %4d headers %5d cities%s' % (
+            name, len(listed), headers, len(lines) - headers,
+            ' (%d repeated entries merged)' % merged if merged else ''))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))
