@@ -1,0 +1,331 @@
+#include "city_atlas.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "files.h"
+#include "numbers.h"
+#include "text_codec.h"
+
+const std::array<std::string_view, kRegionCount + 1> Atlas_File_Names = {
+    "",           "rossia.wdt",   "sng.wdt",    "europa.wdt", "namerica.wdt",
+    "samerica.wdt", "africa.wdt", "azia.wdt", "austral.wdt"};
+
+namespace {
+
+constexpr std::size_t kEntryWidth = 30;
+
+// Columns `first`..`first + width - 1` (from 1) of a CP1251 line; shorter or
+// empty when the line ends before.
+std::string_view Columns(std::string_view line, std::size_t first, std::size_t width) {
+  if (line.size() < first) return {};
+  return line.substr(first - 1, width);
+}
+
+std::string_view Entry_Of(std::string_view line) { return line.substr(0, std::min(line.size(), kEntryWidth)); }
+
+// Two entries name the same line when their first 30 characters agree up to
+// trailing blanks.
+bool Same_Entry(std::string_view a, std::string_view b) {
+  a = Entry_Of(a);
+  b = Entry_Of(b);
+  while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
+  while (!b.empty() && b.back() == ' ') b.remove_suffix(1);
+  return a == b;
+}
+
+// The header a country entry stands for (CP1251): its first character
+// replaced by "*".
+bool Header_Of_Entry(std::string_view country_entry, std::string& header) {
+  std::string bytes;
+  if (!Utf8_To_Cp1251(country_entry, bytes) || bytes.empty()) return false;
+  bytes[0] = '*';
+  header = bytes.substr(0, std::min(bytes.size(), kEntryWidth));
+  return true;
+}
+
+std::string Trim(std::string_view s) {
+  std::size_t b = 0;
+  while (b < s.size() && s[b] == ' ') ++b;
+  std::size_t e = s.size();
+  while (e > b && s[e - 1] == ' ') --e;
+  return std::string(s.substr(b, e - b));
+}
+
+// A signed degree field: the sign character decides the hemisphere, so
+// "-0" is negative. False when the rest is not a whole number.
+bool Read_Degree_Field(std::string_view field, int& degrees, bool& negative) {
+  std::string t = Trim(field);
+  negative = false;
+  if (!t.empty() && (t[0] == '-' || t[0] == '+')) {
+    negative = t[0] == '-';
+    t.erase(0, 1);
+  }
+  if (t.empty()) return false;
+  for (char c : t) {
+    if (c < '0' || c > '9') return false;
+  }
+  int v = 0;
+  if (!Parse_Int(t, v)) return false;
+  degrees = v;
+  return true;
+}
+
+bool Read_Minute_Field(std::string_view field, int& minutes) {
+  if (field.size() != 2) return false;
+  const std::string t = Trim(field);
+  if (t.empty()) return false;
+  for (char c : t) {
+    if (c < '0' || c > '9') return false;
+  }
+  int v = 0;
+  if (!Parse_Int(t, v) || v > 59) return false;
+  minutes = v;
+  return true;
+}
+
+std::string Right_Aligned(const std::string& s, std::size_t width) {
+  if (s.size() >= width) return s;
+  return std::string(width - s.size(), ' ') + s;
+}
+
+}  // namespace
+
+bool Load_Atlas(std::string_view path, TAtlas& atlas, std::string* error) {
+  std::string bytes;
+  if (!Read_File_Bytes(path, bytes, error)) return false;
+  atlas.lines.clear();
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t end = bytes.find('\n', pos);
+    const bool last = end == std::string::npos;
+    if (last) end = bytes.size();
+    std::string line = bytes.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    atlas.lines.push_back(std::move(line));
+    pos = end + 1;
+  }
+  return true;
+}
+
+std::vector<std::string> Atlas_Countries(const TAtlas& atlas) {
+  std::vector<std::string> result;
+  for (const auto& line : atlas.lines) {
+    if (!line.empty() && line[0] == '*') {
+      std::string entry(Entry_Of(line));
+      entry[0] = ' ';
+      result.push_back(Cp1251_To_Utf8(entry));
+    }
+  }
+  return result;
+}
+
+int Find_Country_Line(const TAtlas& atlas, std::string_view country_entry) {
+  std::string header;
+  if (!Header_Of_Entry(country_entry, header)) return -1;
+  for (std::size_t i = 0; i < atlas.lines.size(); ++i) {
+    if (Same_Entry(atlas.lines[i], header)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::vector<std::string> Atlas_Cities(const TAtlas& atlas, std::string_view country_entry) {
+  std::vector<std::string> result;
+  const int header = Find_Country_Line(atlas, country_entry);
+  if (header < 0) return result;
+  for (std::size_t i = static_cast<std::size_t>(header) + 1; i < atlas.lines.size(); ++i) {
+    const std::string& line = atlas.lines[i];
+    if (!line.empty() && line[0] == '*') break;
+    result.push_back(Cp1251_To_Utf8(Entry_Of(line)));
+  }
+  return result;
+}
+
+int Find_City_Line(const TAtlas& atlas, std::string_view country_entry, std::string_view city_entry) {
+  const int header = Find_Country_Line(atlas, country_entry);
+  if (header < 0) return -1;
+  std::string city;
+  if (!Utf8_To_Cp1251(city_entry, city)) return -1;
+  for (std::size_t i = static_cast<std::size_t>(header) + 1; i < atlas.lines.size(); ++i) {
+    const std::string& line = atlas.lines[i];
+    if (!line.empty() && line[0] == '*') break;
+    if (Same_Entry(line, city)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool Make_Place_Text(std::string_view city_line, std::string& place_text, std::string* error) {
+  int lat_deg = 0, lat_min = 0, lon_deg = 0, lon_min = 0;
+  bool south = false, west = false;
+  const bool ok = Read_Degree_Field(Columns(city_line, 32, 3), lat_deg, south) &&
+                  Read_Minute_Field(Columns(city_line, 36, 2), lat_min) &&
+                  Read_Degree_Field(Columns(city_line, 38, 5), lon_deg, west) &&
+                  Read_Minute_Field(Columns(city_line, 44, 2), lon_min) && lon_deg <= 180 &&
+                  lat_deg <= 90 && !(lon_deg == 180 && lon_min > 0) && !(lat_deg == 90 && lat_min > 0);
+  if (!ok) {
+    if (error) *error = "Координаты города не читаются: \"" + Cp1251_To_Utf8(city_line) + "\"";
+    return false;
+  }
+  std::string bytes;
+  bytes += Right_Aligned(std::to_string(lon_deg), 3);
+  bytes += static_cast<char>(0xB0);
+  bytes += std::string(Columns(city_line, 44, 2));
+  bytes += static_cast<char>(0x92);
+  bytes += west ? "\xC7\xC4" : "\xC2\xC4";  // ЗД / ВД
+  bytes += "  ";
+  bytes += Right_Aligned(std::to_string(lat_deg), 2);
+  bytes += static_cast<char>(0xB0);
+  bytes += std::string(Columns(city_line, 36, 2));
+  bytes += static_cast<char>(0x92);
+  bytes += south ? "\xDE\xD8" : "\xD1\xD8";  // ЮШ / СШ
+  place_text = Cp1251_To_Utf8(bytes.substr(0, 19));
+  return true;
+}
+
+TZoneFields Read_Zone_Fields(std::string_view header_line) {
+  TZoneFields f;
+  for (int k = 1; k <= 11; ++k) {
+    const std::string_view field = Columns(header_line, 33 + 4 * (k - 1), 4);
+    double v = 0.0;
+    f.readable[k] = Parse_Double(field, v);
+    f.hours[k] = f.readable[k] ? v : 0.0;
+  }
+  return f;
+}
+
+double Input_Date_To_JD(int year, int month, int day) {
+  if (month == 1 || month == 2) {
+    year -= 1;
+    month += 12;
+  }
+  const double a = std::trunc(year / 100.0);
+  const double b = 2.0 - a + std::trunc(a / 4.0);
+  return std::trunc(365.25 * year) + std::trunc(30.6001 * (month + 1)) + day + b + 1720994.5;
+}
+
+int Zone_Field_For_Date(int region, double julian_day) {
+  // Each period starts on its limit at 0h.
+  static constexpr double kRegionLimits[] = {2426143.5, 2426381.5, 2435808.5, 2444695.5, 2445060.5,
+                                             2447611.5, 2447975.5, 2448164.5, 2448640.5, 2455647.5};
+  static constexpr double kRussiaLimits[] = {2448346.5, 2448640.5, 2449130.5, 2449135.5,
+                                             2452395.5, 2455283.5, 2455647.5};
+  int field = 0;
+  if (region == kRussiaRegion) {
+    for (double limit : kRussiaLimits) {
+      if (julian_day >= limit) ++field;
+    }
+    return field;
+  }
+  field = 1;  // before 1930-06-16 (the limit 1924-05-01 keeps F1 on both sides)
+  for (double limit : kRegionLimits) {
+    if (julian_day >= limit) ++field;
+  }
+  return field;
+}
+
+bool Zone_Lookup_Date(std::string_view date_text, int& day, int& month, int& year) {
+  if (Utf8_Length(date_text) < 3) {
+    day = 5;
+    month = 1;
+    year = 2000;
+    return true;
+  }
+  int d = 0, m = 0, y = 0;
+  if (!Parse_Int(Columns(date_text, 1, 2), d) || !Parse_Int(Columns(date_text, 4, 2), m) ||
+      !Parse_Int(Columns(date_text, 7, 4), y)) {
+    return false;
+  }
+  day = d;
+  month = m;
+  year = y;
+  return true;
+}
+
+std::string Zone_Text_For(double hours, bool* exact) {
+  auto text_of = [](double v, int decimals) {
+    std::string t = Format_Fixed(v, decimals);
+    if (t == "-0.0" || t == "-0.00") t.erase(0, 1);
+    return t;
+  };
+  auto reads_as = [hours](const std::string& t) {
+    double v = 0.0;
+    return Parse_Double(t, v) && std::fabs(v - hours) < 1e-9;
+  };
+  std::string text = text_of(hours, 1);
+  if (!reads_as(text)) {
+    const std::string two = text_of(hours, 2);
+    if (two.size() <= 4 && reads_as(two)) text = two;
+  }
+  if (text.size() < 4) text = std::string(4 - text.size(), ' ') + text;
+  text = text.substr(0, 4);
+  if (exact) *exact = reads_as(text);
+  return text;
+}
+
+TPlaceLookup Lookup_Atlas_Place(const TAtlas& atlas, int region, std::string_view country_entry,
+                                std::string_view city_entry, std::string_view date_text,
+                                TAtlasPlace& place, std::string* error) {
+  const int header = Find_Country_Line(atlas, country_entry);
+  const int city = header < 0 ? -1 : Find_City_Line(atlas, country_entry, city_entry);
+  if (city < 0) {
+    if (error) *error = "Город не найден в атласе: \"" + std::string(city_entry) + "\"";
+    return TPlaceLookup::Not_Found;
+  }
+  int day = 0, month = 0, year = 0;
+  if (!Zone_Lookup_Date(date_text, day, month, year)) {
+    if (error) *error = "Дата не читается: \"" + std::string(date_text) + "\"";
+    return TPlaceLookup::Bad_Date;
+  }
+  const std::string& line = atlas.lines[static_cast<std::size_t>(city)];
+  TAtlasPlace result;
+  result.place_name = Cp1251_To_Utf8(Columns(line, 2, 25));
+  if (!Make_Place_Text(line, result.coords, error)) return TPlaceLookup::Bad_Coordinates;
+  result.zone_field = Zone_Field_For_Date(region, Input_Date_To_JD(year, month, day));
+  if (result.zone_field == 0) {
+    if (error) *error = "Для дат рождения ранее 31 марта 1991 года выберите регион СНГ";
+    place = result;
+    return TPlaceLookup::Russia_Before_1991;
+  }
+  const TZoneFields fields = Read_Zone_Fields(atlas.lines[static_cast<std::size_t>(header)]);
+  if (!fields.readable[result.zone_field]) {
+    if (error) {
+      *error = "В атласе нет пояса F" + std::to_string(result.zone_field) + " для страны \"" +
+               Trim(country_entry) + "\"";
+    }
+    return TPlaceLookup::Bad_Zone_Field;
+  }
+  result.zone_hours = fields.hours[result.zone_field];
+  result.zone_text = Zone_Text_For(result.zone_hours);
+  place = result;
+  return TPlaceLookup::Found;
+}
+
+std::string Make_City_Line(std::string_view name, int lat_deg, int lat_min, bool south, int lon_deg,
+                           int lon_min, bool west) {
+  std::string line = " " + Fit_Field(name, 30);
+  line += Right_Aligned((south ? "-" : "") + std::to_string(std::abs(lat_deg)), 3);
+  line += Right_Aligned(std::to_string(std::abs(lat_min)), 3);
+  line += Right_Aligned((west ? "-" : "") + std::to_string(std::abs(lon_deg)), 5);
+  line += Right_Aligned(std::to_string(std::abs(lon_min)), 3);
+  return line;
+}
+
+bool Insert_City_Line(std::string_view atlas_path, std::string_view country_entry,
+                      std::string_view city_line, std::string* error) {
+  std::string city;
+  if (!Utf8_To_Cp1251(city_line, city, error)) return false;
+  TAtlas atlas;
+  if (!Load_Atlas(atlas_path, atlas, error)) return false;
+  const int header = Find_Country_Line(atlas, country_entry);
+  if (header < 0) {
+    if (error) *error = "Страна \"" + Trim(country_entry) + "\" не найдена в файле " + std::string(atlas_path);
+    return false;
+  }
+  atlas.lines.insert(atlas.lines.begin() + header + 1, city);
+  std::string bytes;
+  for (const auto& line : atlas.lines) {
+    bytes += line;
+    bytes += "\r\n";
+  }
+  return Write_File_Atomic(atlas_path, bytes, error);
+}

@@ -1,0 +1,123 @@
+// The city atlases: eight regional text files of countries (with the
+// standard zone offsets of successive periods) and their cities (with
+// coordinates), the place text built from a city line, the zone of a country
+// on a date, and the addition of a city line. No windows here.
+//
+// Atlas file: CP1251 text, CR LF line ends.
+//   Country header: "*" in column 1, the name in columns 2-30, the zone
+//   fields F1..F11 four characters each from column 33 (hours east of
+//   Greenwich, '.' decimal).
+//   City line: a blank, the name in columns 2-30, latitude degrees in
+//   columns 32-34 and longitude degrees in 38-42 (signed, right-aligned,
+//   negative = south / west; "-0" keeps the hemisphere), latitude minutes in
+//   36-37 and longitude minutes in 44-45.
+// Entries of the country and city lists are the first 30 characters of their
+// lines, a country's with a blank in place of its "*".
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr int kRegionCount = 8;
+inline constexpr int kRussiaRegion = 1;
+// Atlas file names by region 1..8 (element 0 empty).
+extern const std::array<std::string_view, kRegionCount + 1> Atlas_File_Names;
+
+// An atlas as read: its lines in CP1251, without line ends.
+struct TAtlas {
+  std::vector<std::string> lines;
+};
+
+// Reads an atlas file (a path resolved without regard to case). False, with
+// `error` naming the file, when it cannot be read.
+bool Load_Atlas(std::string_view path, TAtlas& atlas, std::string* error = nullptr);
+
+// Country entries (UTF-8) in file order.
+std::vector<std::string> Atlas_Countries(const TAtlas& atlas);
+// City entries (UTF-8) of the country whose entry is given, in file order;
+// empty when the country is not in the atlas.
+std::vector<std::string> Atlas_Cities(const TAtlas& atlas, std::string_view country_entry);
+
+// Index of a country's header line, or -1.
+int Find_Country_Line(const TAtlas& atlas, std::string_view country_entry);
+// Index of a city line of that country, or -1.
+int Find_City_Line(const TAtlas& atlas, std::string_view country_entry, std::string_view city_entry);
+
+// The 19-character place text (UTF-8) of a city line (CP1251): longitude
+// degrees right-aligned in 3, the degree sign, the two minute characters as
+// they stand, the minute sign, "ВД"/"ЗД", two blanks, latitude degrees
+// right-aligned in 2, degree sign, minutes, minute sign, "СШ"/"ЮШ". The
+// hemisphere is taken from the sign character of the degree field, so "-0"
+// stays west or south. False, with `error`, when a degree or minute column
+// does not hold a number in range (longitude 0..180, latitude 0..90,
+// minutes 0..59).
+bool Make_Place_Text(std::string_view city_line, std::string& place_text, std::string* error = nullptr);
+
+// The zone fields F1..F11 of a header line (CP1251); element 0 not used.
+// A field that does not read as a number is marked in `readable`.
+struct TZoneFields {
+  std::array<double, 12> hours{};
+  std::array<bool, 12> readable{};
+};
+TZoneFields Read_Zone_Fields(std::string_view header_line);
+
+// Julian day (at 0h) of a Gregorian date, as the place window computes it.
+double Input_Date_To_JD(int year, int month, int day);
+
+// The zone field (1..11) that holds the standard offset of a country of the
+// region on the Julian day; 0 for a date before 1991-03-31 in the Russian
+// atlas (such dates are looked up in the CIS atlas).
+int Zone_Field_For_Date(int region, double julian_day);
+
+// Date parts (day, month, year) of a person's date text: characters 1-2,
+// 4-5 and 7-10; 5 January 2000 for a text shorter than 3 characters. False
+// when a part is not an integer.
+bool Zone_Lookup_Date(std::string_view date_text, int& day, int& month, int& year);
+
+// A zone in hours as the 4-character zone text: one decimal, right-aligned
+// (" 3.0", "-5.0", " 5.5"); two decimals when one would change the value and
+// two fit ("5.75"); cut to 4 characters ("-10."). `exact` tells whether the
+// text reads back as the value.
+std::string Zone_Text_For(double hours, bool* exact = nullptr);
+
+// Everything the place window takes from one city of the atlas.
+struct TAtlasPlace {
+  std::string place_name;  // columns 2-26 of the city line (UTF-8)
+  std::string coords;      // the place text (UTF-8)
+  int zone_field = 0;      // 1..11, or 0 when the region cannot give the date's zone
+  double zone_hours = 0.0;
+  std::string zone_text;
+};
+
+enum class TPlaceLookup {
+  Found,
+  Not_Found,        // country or city not in the atlas
+  Bad_Coordinates,  // the city line's coordinates do not read
+  Bad_Date,         // the date text does not read
+  Russia_Before_1991,
+  Bad_Zone_Field,   // the zone field of the date does not read as a number
+};
+
+// Looks a city up and computes its place name, place text and the zone on
+// the given date text. `error` describes a failure.
+TPlaceLookup Lookup_Atlas_Place(const TAtlas& atlas, int region, std::string_view country_entry,
+                                std::string_view city_entry, std::string_view date_text,
+                                TAtlasPlace& place, std::string* error = nullptr);
+
+// A new city line (UTF-8, 45 characters): a blank, the name padded to 30,
+// latitude degrees (3: " 55", "  5", "-12", " -5"), latitude minutes (3,
+// right-aligned, no leading zero), longitude degrees (5, signed), longitude
+// minutes (3). Degrees and minutes are absolute values; the hemisphere comes
+// from `south` and `west`.
+std::string Make_City_Line(std::string_view name, int lat_deg, int lat_min, bool south, int lon_deg,
+                           int lon_min, bool west);
+
+// Inserts a city line directly after the header of the country (entry as in
+// the country list) and replaces the atlas file safely; all other lines are
+// kept as they were, each ended by CR LF. False, with `error`, when the file
+// cannot be read or written, the country is not in it, or the line holds a
+// character the code page cannot hold; the file is then unchanged.
+bool Insert_City_Line(std::string_view atlas_path, std::string_view country_entry,
+                      std::string_view city_line, std::string* error = nullptr);

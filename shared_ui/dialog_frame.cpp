@@ -1,0 +1,38 @@
+#include "dialog_frame.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+void Set_Dialog_Frame(QWidget* window) {
+  window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void Set_Background(QWidget* window, const QColor& colour) {
+  QPalette p = window->palette();
+  p.setColor(QPalette::Window, colour);
+  window->setPalette(p);
+  window->setAutoFillBackground(true);
+}
+
+void Set_Arial_Font(QWidget* window) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSize(9);
+  window->setFont(f);
+}
+
+void Fit_And_Center(QWidget* window, int width, int height) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen) {
+    window->resize(width, height);
+    return;
+  }
+  const QRect area = screen->availableGeometry();
+  // Leave room for the window frame the window system adds.
+  const int w = std::min(width, area.width() - 16);
+  const int h = std::min(height, area.height() - 40);
+  window->resize(std::max(w, window->minimumWidth()), std::max(h, window->minimumHeight()));
+  window->move(area.x() + (area.width() - window->width()) / 2, area.y() + (area.height() - window->height()) / 2);
+}

@@ -1,0 +1,17 @@
+// Frames of the small modal windows of the person and place choices: a
+// dialog border without border icons, a background colour, Arial, and a size
+// that fits the screen.
+#pragma once
+#include <QColor>
+
+class QWidget;
+
+// Dialog border with a title and no border icons (no close box).
+void Set_Dialog_Frame(QWidget* window);
+// Background colour of the window's client area.
+void Set_Background(QWidget* window, const QColor& colour);
+// Arial (Cyrillic glyphs come from the font or its substitute).
+void Set_Arial_Font(QWidget* window);
+// Resizes the window to the wished size, cut to the screen's available area,
+// and centres it there.
+void Fit_And_Center(QWidget* window, int width, int height);

@@ -1,0 +1,291 @@
+// City atlases: zone periods, place texts, zone texts, new city lines and
+// their insertion, and the shipped atlas files.
+#include "city_atlas.h"
+
+#include <gtest/gtest.h>
+#include <swephexp.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+
+#include "files.h"
+#include "text_codec.h"
+
+namespace {
+
+std::string Cp(std::string_view utf8) { return Utf8_To_Cp1251_Or_Throw(utf8); }
+
+// A header line: "*", the name in columns 2-30, two blanks, then the fields.
+std::string Header(std::string_view name, const std::vector<std::string>& fields) {
+  std::string line = "*" + Fit_Field(name, 29) + "  ";
+  for (const auto& f : fields) line += f;
+  return Cp(line);
+}
+
+TEST(CityAtlas, InputDateToJdAgreesWithSwissEphemeris) {
+  const int dates[][3] = {{1924, 5, 1},  {1930, 6, 16}, {1931, 2, 9},  {1956, 12, 1}, {1981, 4, 1},
+                          {1982, 4, 1},  {1989, 3, 26}, {1990, 3, 25}, {1990, 9, 30}, {1992, 1, 19},
+                          {2011, 3, 27}, {1991, 3, 31}, {1993, 5, 23}, {1993, 5, 28}, {2002, 5, 1},
+                          {2010, 3, 28}, {2000, 1, 5},  {1900, 2, 28}, {2100, 12, 31}, {1600, 1, 1}};
+  for (const auto& d : dates) {
+    EXPECT_DOUBLE_EQ(Input_Date_To_JD(d[0], d[1], d[2]), swe_julday(d[0], d[1], d[2], 0.0, SE_GREG_CAL))
+        << d[0] << "-" << d[1] << "-" << d[2];
+  }
+}
+
+// The period limits are the dates the zone fields change on; checks each
+// rule one day before and on its limit.
+TEST(CityAtlas, ZoneFieldEitherSideOfEveryLimit) {
+  struct TLimit {
+    int y, m, d;
+    int before, on;
+  };
+  const TLimit regions[] = {{1930, 6, 16, 1, 2},  {1931, 2, 9, 2, 3},   {1956, 12, 1, 3, 4},
+                            {1981, 4, 1, 4, 5},   {1982, 4, 1, 5, 6},   {1989, 3, 26, 6, 7},
+                            {1990, 3, 25, 7, 8},  {1990, 9, 30, 8, 9},  {1992, 1, 19, 9, 10},
+                            {2011, 3, 27, 10, 11}, {1924, 5, 1, 1, 1}};
+  for (int region = 2; region <= 8; ++region) {
+    for (const auto& l : regions) {
+      const double jd = Input_Date_To_JD(l.y, l.m, l.d);
+      EXPECT_EQ(Zone_Field_For_Date(region, jd - 1.0), l.before) << region << " " << l.y << "-" << l.m;
+      EXPECT_EQ(Zone_Field_For_Date(region, jd), l.on) << region << " " << l.y << "-" << l.m;
+    }
+  }
+  const TLimit russia[] = {{1991, 3, 31, 0, 1}, {1992, 1, 19, 1, 2}, {1993, 5, 23, 2, 3}, {1993, 5, 28, 3, 4},
+                           {2002, 5, 1, 4, 5},  {2010, 3, 28, 5, 6}, {2011, 3, 27, 6, 7}};
+  for (const auto& l : russia) {
+    const double jd = Input_Date_To_JD(l.y, l.m, l.d);
+    EXPECT_EQ(Zone_Field_For_Date(kRussiaRegion, jd - 1.0), l.before) << l.y << "-" << l.m;
+    EXPECT_EQ(Zone_Field_For_Date(kRussiaRegion, jd), l.on) << l.y << "-" << l.m;
+  }
+  EXPECT_EQ(Zone_Field_For_Date(2, Input_Date_To_JD(1985, 6, 10)), 6);
+  EXPECT_EQ(Zone_Field_For_Date(kRussiaRegion, Input_Date_To_JD(1993, 5, 25)), 3);
+  EXPECT_EQ(Zone_Field_For_Date(2, Input_Date_To_JD(1900, 1, 1)), 1);
+  EXPECT_EQ(Zone_Field_For_Date(kRussiaRegion, Input_Date_To_JD(2030, 1, 1)), 7);
+}
+
+TEST(CityAtlas, LookupDateOfThePerson) {
+  int d = 0, m = 0, y = 0;
+  ASSERT_TRUE(Zone_Lookup_Date("", d, m, y));
+  EXPECT_EQ(d * 1000000 + m * 10000 + y, 5012000);
+  ASSERT_TRUE(Zone_Lookup_Date("10.06.1985", d, m, y));
+  EXPECT_EQ(d * 1000000 + m * 10000 + y, 10061985);
+  EXPECT_FALSE(Zone_Lookup_Date("1x.06.1985", d, m, y));
+  EXPECT_FALSE(Zone_Lookup_Date("10.06.", d, m, y));
+}
+
+TEST(CityAtlas, PlaceTextOfEveryQuarterAndNearTheLines) {
+  struct TCase {
+    const char* lat;  // columns 32-37
+    const char* lon;  // columns 38-45
+    const char* text;
+  };
+  const TCase cases[] = {
+      {" 55 45", "   37 37", " 37°37’ВД  55°45’СШ"},   // north-east
+      {" -3 00", "   -5 00", "  5°00’ЗД   3°00’ЮШ"},   // south-west, one digit
+      {"-33 52", "  151 12", "151°12’ВД  33°52’ЮШ"},   // south-east
+      {" 40 42", "  -74 00", " 74°00’ЗД  40°42’СШ"},   // north-west
+      {" 51 30", "   -0 08", "  0°08’ЗД  51°30’СШ"},   // within 1° west of Greenwich
+      {" -0 13", "  -78 31", " 78°31’ЗД   0°13’ЮШ"},   // within 1° south of the equator
+      {" -0 20", "    0 30", "  0°30’ВД   0°20’ЮШ"},   // east of Greenwich, south
+      {"  0 00", "    0 00", "  0°00’ВД   0°00’СШ"},   // the crossing itself
+      {" 64  7", " -122  4", "122° 4’ЗД  64° 7’СШ"},   // minutes written without a zero
+  };
+  for (const auto& c : cases) {
+    const std::string line = Cp(" " + Fit_Field("Город", 30) + c.lat + c.lon);
+    std::string text, error;
+    ASSERT_TRUE(Make_Place_Text(line, text, &error)) << error;
+    EXPECT_EQ(text, c.text) << c.lat << c.lon;
+    EXPECT_EQ(Utf8_Length(text), 19u);
+  }
+}
+
+TEST(CityAtlas, PlaceTextRefusesUnreadableCoordinates) {
+  const char* bad[] = {" 5x 45   37 37", " 55 45   37 3",  " 55 75   37 37", " 55 45  190 00",
+                       " 91 00   37 00", " 55 45   -- 37", ""};
+  for (const char* tail : bad) {
+    const std::string line = Cp(" " + Fit_Field("Город", 30) + tail);
+    std::string text = "unchanged", error;
+    EXPECT_FALSE(Make_Place_Text(line, text, &error)) << tail;
+    EXPECT_EQ(text, "unchanged");
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(CityAtlas, ZoneTexts) {
+  struct TCase {
+    double hours;
+    const char* text;
+    bool exact;
+  };
+  const TCase cases[] = {{3, " 3.0", true},    {-5, "-5.0", true},   {5.5, " 5.5", true},
+                         {5.75, "5.75", true}, {-3.5, "-3.5", true}, {10, "10.0", true},
+                         {-10, "-10.", true},  {0, " 0.0", true},    {-0.0, " 0.0", true},
+                         {-9.5, "-9.5", true}, {12.75, "12.8", false}, {-10.5, "-10.", false}};
+  for (const auto& c : cases) {
+    bool exact = !c.exact;
+    EXPECT_EQ(Zone_Text_For(c.hours, &exact), c.text) << c.hours;
+    EXPECT_EQ(exact, c.exact) << c.hours;
+  }
+}
+
+TEST(CityAtlas, NewCityLineLayout) {
+  const std::string line = Make_City_Line("Посёлок", 5, 7, true, 123, 4, true);
+  EXPECT_EQ(Utf8_Length(line), 45u);
+  EXPECT_EQ(line.substr(line.size() - 14), " -5  7 -123  4");
+  EXPECT_EQ(Make_City_Line("A", 55, 45, false, 37, 37, false).substr(31), " 55 45   37 37");
+  EXPECT_EQ(Make_City_Line("A", 12, 30, true, 9, 0, false).substr(31), "-12 30    9  0");
+  EXPECT_EQ(Make_City_Line("A", 0, 13, true, 0, 8, true).substr(31), " -0 13   -0  8");
+
+  const std::string name25 = "Абвгдеёжзийклмнопрстуфхцч";
+  const std::string cp = Cp(Make_City_Line(name25, 1, 1, false, 1, 1, false));
+  EXPECT_EQ(cp.substr(1, 25), Cp(name25));
+  EXPECT_EQ(cp.substr(26, 5), "     ");
+
+  // The line the window adds reads back into the same place, hemispheres
+  // included.
+  std::string text;
+  ASSERT_TRUE(Make_Place_Text(Cp(Make_City_Line("A", 0, 13, true, 0, 8, true)), text));
+  EXPECT_EQ(text, "  0° 8’ЗД   0°13’ЮШ");
+  ASSERT_TRUE(Make_Place_Text(Cp(Make_City_Line("A", 5, 7, true, 123, 4, true)), text));
+  EXPECT_EQ(text, "123° 4’ЗД   5° 7’ЮШ");
+}
+
+class AtlasFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    path = dir.filePath("europa.wdt").toStdString();
+  }
+  void Write(const std::string& bytes) { ASSERT_TRUE(Write_File_Atomic(path, bytes)); }
+  std::string Read() {
+    std::string bytes;
+    EXPECT_TRUE(Read_File_Bytes(path, bytes));
+    return bytes;
+  }
+  std::size_t Files_In_Folder() {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()),
+                                                  std::filesystem::directory_iterator()));
+  }
+  QTemporaryDir dir;
+  std::string path;
+};
+
+TEST_F(AtlasFile, CountriesCitiesAndTheZoneOfADate) {
+  const std::vector<std::string> f = {" 1.0", " 2.0", " 3.0", " 4.0", " 5.0", " 6.0",
+                                      " 7.0", " 8.0", " 9.0", "10.0", "5.75"};
+  const std::string a = Header("Андорра", f);
+  const std::string b = Header("Бельгия", {" 1.0", " 1.0", "bad.", " 1.0"});
+  const std::string long_line = Cp(" " + Fit_Field("Брюгге", 30) + " 51 13    3 14" + std::string(50, 'x'));
+  Write(a + "\r\n" + Cp(" " + Fit_Field("Андорра-ла-Велья", 30) + " 42 30    1 31") + "\r\n" + b + "\r\n" +
+        Cp(" " + Fit_Field("Брюссель", 30) + " 50 51    4 21") + "\r\n" + long_line + "\r\n");
+  TAtlas atlas;
+  ASSERT_TRUE(Load_Atlas(path, atlas));
+  const auto countries = Atlas_Countries(atlas);
+  ASSERT_EQ(countries.size(), 2u);
+  EXPECT_EQ(countries[0], " " + Fit_Field("Андорра", 29));
+  const auto cities = Atlas_Cities(atlas, countries[1]);
+  ASSERT_EQ(cities.size(), 2u);
+  EXPECT_EQ(cities[0], " " + Fit_Field("Брюссель", 29));
+
+  TAtlasPlace place;
+  std::string error;
+  ASSERT_EQ(Lookup_Atlas_Place(atlas, 3, countries[0], Atlas_Cities(atlas, countries[0])[0], "10.06.1985",
+                               place, &error),
+            TPlaceLookup::Found)
+      << error;
+  EXPECT_EQ(place.place_name, Fit_Field("Андорра-ла-Велья", 25));
+  EXPECT_EQ(place.coords, "  1°31’ВД  42°30’СШ");
+  EXPECT_EQ(place.zone_field, 6);
+  EXPECT_EQ(place.zone_hours, 6.0);
+  EXPECT_EQ(place.zone_text, " 6.0");
+  ASSERT_EQ(Lookup_Atlas_Place(atlas, 3, countries[0], Atlas_Cities(atlas, countries[0])[0], "01.01.2020",
+                               place, &error),
+            TPlaceLookup::Found);
+  EXPECT_EQ(place.zone_text, "5.75");
+
+  // Belgium's third field does not read; its 1940 date needs it.
+  place = {};
+  EXPECT_EQ(Lookup_Atlas_Place(atlas, 3, countries[1], cities[0], "01.01.1940", place, &error),
+            TPlaceLookup::Bad_Zone_Field);
+  EXPECT_TRUE(place.coords.empty());
+  EXPECT_EQ(Lookup_Atlas_Place(atlas, 3, countries[1], cities[0], "01.01.1960", place, &error),
+            TPlaceLookup::Found);
+  EXPECT_EQ(Lookup_Atlas_Place(atlas, 1, countries[1], cities[0], "30.03.1991", place, &error),
+            TPlaceLookup::Russia_Before_1991);
+  EXPECT_EQ(Lookup_Atlas_Place(atlas, 3, countries[1], " Париж", "", place, &error), TPlaceLookup::Not_Found);
+  EXPECT_EQ(Lookup_Atlas_Place(atlas, 3, countries[0], cities[0], "", place, &error), TPlaceLookup::Not_Found);
+  EXPECT_EQ(Lookup_Atlas_Place(atlas, 3, countries[1], cities[0], "xx.01.1960", place, &error),
+            TPlaceLookup::Bad_Date);
+}
+
+TEST_F(AtlasFile, InsertedCityStandsFirstUnderItsCountryAndNothingElseChanges) {
+  const std::string a = Header("Андорра", {" 1.0"});
+  const std::string b = Header("Бельгия", {" 1.0"});
+  const std::string brussels = Cp(" " + Fit_Field("Брюссель", 30) + " 50 51    4 21");
+  const std::string long_line = Cp(" " + Fit_Field("Брюгге", 30) + " 51 13    3 14" + std::string(50, 'x'));
+  Write(a + "\r\n" + b + "\r\n" + brussels + "\r\n" + long_line + "\r\n");
+  const std::size_t files = Files_In_Folder();
+
+  const std::string new_line = Make_City_Line("Гент", 51, 3, false, 3, 43, false);
+  std::string error;
+  ASSERT_TRUE(Insert_City_Line(path, " Бельгия", new_line, &error)) << error;
+  EXPECT_EQ(Read(), a + "\r\n" + b + "\r\n" + Cp(new_line) + "\r\n" + brussels + "\r\n" + long_line + "\r\n");
+  // Into the country whose header is the file's last line (no line end).
+  Write(b + "\r\n" + brussels + "\r\n" + a);
+  ASSERT_TRUE(Insert_City_Line(path, " " + Fit_Field("Андорра", 29), new_line, &error)) << error;
+  EXPECT_EQ(Read(), b + "\r\n" + brussels + "\r\n" + a + "\r\n" + Cp(new_line) + "\r\n");
+  EXPECT_EQ(Files_In_Folder(), files);
+
+  TAtlas atlas;
+  ASSERT_TRUE(Load_Atlas(path, atlas));
+  ASSERT_EQ(Atlas_Cities(atlas, " Андорра").size(), 1u);
+}
+
+TEST_F(AtlasFile, InsertRefusesAndLeavesTheFileAsItWas) {
+  const std::string content = Header("Бельгия", {" 1.0"}) + "\r\n";
+  Write(content);
+  std::string error;
+  EXPECT_FALSE(Insert_City_Line(path, " Франция", Make_City_Line("Лион", 45, 45, false, 4, 50, false), &error));
+  EXPECT_NE(error.find("Франция"), std::string::npos);
+  EXPECT_FALSE(Insert_City_Line(path, " Бельгия", Make_City_Line("日本", 45, 45, false, 4, 50, false), &error));
+  EXPECT_EQ(Read(), content);
+  EXPECT_FALSE(Insert_City_Line(dir.filePath("missing.wdt").toStdString(), " Бельгия",
+                                Make_City_Line("Лион", 45, 45, false, 4, 50, false), &error));
+  EXPECT_EQ(Files_In_Folder(), 1u);
+}
+
+// The atlases shipped in data/System: every header gives the zone fields its
+// region reads, and every city line gives a place text.
+TEST(ShippedAtlases, EveryCountryAndCityReads) {
+  const std::string folder = std::string(ORVALIS_SOURCE_DIR) + "/data/System";
+  if (!File_Exists(Join_Path(folder, "europa.wdt"))) GTEST_SKIP() << "no atlases in " << folder;
+  for (int region = 1; region <= kRegionCount; ++region) {
+    TAtlas atlas;
+    std::string error;
+    ASSERT_TRUE(Load_Atlas(Join_Path(folder, Atlas_File_Names[region]), atlas, &error)) << error;
+    const int fields = region == kRussiaRegion ? 7 : 11;
+    std::size_t countries = 0, cities = 0;
+    for (const auto& line : atlas.lines) {
+      if (line.empty()) continue;
+      if (line[0] == '*') {
+        ++countries;
+        const TZoneFields f = Read_Zone_Fields(line);
+        for (int k = 1; k <= fields; ++k) {
+          EXPECT_TRUE(f.readable[k]) << Atlas_File_Names[region] << ": " << Cp1251_To_Utf8(line) << " F" << k;
+          EXPECT_GE(f.hours[k], -12.0);
+          EXPECT_LE(f.hours[k], 14.0);
+        }
+      } else {
+        ++cities;
+        std::string text;
+        EXPECT_TRUE(Make_Place_Text(line, text, &error)) << Atlas_File_Names[region] << ": " << error;
+        EXPECT_LE(line.size(), 80u);
+      }
+    }
+    EXPECT_GT(countries, 0u) << Atlas_File_Names[region];
+    EXPECT_GT(cities, 0u) << Atlas_File_Names[region];
+  }
+}
+
+}  // namespace

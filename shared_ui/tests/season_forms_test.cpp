@@ -1,0 +1,84 @@
+// The season-time questions: the flag and the switch they set, their
+// captions, and the ways they can (not) be left.
+#include "season_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+// One application object for the whole run, never destroyed (Qt's own
+// statics may be gone by the time a static one would be).
+void Ensure_App() {
+  static int argc = 1;
+  static char arg0[] = "season_forms_test";
+  static char* argv[] = {arg0, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+}
+
+TEST(LetoForm, CaptionWithoutLeadingZerosAndTheLatinFlag) {
+  Ensure_App();
+  TInData moment;
+  moment.LocalDay = 3;
+  moment.LocalMonth = 4;
+  moment.LocalYear = 2005;
+  moment.LocalHour = 9;
+  moment.LocalMinute = 7;
+  moment.SeasonFlag = "Л";
+  TLetoForm form;
+  form.Set_Moment(&moment);
+  form.show();
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("   Обращение (цикл)    3.4.2005  9:7  (Время предварительное)"));
+  EXPECT_TRUE(form.Winter_Button()->isChecked());
+
+  // Esc and the window system's close do not leave the question unanswered.
+  QTest::keyClick(&form, Qt::Key_Escape);
+  form.close();
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(moment.SeasonFlag, "Л");
+
+  form.Summer_Button()->setChecked(true);
+  QTest::mouseClick(form.Continue_Button(), Qt::LeftButton);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(moment.SeasonFlag, "L");  // Latin, not the Cyrillic summer flag
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+
+  // The last choice stays for the next opening.
+  moment.LocalMinute = 30;
+  form.show();
+  EXPECT_TRUE(form.windowTitle().contains(QStringLiteral("9:30")));
+  EXPECT_TRUE(form.Summer_Button()->isChecked());
+  form.Winter_Button()->setChecked(true);
+  QTest::keyClick(form.Continue_Button(), Qt::Key_Return);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(moment.SeasonFlag, "Z");
+}
+
+TEST(ZimaLetoForm, SetsTheSwitchAndAlwaysOpensOnStandardTime) {
+  Ensure_App();
+  Reset_Mainvar7();
+  TZima_Leto_Form form;
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Zima_Leto_Form"));
+  form.show();
+  form.Summer_Button()->setChecked(true);
+  QTest::mouseClick(form.Continue_Button(), Qt::LeftButton);
+  EXPECT_EQ(Mainvar7().Summer_Time, 1);
+  EXPECT_FALSE(form.isVisible());
+
+  form.show();
+  EXPECT_TRUE(form.Winter_Button()->isChecked());
+  // The close box leaves the switch as it was.
+  form.close();
+  EXPECT_EQ(Mainvar7().Summer_Time, 1);
+
+  form.show();
+  QTest::mouseClick(form.Continue_Button(), Qt::LeftButton);
+  EXPECT_EQ(Mainvar7().Summer_Time, 0);
+}
+
+}  // namespace
