@@ -689,8 +689,9 @@ def read_gazetteer(locations, translate, only=None):
             zones = [z.get('id') for z in node.find('timezones')]
             country = Country(iso, name.text, translate(name), region_name, zones)
             country_zone = node.findtext('tz-hint') or zones[0]
-            parents = [(node, None, None)] + [(state, _name_element(state), state.findtext('tz-hint'))
-                                              for state in node.findall('state')]
+            parents = [(node, None, None)]
+            for state in node.findall('state'):
+                parents.append((state, _name_element(state), state.findtext('tz-hint')))
             for parent, state_name, state_zone in parents:
                 for element in parent.findall('city'):
                     name = _name_element(element)
