@@ -53,12 +53,14 @@ HHEA_ASCENT, HHEA_DESCENT = 1901, 483
 STROKE = 88           # pen width of the drawn glyphs, font units
 SIDE = 110            # side bearing of the symbol glyphs
 MID_Y = 700           # vertical centre of the symbol glyphs
+CAP_HEIGHT = 1493.0   # of DejaVu Sans
 
 # Boxes (max width, max height) the symbols are fitted into.
 BOX_POINT = (1750, 1500)
 BOX_SIGN = (1750, 1400)
 BOX_ASPECT = (1650, 1300)
 BOX_SMALL = (1300, 1000)
+BOX_WORD = (2300, 1500)
 
 
 def cp1251(byte):
@@ -296,24 +298,33 @@ class Builder:
             x += w
         return out, x
 
-    def word(self, byte, text, box, what):
-        lay, _ = self.letters(text)
-        width = fit(lay, box)
-        self.put(byte, lay, width, what)
+    def word(self, byte, text, cap, box, what):
+        """Letters of DejaVu Sans Condensed at a given capital height, centred
+        like the symbols (narrowed further only if they would not fit)."""
+        lay, _ = self.letters(text, self.dvc)
+        lay.transform(psMat.scale(cap / CAP_HEIGHT))
+        x0, y0, x1, y1 = bbox(lay)
+        if x1 - x0 > box[0]:
+            lay.transform(psMat.scale(box[0] / (x1 - x0), 1.0))
+            x0, y0, x1, y1 = bbox(lay)
+        lay.transform(psMat.translate(SIDE - x0, MID_Y - cap / 2.0))
+        self.put(byte, lay, int(round(x1 - x0 + 2 * SIDE)), what)
 
     # -- aspect monograms -------------------------------------------------
     def monogram(self, byte, letter, what, prefix="", bars=0):
         """A family letter (Q quintile, S septile, N novile) with an optional
-        multiplier before it and one bar under it for each halving."""
+        multiplier before it and one bar under it for each halving. Every
+        monogram has the same capital height; a wide one is narrowed to the
+        width of one aspect cell."""
         lay = cubic_layer()
         x = 0.0
         if prefix:
             small = 0.68 if prefix != "b" else 1.0
-            p, adv = self.letters(prefix)
+            p, adv = self.letters(prefix, self.dvc)
             p.transform(psMat.scale(small))
             lay += p
             x = adv * small - (60 if prefix == "b" else 20)
-        base, adv = self.letters(letter)
+        base, adv = self.letters(letter, self.dvc)
         base.transform(psMat.translate(x, 0))
         lay += base
         if bars:
@@ -325,8 +336,14 @@ class Builder:
                 sk.path((bx0 + 60, y), (bx1 - 60, y))
             lay += sk.layer(1.0, 140)
         lay.removeOverlap()
-        width = fit(lay, BOX_ASPECT)
-        self.put(byte, lay, width, what)
+        cap = 1150.0
+        lay.transform(psMat.scale(cap / CAP_HEIGHT))
+        x0, y0, x1, y1 = bbox(lay)
+        if x1 - x0 > BOX_ASPECT[0]:
+            lay.transform(psMat.scale(BOX_ASPECT[0] / (x1 - x0), 1.0))
+            x0, y0, x1, y1 = bbox(lay)
+        lay.transform(psMat.translate(SIDE - x0, MID_Y - cap / 2.0))
+        self.put(byte, lay, int(round(x1 - x0 + 2 * SIDE)), what)
 
     def fraction(self, byte, num, den, what):
         """A stacked fraction of the circle, such as 1/15."""
@@ -606,9 +623,9 @@ def build(b):
         b.symbol(byte, cp, BOX_POINT, what)
     for byte, fn, what in POINT_SKETCHES:
         b.sketch(byte, fn(), BOX_POINT, what)
-    b.word(0x6A, "Vx", BOX_POINT, "Vertex")
+    b.word(0x6A, "Vx", 1150, BOX_POINT, "Vertex")
     for byte, text, what in ANGLES:
-        b.word(byte, text, BOX_POINT, what)
+        b.word(byte, text, 1000, BOX_WORD, what)
     for k, numeral in enumerate(ROMAN):
         b.roman(0xB4 + k, numeral, "cusp %d" % (k + 1))
     for byte, cp, what in ASPECT_SYMBOLS:
