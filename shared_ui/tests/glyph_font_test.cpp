@@ -24,7 +24,10 @@
 namespace {
 
 const QString kBuiltFont = QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf");
-const QString kDejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+#ifndef ORVALIS_DEJAVU_DIR
+#define ORVALIS_DEJAVU_DIR "/usr/share/fonts/truetype/dejavu"
+#endif
+const QString kDejaVu = QStringLiteral(ORVALIS_DEJAVU_DIR "/DejaVuSans.ttf");
 
 void Ensure_App() {
   if (QCoreApplication::instance()) return;
