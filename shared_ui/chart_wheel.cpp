@@ -1,0 +1,198 @@
+#include "chart_wheel.h"
+
+#include "chart_calc.h"
+#include "print_prims.h"
+
+#include <algorithm>
+#include <cmath>
+
+TWheelGeometry Wheel_Geometry(int Width, int Height) {
+  TWheelGeometry g;
+  const auto round = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+  g.cx = round(Width / 2.0);
+  g.cy = round(Height / 2.0);
+  g.r04 = round(0.04 * g.cy);
+  g.r50 = round(0.5 * g.cy);
+  g.r89 = round(0.89 * g.cy);
+  g.r99 = round(0.99 * g.cy);
+  return g;
+}
+
+double Wheel_Angle(int Chart_Style, double L, double C1) {
+  switch (Chart_Style) {
+    case 1: return chart_calc::Norm_Angle(180.0 - L);
+    case 2: return chart_calc::Norm_Angle(L - C1);
+    case 3: return chart_calc::Norm_Angle(L);
+    default: return chart_calc::Norm_Angle(180.0 - L + C1);
+  }
+}
+
+double Wheel_Offset(int Chart_Style, double Angle, double Offset) {
+  return (Chart_Style == 2 || Chart_Style == 3) ? Angle + Offset : Angle - Offset;
+}
+
+TGlyphSlotTable New_Glyph_Slot_Table(int Count, int N) {
+  TGlyphSlotTable table;
+  table.count = std::clamp(Count, 1, TGlyphSlotTable::kMaxSectors);
+  table.depth = std::clamp(N, 1, TGlyphSlotTable::kMaxSlots);
+  const double width = 360.0 / table.count;
+  for (int i = 1; i <= table.count; ++i) table.starts[i] = width * (i - 1);
+  table.starts[table.count + 1] = 360.005;
+  return table;
+}
+
+int Glyph_Sector(const TGlyphSlotTable& Table, double X) {
+  int sector = 1;
+  for (int i = 1; i <= Table.count; ++i) {
+    if (Table.starts[i] <= X) sector = i;
+  }
+  return sector;
+}
+
+bool Find_Glyph_Slot(int R1, int R2, int Count, double X, int N, TGlyphSlotTable& Table, double& Angle,
+                     int& Radius) {
+  if (Table.count != Count || Table.depth != N) Table = New_Glyph_Slot_Table(Count, N);
+  const int step = (R2 - R1) / Table.depth;
+  const double width = 360.0 / Table.count;
+  const auto slot_radius = [&](int k) { return static_cast<int>(R1 + (k - 1) * step + step / 2.0); };
+
+  int sector = Glyph_Sector(Table, X);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int k = 1; k <= Table.depth; ++k) {
+      if (!Table.taken[sector][k]) {
+        Table.taken[sector][k] = true;
+        Angle = width * (sector - 1) + width / 2.0;
+        Radius = slot_radius(k);
+        return true;
+      }
+    }
+    sector = sector == Table.count ? 1 : sector + 1;
+  }
+  // A crowded cluster: the glyph stands by its own dot rather than over
+  // another glyph.
+  Angle = X;
+  Radius = slot_radius(1);
+  return false;
+}
+
+int Aspect_Colour_Group(int code) {
+  switch (code) {
+    case 30: case 60: case 120: return 1;
+    case 45: case 90: case 135: case 150: case 180: return 2;
+    case 36: case 72: case 108: case 144: return 3;
+    case 20: case 40: case 80: case 100: return 4;
+    default: return 0;
+  }
+}
+
+namespace {
+
+const char* const kRomanNumerals[13] = {"",   "I",   "II",   "III", "IV", "V",  "VI",
+                                        "VII", "VIII", "IX", "X",   "XI", "XII"};
+
+void Disc(TCanvas& canvas, int cx, int cy, int r) { canvas.Ellipse(cx - r, cy - r, cx + r, cy + r); }
+
+bool Phase_Passes(int aspect_group, std::uint32_t phase) {
+  switch (aspect_group) {
+    case 0: return true;
+    case 1: return phase == kPhaseApplying;
+    case 2: return phase == kPhaseSeparating;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void Draw_Chart_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints& Points, const TCusps& Cusps,
+                      const TAspectMatrix& Aspects, int GlyphSize, bool Draw, const TChartSettings& Settings) {
+  Canvas.brush = TBrush{Color_White, TBrushStyle::Solid};
+  Canvas.Fill_Rect(Canvas.Clip_Rect());
+  if (!Draw) return;
+
+  const TWheelGeometry g = Wheel_Geometry(Width, Height);
+  const int style = Settings.Chart_Style;
+  const double c1 = Cusps[1];
+  const auto angle_of = [&](double lon) { return Wheel_Angle(style, lon, c1); };
+
+  // Zodiac ring and inner circle.
+  Canvas.brush = TBrush{Wheel_Ring_Color, TBrushStyle::Solid};
+  Disc(Canvas, g.cx, g.cy, g.r99);
+  Canvas.brush = TBrush{Color_White, TBrushStyle::Solid};
+  Disc(Canvas, g.cx, g.cy, g.r89);
+  Disc(Canvas, g.cx, g.cy, g.r50);
+
+  // House cusps with their numerals and degrees.
+  const int rm = static_cast<int>(g.r99 - (g.r99 - g.r89) / 2.0);
+  for (int i = 1; i <= 12; ++i) {
+    Canvas.font = TFontSpec{QStringLiteral("Arial"), 11, Font_Bold, Color_Black};
+    // A refused house system leaves its cusps unavailable: none is drawn.
+    if (Points[kVertexEntry + i].Unavailable) continue;
+    const double f = angle_of(Cusps[i]);
+    const int w = (i == 1 || i == 4 || i == 7 || i == 10) ? 3 : 1;
+    Canvas_Polar_Line(g.cx, g.cy, g.r89, f, g.r99 - 2, f, w, Color_Black, TPenStyle::Solid, Canvas);
+    Canvas_Polar_Line(g.cx, g.cy, g.r50, f, g.r50 + 10, f, w, Color_Black, TPenStyle::Solid, Canvas);
+    Canvas_Polar_Text(g.cx, g.cy, rm, Wheel_Offset(style, f, 3), QString::fromLatin1(kRomanNumerals[i]), Canvas.font,
+                      Canvas, 1);
+    Canvas.font.style = Font_Regular;
+    Canvas.font.size = 9;
+    Canvas_Polar_Text(g.cx, g.cy, rm, Wheel_Offset(style, f, 7),
+                      QString::number(Points[kVertexEntry + i].SignDeg + 1), Canvas.font, Canvas, 1);
+  }
+
+  // Sign boundaries and glyphs.
+  Canvas.font = TFontSpec{Glyph_Font_Name, 13, Font_Bold, Color_Red};
+  for (int j = 1; j <= 12; ++j) {
+    const double f = angle_of(30.0 * (j - 1));
+    Canvas_Polar_Line(g.cx, g.cy, g.r50, f, g.r89, f, 1, Color_Black, TPenStyle::Solid, Canvas);
+    Canvas_Polar_Text(g.cx, g.cy, g.r89 - 13, Wheel_Offset(style, f, 4), Glyph_Char(Sign_Glyphs[j]), Canvas.font,
+                      Canvas, 1);
+  }
+
+  // Points: a dot on the inner circle at the exact angle, the glyph in a slot.
+  const auto shown = [&](int p) {
+    return Settings.Shown_Point_Set.test(p) && !Points[p - 1].Unavailable;
+  };
+  Canvas.font.style = Font_Regular;
+  Canvas.font.color = Color_Blue;
+  TGlyphSlotTable slot_table = New_Glyph_Slot_Table(50, 2);
+  for (int k = 1; k <= 31; ++k) {
+    if (!shown(k)) continue;
+    const double f = angle_of(Points[k - 1].Longitude);
+    Canvas_Polar_Dot(g.cx, g.cy, g.r50, 3, f, Color_Blue, Canvas);
+    double angle = f;
+    int radius = g.r50;
+    Find_Glyph_Slot(g.r50, g.r89 - 30, 50, f, 2, slot_table, angle, radius);
+    Canvas_Point_Glyph(Points, g.cx, g.cy, radius, angle, k, Canvas, GlyphSize, Color_Blue, 2,
+                       Glyph_Char(Point_Glyphs[k]), Settings.Show_Degrees);
+  }
+
+  // Aspect lines between the dots (never the conjunction, never the nodes'
+  // opposition).
+  Canvas.pen.style = TPenStyle::Solid;
+  TColor colour = static_cast<TColor>(Settings.Aspect_Colours[1]);
+  for (int l = 1; l <= 30; ++l) {
+    if (!shown(l)) continue;
+    for (int m = l + 1; m <= 43; ++m) {
+      if (!shown(m) || (l == 13 && m == 14)) continue;
+      const TAspectCell& cell = Aspects[l - 1][m - 1];
+      const std::uint32_t code = cell.AspectIndex;
+      if (code >= Settings.Shown_Aspect_Set.size() || !Settings.Shown_Aspect_Set.test(code)) continue;
+      if (!Phase_Passes(Settings.Aspect_Group, cell.Phase)) continue;
+      if (code == 0) continue;
+      const int group = Aspect_Colour_Group(static_cast<int>(code));
+      if (group > 0) colour = static_cast<TColor>(Settings.Aspect_Colours[group]);
+      Canvas_Polar_Line(g.cx, g.cy, g.r50, angle_of(Points[l - 1].Longitude), g.r50,
+                        angle_of(Points[m - 1].Longitude), 1, colour, TPenStyle::Solid, Canvas);
+    }
+  }
+
+  // Centre disc.
+  Canvas.pen = TPen{Color_Black, 1, TPenStyle::Solid};
+  Canvas.brush = TBrush{Color_White, TBrushStyle::Solid};
+  Disc(Canvas, g.cx, g.cy, g.r04);
+}
+
+void Draw_Chart_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints& Points, const TCusps& Cusps,
+                      const TAspectMatrix& Aspects, int GlyphSize, bool Draw) {
+  Draw_Chart_Wheel(Canvas, Width, Height, Points, Cusps, Aspects, GlyphSize, Draw, Mainvar7().Settings);
+}

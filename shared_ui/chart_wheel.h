@@ -1,0 +1,67 @@
+// The screen wheel of one chart: the zodiac ring with the house cusps and
+// their numerals, the sign sectors with their glyphs, the shown points with
+// glyphs kept apart by a slot table, and the aspect lines coloured by group.
+//
+// Geometry follows the height of the canvas only: centre (W/2, H/2), circles
+// at 4, 50, 89 and 99 per cent of H/2. Wheel angles are canvas angles
+// (0 to the right, growing clockwise).
+#pragma once
+
+#include "canvas.h"
+#include "mainvar7.h"
+
+#include <array>
+
+struct TWheelGeometry {
+  int cx = 0, cy = 0;
+  int r04 = 0, r50 = 0, r89 = 0, r99 = 0;
+};
+TWheelGeometry Wheel_Geometry(int Width, int Height);
+
+// Wheel angle of longitude L for an orientation (0: ascendant left,
+// counterclockwise; 1: 0 Aries left; 2: ascendant right, clockwise; 3: 0 Aries
+// right), C1 the longitude of cusp 1. An unknown orientation draws as 0.
+double Wheel_Angle(int Chart_Style, double L, double C1);
+// The wheel angle moved by Offset degrees toward increasing longitude.
+double Wheel_Offset(int Chart_Style, double Angle, double Offset);
+
+// Slots for point glyphs: Count sectors of 360 / Count degrees, N slots each
+// (slot 1 the innermost), all free when made.
+struct TGlyphSlotTable {
+  static constexpr int kMaxSectors = 72;
+  static constexpr int kMaxSlots = 4;
+  int count = 50;
+  int depth = 2;  // slots per sector
+  std::array<double, kMaxSectors + 2> starts{};  // starts[1..count], starts[count + 1] the closing bound
+  std::array<std::array<bool, kMaxSlots + 1>, kMaxSectors + 1> taken{};
+};
+TGlyphSlotTable New_Glyph_Slot_Table(int Count = 50, int N = 2);
+
+// Sector 1..Count of an angle in [0, 360) (the last sector whose start is not
+// above X).
+int Glyph_Sector(const TGlyphSlotTable& Table, double X);
+
+// Finds a place for a glyph whose point lies at wheel angle X: the first free
+// slot of X's sector, else of the next sector (sector 1 follows the last).
+// The glyph stands at the sector's middle, the slot's middle radius
+// R1 + (k - 1) step + step / 2 with step = (R2 - R1) / N. When both sectors
+// are full nothing is taken, the function returns false, and the glyph goes
+// to its own angle X at the innermost slot's radius.
+bool Find_Glyph_Slot(int R1, int R2, int Count, double X, int N, TGlyphSlotTable& Table, double& Angle,
+                     int& Radius);
+
+// Draws the wheel of one chart on Canvas (Width x Height pixels) with the
+// orientation, phase filter, aspect kinds and colours, shown points and
+// degree switch of Settings. With Draw false the canvas is only cleared.
+void Draw_Chart_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints& Points, const TCusps& Cusps,
+                      const TAspectMatrix& Aspects, int GlyphSize, bool Draw, const TChartSettings& Settings);
+// The same with the program's settings.
+void Draw_Chart_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints& Points, const TCusps& Cusps,
+                      const TAspectMatrix& Aspects, int GlyphSize, bool Draw);
+
+// Colour group of an aspect code: 1 harmonious (30, 60, 120), 2 tense (45,
+// 90, 135, 150, 180), 3 creative (36, 72, 108, 144), 4 karmic (20, 40, 80,
+// 100); 0 for any other code.
+int Aspect_Colour_Group(int code);
+// The light turquoise of the zodiac ring.
+constexpr TColor Wheel_Ring_Color = 0xF2EDAA;
