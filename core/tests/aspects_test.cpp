@@ -1,0 +1,163 @@
+// Aspects of a pair, the orb modes, the single-chart and cross matrices.
+#include "aspects.h"
+
+#include <gtest/gtest.h>
+
+#include "chart_test_support.h"
+
+using namespace chart_test;
+
+namespace {
+
+TAspectCell Pair(int i, int j, int k, double orb, double lon_i, double speed_i, double lon_j,
+                 double speed_j) {
+  TAspectCell cell;
+  Aspect_Of_Pair(i, j, static_cast<std::uint32_t>(Aspect_Codes[k]), Aspect_Angles[k], orb, lon_i,
+                 speed_i, lon_j, speed_j, cell);
+  return cell;
+}
+
+// A matrix full of values that an earlier computation might have left.
+TAspectMatrix Junk_Matrix() {
+  TAspectMatrix m;
+  for (auto& row : m)
+    for (auto& cell : row) cell = {90, 0};
+  return m;
+}
+
+}  // namespace
+
+TEST(AspectOfPairTest, OrbAndPhase) {
+  struct TCase {
+    const char* what;
+    int i, j, k;
+    double orb, lon_i, speed_i, lon_j, speed_j;
+    std::uint32_t code, phase;
+  };
+  const TCase cases[] = {
+      // Septile: 51.2 apart, orb 0.2, the phase against the exact 51.4.
+      {"septile widening", 1, 3, 5, 0.2, 10.0, 1.0, 61.2, 1.5, 51, kPhaseApplying},
+      {"septile narrowing", 1, 3, 5, 0.2, 10.0, 1.5, 61.2, 1.0, 51, kPhaseSeparating},
+      {"septile outside the orb", 1, 3, 5, 0.19, 10.0, 1.0, 61.2, 1.5, kNoAspect, kPhaseExact},
+      // Past the angle: the separation growing is separating.
+      {"square past, widening", 4, 6, 9, 3.0, 0.0, 0.0, 92.0, 0.5, 90, kPhaseSeparating},
+      {"square past, closing", 4, 6, 9, 3.0, 0.0, 0.0, 92.0, -0.5, 90, kPhaseApplying},
+      // Exactly at the angle: the phase stays as it was.
+      {"exact", 4, 6, 13, 1.0, 10.0, 1.0, 130.0, 0.2, 120, kPhaseExact},
+      // The boundary of the orb is included, also after rounding.
+      {"boundary", 4, 6, 9, 0.1, 10.1, 0.0, 100.2, 0.0, 90, kPhaseSeparating},
+      {"across 0 Aries", 4, 6, 0, 2.0, 359.0, 1.0, 0.5, 0.0, 0, kPhaseApplying},
+      // The Moon by the degrees within the signs.
+      {"Moon 10 Aries, 15 Gemini", 2, 5, 6, 6.0, 10.0, 13.0, 75.0, 0.5, 60, kPhaseApplying},
+      {"Moon 20 Aries, 15 Gemini", 2, 5, 6, 6.0, 20.0, 13.0, 75.0, 0.5, 60, kPhaseSeparating},
+      {"Moon second", 5, 2, 6, 6.0, 75.0, 0.5, 20.0, 13.0, 60, kPhaseSeparating},
+      {"Moon same degree", 2, 5, 9, 1.0, 15.0, 13.0, 105.0, 0.5, 90, kPhaseExact},
+  };
+  for (const TCase& c : cases) {
+    const TAspectCell cell = Pair(c.i, c.j, c.k, c.orb, c.lon_i, c.speed_i, c.lon_j, c.speed_j);
+    EXPECT_EQ(cell.AspectIndex, c.code) << c.what;
+    EXPECT_EQ(cell.Phase, c.phase) << c.what;
+  }
+}
+
+TEST(AspectOfPairTest, OrbModes) {
+  const struct {
+    int mode;
+    double single, cross;
+  } cases[] = {{0, 5.0, 5.0}, {1, 10.0, 10.0}, {2, 2.0, 2.0}, {3, 8.0, 8.0}, {7, 5.0, 4.0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Combined_Orb(2.0, 8.0, c.mode, 5.0), c.single) << c.mode;
+    EXPECT_EQ(Combined_Orb(2.0, 8.0, c.mode, 4.0), c.cross) << c.mode;
+  }
+}
+
+TEST(AspectMatrixTest, FirstAspectInOrderMirroredWithEmptyDiagonal) {
+  // Orb mode "sum" with orbs of 8: two points 15 apart form a conjunction,
+  // not a semi-sextile.
+  const TChartSettings sum = Uniform_Orbs(8.0, 1);
+  TChartPoints p = Points_At({{0, 0.0}, {1, 15.0}, {2, 200.0}, {42, 290.0}});
+  for (int e = 3; e <= 41; ++e) p[e].Longitude = 100.0 + e * 0.01;  // out of the way
+  TAspectMatrix m = Junk_Matrix();
+  Aspect_Matrix(p, sum, m);
+  EXPECT_EQ(m[0][1].AspectIndex, 0u);
+  EXPECT_EQ(m[1][0].AspectIndex, 0u);
+  EXPECT_EQ(m[1][0].Phase, m[0][1].Phase);
+  EXPECT_EQ(m[0][42].AspectIndex, 60u);  // 70 apart: the sextile comes before the quintile
+  for (int e = 0; e <= 42; ++e) EXPECT_EQ(m[e][e].AspectIndex, kNoAspect) << e;
+  // Row and column 43 are not written.
+  EXPECT_EQ(m[43][0].AspectIndex, 90u);
+  EXPECT_EQ(m[0][43].AspectIndex, 90u);
+  for (int r = 0; r <= 42; ++r)
+    for (int c = 0; c <= 42; ++c) {
+      ASSERT_EQ(m[r][c].AspectIndex, m[c][r].AspectIndex);
+      ASSERT_EQ(m[r][c].Phase, m[c][r].Phase);
+    }
+
+  // Each point's own orbs, combined as the mode says.
+  TChartSettings own = Uniform_Orbs(0.0, 0);
+  own.Orbs[1][9] = 6.0;  // Sun, square
+  own.Orbs[2][9] = 2.0;  // Moon, square
+  p = Points_At({{0, 0.0}, {1, 94.0}});
+  for (int e = 2; e <= 42; ++e) p[e].Longitude = 200.0 + e;
+  Aspect_Matrix(p, own, m);
+  EXPECT_EQ(m[0][1].AspectIndex, 90u);  // mean 4
+  own.Orb_Mode = 2;                     // smaller: 2
+  Aspect_Matrix(p, own, m);
+  EXPECT_EQ(m[0][1].AspectIndex, kNoAspect);
+  EXPECT_EQ(m[0][1].Phase, kPhaseExact);
+  own.Orb_Mode = 9;  // unknown mode: orb 5
+  Aspect_Matrix(p, own, m);
+  EXPECT_EQ(m[0][1].AspectIndex, 90u);
+}
+
+TEST(AspectMatrixTest, UnavailablePointsFormNoAspect) {
+  TChartPoints p = Points_At({{0, 10.0}, {1, 10.0}, {2, 10.0}});
+  p[1].Unavailable = true;
+  TAspectMatrix m = Junk_Matrix();
+  Aspect_Matrix(p, Uniform_Orbs(5.0), m);
+  EXPECT_EQ(m[0][2].AspectIndex, 0u);
+  for (int e = 0; e <= 42; ++e) {
+    EXPECT_EQ(m[1][e].AspectIndex, kNoAspect) << e;
+    EXPECT_EQ(m[e][1].AspectIndex, kNoAspect) << e;
+  }
+}
+
+TEST(CrossAspectMatrixTest, RowsOfChartAColumnsOfChartB) {
+  const TChartPoints a = Points_At({{0, 0.0}, {1, 10.0}});
+  TChartPoints b = Points_At({{0, 120.0}, {1, 70.0}});
+  for (int e = 2; e <= 42; ++e) b[e].Longitude = 300.0;
+  TChartSettings s = Uniform_Orbs(0.0, 9);  // unknown mode: orb 4
+  TAspectMatrix m = Junk_Matrix();
+  Cross_Aspect_Matrix(a, b, s, m);
+  EXPECT_EQ(m[0][0].AspectIndex, 120u);  // Sun A trine Sun B
+  EXPECT_EQ(m[0][1].AspectIndex, 72u);   // Sun A 70 from Moon B: quintile within 4
+  EXPECT_EQ(m[1][0].AspectIndex, 108u);  // Moon A 110 from Sun B: 108 within 4
+  EXPECT_EQ(m[1][0].Phase, kPhaseSeparating);  // Moon at 10 > Sun B at 0 in its sign
+  // Chart B's Moon (point 2) decides the phase too: 10 in its sign against 0.
+  EXPECT_EQ(m[0][1].Phase, kPhaseSeparating);
+  // Not mirrored: Sun A with Moon B is another pair than Moon A with Sun B.
+  EXPECT_NE(m[0][1].AspectIndex, m[1][0].AspectIndex);
+  EXPECT_EQ(m[43][43].AspectIndex, 90u);  // not written
+  // Unavailable points of either chart form nothing.
+  b[0].Unavailable = true;
+  Cross_Aspect_Matrix(a, b, s, m);
+  EXPECT_EQ(m[0][0].AspectIndex, kNoAspect);
+  EXPECT_EQ(m[1][0].AspectIndex, kNoAspect);
+}
+
+TEST(CrossAspectMatrixTest, FixedOrbOneTriesEveryAspect) {
+  const TChartPoints a = Points_At({{0, 0.0}, {3, 0.0}});
+  TChartPoints b = Points_At({{0, 5.0}, {3, 101.9}});
+  for (int e = 4; e <= 42; ++e) b[e].Longitude = 200.0 + e * 0.5;
+  TAspectMatrix m = Junk_Matrix();
+  // With wide orbs the ordinary cross matrix finds the conjunction and the
+  // centagon first; the fixed orb ignores the settings.
+  Cross_Aspect_Matrix(a, b, Uniform_Orbs(10.0), m);
+  EXPECT_EQ(m[0][0].AspectIndex, 0u);
+  EXPECT_EQ(m[3][3].AspectIndex, 100u);
+  Cross_Aspect_Matrix_Orb_1(a, b, m);
+  EXPECT_EQ(m[0][0].AspectIndex, kNoAspect);
+  EXPECT_EQ(m[3][3].AspectIndex, 102u);  // 0.9 from 102.8
+  EXPECT_EQ(m[3][0].AspectIndex, kNoAspect);
+  EXPECT_EQ(m[43][43].AspectIndex, 90u);
+}

@@ -1,0 +1,50 @@
+// Small helpers shared by the tests of the chart routines (header only).
+#pragma once
+
+#include <swephexp.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "mainvar7.h"
+
+namespace chart_test {
+
+// Angular distance of two longitudes, 0..180.
+inline double Arc_Diff(double a, double b) {
+  double d = std::fmod(std::fabs(a - b), 360.0);
+  return d > 180.0 ? 360.0 - d : d;
+}
+
+// A place text for whole degrees and minutes.
+inline std::string Place(int lon_deg, int lon_min, bool east, int lat_deg, int lat_min,
+                         bool north) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%3d°%02d’%s  %2d°%02d’%s", lon_deg, lon_min,
+                east ? "ВД" : "ЗД", lat_deg, lat_min, north ? "СШ" : "ЮШ");
+  return buf;
+}
+
+// Day number of a UT moment by the ephemeris library.
+inline double Day_Number(int day, int month, int year, double hours) {
+  return swe_julday(year, month, day, hours, SE_GREG_CAL) - 2415020.0;
+}
+
+// A chart whose entries 0..42 sit at the given longitudes (others at 0),
+// every entry available.
+inline TChartPoints Points_At(std::initializer_list<std::pair<int, double>> entries) {
+  TChartPoints p{};
+  for (const auto& [e, lon] : entries) p[static_cast<std::size_t>(e)].Longitude = lon;
+  return p;
+}
+
+// Settings with one orb for every point and aspect.
+inline TChartSettings Uniform_Orbs(double orb, int mode = 0) {
+  TChartSettings s;
+  for (auto& row : s.Orbs) row.fill(orb);
+  s.Orb_Mode = mode;
+  return s;
+}
+
+}  // namespace chart_test
