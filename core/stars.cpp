@@ -133,8 +133,15 @@ double Star_Longitude(int n, int year) {
 }
 
 void Star_Conjunctions(const TChartPoints& points, const TInData& person, TStarTable& table) {
+  // Every cell gets room for its longest text once, so that later charts
+  // fill the table without allocating.
+  constexpr std::size_t kCellCapacity = 48;
   for (int row = 1; row <= kStarRows; ++row)
-    for (int col = 1; col <= 9; ++col) table[row][col] = " ";
+    for (int col = 1; col <= 9; ++col) {
+      std::string& cell = table[row][col];
+      if (cell.capacity() < kCellCapacity) cell.reserve(kCellCapacity);
+      cell = " ";
+    }
 
   std::array<double, kStarCount> star_lon;
   for (int s = 0; s < kStarCount; ++s) star_lon[s] = Star_Longitude(s + 1, person.LocalYear);

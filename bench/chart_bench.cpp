@@ -1,0 +1,147 @@
+// Cost of one whole chart (points and houses, aspects, stars, lots, house
+// strength) beside the bare ephemeris calls it makes for the same moment,
+// bodies and flags; and the heap allocations of a chart after the first.
+#include <benchmark/benchmark.h>
+#include <swephexp.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+
+#include "chart.h"
+#include "positions.h"
+#include "settings_file.h"
+#include "time_angles.h"
+
+// Every allocation of the program is counted.
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+  ++g_allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+const double kStart = Date_To_Day(12, 4, 1961, 6, 7, 0);
+constexpr double kStep = 0.37;  // days between successive charts
+
+struct TChartSlots {
+  TInData person;
+  TChartSettings settings = Default_Settings("Raziz");
+  TChartPoints points{};
+  TAspectMatrix aspects{};
+  TCusps cusps{};
+  TStarTable stars{};
+  TLots lots{};
+  TLotAspects lot_aspects{};
+  TCuspSigns cusp_signs{};
+  THouseScores scores{};
+  THouseRulers rulers{};
+  THouseNumbers houses{};
+  TChartSlots() {
+    person.Coords = " 30°19’ВД  59°57’СШ";
+    person.Sex = "M";
+    person.LocalYear = 1961;
+  }
+  void Compute(double x) {
+    person.DayNumber = x;
+    Compute_Chart(person, 0, settings, points, aspects, cusps, stars, lots, lot_aspects,
+                  cusp_signs, scores, rulers, houses);
+  }
+};
+
+void Setup() {
+  static bool done = false;
+  if (!done) {
+    Set_Ephemeris_Path(ORVALIS_EPHE_DIR);
+    done = true;
+  }
+}
+
+// The library calls of one chart: for every point type the library gives,
+// the time correction and two positions (ecliptic with speed, equatorial);
+// the south node repeats the north node's calls.
+void Library_Calls(double x, double* sink) {
+  char serr[AS_MAXCH];
+  double r[6];
+  for (int type = 1; type <= 30; ++type) {
+    const int body = Ephemeris_Body(type);
+    if (body < 0) continue;
+    const double jd = x + 2415020.0;
+    const double et = jd + swe_deltat(jd);
+    swe_calc(et, body, SEFLG_SPEED, r, serr);
+    sink[0] += r[0];
+    swe_calc(et, body, SEFLG_EQUATORIAL, r, serr);
+    sink[1] += r[1];
+  }
+}
+
+void BM_Compute_Chart(benchmark::State& state) {
+  Setup();
+  TChartSlots c;
+  double x = kStart;
+  c.Compute(x);  // the first chart fills the star texts
+  const long long before = g_allocations.load();
+  long long charts = 0;
+  for (auto _ : state) {
+    x += kStep;
+    c.Compute(x);
+    benchmark::DoNotOptimize(c.scores);
+    ++charts;
+  }
+  state.counters["allocs_per_chart"] =
+      static_cast<double>(g_allocations.load() - before) / static_cast<double>(charts);
+}
+BENCHMARK(BM_Compute_Chart);
+
+void BM_Library_Calls_Of_Chart(benchmark::State& state) {
+  Setup();
+  double sink[2] = {0, 0};
+  double x = kStart;
+  for (auto _ : state) {
+    x += kStep;
+    Library_Calls(x, sink);
+    benchmark::DoNotOptimize(sink);
+  }
+}
+BENCHMARK(BM_Library_Calls_Of_Chart);
+
+// Both side by side in alternating blocks over the same moments (the
+// library calls a millisecond later, so the library's cache of the last
+// position of each body cannot serve them); "ratio" is the time of the
+// charts over the time of their library calls.
+void BM_Chart_Over_Library(benchmark::State& state) {
+  Setup();
+  using Clock = std::chrono::steady_clock;
+  TChartSlots c;
+  c.Compute(kStart);
+  double sink[2] = {0, 0};
+  double own = 0, lib = 0;
+  double x = kStart;
+  for (auto _ : state) {
+    constexpr int kBlock = 20;
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kBlock; ++i) c.Compute(x + i * kStep);
+    const auto t1 = Clock::now();
+    for (int i = 0; i < kBlock; ++i) Library_Calls(x + i * kStep + 0.001 / 86.4, sink);
+    const auto t2 = Clock::now();
+    benchmark::DoNotOptimize(c.scores);
+    benchmark::DoNotOptimize(sink);
+    own += std::chrono::duration<double>(t1 - t0).count();
+    lib += std::chrono::duration<double>(t2 - t1).count();
+    x += kBlock * kStep;
+  }
+  state.counters["ratio"] = own / lib;
+}
+BENCHMARK(BM_Chart_Over_Library);
+
+}  // namespace
+
+BENCHMARK_MAIN();
