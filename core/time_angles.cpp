@@ -35,6 +35,8 @@ double Arc_Tan_Full(double y, double x) {
   if (c < 0) c += kPi;
   if (y < 0) c += kPi;
   if (y == 0.0 && x < 0) c = kPi;
+  // A tiny negative angle plus 2 pi rounds to exactly 2 pi: that is 0.
+  if (c >= 2.0 * kPi) c = 0.0;
   return c;
 }
 

@@ -50,6 +50,10 @@ TEST(AnglesTest, ArcTanFullQuadrants) {
   EXPECT_NEAR(Arc_Tan_Full(1, 0), kPi / 2, 1e-15);
   EXPECT_NEAR(Arc_Tan_Full(1, -1), 3 * kPi / 4, 1e-15);
   EXPECT_NEAR(Arc_Cos(0.5), kPi / 3, 1e-15);
+  // Just below the positive x axis the angle stays below 2 pi.
+  const double below_axis = Arc_Tan_Full(-1e-17, 1);
+  EXPECT_LT(below_axis, 2 * kPi);
+  EXPECT_GE(below_axis, 0.0);
 }
 
 TEST(CalendarTest, WorkedExamples) {
