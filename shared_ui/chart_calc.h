@@ -26,8 +26,8 @@ double Mid_Point(double a, double b);
 // The first of 0, 60, 90, 120, 180 within orb, or 255.
 int Find_Major_Aspect(double lon1, double lon2, double orb);
 
-// House 1..12 of every entry 0..43 among the cusps; an entry that lies in no
-// house (equal cusps, a longitude of 360) keeps the value `houses` held.
+// House 1..12 of every entry 0..43 among the cusps; 0 for an entry that lies
+// in no house or whose position is unavailable.
 void Houses_Of_Points(const TChartPoints& points, const TCusps& cusps, THouseNumbers& houses);
 
 }  // namespace chart_calc

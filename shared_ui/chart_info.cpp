@@ -70,10 +70,9 @@ bool Holds(std::initializer_list<int> set, int value) {
 }  // namespace
 
 TInfoTexts Chart_Info_Texts(const TChartPoints& Points, const TCusps& Cusps, int N) {
-  // Houses are found afresh among the cusps in a working array of its own;
-  // a point that lies in no house (equal cusps) keeps the house it has.
+  // Houses are found afresh among the cusps in a working array of its own; a
+  // point in no house (no cusps, an unavailable position) counts in none.
   THouseNumbers houses{};
-  for (std::size_t e = 0; e < houses.size(); ++e) houses[e] = Points[e].House;
   chart_calc::Houses_Of_Points(Points, Cusps, houses);
 
   const int n = std::clamp(N, 0, kVertexEntry + 1);

@@ -1,6 +1,8 @@
 #include "chart_info.h"
 
+#include "chart.h"
 #include "chart_fixture.h"
+#include "positions.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -105,6 +107,36 @@ TEST(ChartInfo, HousesComeFromTheCuspsAndTheChartIsLeftAsItIs) {
   for (int e = 0; e < kChartEntries; ++e) EXPECT_EQ(state.Points_1[e].House, before[e].House) << e;
   for (int h : state.House_Numbers) EXPECT_EQ(h, 7);
   Reset_Mainvar7();
+}
+
+TEST(ChartInfo, ComputedChartCountsAgreeWithItsHouses) {
+  // 14.03.1990 12:00 UT at 30°19' E, 59°57' N, Placidus, all orbs 5.
+  Set_Ephemeris_Path(ORVALIS_EPHE_DIR);
+  TInData person;
+  person.Coords = " 30°19’ВД  59°57’СШ";
+  person.DayNumber = 2447965.0 - 2415020.0;
+  TChartSettings settings;
+  for (auto& row : settings.Orbs) row.fill(5.0);
+  TChart chart;
+  TStarTable stars{};
+  TLots lots{};
+  TLotAspects lot_aspects{};
+  TCuspSigns cusp_signs{};
+  THouseScores scores{};
+  THouseRulers rulers{};
+  THouseNumbers houses{};
+  ASSERT_TRUE(Compute_Chart(person, 0, settings, chart.points, chart.aspects, chart.cusps, stars, lots, lot_aspects,
+                            cusp_signs, scores, rulers, houses));
+  const TInfoTexts texts = Chart_Info_Texts(chart.points, chart.cusps, 12);
+  int angular = 0, eastern = 0, fire = 0;
+  for (int e = 0; e < 12; ++e) {
+    angular += (houses[e] - 1) % 3 == 0 ? 1 : 0;
+    eastern += (houses[e] <= 3 || houses[e] >= 10) ? 1 : 0;
+    fire += (chart.points[e].Sign - 1) % 4 == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(Count(texts, 12, 1), angular);
+  EXPECT_EQ(Count(texts, 14, 1), eastern);
+  EXPECT_EQ(Count(texts, 1, 1), fire);
 }
 
 }  // namespace
