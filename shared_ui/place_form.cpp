@@ -1,0 +1,310 @@
+#include "place_form.h"
+
+#include <QCollator>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "add_city_form.h"
+#include "dialog_frame.h"
+#include "files.h"
+#include "glyph_font.h"
+#include "mainvar7.h"
+#include "message_box.h"
+#include "registry.h"
+
+namespace {
+
+const char* const kRegionCaptions[kRegionCount + 1] = {
+    "",          "     Россия",   "     С Н Г",     "      Европа", " Сев. Америка",
+    "Южн. Америка", "      Африка", "        Азия", "    Австралия"};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Fills a list with entries (UTF-8) in alphabetical order; each item keeps
+// its entry as it stands in the atlas.
+void Fill_Sorted(QListWidget* list, std::vector<std::string> entries) {
+  QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::stable_sort(entries.begin(), entries.end(), [&](const std::string& a, const std::string& b) {
+    return collator.compare(Q(a).trimmed(), Q(b).trimmed()) < 0;
+  });
+  const QSignalBlocker block(list);
+  list->clear();
+  for (const auto& e : entries) {
+    auto* item = new QListWidgetItem(Q(e), list);
+    item->setData(Qt::UserRole, Q(e));
+  }
+  list->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
+}
+
+void Clear_List(QListWidget* list) {
+  const QSignalBlocker block(list);
+  list->clear();
+}
+
+bool Choose_In(QListWidget* list, const QString& name) {
+  for (int row = 0; row < list->count(); ++row) {
+    if (list->item(row)->text().trimmed() == name.trimmed()) {
+      list->setCurrentRow(row);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+TInput2Form::TInput2Form(QWidget* parent) : QDialog(parent) {
+  Set_Dialog_Frame(this);
+  Set_Background(this, QColor(228, 241, 231));
+  Set_Arial_Font(this);
+  setWindowTitle(QStringLiteral("   Выбор  региона,  страны  и  города "));
+  setModal(true);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  auto* region_column = new QVBoxLayout;
+  for (int r = 1; r <= kRegionCount; ++r) {
+    auto* b = new QPushButton(QString::fromUtf8(kRegionCaptions[r]), this);
+    b->setAutoDefault(false);
+    b->setMinimumWidth(120);
+    regions_[static_cast<std::size_t>(r)] = b;
+    region_column->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, r] { Region_Click(r); });
+  }
+  region_column->addStretch();
+  top->addLayout(region_column);
+
+  auto* country_column = new QVBoxLayout;
+  country_column->addWidget(new QLabel(QStringLiteral("Страна"), this));
+  countries_ = new QListWidget(this);
+  country_column->addWidget(countries_);
+  top->addLayout(country_column, 1);
+
+  auto* city_column = new QVBoxLayout;
+  city_column->addWidget(new QLabel(QStringLiteral("Город"), this));
+  cities_ = new QListWidget(this);
+  city_column->addWidget(cities_);
+  top->addLayout(city_column, 1);
+  layout->addLayout(top, 1);
+
+  auto* zone_row = new QHBoxLayout;
+  zone_row->addWidget(new QLabel(QStringLiteral(" Разница с Гринвичем (без летнего времени) "), this));
+  zone_ = new QLineEdit(this);
+  zone_->setReadOnly(true);
+  zone_->setMaxLength(5);
+  zone_->setFixedWidth(60);
+  zone_row->addWidget(zone_);
+  auto* arrows = new QVBoxLayout;
+  arrows->setSpacing(0);
+  up_ = new QToolButton(this);
+  up_->setArrowType(Qt::UpArrow);
+  down_ = new QToolButton(this);
+  down_->setArrowType(Qt::DownArrow);
+  up_->setFixedSize(22, 14);
+  down_->setFixedSize(22, 14);
+  arrows->addWidget(up_);
+  arrows->addWidget(down_);
+  zone_row->addLayout(arrows);
+  zone_row->addWidget(new QLabel(QStringLiteral("час."), this));
+  zone_row->addStretch();
+  layout->addLayout(zone_row);
+  auto* hint = new QLabel(QStringLiteral(" Вы можете откорректировать эту разницу в соответствии со своими представлениями"),
+                          this);
+  hint->setWordWrap(true);
+  layout->addWidget(hint);
+  layout->addWidget(new QLabel(QStringLiteral("(Щелкните на кнопочках около времени)"), this));
+
+  auto* buttons = new QHBoxLayout;
+  continue_ = new QPushButton(QStringLiteral(" Продолжить"), this);
+  cancel_ = new QPushButton(QStringLiteral("  Отменить"), this);
+  add_city_ = new QPushButton(QStringLiteral("Добавить город"), this);
+  help_ = new QPushButton(QStringLiteral("   &Помощь"), this);
+  continue_->setDefault(true);
+  for (QPushButton* b : {continue_, cancel_, add_city_, help_}) {
+    b->setMinimumWidth(110);
+    buttons->addWidget(b);
+  }
+  layout->addLayout(buttons);
+
+  connect(countries_, &QListWidget::currentItemChanged, this, [this] { Country_Click(); });
+  connect(countries_, &QListWidget::itemClicked, this, [this] { Country_Click(); });
+  connect(cities_, &QListWidget::currentItemChanged, this, [this] { City_Click(); });
+  connect(cities_, &QListWidget::itemClicked, this, [this] { City_Click(); });
+  connect(up_, &QToolButton::clicked, this, [this] { Zone_Up_Click(); });
+  connect(down_, &QToolButton::clicked, this, [this] { Zone_Down_Click(); });
+  connect(continue_, &QPushButton::clicked, this, [this] { Continue_Click(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+  connect(add_city_, &QPushButton::clicked, this, [this] { Add_City_Click(); });
+  connect(help_, &QPushButton::clicked, this, [this] { Help_Click(); });
+
+  Fit_And_Center(this, 760, 540);
+}
+
+TInput3KForm* TInput2Form::Add_City_Form() {
+  if (!add_city_form_) add_city_form_ = new TInput3KForm(this, this);
+  return add_city_form_;
+}
+
+void TInput2Form::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormActivate();
+}
+
+void TInput2Form::FormActivate() {
+  TMainvar7& g = Mainvar7();
+  QString value;
+  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rMainDir"), value)) g.Main_Dir = value.toStdString();
+  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rSysDir"), value)) g.Sys_Dir = value.toStdString();
+  countries_loaded_ = cities_loaded_ = city_taken_ = false;
+  g.Region_Number = 0;
+  g.Place_Accepted = 0;
+  Clear_List(countries_);
+  Clear_List(cities_);
+  country_.clear();
+  atlas_ = {};
+  saved_place_name_ = g.Person_1.PlaceName;
+  saved_coords_ = g.Person_1.Coords;
+  saved_zone_text_ = g.Person_1.ZoneText;
+  saved_zone_hours_ = g.Person_1.ZoneHours;
+}
+
+void TInput2Form::Region_Click(int region) {
+  if (region < 1 || region > kRegionCount) return;
+  TMainvar7& g = Mainvar7();
+  g.Region_Number = region;
+  Clear_List(countries_);
+  Clear_List(cities_);
+  country_.clear();
+  countries_loaded_ = false;
+  g.Atlas_File = Join_Path(g.Sys_Dir, Atlas_File_Names[static_cast<std::size_t>(region)]);
+  std::string error;
+  if (!Load_Atlas(g.Atlas_File, atlas_, &error)) {
+    atlas_ = {};
+    Show_Error(QStringLiteral(" Не удается открыть атлас городов ") + Q(g.Atlas_File) + u' ');
+    return;
+  }
+  Fill_Sorted(countries_, Atlas_Countries(atlas_));
+  countries_loaded_ = true;
+}
+
+void TInput2Form::Country_Click() {
+  if (!countries_loaded_) return;
+  QListWidgetItem* item = countries_->currentItem();
+  if (!item) return;
+  cities_loaded_ = false;
+  Clear_List(cities_);
+  country_ = item->data(Qt::UserRole).toString().toStdString();
+  // The file is read again: a city may have been added to it.
+  std::string error;
+  TAtlas atlas;
+  if (!Load_Atlas(Mainvar7().Atlas_File, atlas, &error)) {
+    Show_Error(QStringLiteral(" Не удается открыть атлас городов ") + Q(Mainvar7().Atlas_File) + u' ');
+    return;
+  }
+  atlas_ = std::move(atlas);
+  Fill_Sorted(cities_, Atlas_Cities(atlas_, country_));
+  cities_loaded_ = true;
+}
+
+void TInput2Form::City_Click() {
+  if (!cities_loaded_) return;
+  QListWidgetItem* item = cities_->currentItem();
+  if (!item) return;
+  TMainvar7& g = Mainvar7();
+  TAtlasPlace place;
+  std::string error;
+  const TPlaceLookup found = Lookup_Atlas_Place(atlas_, g.Region_Number, country_,
+                                                item->data(Qt::UserRole).toString().toStdString(),
+                                                g.Person_1.DateText, place, &error);
+  switch (found) {
+    case TPlaceLookup::Found:
+      break;
+    case TPlaceLookup::Russia_Before_1991:
+      // Nothing of this city is taken; an earlier choice stays as it was.
+      Show_Message(QStringLiteral("  Для дат рождения ранее 31 марта 1991 года выберите регион СНГ  "));
+      return;
+    default:
+      Show_Error(u' ' + Q(error) + u' ');
+      return;
+  }
+  g.Person_1.PlaceName = place.place_name;
+  g.Person_1.Coords = place.coords;
+  g.Person_1.ZoneHours = place.zone_hours;
+  g.Person_1.ZoneText = place.zone_text;
+  zone_->setText(Q(place.zone_text));
+  city_taken_ = true;
+  g.Place_Accepted = 1;
+}
+
+void TInput2Form::Step_Zone(double delta) {
+  TInData& person = Mainvar7().Person_1;
+  const double hours = person.ZoneHours + delta;
+  bool exact = false;
+  const std::string text = Zone_Text_For(hours, &exact);
+  if (!exact) {
+    // The zone columns hold four characters; a value they cannot hold would
+    // make the text and the number disagree.
+    Show_Warning(QStringLiteral(" Разница с Гринвичем ") + QString::number(hours, 'f', 2) +
+                 QStringLiteral(" час. не помещается в поле пояса (четыре знака) "));
+    return;
+  }
+  person.ZoneHours = hours;
+  person.ZoneText = text;
+  zone_->setText(Q(text));
+}
+
+void TInput2Form::Zone_Up_Click() { Step_Zone(0.5); }
+void TInput2Form::Zone_Down_Click() { Step_Zone(-0.5); }
+
+void TInput2Form::Restore_Person() {
+  TInData& person = Mainvar7().Person_1;
+  person.PlaceName = saved_place_name_;
+  person.Coords = saved_coords_;
+  person.ZoneText = saved_zone_text_;
+  person.ZoneHours = saved_zone_hours_;
+}
+
+void TInput2Form::Continue_Click() {
+  TMainvar7& g = Mainvar7();
+  if (!countries_loaded_ || !cities_loaded_ || !city_taken_) {
+    Show_Message(QStringLiteral("   Не выбран город!   "));
+    g.Place_Accepted = 0;
+    Restore_Person();
+    QDialog::done(QDialog::Rejected);
+    return;
+  }
+  QDialog::done(QDialog::Accepted);
+}
+
+void TInput2Form::Cancel_Click() {
+  TMainvar7& g = Mainvar7();
+  g.Place_Accepted = 0;
+  g.Archive_Chosen = 0;
+  Restore_Person();
+  QDialog::done(QDialog::Rejected);
+}
+
+void TInput2Form::reject() { Cancel_Click(); }
+
+void TInput2Form::Add_City_Click() {
+  if (countries_loaded_ && cities_loaded_ && !country_.empty()) {
+    Add_City_Form()->exec();
+  } else {
+    Show_Info(QStringLiteral("   Не выбран континент и страна  "));
+  }
+}
+
+void TInput2Form::Help_Click() { Show_Help_Topic(120); }
+
+bool TInput2Form::Choose_Country(const QString& name) { return Choose_In(countries_, name); }
+bool TInput2Form::Choose_City(const QString& name) { return Choose_In(cities_, name); }

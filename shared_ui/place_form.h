@@ -1,0 +1,87 @@
+// The place choice: a region, a country and a city from the city atlases.
+// A city gives Person_1 its place name, place text and the zone of the
+// country on Person_1's date; the zone may be corrected by half hours.
+#pragma once
+#include <QDialog>
+#include <array>
+#include <string>
+
+#include "city_atlas.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+class TInput3KForm;
+
+class TInput2Form : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TInput2Form(QWidget* parent = nullptr);
+
+  // Handlers.
+  void FormActivate();                 // each opening
+  void Region_Click(int region);       // region 1..8
+  void Country_Click();                // the country list's current entry
+  void City_Click();                   // the city list's current entry
+  void Zone_Up_Click();
+  void Zone_Down_Click();
+  void Continue_Click();               // " Продолжить"
+  void Cancel_Click();                 // "  Отменить" (also Esc)
+  void Add_City_Click();               // "Добавить город"
+  void Help_Click();                   // "   &Помощь"
+
+  // The country entry whose cities are listed (UTF-8, as in the atlas), or
+  // empty.
+  const std::string& Current_Country() const { return country_; }
+
+  QPushButton* Region_Button(int region) const { return regions_[static_cast<std::size_t>(region)]; }
+  QListWidget* Country_List() const { return countries_; }
+  QListWidget* City_List() const { return cities_; }
+  QLineEdit* Zone_Field() const { return zone_; }
+  QToolButton* Zone_Up_Button() const { return up_; }
+  QToolButton* Zone_Down_Button() const { return down_; }
+  QPushButton* Continue_Button() const { return continue_; }
+  QPushButton* Cancel_Button() const { return cancel_; }
+  QPushButton* Add_City_Button() const { return add_city_; }
+  QPushButton* Help_Button() const { return help_; }
+  TInput3KForm* Add_City_Form();
+
+  // Selects a list entry by its text without regard to surrounding blanks
+  // and runs the list's click; false when there is none.
+  bool Choose_Country(const QString& name);
+  bool Choose_City(const QString& name);
+
+ public slots:
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Step_Zone(double delta);
+  void Restore_Person();
+
+  std::array<QPushButton*, kRegionCount + 1> regions_{};
+  QListWidget* countries_ = nullptr;
+  QListWidget* cities_ = nullptr;
+  QLineEdit* zone_ = nullptr;
+  QToolButton* up_ = nullptr;
+  QToolButton* down_ = nullptr;
+  QPushButton* continue_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QPushButton* add_city_ = nullptr;
+  QPushButton* help_ = nullptr;
+  TInput3KForm* add_city_form_ = nullptr;
+
+  TAtlas atlas_;
+  std::string country_;
+  bool countries_loaded_ = false;
+  bool cities_loaded_ = false;
+  bool city_taken_ = false;
+  // Person_1's place as it was when the window opened, given back when the
+  // choice is not completed.
+  std::string saved_place_name_, saved_coords_, saved_zone_text_;
+  double saved_zone_hours_ = 0.0;
+};

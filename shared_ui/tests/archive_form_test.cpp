@@ -1,0 +1,254 @@
+// The archive window and the archive file: order, choice to Client.dat,
+// deletion after the question, and the refusals.
+#include "archive_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "archive_file.h"
+#include "files.h"
+#include "mainvar7.h"
+#include "message_box.h"
+#include "notifier.h"
+#include "person_line.h"
+#include "registry.h"
+#include "text_codec.h"
+
+namespace {
+
+void Ensure_App() {
+  static int argc = 1;
+  static char arg0[] = "archive_form_test";
+  static char* argv[] = {arg0, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+}
+
+// A complete person line (CP1251) with a day number.
+std::string Line(const std::string& name, const std::string& note = "заметка") {
+  TInData p;
+  p.PersonName = name;
+  p.DateText = "05.03.1990";
+  p.TimeText = "07:04:09";
+  p.PlaceName = "Москва";
+  p.ZoneText = " 3.0";
+  p.SeasonFlag = "З";
+  p.Coords = " 37°37’ВД  55°45’СШ";
+  p.Sex = "F";
+  p.Note = note;
+  p.DayNumber = 32935.17649306;
+  std::string line;
+  EXPECT_TRUE(Make_Person_Line(p, true, line));
+  return line;
+}
+
+class ArchiveForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Ensure_App();
+    Reset_Mainvar7();
+    ASSERT_TRUE(dir.isValid());
+    main_dir = dir.path().toStdString() + "/";
+    QDir(dir.path()).mkpath("System");
+    QDir(dir.path()).mkpath("Archivs");
+    QDir(dir.path()).mkpath("reg");
+    Registry_Use_Folder(dir.filePath("reg"));
+    Registry_Write_String(Shell_Registry_Key, "rMainDir", QString::fromStdString(main_dir));
+    Registry_Write_String(Shell_Registry_Key, "rSysDir", QString::fromStdString(main_dir + "System/"));
+    Mainvar7().Archive_Name = "Archiv1";
+    Mainvar7().Archive_Full_Name = main_dir + "Archivs\\Archiv1";  // as the registry holds it
+    archive = main_dir + "Archivs/Archiv1";
+    client = main_dir + "System/Client.dat";
+  }
+  void TearDown() override { Registry_Use_Folder(QString()); }
+
+  void Write_Lines(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const auto& l : lines) bytes += l + "\r\n";
+    ASSERT_TRUE(Write_File_Atomic(archive, bytes));
+  }
+  std::string Read(const std::string& path) {
+    std::string bytes;
+    Read_File_Bytes(path, bytes);
+    return bytes;
+  }
+  void Click_Row(TArchiv1Form& form, int row) {
+    QListWidget* list = form.List();
+    const QRect r = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+  }
+  QStringList Names(TArchiv1Form& form) {
+    QStringList names;
+    for (int i = 0; i < form.List()->count(); ++i) names << form.List()->item(i)->text().left(35).trimmed();
+    return names;
+  }
+
+  QTemporaryDir dir;
+  std::string main_dir, archive, client;
+  TMessageRecorder messages;
+};
+
+TEST_F(ArchiveForm, OpensSortedWithNothingChosen) {
+  Write_Lines({Line("борис"), Line("Анна"), Line("Ёлкин"), Line("Евгений"), Line("Жанна"), Line("anton"),
+               Line("Boris")});
+  Mainvar7().Archive_Chosen = 1;  // chosen before; opening clears it
+  TArchiv1Form form;
+  form.show();
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Архив данных:   Archiv1"));
+  EXPECT_EQ(form.Heading()->text(), TArchiv1Form::Heading_Text);
+  EXPECT_EQ(form.Heading()->text().indexOf(QStringLiteral("Дата")), 36);  // column 37
+  EXPECT_EQ(form.Heading()->text().indexOf(QStringLiteral("Координаты")), 89);
+  EXPECT_EQ(Names(form), (QStringList{"anton", "Boris", "Анна", "борис", "Евгений", "Ёлкин", "Жанна"}));
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 0);
+  EXPECT_EQ(form.List()->currentRow(), 0);
+  EXPECT_TRUE(form.List()->selectedItems().isEmpty());
+
+  // The first line has the focus, but "Выбрать" needs a click first.
+  QTest::mouseClick(form.Choose_Button(), Qt::LeftButton);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_FALSE(File_Exists(client));
+  // Esc without a clicked line asks nothing.
+  QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(ArchiveForm, ChoiceWritesTheLineUnchangedToClientDat) {
+  const std::string anna = Line("Анна", "поёт в хоре");
+  Write_Lines({Line("Вера"), anna});
+  ASSERT_TRUE(Write_File_Atomic(client, "old\r\n"));
+  TArchiv1Form form;
+  form.show();
+  Click_Row(form, 0);
+  EXPECT_TRUE(form.Line_Selected());
+  EXPECT_EQ(form.Memo()->toPlainText(), QStringLiteral("поёт в хоре"));
+  EXPECT_TRUE(form.Memo()->isReadOnly());
+  Click_Row(form, 1);
+  EXPECT_EQ(form.Memo()->toPlainText(), QStringLiteral("заметка"));
+  Click_Row(form, 0);
+  QTest::keyClick(form.List(), Qt::Key_Return);  // Enter presses "   Выбрать"
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 1);
+  EXPECT_EQ(Read(client), anna + "\r\n");
+
+  TInData person;
+  TNoticeRecorder notices;
+  ASSERT_TRUE(Read_Person(Mainvar7().Sys_Dir, person));
+  EXPECT_EQ(person.PersonName, Fit_Field("Анна", 35));
+
+  // Opening again clears the choice until a new one is made.
+  form.show();
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 0);
+  EXPECT_TRUE(form.Memo()->toPlainText().isEmpty());
+  QTest::mouseClick(form.Exit_Button(), Qt::LeftButton);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 0);
+  EXPECT_EQ(Read(client), anna + "\r\n");
+}
+
+TEST_F(ArchiveForm, DeleteAsksByNameAndRewritesTheArchiveSorted) {
+  const std::string a = Line("Анна"), b = Line("Борис"), c = Line("Вера");
+  Write_Lines({c, a, b});  // not in order on disk
+  TArchiv1Form form;
+  form.show();
+  Click_Row(form, 1);  // Борис
+
+  messages.Answer_Next(TMsgAnswer::No);
+  QTest::keyClick(&form, Qt::Key_Escape);  // Esc is "  Удалить"
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].kind, TMsgKind::Question);
+  EXPECT_EQ(messages.messages[0].text,
+            QStringLiteral(" Вы действительно хотите удалить \"Борис") + QString(30, u' ') + QStringLiteral("\"? "));
+  EXPECT_EQ(Read(archive), c + "\r\n" + a + "\r\n" + b + "\r\n");
+  EXPECT_TRUE(form.isVisible());
+
+  messages.Answer_Next(TMsgAnswer::Yes);
+  QTest::mouseClick(form.Delete_Button(), Qt::LeftButton);
+  EXPECT_EQ(Read(archive), a + "\r\n" + c + "\r\n");
+  EXPECT_EQ(Names(form), (QStringList{"Анна", "Вера"}));
+  // The deleted person cannot be chosen afterwards.
+  EXPECT_FALSE(form.Line_Selected());
+  EXPECT_TRUE(form.Memo()->toPlainText().isEmpty());
+  QTest::mouseClick(form.Choose_Button(), Qt::LeftButton);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_FALSE(File_Exists(client));
+}
+
+TEST_F(ArchiveForm, YesOnAnUnselectedFocusedLineOnlySortsTheFile) {
+  const std::string a = Line("Анна"), b = Line("Борис");
+  Write_Lines({b, a});
+  TArchiv1Form form;
+  form.show();
+  Click_Row(form, 0);
+  // Ctrl+Down moves the focus without selecting.
+  QTest::keyClick(form.List(), Qt::Key_Down, Qt::ControlModifier);
+  ASSERT_EQ(form.List()->currentRow(), 1);
+  ASSERT_FALSE(form.List()->item(1)->isSelected());
+  messages.Answer_Next(TMsgAnswer::Yes);
+  QTest::mouseClick(form.Delete_Button(), Qt::LeftButton);
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("Борис")));
+  EXPECT_EQ(Read(archive), a + "\r\n" + b + "\r\n");
+  EXPECT_EQ(form.List()->count(), 2);
+}
+
+TEST_F(ArchiveForm, MissingArchiveAndUnwritableClientDat) {
+  TArchiv1Form form;
+  form.show();
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+  EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("Archiv1")));
+  EXPECT_EQ(form.List()->count(), 0);
+  form.hide();
+
+  // Client.dat cannot be written: the choice is not made.
+  Write_Lines({Line("Анна", "")});
+  QDir(dir.path()).rename("System", "System.gone");
+  messages.Clear();
+  form.show();
+  EXPECT_TRUE(messages.messages.empty());
+  Click_Row(form, 0);
+  EXPECT_TRUE(form.Memo()->toPlainText().isEmpty());  // a line without a note
+  QTest::mouseClick(form.Choose_Button(), Qt::LeftButton);
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+  EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("Client.dat")));
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 0);
+  EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(ArchiveForm, ClosedByTheWindowSystemIsExitAndFitsTheScreen) {
+  Write_Lines({Line("Анна")});
+  TArchiv1Form form;
+  form.show();
+  Click_Row(form, 0);
+  form.close();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(messages.messages.empty());  // no delete question
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 0);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(form.width(), area.width());
+  EXPECT_LE(form.height(), area.height());
+}
+
+TEST(ArchiveFile, OrderIgnoresCaseAndPutsYoAfterYe) {
+  std::vector<std::string> lines = {Utf8_To_Cp1251_Or_Throw("ёж"), Utf8_To_Cp1251_Or_Throw("Жук"),
+                                    Utf8_To_Cp1251_Or_Throw("еда"), Utf8_To_Cp1251_Or_Throw("Яна"),
+                                    Utf8_To_Cp1251_Or_Throw("ада"), "Zed", "abc", Utf8_To_Cp1251_Or_Throw("Ада")};
+  Sort_Archive(lines);
+  std::vector<std::string> utf;
+  for (const auto& l : lines) utf.push_back(Cp1251_To_Utf8(l));
+  EXPECT_EQ(utf, (std::vector<std::string>{"abc", "Zed", "Ада", "ада", "еда", "ёж", "Жук", "Яна"}));
+}
+
+}  // namespace

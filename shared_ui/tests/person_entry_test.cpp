@@ -1,0 +1,268 @@
+// The person-entry window: the person line in InputData.dat, what the
+// window keeps between openings, and the refusals (impossible dates, text
+// the files cannot hold, a place not chosen, a file that cannot be written).
+#include "person_entry_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDate>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "files.h"
+#include "mainvar7.h"
+#include "message_box.h"
+#include "person_line.h"
+#include "place_form.h"
+#include "process.h"
+#include "registry.h"
+#include "text_codec.h"
+
+namespace {
+
+void Ensure_App() {
+  static int argc = 1;
+  static char arg0[] = "person_entry_test";
+  static char* argv[] = {arg0, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+}
+
+class PersonEntry : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Ensure_App();
+    Reset_Mainvar7();
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath("System");
+    QDir(dir.path()).mkpath("reg");
+    main_dir = dir.path().toStdString() + "/";
+    sys = main_dir + "System/";
+    input = sys + "InputData.dat";
+    Registry_Use_Folder(dir.filePath("reg"));
+    Registry_Write_String(Shell_Registry_Key, "rMainDir", QString::fromStdString(main_dir));
+    Registry_Write_String(Shell_Registry_Key, "rSysDir", QString::fromStdString(sys));
+    Mainvar7().Main_Dir = main_dir;
+    Mainvar7().Sys_Dir = sys;
+    ASSERT_TRUE(Write_File_Atomic(
+        sys + "europa.wdt",
+        Utf8_To_Cp1251_Or_Throw("*" + Fit_Field("Бельгия", 29) + "   0.0 0.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0\r\n" +
+                                " " + Fit_Field("Брюссель", 30) + " 50 51    4 21\r\n")));
+    TInData& p = Mainvar7().Person_1;
+    p.PersonName = "Прежний";
+    p.DateText = "01.01.2001";
+    p.TimeText = "12:00:00";
+    p.PlaceName = "Прежнее место";
+    p.Coords = "старые координаты";
+    p.ZoneText = " 7.0";
+    p.ZoneHours = 7.0;
+    before = p;
+  }
+  void TearDown() override { Registry_Use_Folder(QString()); }
+
+  // Answers the place window once it is shown: Brussels, or a cancel.
+  void Place_Answer(TInput1Form& form, bool choose) {
+    QTimer::singleShot(0, [&form, choose] {
+      TInput2Form* place = form.Place_Form();
+      ASSERT_TRUE(place->isVisible());
+      if (choose) {
+        place->Region_Click(3);
+        place->Choose_Country("Бельгия");
+        place->Choose_City("Брюссель");
+        place->Continue_Click();
+      } else {
+        place->Cancel_Click();
+      }
+    });
+  }
+  void Set_Moment(TInput1Form& form, int d, int m, int y, int h, int mi, int s) {
+    form.Day_Field()->setValue(d);
+    form.Month_Field()->setValue(m);
+    form.Year_Field()->setValue(y);
+    form.Hour_Field()->setValue(h);
+    form.Minute_Field()->setValue(mi);
+    form.Second_Field()->setValue(s);
+  }
+  std::string Read(const std::string& path) {
+    std::string bytes;
+    Read_File_Bytes(path, bytes);
+    return bytes;
+  }
+  void Expect_Person_Unchanged() {
+    const TInData& p = Mainvar7().Person_1;
+    EXPECT_EQ(p.DateText, before.DateText);
+    EXPECT_EQ(p.TimeText, before.TimeText);
+    EXPECT_EQ(p.PlaceName, before.PlaceName);
+    EXPECT_EQ(p.Coords, before.Coords);
+    EXPECT_EQ(p.ZoneText, before.ZoneText);
+    EXPECT_EQ(p.ZoneHours, before.ZoneHours);
+  }
+
+  QTemporaryDir dir;
+  std::string main_dir, sys, input;
+  TInData before;
+  TMessageRecorder messages;
+};
+
+TEST_F(PersonEntry, AcceptedEntryWritesThePersonLineWithoutDayNumber) {
+  TInput1Form form;
+  form.show();
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("   Ввод данных"));
+  form.Name_Field()->setText(QStringLiteral("  Ann  "));
+  Set_Moment(form, 5, 3, 1990, 7, 4, 9);
+  form.Summer_Button()->setChecked(true);
+  form.Female_Button()->setChecked(true);
+  form.Note_Field()->setPlainText(QStringLiteral("первая строка\nвторая\r\nтретья\f "));
+  Place_Answer(form, true);
+  QTest::mouseClick(form.Continue_Button(), Qt::LeftButton);
+
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 1);
+  const std::string expected = "Ann" + std::string(32, ' ') + " 05.03.1990 07:04:09 " + Fit_Field("Брюссель", 25) +
+                               "  1.0 Л   4°21’ВД  50°51’СШ F " + std::string(15, ' ') + " " + std::string(10, ' ') +
+                               " первая строка вторая третья";
+  const std::string bytes = Read(input);
+  EXPECT_EQ(Cp1251_To_Utf8(bytes), expected + "\r\n");
+  EXPECT_EQ(bytes.substr(111, 15), std::string(15, ' '));  // columns 112-126
+  EXPECT_EQ(bytes.substr(87, 1), "\xCB");                   // the summer flag in code page 1251
+  EXPECT_EQ(Mainvar7().Person_1.DateText, "05.03.1990");
+  EXPECT_EQ(Mainvar7().Person_1.TimeText, "07:04:09");
+  EXPECT_EQ(Mainvar7().Person_1.ZoneText, " 1.0");  // Belgium in 1990 (F8)
+  EXPECT_TRUE(form.Note_Field()->toPlainText().isEmpty());
+
+  // Reopened: name and note empty, date now; second, time kind and sex kept.
+  form.show();
+  EXPECT_TRUE(form.Name_Field()->text().isEmpty());
+  EXPECT_EQ(form.Day_Field()->value(), QDate::currentDate().day());
+  EXPECT_EQ(form.Year_Field()->value(), QDate::currentDate().year());
+  EXPECT_EQ(form.Second_Field()->value(), 9);
+  EXPECT_TRUE(form.Summer_Button()->isChecked());
+  EXPECT_TRUE(form.Female_Button()->isChecked());
+  form.Name_Field()->setText(QStringLiteral("Борис"));
+  Set_Moment(form, 29, 2, 2000, 23, 59, 0);  // a leap day of the Gregorian calendar
+  form.Winter_Button()->setChecked(true);
+  form.Male_Button()->setChecked(true);
+  Place_Answer(form, true);
+  form.Continue_Click();
+  const std::string second = Cp1251_To_Utf8(Read(input));
+  EXPECT_EQ(second.rfind(Fit_Field("Борис", 35) + " 29.02.2000 23:59:00 Брюссель", 0), 0u);
+  EXPECT_NE(second.find("  1.0 З "), std::string::npos);
+  EXPECT_NE(second.find("’СШ M "), std::string::npos);
+  EXPECT_EQ(second.substr(second.size() - 2), "\r\n");
+}
+
+TEST_F(PersonEntry, CancelledPlaceChoiceWritesNothingAndGivesBackThePerson) {
+  ASSERT_TRUE(Write_File_Atomic(input, "earlier\r\n"));
+  Mainvar7().Archive_Chosen = 1;
+  TInput1Form form;
+  form.show();
+  form.Name_Field()->setText(QStringLiteral("Вера"));
+  form.Note_Field()->setPlainText(QStringLiteral("заметка"));
+  Place_Answer(form, false);
+  form.Continue_Click();
+  EXPECT_EQ(Read(input), "earlier\r\n");
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 0);
+  Expect_Person_Unchanged();
+  EXPECT_FALSE(form.isVisible());
+
+  // The place window left without a city: the same.
+  form.show();
+  QTimer::singleShot(0, [&form] { form.Place_Form()->Continue_Click(); });
+  form.Continue_Click();
+  EXPECT_TRUE(messages.Contains(QStringLiteral("Не выбран город!")));
+  EXPECT_EQ(Read(input), "earlier\r\n");
+  Expect_Person_Unchanged();
+
+  // Esc on the entry window itself.
+  Mainvar7().Archive_Chosen = 1;
+  form.show();
+  QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 0);
+}
+
+TEST_F(PersonEntry, ImpossibleDatesAndUnwritableTextAreRefusedBeforeThePlace) {
+  struct TCase {
+    int d, m, y;
+    const char* name;
+    const char* note;
+  };
+  const TCase cases[] = {{31, 2, 1990, "Анна", ""},   {29, 2, 1900, "Анна", ""}, {31, 4, 2001, "Анна", ""},
+                         {31, 6, 1990, "Анна", ""},   {1, 1, 1990, "日本", ""},  {1, 1, 1990, "Анна", "нота ♫"}};
+  TInput1Form form;
+  for (const auto& c : cases) {
+    form.show();
+    form.Name_Field()->setText(QString::fromUtf8(c.name));
+    form.Note_Field()->setPlainText(QString::fromUtf8(c.note));
+    Set_Moment(form, c.d, c.m, c.y, 10, 0, 0);
+    messages.Clear();
+    form.Continue_Click();  // no place answer scheduled: the place window must not open
+    ASSERT_EQ(messages.messages.size(), 1u) << c.d << "." << c.m << "." << c.y << " " << c.name;
+    EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.Place_Form()->isVisible());
+    Expect_Person_Unchanged();
+    EXPECT_FALSE(File_Exists(input));
+  }
+  EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("日本")) ||
+              messages.messages[0].text.contains(QStringLiteral("♫")));
+  form.Cancel_Click();
+}
+
+TEST_F(PersonEntry, UnwritableInputDataKeepsTheWindowOpen) {
+  ASSERT_TRUE(QDir(dir.path()).mkpath("System/InputData.dat"));  // a folder in the file's place
+  TInput1Form form;
+  form.show();
+  form.Name_Field()->setText(QStringLiteral("Анна"));
+  Set_Moment(form, 1, 1, 1990, 10, 0, 0);
+  Place_Answer(form, true);
+  form.Continue_Click();
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+  EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("InputData.dat")));
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 0);
+  Expect_Person_Unchanged();
+  form.Cancel_Click();
+}
+
+TEST_F(PersonEntry, NoteLimitCalendarAndSeasonNotes) {
+  TInput1Form form;
+  form.show();
+  form.Note_Field()->setPlainText(QString(150, u'ж'));
+  EXPECT_EQ(form.Note_Field()->toPlainText().size(), TInput1Form::kNoteLimit);
+
+  Set_Moment(form, 5, 3, 1990, 0, 0, 0);
+  QTest::mouseClick(form.Calendar_Button(), Qt::LeftButton);
+  EXPECT_EQ(form.Calendar()->selectedDate(), QDate(1990, 3, 5));
+  Set_Moment(form, 31, 2, 1990, 0, 0, 0);
+  form.Calendar_Click();
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(form.Calendar()->selectedDate(), QDate(1990, 3, 5));
+  EXPECT_EQ(form.Day_Field()->value(), 31);  // the fields stay as typed
+
+  TLaunchRecorder launches;
+  QTest::mouseClick(form.Season_Notes_Button(), Qt::LeftButton);
+  ASSERT_EQ(launches.launches.size(), 1u);
+  EXPECT_EQ(launches.launches[0].kind, TLaunch::TKind::Text_Editor);
+  EXPECT_TRUE(launches.launches[0].requested.endsWith(QStringLiteral("System/Times.txt")) ||
+              launches.launches[0].requested.endsWith(QStringLiteral("System\\Times.txt")));
+  launches.result = false;
+  messages.Clear();
+  form.Season_Notes_Click();
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].text, QStringLiteral("   Невозможно вызвать редактор текста Notepad.exe   "));
+  form.Cancel_Click();
+}
+
+}  // namespace

@@ -1,0 +1,359 @@
+// The place choice and the add-a-city window: the city's place and zone in
+// Person_1, the zone arrows, the refusals, and what a cancel gives back.
+#include "place_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTest>
+
+#include "add_city_form.h"
+#include "files.h"
+#include "mainvar7.h"
+#include "message_box.h"
+#include "registry.h"
+#include "text_codec.h"
+
+namespace {
+
+void Ensure_App() {
+  static int argc = 1;
+  static char arg0[] = "place_form_test";
+  static char* argv[] = {arg0, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+}
+
+std::string Header(std::string_view name, std::string_view fields) {
+  return Utf8_To_Cp1251_Or_Throw("*" + Fit_Field(name, 29) + "  " + std::string(fields)) + "\r\n";
+}
+std::string City(std::string_view name, std::string_view coords) {
+  return Utf8_To_Cp1251_Or_Throw(" " + Fit_Field(name, 30) + std::string(coords)) + "\r\n";
+}
+
+class PlaceForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Ensure_App();
+    Reset_Mainvar7();
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath("System");
+    QDir(dir.path()).mkpath("reg");
+    sys = dir.path().toStdString() + "/System/";
+    Registry_Use_Folder(dir.filePath("reg"));
+    Registry_Write_String(Shell_Registry_Key, "rMainDir", dir.path() + "/");
+    Registry_Write_String(Shell_Registry_Key, "rSysDir", QString::fromStdString(sys));
+    europa = Header("Бельгия", " 0.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0") +
+             City("Брюссель", " 50 51    4 21") + Header("Великобритания", " 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0") +
+             City("Лондон", " 51 30   -0 07") + City("Ливерпуль", " 53 25   -3 00") +
+             Header("США (Гонолулу)", " -10 -10 -10 -10 -10 -10 -10 -10 -10 -10 -10") + City("Гонолулу", " 21 18 -157 51");
+    ASSERT_TRUE(Write_File_Atomic(sys + "europa.wdt", europa));
+    ASSERT_TRUE(Write_File_Atomic(sys + "rossia.wdt", Header("Россия (Москва)", " 3.0 2.0 3.0 3.0 3.0 3.0 4.0") +
+                                                          City("Москва", " 55 45   37 37")));
+    TInData& p = Mainvar7().Person_1;
+    p.DateText = "10.06.1985";
+    p.PlaceName = "Прежнее место";
+    p.Coords = "старые координаты";
+    p.ZoneText = " 7.0";
+    p.ZoneHours = 7.0;
+  }
+  void TearDown() override { Registry_Use_Folder(QString()); }
+
+  void Expect_Person_Unchanged() {
+    const TInData& p = Mainvar7().Person_1;
+    EXPECT_EQ(p.PlaceName, "Прежнее место");
+    EXPECT_EQ(p.Coords, "старые координаты");
+    EXPECT_EQ(p.ZoneText, " 7.0");
+    EXPECT_EQ(p.ZoneHours, 7.0);
+  }
+  QStringList Items(QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text().trimmed();
+    return items;
+  }
+
+  QTemporaryDir dir;
+  std::string sys, europa;
+  TMessageRecorder messages;
+};
+
+TEST_F(PlaceForm, ACityGivesPlacePlaceTextAndZoneOfTheDate) {
+  TInput2Form form;
+  form.show();
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("   Выбор  региона,  страны  и  города "));
+  EXPECT_EQ(form.Region_Button(3)->text(), QStringLiteral("      Европа"));
+  QTest::mouseClick(form.Region_Button(3), Qt::LeftButton);
+  EXPECT_EQ(Mainvar7().Region_Number, 3);
+  EXPECT_EQ(Items(form.Country_List()), (QStringList{"Бельгия", "Великобритания", "США (Гонолулу)"}));
+  EXPECT_EQ(form.Country_List()->item(0)->text(), QString::fromStdString(" " + Fit_Field("Бельгия", 29)));
+  ASSERT_TRUE(form.Choose_Country("Великобритания"));
+  EXPECT_EQ(Items(form.City_List()), (QStringList{"Ливерпуль", "Лондон"}));
+  ASSERT_TRUE(form.Choose_City("Лондон"));
+  const TInData& p = Mainvar7().Person_1;
+  EXPECT_EQ(p.PlaceName, Fit_Field("Лондон", 25));
+  EXPECT_EQ(p.Coords, "  0°07’ЗД  51°30’СШ");  // within a degree west: still west
+  EXPECT_EQ(p.ZoneText, " 0.0");
+  EXPECT_EQ(p.ZoneHours, 0.0);
+  EXPECT_EQ(form.Zone_Field()->text(), QStringLiteral(" 0.0"));
+  EXPECT_EQ(Mainvar7().Place_Accepted, 1);
+  QTest::mouseClick(form.Continue_Button(), Qt::LeftButton);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_EQ(Mainvar7().Place_Accepted, 1);
+  EXPECT_TRUE(messages.messages.empty());
+
+  // The zone is that of the date: Belgium before 1930-06-16 has F1.
+  Mainvar7().Person_1.DateText = "15.06.1930";
+  form.show();
+  EXPECT_EQ(Mainvar7().Place_Accepted, 0);
+  EXPECT_EQ(form.Zone_Field()->text(), QStringLiteral(" 0.0"));  // the field keeps its text
+  QTest::mouseClick(form.Region_Button(3), Qt::LeftButton);
+  form.Choose_Country("Бельгия");
+  form.Choose_City("Брюссель");
+  EXPECT_EQ(p.ZoneText, " 0.0");
+  EXPECT_EQ(p.Coords, "  4°21’ВД  50°51’СШ");
+  Mainvar7().Person_1.DateText = "16.06.1930";
+  form.City_List()->setCurrentItem(nullptr);
+  form.Choose_City("Брюссель");
+  EXPECT_EQ(p.ZoneText, " 1.0");
+  // A zone of -10 is cut to four characters.
+  form.Choose_Country("США (Гонолулу)");
+  form.Choose_City("Гонолулу");
+  EXPECT_EQ(p.ZoneText, "-10.");
+  EXPECT_EQ(p.ZoneHours, -10.0);
+  EXPECT_EQ(p.Coords, "157°51’ЗД  21°18’СШ");
+}
+
+TEST_F(PlaceForm, ZoneArrowsStepByHalfHoursWhileTheTextHoldsTheValue) {
+  TInput2Form form;
+  form.show();
+  form.Region_Click(3);
+  form.Choose_Country("США (Гонолулу)");
+  form.Choose_City("Гонолулу");
+  const TInData& p = Mainvar7().Person_1;
+  QTest::mouseClick(form.Zone_Up_Button(), Qt::LeftButton);
+  EXPECT_EQ(p.ZoneText, "-9.5");
+  EXPECT_EQ(form.Zone_Field()->text(), QStringLiteral("-9.5"));
+  QTest::mouseClick(form.Zone_Down_Button(), Qt::LeftButton);
+  EXPECT_EQ(p.ZoneText, "-10.");
+  // -10.5 needs five characters: refused, text and number stay together.
+  QTest::mouseClick(form.Zone_Down_Button(), Qt::LeftButton);
+  EXPECT_EQ(p.ZoneHours, -10.0);
+  EXPECT_EQ(p.ZoneText, "-10.");
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].kind, TMsgKind::Warning);
+  for (int k = 0; k < 22; ++k) QTest::mouseClick(form.Zone_Up_Button(), Qt::LeftButton);
+  EXPECT_EQ(p.ZoneHours, 1.0);
+  EXPECT_EQ(p.ZoneText, " 1.0");
+  QTest::mouseClick(form.Continue_Button(), Qt::LeftButton);
+  EXPECT_EQ(Mainvar7().Place_Accepted, 1);
+  EXPECT_EQ(p.ZoneHours, 1.0);
+}
+
+TEST_F(PlaceForm, RussiaBefore1991IsRefusedAndTakesNothing) {
+  Mainvar7().Person_1.DateText = "30.03.1991";
+  TInput2Form form;
+  form.show();
+  form.Region_Click(1);
+  ASSERT_TRUE(form.Choose_Country("Россия (Москва)"));
+  ASSERT_TRUE(form.Choose_City("Москва"));
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].text, QStringLiteral("  Для дат рождения ранее 31 марта 1991 года выберите регион СНГ  "));
+  EXPECT_EQ(Mainvar7().Place_Accepted, 0);
+  Expect_Person_Unchanged();
+
+  // After an accepted city, the refused one does not mix into it.
+  Mainvar7().Person_1.DateText = "31.03.1991";
+  form.City_List()->setCurrentItem(nullptr);
+  form.Choose_City("Москва");
+  EXPECT_EQ(Mainvar7().Person_1.ZoneText, " 3.0");
+  Mainvar7().Person_1.DateText = "25.05.1993";
+  form.City_List()->setCurrentItem(nullptr);
+  form.Choose_City("Москва");
+  EXPECT_EQ(Mainvar7().Person_1.ZoneText, " 3.0");  // F3
+  Mainvar7().Person_1.DateText = "01.01.1980";
+  form.City_List()->setCurrentItem(nullptr);
+  form.Choose_City("Москва");
+  EXPECT_EQ(Mainvar7().Place_Accepted, 1);
+  EXPECT_EQ(Mainvar7().Person_1.PlaceName, Fit_Field("Москва", 25));
+  EXPECT_EQ(Mainvar7().Person_1.Coords, " 37°37’ВД  55°45’СШ");
+}
+
+TEST_F(PlaceForm, IncompleteChoiceOrCancelGivesBackWhatWasThere) {
+  Mainvar7().Archive_Chosen = 1;
+  TInput2Form form;
+  form.show();
+  QTest::mouseClick(form.Continue_Button(), Qt::LeftButton);
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].text, QStringLiteral("   Не выбран город!   "));
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(Mainvar7().Place_Accepted, 0);
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 1);
+
+  // A city taken, the zone moved, then Esc: all of it is given back.
+  form.show();
+  form.Region_Click(3);
+  form.Choose_Country("Бельгия");
+  form.Choose_City("Брюссель");
+  form.Zone_Up_Click();
+  QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(Mainvar7().Place_Accepted, 0);
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 0);
+  Expect_Person_Unchanged();
+
+  // Zone arrows without a city, then "Продолжить": nothing kept either.
+  form.show();
+  form.Zone_Up_Click();
+  form.Continue_Click();
+  Expect_Person_Unchanged();
+}
+
+TEST_F(PlaceForm, AnEarlierCityOfThisOpeningStillCountsAfterSwitchingRegion) {
+  TInput2Form form;
+  form.show();
+  form.Region_Click(3);
+  form.Choose_Country("Бельгия");
+  form.Choose_City("Брюссель");
+  form.Region_Click(1);
+  EXPECT_EQ(form.City_List()->count(), 0);
+  form.Continue_Click();
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_EQ(Mainvar7().Place_Accepted, 1);
+  EXPECT_EQ(Mainvar7().Person_1.PlaceName, Fit_Field("Брюссель", 25));
+}
+
+TEST_F(PlaceForm, MissingAtlasAndAddCityWithoutCountry) {
+  TInput2Form form;
+  form.show();
+  form.Region_Click(2);  // no sng.wdt in this folder
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+  EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("sng.wdt")));
+  EXPECT_EQ(form.Country_List()->count(), 0);
+  messages.Clear();
+  QTest::mouseClick(form.Add_City_Button(), Qt::LeftButton);
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].kind, TMsgKind::Information);
+  EXPECT_EQ(messages.messages[0].text, QStringLiteral("   Не выбран континент и страна  "));
+  // Countries listed but none chosen yet.
+  form.Region_Click(3);
+  messages.Clear();
+  form.Add_City_Click();
+  EXPECT_TRUE(messages.Contains(QStringLiteral("Не выбран континент и страна")));
+}
+
+TEST_F(PlaceForm, AddedCityIsListedAndKeepsItsHemispheres) {
+  TInput2Form form;
+  form.show();
+  form.Region_Click(3);
+  form.Choose_Country("Великобритания");
+  TInput3KForm* add = form.Add_City_Form();
+  add->show();
+  EXPECT_EQ(add->windowTitle(), QStringLiteral("   Добавить город в список городов этой страны ( региона)"));
+  EXPECT_TRUE(add->East_Button()->isChecked());
+  EXPECT_TRUE(add->North_Button()->isChecked());
+  add->Name_Field()->setText(QStringLiteral("  Гринвичская деревушка  "));
+  QTest::keyClicks(add->Lon_Deg_Field(), QStringLiteral("0"));
+  QTest::keyClicks(add->Lon_Min_Field(), QStringLiteral("5"));
+  QTest::keyClicks(add->Lat_Deg_Field(), QStringLiteral("51"));
+  QTest::keyClicks(add->Lat_Min_Field(), QStringLiteral("29"));
+  add->West_Button()->setChecked(true);
+  QTest::mouseClick(add->Continue_Button(), Qt::LeftButton);
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_FALSE(add->isVisible());
+
+  std::string bytes;
+  ASSERT_TRUE(Read_File_Bytes(sys + "europa.wdt", bytes));
+  const std::string header = Header("Великобритания", " 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0");
+  const std::string added = City("Гринвичская деревушка", " 51 29   -0  5");
+  EXPECT_NE(bytes.find(header + added + City("Лондон", " 51 30   -0 07")), std::string::npos);
+  EXPECT_EQ(bytes.size(), europa.size() + added.size());
+
+  EXPECT_EQ(Items(form.City_List()), (QStringList{"Гринвичская деревушка", "Ливерпуль", "Лондон"}));
+  ASSERT_TRUE(form.Choose_City("Гринвичская деревушка"));
+  EXPECT_EQ(Mainvar7().Person_1.Coords, "  0° 5’ЗД  51°29’СШ");
+  EXPECT_EQ(Mainvar7().Person_1.PlaceName, "Гринвичская деревушка    ");
+
+  // Reopened, the window is empty and east/north again.
+  add->show();
+  EXPECT_TRUE(add->Name_Field()->text().isEmpty());
+  EXPECT_TRUE(add->East_Button()->isChecked());
+  QTest::keyClick(add, Qt::Key_Escape);
+  EXPECT_FALSE(add->isVisible());
+}
+
+TEST_F(PlaceForm, AddCityRefusesIncompleteFieldsAndWritesNothing) {
+  TInput2Form form;
+  form.show();
+  form.Region_Click(3);
+  form.Choose_Country("Бельгия");
+  TInput3KForm* add = form.Add_City_Form();
+  struct TCase {
+    const char *name, *lon_deg, *lon_min, *lat_deg, *lat_min;
+  };
+  const TCase cases[] = {{"", "4", "21", "50", "51"},      {"Гент", "", "21", "50", "51"},
+                         {"Гент", "180", "0", "50", "51"}, {"Гент", "4", "6x", "50", "51"},
+                         {"Гент", "4", "21", "90", "0"},   {"Гент", "4", "21", "50", "60"},
+                         {"Гент", "-4", "21", "50", "51"}, {"日本", "4", "21", "50", "51"}};
+  for (const auto& c : cases) {
+    add->show();
+    add->Name_Field()->setText(QString::fromUtf8(c.name));
+    add->Lon_Deg_Field()->setText(QString::fromUtf8(c.lon_deg));
+    add->Lon_Min_Field()->setText(QString::fromUtf8(c.lon_min));
+    add->Lat_Deg_Field()->setText(QString::fromUtf8(c.lat_deg));
+    add->Lat_Min_Field()->setText(QString::fromUtf8(c.lat_min));
+    messages.Clear();
+    add->Continue_Click();
+    EXPECT_EQ(messages.messages.size(), 1u) << c.name << c.lon_deg << c.lon_min << c.lat_deg << c.lat_min;
+    EXPECT_TRUE(add->isVisible());
+    add->hide();
+  }
+  std::string bytes;
+  ASSERT_TRUE(Read_File_Bytes(sys + "europa.wdt", bytes));
+  EXPECT_EQ(bytes, europa);
+  EXPECT_EQ(QDir(QString::fromStdString(sys)).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// The shipped atlases give the places the sample persons were born in.
+TEST(ShippedAtlasPlaces, MoscowAndLondon) {
+  Ensure_App();
+  Reset_Mainvar7();
+  QTemporaryDir reg;
+  Registry_Use_Folder(reg.path());  // no folders in the registry: Sys_Dir stays
+  const std::string sys = std::string(ORVALIS_SOURCE_DIR) + "/data/System/";
+  if (!File_Exists(sys + "sng.wdt")) GTEST_SKIP() << "no atlases";
+  Mainvar7().Sys_Dir = sys;
+  Mainvar7().Person_1.DateText = "25.01.1938";
+  TMessageRecorder messages;
+  TInput2Form form;
+  form.show();
+  form.Region_Click(2);
+  ASSERT_TRUE(form.Choose_Country("Россия (Москва)"));
+  ASSERT_TRUE(form.Choose_City("Москва"));
+  EXPECT_EQ(Mainvar7().Person_1.Coords, " 37°37’ВД  55°45’СШ");
+  EXPECT_EQ(Mainvar7().Person_1.ZoneText, " 3.0");
+  Mainvar7().Person_1.DateText = "14.11.1948";
+  form.Region_Click(3);
+  ASSERT_TRUE(form.Choose_Country("Соединённое Королевство"));
+  ASSERT_TRUE(form.Choose_City("Лондон"));
+  EXPECT_EQ(Mainvar7().Person_1.Coords, "  0°07’ЗД  51°30’СШ");
+  EXPECT_EQ(Mainvar7().Person_1.ZoneText, " 0.0");
+  EXPECT_TRUE(messages.messages.empty());
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(form.width(), area.width());
+  EXPECT_LE(form.height(), area.height());
+  form.Cancel_Click();
+  Registry_Use_Folder(QString());
+}
+
+}  // namespace
