@@ -15,14 +15,23 @@ for d in T_Raziz T_Reloc T_Ruvu T_Solar T_Lunar T_Mercur T_Venera T_Mars \
   mkdir -p "$main/$d"
 done
 
-# Seed data: never overwrite (cp -n keeps what is there).
+# True when <folder>/<name> exists under any spelling of the name's case
+# (the programs match file names without regard to case).
+exists_any_case() {
+  local dir="$1" name="$2"
+  [ -e "$dir/$name" ] && return 0
+  [ -d "$dir" ] || return 1
+  [ -n "$(find "$dir" -maxdepth 1 -iname "$name" -print -quit 2>/dev/null)" ]
+}
+
+# Seed data: never overwrite what is there.
 if [ -d "$src/data" ]; then
   (cd "$src/data" && find . -type d -print0) | while IFS= read -r -d '' d; do
     mkdir -p "$main/$d"
   done
   (cd "$src/data" && find . -type f -print0) | while IFS= read -r -d '' f; do
     [ "$(basename "$f")" = "README.md" ] && continue
-    if [ ! -e "$main/$f" ]; then
+    if ! exists_any_case "$main/$(dirname "$f")" "$(basename "$f")"; then
       cp -p "$src/data/$f" "$main/$f"
     fi
   done
@@ -32,7 +41,7 @@ fi
 if [ -d "$ephe" ]; then
   for f in "$ephe"/*; do
     b=$(basename "$f")
-    [ -e "$main/System/$b" ] || cp -p "$f" "$main/System/$b"
+    exists_any_case "$main/System" "$b" || cp -p "$f" "$main/System/$b"
   done
 fi
 

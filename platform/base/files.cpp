@@ -17,6 +17,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The cause of a failed file operation, in the words of the user interface.
+std::string Cause(int e) {
+  switch (e) {
+    case ENOENT: return "файл или папка не существует";
+    case EACCES:
+    case EPERM: return "нет доступа";
+    case ENOSPC: return "нет места на диске";
+    case EROFS: return "диск только для чтения";
+    case EISDIR: return "это папка, а не файл";
+    default: return std::strerror(e);
+  }
+}
+
 // Lower case of ASCII and Cyrillic letters, for comparing names.
 std::u32string Fold(std::string_view utf8) {
   std::u32string out;
@@ -111,12 +124,12 @@ bool Read_File_Bytes(std::string_view path, std::string& bytes, std::string* err
   const std::string p = Resolve_Path(path);
   std::ifstream in(p, std::ios::binary);
   if (!in) {
-    if (error) *error = "Cannot open file " + p + ": " + std::strerror(errno);
+    if (error) *error = "Невозможно открыть файл " + p + ": " + Cause(errno);
     return false;
   }
   std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) {
-    if (error) *error = "Cannot read file " + p;
+    if (error) *error = "Ошибка чтения файла " + p;
     return false;
   }
   bytes = std::move(data);
@@ -129,7 +142,7 @@ bool Write_File_Atomic(std::string_view path, std::string_view bytes, std::strin
   const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
-    if (error) *error = "Cannot write file " + p + ": the folder " + dir.string() + " does not exist";
+    if (error) *error = "Невозможно записать файл " + p + ": нет папки " + dir.string();
     return false;
   }
   std::random_device rd;
@@ -137,7 +150,7 @@ bool Write_File_Atomic(std::string_view path, std::string_view bytes, std::strin
       (dir / ("." + target.filename().string() + "." + std::to_string(rd() % 1000000) + ".tmp")).string();
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
   if (fd < 0) {
-    if (error) *error = "Cannot write file " + p + ": " + std::strerror(errno);
+    if (error) *error = "Невозможно записать файл " + p + ": " + Cause(errno);
     return false;
   }
   std::size_t done = 0;
@@ -148,7 +161,7 @@ bool Write_File_Atomic(std::string_view path, std::string_view bytes, std::strin
       const int e = errno;
       ::close(fd);
       ::unlink(tmp.c_str());
-      if (error) *error = "Cannot write file " + p + ": " + std::strerror(e);
+      if (error) *error = "Невозможно записать файл " + p + ": " + Cause(e);
       return false;
     }
     done += static_cast<std::size_t>(n);
@@ -156,13 +169,13 @@ bool Write_File_Atomic(std::string_view path, std::string_view bytes, std::strin
   if (::fsync(fd) != 0 || ::close(fd) != 0) {
     const int e = errno;
     ::unlink(tmp.c_str());
-    if (error) *error = "Cannot write file " + p + ": " + std::strerror(e);
+    if (error) *error = "Невозможно записать файл " + p + ": " + Cause(e);
     return false;
   }
   if (std::rename(tmp.c_str(), p.c_str()) != 0) {
     const int e = errno;
     ::unlink(tmp.c_str());
-    if (error) *error = "Cannot replace file " + p + ": " + std::strerror(e);
+    if (error) *error = "Невозможно заменить файл " + p + ": " + Cause(e);
     return false;
   }
   return true;

@@ -93,14 +93,14 @@ bool Utf8_To_Cp1251(std::string_view utf8, std::string& out, std::string* error)
     char32_t cp = 0;
     const std::size_t start = i;
     if (!Next_Code_Point(utf8, i, cp)) {
-      if (error) *error = "malformed text at byte " + std::to_string(start + 1);
+      if (error) *error = "неверный текст в байте " + std::to_string(start + 1);
       return false;
     }
     const int b = Cp1251_Byte_Of(cp);
     if (b < 0) {
       if (error) {
-        *error = "the character \"" + std::string(utf8.substr(start, i - start)) + "\" (position " +
-                 std::to_string(position) + ") cannot be written in code page 1251";
+        *error = "символ \"" + std::string(utf8.substr(start, i - start)) + "\" (позиция " +
+                 std::to_string(position) + ") нельзя записать в кодировке 1251";
       }
       return false;
     }
