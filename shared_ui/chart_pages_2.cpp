@@ -196,6 +196,8 @@ bool Print_Chart_Page(const TChartPoints& Points, const TInData& Data, const TAs
   // House cusps with numerals and degrees on the ring.
   const double rm = g.r1 + (g.r0 - g.r1) / 2;
   for (int i = 1; i <= 12; ++i) {
+    // A refused house system leaves its cusps unavailable: none is printed.
+    if (Points[kVertexEntry + i].Unavailable) continue;
     const double a = angle_of(Cusps[i]);
     const int w = (i == 1 || i == 4 || i == 7 || i == 10) ? 10 : 3;
     Print_Polar_Line(w, Color_Black, TPenStyle::Solid, g.cx, g.cy, g.r0, a, g.r1, a);
@@ -284,7 +286,7 @@ bool Print_Chart_Page(const TChartPoints& Points, const TInData& Data, const TAs
   for (int n = 1; n <= 12; ++n) {
     const double y = y0 + 0.4 * (n - 1);
     Text(Q(House_Numerals[n]), 15.75, y + 0.15, 9, Font_Bold);
-    Glyphs(Lon_Glyph_Text(Cusps[n]), 17.0, y + 0.1, 10);
+    if (!Points[kVertexEntry + n].Unavailable) Glyphs(Lon_Glyph_Text(Cusps[n]), 17.0, y + 0.1, 10);
   }
   return End_Page();
 }

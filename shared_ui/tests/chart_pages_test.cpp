@@ -525,6 +525,18 @@ TEST_F(ChartPageTest, EphemerisAndHouseBlocksUnderTheWheel) {
   EXPECT_TRUE(Text_At(17.0, y0 + 4.4 + 0.1));
 }
 
+TEST_F(ChartPageTest, ARefusedHouseSystemPrintsNoCusps) {
+  TMainvar7& s = Mainvar7();
+  for (int k = 1; k <= 12; ++k) s.Points_1[kVertexEntry + k].Unavailable = true;
+  s.Cusps_1 = TCusps{};
+  ASSERT_TRUE(Print());
+  for (const TPrintRecord& r : printer_.Of(TPrintOp::Line)) EXPECT_NE(r.pen.width, 10);
+  EXPECT_FALSE(printer_.Find_Text("XII"));
+  EXPECT_FALSE(Text_At(17.0, 20.2 + 0.1));               // no cusp longitude in the house block
+  EXPECT_TRUE(Text_At(15.75, 20.2 + 0.15));              // the numerals stay
+  EXPECT_TRUE(printer_.Find_Text(G(Point_Glyphs[1])));   // the planets stay
+}
+
 // ------------------------------------------------------------ ephemeris page
 
 TEST_F(PagesTest, EphemerisRowsAndNoStarPageOnNo) {
