@@ -1,0 +1,489 @@
+#include "copy_client_form.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "archive_file.h"
+#include "archive_names.h"
+#include "dialog_frame.h"
+#include "files.h"
+#include "glyph_font.h"
+#include "mainvar7.h"
+#include "message_box.h"
+#include "registry.h"
+#include "text_codec.h"
+
+namespace {
+
+constexpr int kFileListHeight = 121;
+constexpr int kFileListHeightCreating = 361;
+
+const QString kNotChosen = QStringLiteral("Архив не выбран");
+const QString kLeftCaption = QStringLiteral("Выбор текущего архива");
+const QString kLeftCaptionCreating = QStringLiteral("Список архивов");
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+QFont Fixed_Pitch_Font() {
+  QFont f(QStringLiteral("Courier New"));
+  f.setStyleHint(QFont::TypeWriter);
+  f.setFixedPitch(true);
+  f.setPointSize(9);
+  return f;
+}
+
+void Set_Base_Colour(QWidget* w, const QColor& colour) {
+  QPalette p = w->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(group, QPalette::Base, colour);
+  w->setPalette(p);
+}
+
+// The archive line an item stands for (CP1251 bytes, kept exactly as read).
+std::string Line_Of(const QListWidgetItem* item) { return item->data(Qt::UserRole).toByteArray().toStdString(); }
+
+QListWidgetItem* Make_Item(const std::string& line) {
+  auto* item = new QListWidgetItem(Q(Cp1251_To_Utf8(line)));
+  item->setData(Qt::UserRole, QByteArray::fromStdString(line));
+  return item;
+}
+
+// Inserts an item where the archive order puts it (after equal lines).
+void Insert_Sorted(QListWidget* list, QListWidgetItem* item) {
+  const std::string line = Line_Of(item);
+  int lo = 0, hi = list->count();
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (Archive_Line_Less(line, Line_Of(list->item(mid)))) hi = mid;
+    else lo = mid + 1;
+  }
+  list->insertItem(lo, item);
+}
+
+std::vector<std::string> Lines_Of(const QListWidget* list) {
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(list->count()));
+  for (int row = 0; row < list->count(); ++row) lines.push_back(Line_Of(list->item(row)));
+  return lines;
+}
+
+}  // namespace
+
+TZCopyClientForm::TZCopyClientForm(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("   Создание и выбор архива"));
+  setModal(true);
+  Set_Arial_Font(this);
+
+  auto* root = new QVBoxLayout(this);
+  auto* columns = new QHBoxLayout;
+  root->addLayout(columns, 1);
+
+  auto make_side = [this](QLabel*& caption, QListWidget*& files, QLabel*& name, QListWidget*& lines,
+                          const QString& caption_text) {
+    auto* side = new QVBoxLayout;
+    caption = new QLabel(caption_text, this);
+    files = new QListWidget(this);
+    files->setFixedHeight(kFileListHeight);
+    files->setSelectionMode(QAbstractItemView::SingleSelection);
+    name = new QLabel(kNotChosen, this);
+    name->setTextFormat(Qt::PlainText);
+    lines = new QListWidget(this);
+    lines->setFont(Fixed_Pitch_Font());
+    lines->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lines->setUniformItemSizes(true);
+    lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    side->addWidget(caption);
+    side->addWidget(files);
+    side->addWidget(name);
+    side->addWidget(lines, 1);
+    return side;
+  };
+
+  columns->addLayout(make_side(left_caption_, left_files_, left_name_, left_lines_, kLeftCaption), 1);
+
+  auto* middle = new QVBoxLayout;
+  to_right_ = new QPushButton(QStringLiteral(">"), this);
+  to_left_ = new QPushButton(QStringLiteral("<"), this);
+  for (QPushButton* b : {to_right_, to_left_}) {
+    b->setToolTip(QStringLiteral("Переместить выбранную запись"));
+    b->setFixedWidth(40);
+  }
+  middle->addStretch();
+  middle->addWidget(to_right_);
+  middle->addWidget(to_left_);
+  middle->addStretch();
+  columns->addLayout(middle);
+
+  columns->addLayout(
+      make_side(right_caption_, right_files_, right_name_, right_lines_, QStringLiteral("Выбор второго архива")), 1);
+
+  // The creation prompt, shown only while a new name is asked for.
+  auto* prompt_side = new QVBoxLayout;
+  prompt_ = new QLabel(QStringLiteral("Введите \"имя\" нового архива и нажмите кнопку \"Ok\""), this);
+  prompt_->setWordWrap(true);
+  name_input_ = new QLineEdit(this);
+  ok_ = new QPushButton(QStringLiteral(" Ok"), this);
+  prompt_side->addWidget(prompt_);
+  prompt_side->addWidget(name_input_);
+  prompt_side->addWidget(ok_, 0, Qt::AlignLeft);
+  prompt_side->addStretch();
+  columns->addLayout(prompt_side, 1);
+
+  auto* buttons = new QHBoxLayout;
+  create_ = new QPushButton(QStringLiteral("Создать архив"), this);
+  delete_ = new QPushButton(QStringLiteral("Удалить архив"), this);
+  save_ = new QPushButton(QStringLiteral("Сохранить архивы"), this);
+  help_ = new QPushButton(QStringLiteral(" Помощь"), this);
+  exit_ = new QPushButton(QStringLiteral(" Выйти"), this);
+  for (QPushButton* b : {create_, delete_, save_, help_, exit_}) {
+    b->setAutoDefault(false);
+    b->setMinimumWidth(130);
+    buttons->addStretch();
+    buttons->addWidget(b);
+  }
+  buttons->addStretch();
+  root->addLayout(buttons);
+  ok_->setAutoDefault(false);
+  to_right_->setAutoDefault(false);
+  to_left_->setAutoDefault(false);
+
+  auto file_name = [](QListWidgetItem* item) { return item ? item->text() : QString(); };
+  connect(left_files_, &QListWidget::itemClicked, this,
+          [this, file_name](QListWidgetItem* item) { Choose_Current_Archive(file_name(item)); });
+  connect(left_files_, &QListWidget::itemActivated, this,
+          [this, file_name](QListWidgetItem* item) { Choose_Current_Archive(file_name(item)); });
+  connect(right_files_, &QListWidget::itemClicked, this,
+          [this, file_name](QListWidgetItem* item) { Choose_Second_Archive(file_name(item)); });
+  connect(right_files_, &QListWidget::itemActivated, this,
+          [this, file_name](QListWidgetItem* item) { Choose_Second_Archive(file_name(item)); });
+  connect(to_right_, &QPushButton::clicked, this, [this] { Move_Right(); });
+  connect(to_left_, &QPushButton::clicked, this, [this] { Move_Left(); });
+  connect(create_, &QPushButton::clicked, this, [this] { Create_Click(); });
+  connect(ok_, &QPushButton::clicked, this, [this] { Ok_Click(); });
+  connect(name_input_, &QLineEdit::returnPressed, this, [this] { Ok_Click(); });
+  connect(delete_, &QPushButton::clicked, this, [this] { Delete_Click(); });
+  connect(save_, &QPushButton::clicked, this, [this] { Save_Click(); });
+  connect(help_, &QPushButton::clicked, this, [this] { Help_Click(); });
+  connect(exit_, &QPushButton::clicked, this, [this] { Exit_Click(); });
+
+  prompt_->hide();
+  name_input_->hide();
+  ok_->hide();
+  Set_List_In_Use(left_lines_, false);
+  Set_List_In_Use(right_lines_, false);
+  Update_Move_Buttons();
+  Fit_And_Center(this, 1000, 720);
+}
+
+void TZCopyClientForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormActivate();
+}
+
+QString TZCopyClientForm::Archive_Folder() const {
+  return Q(Resolve_Path(Mainvar7().Main_Dir + "Archivs/"));
+}
+
+void TZCopyClientForm::FormActivate() {
+  TMainvar7& g = Mainvar7();
+  QString value;
+  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rMainDir"), value)) g.Main_Dir = S(value);
+  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rSysDir"), value)) g.Sys_Dir = S(value);
+
+  if (creating_) Leave_Creation_Mode();
+  Refresh_File_Lists();
+  left_name_->setText(kNotChosen);
+  right_name_->setText(kNotChosen);
+  Set_List_In_Use(left_lines_, false);
+  Set_List_In_Use(right_lines_, false);
+  right_lines_->clear();
+  second_name_.clear();
+  second_path_.clear();
+  moved_ = false;
+  left_caption_->setText(kLeftCaption);
+  prompt_->hide();
+  name_input_->hide();
+  ok_->hide();
+  Update_Move_Buttons();
+}
+
+void TZCopyClientForm::Refresh_File_Lists() {
+  const QStringList names = List_Archive_Files(Archive_Folder());
+  for (QListWidget* files : {left_files_, right_files_}) {
+    const QSignalBlocker block(files);
+    files->clear();
+    files->addItems(names);
+  }
+}
+
+void TZCopyClientForm::Set_List_In_Use(QListWidget* list, bool in_use) {
+  (list == left_lines_ ? left_in_use_ : right_in_use_) = in_use;
+  list->setEnabled(in_use);
+  Set_Base_Colour(list, in_use ? QColor(Qt::white) : QColor(192, 192, 192));
+}
+
+bool TZCopyClientForm::Load_Lines(QListWidget* list, const QString& path) {
+  const QSignalBlocker block(list);
+  list->clear();
+  std::vector<std::string> lines;
+  std::string error;
+  const QFileInfo info(Q(Resolve_Path(S(path))));
+  bool read = false;
+  if (!info.exists()) error = "нет такого файла";
+  else if (!info.isFile()) error = "это не файл";
+  else read = Read_Archive(S(path), lines, &error);
+  if (!read) {
+    // A list that could not be read is not put in use, so saving can never
+    // replace the file with an empty list.
+    Show_Error(QStringLiteral(" Не удается открыть архив ") + Q(Resolve_Path(S(path))) + QStringLiteral(" \n") +
+               Q(error));
+    Set_List_In_Use(list, false);
+    return false;
+  }
+  Sort_Archive(lines);
+  for (const auto& line : lines) list->addItem(Make_Item(line));
+  Set_List_In_Use(list, true);
+  if (list->count() > 0) list->setCurrentRow(0);
+  return true;
+}
+
+void TZCopyClientForm::Choose_Current_Archive(const QString& name) {
+  if (creating_ || name.isEmpty()) return;
+  if (right_in_use_ && Same_Archive_Name(name, second_name_)) {
+    Show_Warning(QStringLiteral("   Этот архив уже открыт как второй - выберите другой текущий архив   "));
+    return;
+  }
+  Settle_Unsaved_Moves();
+  TMainvar7& g = Mainvar7();
+  g.Archive_Name = S(name);
+  g.Archive_Full_Name = g.Main_Dir + "Archivs/" + g.Archive_Name;
+  left_name_->setText(name);
+  Load_Lines(left_lines_, Q(g.Archive_Full_Name));
+  Update_Move_Buttons();
+}
+
+void TZCopyClientForm::Choose_Second_Archive(const QString& name) {
+  if (creating_ || name.isEmpty()) return;
+  if (Same_Archive_Name(name, Q(Mainvar7().Archive_Name))) {
+    Show_Warning(QStringLiteral("   Выберите другой второй архив - этот НИЗЗЯ !   "));
+    return;
+  }
+  Settle_Unsaved_Moves();
+  second_name_ = name;
+  second_path_ = Q(Mainvar7().Main_Dir + "Archivs/") + name;
+  right_name_->setText(name);
+  if (!Load_Lines(right_lines_, second_path_)) second_name_.clear();
+  Update_Move_Buttons();
+}
+
+void TZCopyClientForm::Move_Right() { Move_Lines(left_lines_, right_lines_); }
+void TZCopyClientForm::Move_Left() { Move_Lines(right_lines_, left_lines_); }
+
+void TZCopyClientForm::Move_Lines(QListWidget* from, QListWidget* to) {
+  // Lines go only between two archives in use: a list not in use is never
+  // saved, so a line moved into it would be lost.
+  if (creating_ || !left_in_use_ || !right_in_use_) return;
+  int first_selected = -1;
+  for (int row = 0; row < from->count(); ++row) {
+    if (from->item(row)->isSelected()) {
+      first_selected = row;
+      break;
+    }
+  }
+  {
+    const QSignalBlocker block_from(from);
+    const QSignalBlocker block_to(to);
+    for (int row = from->count() - 1; row >= 0; --row) {
+      if (!from->item(row)->isSelected()) continue;
+      QListWidgetItem* item = from->takeItem(row);
+      Insert_Sorted(to, item);
+      item->setSelected(false);
+      moved_ = true;
+    }
+  }
+  from->setFocus();
+  from->clearSelection();
+  if (from->count() > 0) {
+    const int row = first_selected < 0 ? 0 : std::min(first_selected, from->count() - 1);
+    from->setCurrentRow(row);
+  }
+  Update_Move_Buttons();
+}
+
+void TZCopyClientForm::Update_Move_Buttons() {
+  const bool both = left_in_use_ && right_in_use_;
+  to_right_->setEnabled(both && left_lines_->count() > 0);
+  to_left_->setEnabled(both && right_lines_->count() > 0);
+}
+
+void TZCopyClientForm::Create_Click() {
+  if (creating_) return;
+  creating_ = true;
+  for (QWidget* w : std::initializer_list<QWidget*>{right_caption_, right_files_, right_name_, right_lines_,
+                                                    left_lines_, left_name_, to_right_, to_left_})
+    w->hide();
+  prompt_->show();
+  name_input_->clear();
+  name_input_->show();
+  ok_->show();
+  left_files_->setEnabled(false);
+  Set_Base_Colour(left_files_, QColor(192, 192, 192));
+  left_files_->setFixedHeight(kFileListHeightCreating);
+  left_caption_->setText(kLeftCaptionCreating);
+  for (QPushButton* b : {create_, delete_, save_, exit_}) b->setEnabled(false);
+  name_input_->setFocus();
+}
+
+void TZCopyClientForm::Ok_Click() {
+  if (!creating_) return;
+  const QString name = name_input_->text();
+  switch (Check_Archive_Name(name)) {
+    case TArchiveNameFault::Empty_Or_Leading_Blank:
+      Show_Error(QStringLiteral("   Не введено имя нового архива или оно начинается с пробела  "));
+      break;
+    case TArchiveNameFault::Not_A_File_Name:
+      Show_Error(QStringLiteral("   Имя архива \"") + name +
+                 QStringLiteral("\" недопустимо: оно не может содержать знаки / \\ : * ? \" < > |, "
+                                "начинаться с точки, содержать \"..\" или быть именем устройства "
+                                "(CON, PRN, AUX, NUL, COM1, LPT1 ...)   "));
+      break;
+    case TArchiveNameFault::None: {
+      const std::string folder = Mainvar7().Main_Dir + "Archivs/";
+      Make_Folders(Resolve_Path(folder));
+      const QString path = Q(Join_Path(folder, S(name)));
+      if (QFileInfo::exists(path)) {
+        Show_Error(QStringLiteral("   Архив \"") + name + QStringLiteral("\" уже существует - введите другое имя   "));
+        break;
+      }
+      // Created only when no file of that name exists; nothing is waited for.
+      QFile file(path);
+      if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        Show_Error(QStringLiteral("   Не удается создать архив ") + path + QStringLiteral("   \n") + file.errorString());
+        break;
+      }
+      file.close();
+      Refresh_File_Lists();
+      break;
+    }
+  }
+  Leave_Creation_Mode();
+}
+
+void TZCopyClientForm::Leave_Creation_Mode() {
+  creating_ = false;
+  for (QWidget* w : std::initializer_list<QWidget*>{right_caption_, right_files_, right_name_, right_lines_,
+                                                    left_lines_, left_name_, to_right_, to_left_})
+    w->show();
+  prompt_->hide();
+  name_input_->hide();
+  ok_->hide();
+  left_files_->setEnabled(true);
+  Set_Base_Colour(left_files_, QColor(Qt::white));
+  left_files_->setFixedHeight(kFileListHeight);
+  left_caption_->setText(kLeftCaption);
+  for (QPushButton* b : {create_, delete_, save_, exit_}) b->setEnabled(true);
+  Update_Move_Buttons();
+}
+
+void TZCopyClientForm::Delete_Click() {
+  if (creating_) return;
+  TMainvar7& g = Mainvar7();
+  const QString name = Q(g.Archive_Name);
+  // Only a file directly inside the archive folder is ever deleted.
+  if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name == QStringLiteral(".") ||
+      name == QStringLiteral(".."))
+    return;
+  const QString question = QStringLiteral("   Вы действительно хотите удалить   \n   архив  \"") + name +
+                           QStringLiteral("\" ?   ");
+  if (!Ask_Yes_No(question)) return;
+  Settle_Unsaved_Moves();
+  const QString path = Q(Resolve_Path(g.Main_Dir + "Archivs/" + g.Archive_Name));
+  const QFileInfo info(path);
+  if (info.exists() && (!info.isFile() || !QFile::remove(path))) {
+    Show_Error(QStringLiteral("   Не удается удалить архив ") + path + QStringLiteral("   "));
+    return;
+  }
+  Refresh_File_Lists();
+  left_name_->setText(kNotChosen);
+  left_lines_->clear();
+  right_lines_->clear();
+  Set_List_In_Use(left_lines_, false);
+  Set_List_In_Use(right_lines_, false);
+  second_name_.clear();
+  second_path_.clear();
+  moved_ = false;
+  Update_Move_Buttons();
+}
+
+void TZCopyClientForm::Settle_Unsaved_Moves() {
+  if (!moved_) return;
+  if (Ask_Yes_No(QStringLiteral("   Перемещенные записи не сохранены. Сохранить архивы?   ")) && Write_Lists()) {
+    moved_ = false;
+    return;
+  }
+  // The moves are dropped: both lists show their files again.
+  moved_ = false;
+  if (left_in_use_) Load_Lines(left_lines_, Q(Mainvar7().Archive_Full_Name));
+  if (right_in_use_ && !Load_Lines(right_lines_, second_path_)) second_name_.clear();
+  Update_Move_Buttons();
+}
+
+bool TZCopyClientForm::Write_Lists() {
+  struct TJob {
+    std::string path;
+    std::vector<std::string> lines;
+    bool existed = false;
+    std::string old_bytes;
+  };
+  std::vector<TJob> jobs;
+  if (left_in_use_) jobs.push_back({Resolve_Path(Mainvar7().Archive_Full_Name), Lines_Of(left_lines_)});
+  if (right_in_use_) jobs.push_back({Resolve_Path(S(second_path_)), Lines_Of(right_lines_)});
+  for (auto& job : jobs) {
+    job.existed = QFileInfo(Q(job.path)).isFile() && Read_File_Bytes(job.path, job.old_bytes);
+  }
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    std::string error;
+    if (Write_Archive(jobs[i].path, jobs[i].lines, &error)) continue;
+    // Lines moved between the two files must end up in exactly one of them:
+    // when the second file cannot be written, the first gets its old text back.
+    for (std::size_t j = 0; j < i; ++j) {
+      if (jobs[j].existed) Write_File_Atomic(jobs[j].path, jobs[j].old_bytes);
+      else QFile::remove(Q(jobs[j].path));
+    }
+    Show_Error(QStringLiteral(" Не удается записать архив ") + Q(jobs[i].path) + QStringLiteral(" \n") + Q(error));
+    return false;
+  }
+  return true;
+}
+
+bool TZCopyClientForm::Save_Click() {
+  if (creating_) return false;
+  if (!Write_Lists()) return false;
+  moved_ = false;
+  const TMainvar7& g = Mainvar7();
+  const bool ok = Registry_Write_String(Shell_Registry_Key, QStringLiteral("rNameArchiv"), Q(g.Archive_Name)) &&
+                  Registry_Write_String(Shell_Registry_Key, QStringLiteral("rFullNameArchiv"), Q(g.Archive_Full_Name));
+  if (!ok) {
+    Show_Error(QStringLiteral(" Не удается записать имя текущего архива в параметры программы "));
+    return false;
+  }
+  return true;
+}
+
+void TZCopyClientForm::Help_Click() { Show_Help_Topic(140); }
+
+void TZCopyClientForm::Exit_Click() {
+  if (creating_) return;
+  if (!left_in_use_) Show_Warning(QStringLiteral("   Не выбран архив   "));
+  const bool saved = Save_Click();
+  if (left_in_use_ && saved) accept();
+}

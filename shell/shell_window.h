@@ -1,0 +1,96 @@
+// The shell's main window: sets up the folders and the values every chart
+// program reads, empties the current-person file, installs the glyph font,
+// and offers the menu from which the user enters or chooses a person,
+// manages archives, starts the chart programs, and opens the help.
+#pragma once
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMenu;
+class TAbout_Form;
+class TZCopyClientForm;
+class TOboznachForm;
+class TArchiv1Form;
+class TInput1Form;
+
+// Texts the launcher shows.
+inline const QString kNoClientWarning = QStringLiteral("     Не выбран клиент     ");
+inline const QString kCannotStartProgram = QStringLiteral("   Невозможно вызвать программу ");
+inline const QString kToolNotReady = QStringLiteral("   Эта часть программы пока недоступна   ");
+inline const QString kEntryNotFiled = QStringLiteral(
+    "   Новый клиент еще не записан программой OV_2012_Pro в архив и в файл Client.dat.   \n"
+    "   Дождитесь ее сообщения или выберите клиента из архива.   ");
+
+class TOV_2012Form : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TOV_2012Form(QWidget* parent = nullptr);
+  ~TOV_2012Form() override;
+
+  // The windows the shell shows for choosing and entering a person. Each
+  // runs its window modally and leaves the result in Archive_Chosen (and
+  // Client.dat or InputData.dat). Tests put stand-ins here.
+  std::function<void()> Run_Archive_Window;
+  std::function<void()> Run_Person_Entry;
+  // The screen width the start-up looks at (the primary screen).
+  std::function<int()> Screen_Width_Source;
+
+  // Start-up: folders, values written and read back, ephemeris path, glyph
+  // font, Client.dat emptied, picture, status bar. Runs once by itself when
+  // the window is first shown.
+  void Start_Up();
+
+  // Starts a chart program of the system folder when a usable person is
+  // chosen; Launch_Program starts it without the test.
+  void Launch_Module(const QString& exe);
+  bool Launch_Program(const QString& exe);
+
+  // Menu handlers.
+  void Enter_Person_Click();   // "Ввод данных клиента"
+  void Choose_Person_Click();  // "Выбор клиента из архива"
+  void Archives_Click();       // "Создание и выбор архива"
+  void Exit_Click();           // "Выход"
+  void About_Click();          // "О программе"
+  void Legend_Click();         // "Обозначения  в программе"
+  void Help_Click(int topic);
+
+  // The person test of the launcher: a person was chosen or entered, and
+  // Client.dat holds it. Shows why not when it fails.
+  bool Person_Usable();
+
+  QString Panel_Text(int panel) const;
+  bool Picture_Shown() const;
+  // The menu entry with this caption under the top-level menu `menu`.
+  QAction* Menu_Action(const QString& menu, const QString& entry) const;
+  TZCopyClientForm* Copy_Client_Form() const { return copy_client_form_; }
+  TAbout_Form* About_Form() const { return about_form_; }
+  bool Entry_Pending() const { return pending_entry_.has_value(); }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Build_Menu();
+  void Set_Panel(int panel, const QString& text);
+  void Tool_Not_Ready(bool needs_person);
+
+  QLabel* picture_ = nullptr;
+  QLabel* panels_[3] = {nullptr, nullptr, nullptr};
+  TArchiv1Form* archive_form_ = nullptr;
+  TAbout_Form* about_form_ = nullptr;
+  TInput1Form* input_form_ = nullptr;
+  TOboznachForm* legend_form_ = nullptr;
+  TZCopyClientForm* copy_client_form_ = nullptr;
+  bool started_ = false;
+  // After an accepted person entry: the line written to InputData.dat, until
+  // Client.dat is found holding that person.
+  std::optional<std::string> pending_entry_;
+};
+
+// Passes the core's messages to the message boxes.
+void Install_Shell_Notifier();

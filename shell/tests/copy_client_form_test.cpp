@@ -1,0 +1,326 @@
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+#include "copy_client_form.h"
+#include "message_box.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class TCopyClientTest : public TMainFolderTest {
+ protected:
+  void SetUp() override {
+    TMainFolderTest::SetUp();
+    TMainvar7& g = Mainvar7();
+    g.Main_Dir = root_.toStdString() + "/";
+    g.Sys_Dir = g.Main_Dir + "System/";
+    g.Archive_Name = "Archiv1";
+    g.Archive_Full_Name = g.Main_Dir + "Archivs/Archiv1";
+    Put_Archive(QStringLiteral("Archiv1"), {c_, a_, b_});
+    Put_Archive(QStringLiteral("Second"), {d_});
+    Put_Archive(QStringLiteral("Third"), {e_});
+    form_ = std::make_unique<TZCopyClientForm>();
+    form_->FormActivate();
+  }
+
+  static QStringList Texts(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+  }
+  static void Select_Rows(QListWidget* list, std::initializer_list<int> rows) {
+    list->clearSelection();
+    for (int r : rows) list->item(r)->setSelected(true);
+  }
+  // Every line of the named archives, sorted, duplicates kept.
+  std::vector<std::string> All_Lines(std::initializer_list<const char*> names) const {
+    std::vector<std::string> out;
+    for (const char* n : names) {
+      const std::string bytes = File(QStringLiteral("Archivs/") + QString::fromUtf8(n));
+      std::size_t pos = 0;
+      while (pos < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", pos);
+        out.push_back(bytes.substr(pos, end - pos));
+        pos = end + 2;
+      }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  const std::string a_ = Person_Line("Алексеев Антон");
+  const std::string b_ = Person_Line("борисова Вера");  // lower case sorts among upper case
+  const std::string c_ = Person_Line("Воронов Глеб");
+  const std::string d_ = Person_Line("Белов Дмитрий");
+  const std::string e_ = Person_Line("Егорова Елена");
+  TMessageRecorder messages_;
+  std::unique_ptr<TZCopyClientForm> form_;
+};
+
+TEST_F(TCopyClientTest, OpeningListsArchivesAndChoosingLoadsTheSortedLines) {
+  EXPECT_EQ(Texts(form_->Left_Files()), (QStringList{"Archiv1", "Second", "Third"}));
+  EXPECT_EQ(Texts(form_->Right_Files()), Texts(form_->Left_Files()));
+  EXPECT_EQ(form_->Left_Name()->text(), QStringLiteral("Архив не выбран"));
+  EXPECT_EQ(form_->Right_Name()->text(), QStringLiteral("Архив не выбран"));
+  EXPECT_FALSE(form_->Left_Lines()->isEnabled());
+  EXPECT_FALSE(form_->Right_Lines()->isEnabled());
+  EXPECT_FALSE(form_->Right_Button()->isEnabled());
+  EXPECT_FALSE(form_->Left_Button()->isEnabled());
+
+  Mainvar7().Archive_Name = "Other";
+  form_->Choose_Current_Archive(QStringLiteral("Second"));
+  form_->Choose_Current_Archive(QStringLiteral("Archiv1"));
+  EXPECT_EQ(Mainvar7().Archive_Name, "Archiv1");
+  EXPECT_EQ(Mainvar7().Archive_Full_Name, root_.toStdString() + "/Archivs/Archiv1");
+  EXPECT_EQ(form_->Left_Name()->text(), QStringLiteral("Archiv1"));
+  ASSERT_TRUE(form_->Left_Lines()->isEnabled());
+  const QStringList expected = {QString::fromStdString(Cp1251_To_Utf8(a_)), QString::fromStdString(Cp1251_To_Utf8(b_)),
+                                QString::fromStdString(Cp1251_To_Utf8(c_))};
+  EXPECT_EQ(Texts(form_->Left_Lines()), expected);
+  EXPECT_EQ(form_->Left_Lines()->currentRow(), 0);
+  // Lines go only between two archives in use.
+  EXPECT_FALSE(form_->Right_Button()->isEnabled());
+  Select_Rows(form_->Left_Lines(), {0});
+  form_->Move_Right();
+  EXPECT_EQ(form_->Left_Lines()->count(), 3);
+  EXPECT_EQ(form_->Right_Lines()->count(), 0);
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
+TEST_F(TCopyClientTest, TheSameArchiveIsNeverOpenOnBothSides) {
+  form_->Choose_Current_Archive(QStringLiteral("Archiv1"));
+  form_->Choose_Second_Archive(QStringLiteral("Archiv1"));
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].text, QStringLiteral("   Выберите другой второй архив - этот НИЗЗЯ !   "));
+  EXPECT_FALSE(form_->Right_In_Use());
+  EXPECT_EQ(form_->Right_Name()->text(), QStringLiteral("Архив не выбран"));
+
+  // The current archive spelt in another case is the same file.
+  form_->Choose_Second_Archive(QStringLiteral("ARCHIV1"));
+  EXPECT_EQ(messages_.messages.size(), 2u);
+  EXPECT_FALSE(form_->Right_In_Use());
+
+  // The other way round: the second archive cannot become the current one.
+  form_->Choose_Second_Archive(QStringLiteral("Second"));
+  ASSERT_TRUE(form_->Right_In_Use());
+  messages_.Clear();
+  form_->Choose_Current_Archive(QStringLiteral("Second"));
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].kind, TMsgKind::Warning);
+  EXPECT_EQ(Mainvar7().Archive_Name, "Archiv1");
+  EXPECT_EQ(form_->Left_Name()->text(), QStringLiteral("Archiv1"));
+  EXPECT_EQ(form_->Right_Name()->text(), QStringLiteral("Second"));
+}
+
+TEST_F(TCopyClientTest, MovedLinesAreSavedSortedAndTheCurrentArchiveRecorded) {
+  form_->Choose_Current_Archive(QStringLiteral("Archiv1"));
+  form_->Choose_Second_Archive(QStringLiteral("Second"));
+  EXPECT_TRUE(form_->Right_Button()->isEnabled());
+  EXPECT_TRUE(form_->Left_Button()->isEnabled());
+
+  Select_Rows(form_->Left_Lines(), {0, 2});  // a_ and c_
+  form_->Move_Right();
+  EXPECT_EQ(form_->Left_Lines()->count(), 1);
+  EXPECT_EQ(form_->Right_Lines()->count(), 3);
+  EXPECT_EQ(form_->Left_Lines()->currentRow(), 0);  // remembered index cut to the last line
+  EXPECT_TRUE(form_->Has_Unsaved_Moves());
+
+  ASSERT_TRUE(form_->Save_Click());
+  EXPECT_EQ(File(QStringLiteral("Archivs/Archiv1")), b_ + "\r\n");
+  EXPECT_EQ(File(QStringLiteral("Archivs/Second")), a_ + "\r\n" + d_ + "\r\n" + c_ + "\r\n");
+  EXPECT_EQ(Registry_String(Shell_Registry_Key, QStringLiteral("rNameArchiv")), QStringLiteral("Archiv1"));
+  EXPECT_EQ(Registry_String(Shell_Registry_Key, QStringLiteral("rFullNameArchiv")),
+            root_ + QStringLiteral("/Archivs/Archiv1"));
+  EXPECT_FALSE(form_->Has_Unsaved_Moves());
+
+  // Moving every line out of a list disables the button that moves from it.
+  Select_Rows(form_->Left_Lines(), {0});
+  form_->Move_Right();
+  EXPECT_EQ(form_->Left_Lines()->count(), 0);
+  EXPECT_FALSE(form_->Right_Button()->isEnabled());
+  EXPECT_TRUE(form_->Left_Button()->isEnabled());
+  form_->Move_Right();  // nothing to move: nothing happens
+  EXPECT_EQ(form_->Right_Lines()->count(), 4);
+  // None selected on the source: the first line becomes the selected one.
+  form_->Right_Lines()->clearSelection();
+  form_->Move_Left();
+  EXPECT_EQ(form_->Right_Lines()->currentRow(), 0);
+}
+
+TEST_F(TCopyClientTest, MovingBackAndForthLosesNoLine) {
+  // Two equal lines and a line with every kind of byte of the code page.
+  std::string odd = Person_Line("Ёлкин Ёж");
+  odd += " \x98\xFF\xA8\xB8";
+  Put_Archive(QStringLiteral("Archiv1"), {c_, a_, b_, a_, odd});
+  const auto before = All_Lines({"Archiv1", "Second"});
+  form_->Choose_Current_Archive(QStringLiteral("Archiv1"));
+  form_->Choose_Second_Archive(QStringLiteral("Second"));
+  for (int round = 0; round < 6; ++round) {
+    QListWidget* from = round % 2 ? form_->Right_Lines() : form_->Left_Lines();
+    from->clearSelection();
+    for (int r = 0; r < from->count(); r += 2) from->item(r)->setSelected(true);
+    if (round % 2) form_->Move_Left();
+    else form_->Move_Right();
+  }
+  ASSERT_TRUE(form_->Save_Click());
+  EXPECT_EQ(All_Lines({"Archiv1", "Second"}), before);
+}
+
+TEST_F(TCopyClientTest, ReplacingAnArchiveWithUnsavedMovesSavesOrDropsThemWhole) {
+  const auto before = All_Lines({"Archiv1", "Second", "Third"});
+  form_->Choose_Current_Archive(QStringLiteral("Archiv1"));
+  form_->Choose_Second_Archive(QStringLiteral("Second"));
+  Select_Rows(form_->Left_Lines(), {1});
+  form_->Move_Right();
+
+  // No: the moves are dropped, both lists show their files again.
+  messages_.Answer_Next(TMsgAnswer::No);
+  form_->Choose_Second_Archive(QStringLiteral("Third"));
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].kind, TMsgKind::Question);
+  EXPECT_EQ(form_->Left_Lines()->count(), 3);
+  EXPECT_EQ(form_->Right_Lines()->count(), 1);
+  EXPECT_EQ(All_Lines({"Archiv1", "Second", "Third"}), before);
+
+  // Yes: both files are written before the other archive comes in.
+  Select_Rows(form_->Left_Lines(), {0});
+  form_->Move_Right();
+  messages_.Answer_Next(TMsgAnswer::Yes);
+  form_->Choose_Current_Archive(QStringLiteral("Second"));
+  EXPECT_EQ(File(QStringLiteral("Archivs/Third")), a_ + "\r\n" + e_ + "\r\n");
+  EXPECT_EQ(File(QStringLiteral("Archivs/Archiv1")), b_ + "\r\n" + c_ + "\r\n");
+  EXPECT_EQ(All_Lines({"Archiv1", "Second", "Third"}), before);
+  EXPECT_EQ(form_->Left_Lines()->count(), 1);
+}
+
+TEST_F(TCopyClientTest, AFailedSaveLeavesBothFilesAsTheyWere) {
+  form_->Choose_Current_Archive(QStringLiteral("Archiv1"));
+  form_->Choose_Second_Archive(QStringLiteral("Second"));
+  Select_Rows(form_->Left_Lines(), {0, 1});
+  form_->Move_Right();
+  const std::string archiv1 = File(QStringLiteral("Archivs/Archiv1"));
+  // The second archive cannot be replaced any more.
+  ASSERT_TRUE(QFile::remove(root_ + QStringLiteral("/Archivs/Second")));
+  ASSERT_TRUE(QDir(root_).mkpath(QStringLiteral("Archivs/Second/x")));
+
+  EXPECT_FALSE(form_->Save_Click());
+  EXPECT_TRUE(messages_.Contains(QStringLiteral("Не удается записать архив")));
+  EXPECT_EQ(File(QStringLiteral("Archivs/Archiv1")), archiv1);
+  EXPECT_TRUE(form_->Has_Unsaved_Moves());
+  EXPECT_FALSE(Registry_Value_Exists(Shell_Registry_Key, QStringLiteral("rNameArchiv")));
+}
+
+TEST_F(TCopyClientTest, UnreadableArchiveIsNotPutInUseSoSavingCannotEmptyIt) {
+  ASSERT_TRUE(QDir(root_).mkpath(QStringLiteral("Archivs/Broken")));  // a folder, not a file
+  form_->Choose_Current_Archive(QStringLiteral("Archiv1"));
+  form_->Choose_Second_Archive(QStringLiteral("Broken"));
+  EXPECT_TRUE(messages_.Contains(QStringLiteral("Не удается открыть архив")));
+  EXPECT_FALSE(form_->Right_In_Use());
+  EXPECT_FALSE(form_->Right_Button()->isEnabled());
+}
+
+TEST_F(TCopyClientTest, CreationRefusesBadAndExistingNamesAndNeverHangs) {
+  struct TCase {
+    const char* name;
+    const char* message;
+  };
+  const TCase refused[] = {
+      {"", "Не введено имя нового архива или оно начинается с пробела"},
+      {"   ", "Не введено имя нового архива или оно начинается с пробела"},
+      {" Новый", "Не введено имя нового архива или оно начинается с пробела"},
+      {"../System/Client.dat", "недопустимо"},
+      {"..", "недопустимо"},
+      {"a/b", "недопустимо"},
+      {"a\\b", "недопустимо"},
+      {"C:x", "недопустимо"},
+      {"*", "недопустимо"},
+      {"Arch?", "недопустимо"},
+      {"NUL", "недопустимо"},
+      {"com1.txt", "недопустимо"},
+      {"archiv1", "уже существует"},  // the existing Archiv1, in another case
+      {"Second", "уже существует"},
+  };
+  const std::string second = File(QStringLiteral("Archivs/Second"));
+  for (const auto& c : refused) {
+    messages_.Clear();
+    form_->Create_Click();
+    ASSERT_TRUE(form_->In_Creation_Mode());
+    EXPECT_TRUE(form_->Name_Input()->isVisibleTo(form_.get()));
+    EXPECT_FALSE(form_->Save_Button()->isEnabled());
+    form_->Name_Input()->setText(QString::fromUtf8(c.name));
+    form_->Ok_Click();
+    ASSERT_EQ(messages_.messages.size(), 1u) << c.name;
+    EXPECT_EQ(messages_.messages[0].kind, TMsgKind::Error) << c.name;
+    EXPECT_TRUE(messages_.messages[0].text.contains(QString::fromUtf8(c.message))) << c.name;
+    EXPECT_FALSE(form_->In_Creation_Mode()) << c.name;
+    EXPECT_TRUE(form_->Exit_Button()->isEnabled()) << c.name;
+    EXPECT_EQ(form_->Left_Caption()->text(), QStringLiteral("Выбор текущего архива"));
+  }
+  EXPECT_EQ(QDir(root_ + QStringLiteral("/Archivs")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            (QStringList{"Archiv1", "Second", "Third"}));
+  EXPECT_EQ(File(QStringLiteral("Archivs/Second")), second);
+  EXPECT_TRUE(QFileInfo::exists(root_ + QStringLiteral("/System")));
+  EXPECT_FALSE(QFileInfo::exists(root_ + QStringLiteral("/System/Client.dat")));
+
+  // A name the file system cannot take gives an error and leaves creation mode.
+  messages_.Clear();
+  form_->Create_Click();
+  form_->Name_Input()->setText(QString(300, u'я'));
+  form_->Ok_Click();
+  EXPECT_TRUE(messages_.Contains(QStringLiteral("Не удается создать архив")));
+  EXPECT_FALSE(form_->In_Creation_Mode());
+
+  // An inner blank is fine; the new archive is empty, listed and not chosen.
+  messages_.Clear();
+  form_->Create_Click();
+  EXPECT_EQ(form_->Left_Caption()->text(), QStringLiteral("Список архивов"));
+  EXPECT_FALSE(form_->Left_Files()->isEnabled());
+  form_->Name_Input()->setText(QStringLiteral("Клиенты 2024"));
+  form_->Ok_Click();
+  EXPECT_TRUE(messages_.messages.empty());
+  EXPECT_TRUE(QFileInfo::exists(root_ + QStringLiteral("/Archivs/Клиенты 2024")));
+  EXPECT_EQ(File(QStringLiteral("Archivs/Клиенты 2024")), "");
+  EXPECT_TRUE(Texts(form_->Right_Files()).contains(QStringLiteral("Клиенты 2024")));
+  EXPECT_TRUE(form_->Left_Files()->isEnabled());
+  EXPECT_EQ(Mainvar7().Archive_Name, "Archiv1");
+}
+
+TEST_F(TCopyClientTest, DeletingTheCurrentArchiveAfterTheQuestion) {
+  form_->Choose_Current_Archive(QStringLiteral("Third"));
+  messages_.Answer_Next(TMsgAnswer::No);
+  form_->Delete_Click();
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].text,
+            QStringLiteral("   Вы действительно хотите удалить   \n   архив  \"Third\" ?   "));
+  EXPECT_TRUE(QFileInfo::exists(root_ + QStringLiteral("/Archivs/Third")));
+
+  form_->Delete_Click();  // the recorder answers Yes
+  EXPECT_FALSE(QFileInfo::exists(root_ + QStringLiteral("/Archivs/Third")));
+  EXPECT_EQ(Texts(form_->Left_Files()), (QStringList{"Archiv1", "Second"}));
+  EXPECT_EQ(form_->Left_Name()->text(), QStringLiteral("Архив не выбран"));
+  EXPECT_FALSE(form_->Left_In_Use());
+  EXPECT_EQ(form_->Left_Lines()->count(), 0);
+  EXPECT_EQ(Mainvar7().Archive_Name, "Third");
+
+  // Leaving now: the warning, the values are written, the window stays.
+  form_->show();
+  messages_.Clear();
+  form_->Exit_Click();
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].text, QStringLiteral("   Не выбран архив   "));
+  EXPECT_EQ(Registry_String(Shell_Registry_Key, QStringLiteral("rNameArchiv")), QStringLiteral("Third"));
+  EXPECT_TRUE(form_->isVisible());
+
+  form_->Choose_Current_Archive(QStringLiteral("Second"));
+  form_->Exit_Click();
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_EQ(form_->result(), QDialog::Accepted);
+  EXPECT_EQ(Registry_String(Shell_Registry_Key, QStringLiteral("rFullNameArchiv")),
+            root_ + QStringLiteral("/Archivs/Second"));
+}
+
+}  // namespace
