@@ -1,8 +1,5 @@
 // The few angle and text routines of the core that the wheel, the statistics
-// and the printed pages use, behind names of their own. The core's angle
-// header and the drawing primitives both define Deg_To_Rad (a function there,
-// a factor here), so no file that draws includes the core's angle header
-// directly; they come through this one.
+// and the printed pages use, behind names of their own.
 #pragma once
 
 #include "mainvar7.h"

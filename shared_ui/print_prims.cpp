@@ -19,7 +19,7 @@ int Round_Int(double value) {
 
 // The polar point on the printer, in cm.
 void Printer_Polar(double cx, double cy, double r, double a, double& x, double& y) {
-  const double t = (180.0 - a) * Deg_To_Rad;
+  const double t = (180.0 - a) * Print_Deg_To_Rad;
   x = cx + r * std::cos(t);
   y = cy + r * std::sin(t);
 }
@@ -172,7 +172,7 @@ void Print_Return_Header(const TReturnHeaderData& ReturnData, const TReturnHeade
 // ------------------------------------------------------- canvas primitives
 
 QPoint Canvas_Polar_Point(int CX, int CY, int R, double A) {
-  const double t = A * Deg_To_Rad;
+  const double t = A * Print_Deg_To_Rad;
   return QPoint(Round_Int(CX + R * std::cos(t)), Round_Int(CY + R * std::sin(t)));
 }
 

@@ -24,8 +24,9 @@
 #include <iterator>
 #include <string>
 
-// Degrees to radians as every primitive converts them.
-constexpr double Deg_To_Rad = 0.0174533;
+// Degrees to radians as every drawing primitive converts them (the rounded
+// factor the pages are laid out with).
+constexpr double Print_Deg_To_Rad = 0.0174533;
 
 // The face of the glyph font.
 inline const QString Glyph_Font_Name = QStringLiteral("Sigilla v.3.0");
