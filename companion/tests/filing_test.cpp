@@ -1,0 +1,214 @@
+// The companion: the day number of the entered moment, the line filed in
+// the archive (sorted, complete, written safely) and the refusals.
+#include "filing.h"
+
+#include <gtest/gtest.h>
+#include <swephexp.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "archive_file.h"
+#include "files.h"
+#include "numbers.h"
+#include "person_line.h"
+#include "registry.h"
+#include "text_codec.h"
+
+namespace {
+
+// A person line as the entry window writes it (CP1251, day number blank).
+std::string Entry_Line(const std::string& name, const std::string& date, const std::string& time,
+                       const std::string& zone, const std::string& season, const std::string& note = "") {
+  TInData p;
+  p.PersonName = name;
+  p.DateText = date;
+  p.TimeText = time;
+  p.PlaceName = "Москва";
+  p.ZoneText = zone;
+  p.SeasonFlag = season;
+  p.Coords = " 37°37’ВД  55°45’СШ";
+  p.Sex = "M";
+  p.Note = note;
+  std::string line;
+  EXPECT_TRUE(Make_Person_Line(p, false, line));
+  return line;
+}
+
+// Day number of a UT moment by the Swiss Ephemeris.
+double Oracle(int y, int m, int d, double ut_hours) { return swe_julday(y, m, d, ut_hours, SE_GREG_CAL) - 2415020.0; }
+
+TEST(Companion, DayNumberOfTheLocalMoment) {
+  struct TCase {
+    const char *date, *time, *zone, *season;
+    int y, m, d;
+    double ut;
+  };
+  const TCase cases[] = {
+      {"25.01.1938", "09:40:00", " 3.0", "З", 1938, 1, 25, 6.0 + 40.0 / 60},
+      {"21.04.1926", "02:40:00", " 0.0", "Л", 1926, 4, 21, 1.0 + 40.0 / 60},        // summer hour
+      {"01.06.1926", "09:30:00", "-8.0", "З", 1926, 6, 1, 17.5},                     // west
+      {"04.08.1961", "19:24:00", "-10.", "З", 1961, 8, 5, 5.4},                      // next UT day
+      {"01.01.2000", "00:30:00", " 3.0", "Л", 1999, 12, 31, 20.5},                   // previous UT day
+      {"15.07.1975", "12:00:00", "5.75", "З", 1975, 7, 15, 6.25},                    // quarter-hour zone
+      {"31.12.1899", "23:59:00", " 0.0", "З", 1899, 12, 31, 23 + 59.0 / 60},
+      {"28.02.1895", "03:05:07", " 2.0", "З", 1895, 2, 28, 1 + 5.0 / 60 + 7.0 / 3600},  // negative day number
+  };
+  for (const auto& c : cases) {
+    std::string completed, error;
+    TInData person;
+    ASSERT_TRUE(Complete_Person_Line(Entry_Line("Тест", c.date, c.time, c.zone, c.season), completed, person,
+                                     &error))
+        << c.date << " " << error;
+    EXPECT_NEAR(person.DayNumber, Oracle(c.y, c.m, c.d, c.ut), 3e-7) << c.date << " " << c.time;
+    // The reader of the archive gives the entered moment back.
+    EXPECT_EQ(person.DateText, c.date);
+    EXPECT_EQ(person.TimeText, c.time);
+    double x = 0;
+    ASSERT_TRUE(Parse_Double(completed.substr(111, 15), x));
+    EXPECT_NEAR(x, Oracle(c.y, c.m, c.d, c.ut), 3e-7);
+  }
+  // The reader shows hh:mm:59 as the next second; the line is filed so.
+  std::string completed, error;
+  TInData person;
+  ASSERT_TRUE(Complete_Person_Line(Entry_Line("Тест", "31.12.1999", "23:59:59", " 3.0", "З"), completed, person,
+                                   &error))
+      << error;
+  EXPECT_EQ(person.DateText, "01.01.2000");
+  EXPECT_EQ(person.TimeText, "00:00:00");
+  EXPECT_NEAR(person.DayNumber, Oracle(1999, 12, 31, 20 + 59.0 / 60 + 59.0 / 3600), 3e-7);
+}
+
+TEST(Companion, MalformedLinesAreRefused) {
+  const std::string good = Entry_Line("Тест", "05.03.1990", "07:04:09", " 3.0", "З");
+  struct TCase {
+    std::size_t column;  // 1-based
+    std::string text;
+  };
+  const TCase cases[] = {{37, "31.02.1990"}, {37, "29.02.1900"}, {37, "xx.03.1990"}, {48, "24:00:00"},
+                         {48, "07:60:00"},   {83, "abc "},       {88, "Q"},          {90, "                   "}};
+  for (const auto& c : cases) {
+    std::string line = good;
+    line.replace(c.column - 1, c.text.size(), c.text);
+    std::string completed = "unchanged", error;
+    TInData person;
+    EXPECT_FALSE(Complete_Person_Line(line, completed, person, &error)) << c.text;
+    EXPECT_EQ(completed, "unchanged");
+    EXPECT_FALSE(error.empty());
+  }
+  std::string completed, error;
+  TInData person;
+  EXPECT_FALSE(Complete_Person_Line("", completed, person, &error));
+  EXPECT_FALSE(Complete_Person_Line("   \r\n", completed, person, &error));
+  EXPECT_FALSE(Complete_Person_Line(good.substr(0, 60), completed, person, &error));
+}
+
+class Filing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath("System");
+    QDir(dir.path()).mkpath("Archivs");
+    sys = dir.path().toStdString() + "/System/";
+    archive = dir.path().toStdString() + "/Archivs/Archiv1";
+  }
+  std::string Read(const std::string& path) {
+    std::string bytes;
+    Read_File_Bytes(path, bytes);
+    return bytes;
+  }
+  int Files_In(const char* folder) {
+    return static_cast<int>(QDir(dir.filePath(folder)).entryList(QDir::Files | QDir::Hidden).size());
+  }
+  QTemporaryDir dir;
+  std::string sys, archive;
+};
+
+TEST_F(Filing, TheNewPersonTakesItsPlaceAndTheArchiveStaysComplete) {
+  std::string a, c, error;
+  TInData person;
+  ASSERT_TRUE(Complete_Person_Line(Entry_Line("Анна", "01.01.1980", "10:00:00", " 3.0", "З"), a, person));
+  ASSERT_TRUE(Complete_Person_Line(Entry_Line("Вера", "01.01.1981", "10:00:00", " 3.0", "З"), c, person));
+  ASSERT_TRUE(Write_File_Atomic(archive, a + "\r\n" + c + "\r\n"));
+  ASSERT_TRUE(Write_File_Atomic(sys + "InputData.dat",
+                                Entry_Line("борис", "09.10.1940", "18:30:00", " 0.0", "Л", "первая заметка") + "\r\n"));
+  TFilingReport report;
+  ASSERT_TRUE(File_Input_Data(sys, archive, report)) << report.message;
+  EXPECT_TRUE(report.filed);
+  EXPECT_NE(report.message.find("борис"), std::string::npos);
+
+  std::vector<std::string> lines;
+  ASSERT_TRUE(Read_Archive(archive, lines));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], a);
+  EXPECT_EQ(lines[2], c);
+  EXPECT_EQ(Cp1251_To_Utf8(lines[1]).rfind("борис", 0), 0u);
+  EXPECT_EQ(Read(archive), a + "\r\n" + lines[1] + "\r\n" + c + "\r\n");
+  TInData filed;
+  ASSERT_TRUE(Parse_Person_Line(lines[1], filed));
+  EXPECT_EQ(filed.DateText, "09.10.1940");
+  EXPECT_EQ(filed.TimeText, "18:30:00");
+  EXPECT_EQ(filed.UtHour, 17);
+  EXPECT_EQ(filed.Note, "первая заметка");
+  EXPECT_NEAR(filed.DayNumber, Oracle(1940, 10, 9, 17.5), 3e-7);
+
+  // Started twice: the person is not filed twice.
+  ASSERT_TRUE(File_Input_Data(sys, archive, report));
+  EXPECT_FALSE(report.filed);
+  EXPECT_TRUE(report.already_there);
+  ASSERT_TRUE(Read_Archive(archive, lines));
+  EXPECT_EQ(lines.size(), 3u);
+  EXPECT_EQ(Files_In("Archivs"), 1);  // no temporary file left beside the archive
+}
+
+TEST_F(Filing, ANewArchiveFileIsStartedInAnExistingFolder) {
+  ASSERT_TRUE(Write_File_Atomic(sys + "InputData.dat", Entry_Line("Анна", "01.01.1980", "10:00:00", " 3.0", "З")));
+  TFilingReport report;
+  ASSERT_TRUE(File_Input_Data(sys, archive, report)) << report.message;
+  std::vector<std::string> lines;
+  ASSERT_TRUE(Read_Archive(archive, lines));
+  EXPECT_EQ(lines.size(), 1u);
+}
+
+TEST_F(Filing, NothingIsWrittenWithoutAGoodInputLine) {
+  const std::string before = "old line\r\n";
+  ASSERT_TRUE(Write_File_Atomic(archive, before));
+  TFilingReport report;
+  EXPECT_FALSE(File_Input_Data(sys, archive, report));
+  EXPECT_FALSE(report.filed);
+  EXPECT_NE(report.message.find("InputData.dat"), std::string::npos);
+
+  const std::string bad[] = {"", "\r\n", Entry_Line("Анна", "31.02.1980", "10:00:00", " 3.0", "З"),
+                             Entry_Line("Анна", "01.01.1980", "10:00:00", " 3.0", "X")};
+  for (const auto& content : bad) {
+    ASSERT_TRUE(Write_File_Atomic(sys + "InputData.dat", content));
+    EXPECT_FALSE(File_Input_Data(sys, archive, report)) << content;
+    EXPECT_FALSE(report.message.empty());
+    EXPECT_EQ(Read(archive), before);
+  }
+  // A missing archive folder: nothing is created.
+  ASSERT_TRUE(Write_File_Atomic(sys + "InputData.dat", Entry_Line("Анна", "01.01.1980", "10:00:00", " 3.0", "З")));
+  EXPECT_FALSE(File_Input_Data(sys, dir.path().toStdString() + "/Нет/Archiv1", report));
+  EXPECT_FALSE(QDir(dir.filePath("Нет")).exists());
+}
+
+TEST_F(Filing, FoldersOfTheCurrentRunComeFromTheRegistry) {
+  QDir(dir.path()).mkpath("reg");
+  Registry_Use_Folder(dir.filePath("reg"));
+  ASSERT_TRUE(Write_File_Atomic(sys + "InputData.dat", Entry_Line("Анна", "01.01.1980", "10:00:00", " 3.0", "З")));
+  TFilingReport report;
+  EXPECT_FALSE(File_Input_Data_Of_Current_Archive(sys, report));
+  EXPECT_NE(report.message.find("rFullNameArchiv"), std::string::npos);
+
+  // Registry values as the shell writes them (backslashes in the archive path).
+  Registry_Write_String(Shell_Registry_Key, "rSysDir", QString::fromStdString(sys));
+  Registry_Write_String(Shell_Registry_Key, "rFullNameArchiv", dir.path() + "/Archivs\\Archiv1");
+  ASSERT_TRUE(File_Input_Data_Of_Current_Archive("/nonexistent", report)) << report.message;
+  EXPECT_TRUE(report.filed);
+  EXPECT_TRUE(File_Exists(archive));
+  Registry_Use_Folder(QString());
+}
+
+}  // namespace
