@@ -128,6 +128,14 @@ TEST(PersonLineTest, TruncatedSecondsOfWholeMinuteAreMovedOn) {
   const double y = Day_Number_Of(3, 2, 1975, 10.25 + 59.5 / 3600.0);
   ASSERT_TRUE(Parse_Person_Line(Standard_Line(Day_Number_Text(y)), p));
   EXPECT_EQ(p.TimeText, "13:16:00");
+  // UT 09:45:00 exactly, but adding zone -5 (-5/24 has no exact binary
+  // form) truncates the local time to 04:44:59: the local time alone is
+  // moved on.
+  ASSERT_TRUE(Parse_Person_Line(Standard_Line("32638.90625", "З", "-5"), p));
+  EXPECT_EQ((std::array{p.UtHour, p.UtMinute, p.UtSecond}), (std::array{9, 45, 0}));
+  EXPECT_EQ(p.DateText, "12.05.1989");
+  EXPECT_EQ(p.TimeText, "04:45:00");
+  EXPECT_EQ(p.LocalSecond, 0);
 }
 
 TEST(PersonLineTest, LongNoteIsCutToItsColumns) {
