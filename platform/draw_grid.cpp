@@ -40,14 +40,24 @@ void TDrawGrid::Set_Row_Count(int count) {
 }
 
 void TDrawGrid::Set_Fixed_Cols(int count) {
+  const int before = fixed_cols_;
   fixed_cols_ = std::clamp(count, 0, Col_Count());
+  // The scrolling part starts right after the fixed part again, and a
+  // current cell on the old first scrolling line follows it.
+  left_col_ = fixed_cols_;
+  if (col_ == before) col_ = fixed_cols_;
   Clamp_Current();
   Update_Scroll_Bars();
   Redraw();
 }
 
 void TDrawGrid::Set_Fixed_Rows(int count) {
+  const int before = fixed_rows_;
   fixed_rows_ = std::clamp(count, 0, Row_Count());
+  // The scrolling part starts right after the fixed part again, and a
+  // current cell on the old first scrolling line follows it.
+  top_row_ = fixed_rows_;
+  if (row_ == before) row_ = fixed_rows_;
   Clamp_Current();
   Update_Scroll_Bars();
   Redraw();

@@ -131,6 +131,10 @@ TEST_F(DrawGridTest, GridWithoutFixedCells) {
   info.Set_On_Draw_Cell([&](TCanvas&, int, int, const QRect&, unsigned state) { fixed_seen |= state & Grid_Fixed; });
   info.Render();
   EXPECT_EQ(fixed_seen, 0u);
+  // Column and row 0 are shown at once, without scrolling to them first.
+  EXPECT_EQ(info.Left_Col(), 0);
+  EXPECT_EQ(info.Top_Row(), 0);
+  EXPECT_EQ(info.Cell_Rect(0, 0).topLeft(), QPoint(0, 0));
   EXPECT_TRUE(info.Select_Cell(0, 0));
   EXPECT_EQ(info.Cell_Rect(0, 0).topLeft(), QPoint(0, 0));
 }
