@@ -45,6 +45,8 @@ QFont Fixed_Pitch_Font() {
 void Set_Base_Colour(QWidget* w, const QColor& colour) {
   QPalette p = w->palette();
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(group, QPalette::Base, colour);
+  // Names stay readable on the grey of a list not in use.
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
   w->setPalette(p);
 }
 
@@ -105,6 +107,8 @@ TZCopyClientForm::TZCopyClientForm(QWidget* parent) : QDialog(parent) {
     side->addWidget(files);
     side->addWidget(name);
     side->addWidget(lines, 1);
+    // Keeps the side at the top while its line list is hidden.
+    side->addStretch(0);
     return side;
   };
 
@@ -127,16 +131,17 @@ TZCopyClientForm::TZCopyClientForm(QWidget* parent) : QDialog(parent) {
       make_side(right_caption_, right_files_, right_name_, right_lines_, QStringLiteral("Выбор второго архива")), 1);
 
   // The creation prompt, shown only while a new name is asked for.
-  auto* prompt_side = new QVBoxLayout;
-  prompt_ = new QLabel(QStringLiteral("Введите \"имя\" нового архива и нажмите кнопку \"Ok\""), this);
+  prompt_box_ = new QWidget(this);
+  auto* prompt_side = new QVBoxLayout(prompt_box_);
+  prompt_ = new QLabel(QStringLiteral("Введите \"имя\" нового архива и нажмите кнопку \"Ok\""), prompt_box_);
   prompt_->setWordWrap(true);
-  name_input_ = new QLineEdit(this);
-  ok_ = new QPushButton(QStringLiteral(" Ok"), this);
+  name_input_ = new QLineEdit(prompt_box_);
+  ok_ = new QPushButton(QStringLiteral(" Ok"), prompt_box_);
   prompt_side->addWidget(prompt_);
   prompt_side->addWidget(name_input_);
   prompt_side->addWidget(ok_, 0, Qt::AlignLeft);
   prompt_side->addStretch();
-  columns->addLayout(prompt_side, 1);
+  columns->addWidget(prompt_box_, 1);
 
   auto* buttons = new QHBoxLayout;
   create_ = new QPushButton(QStringLiteral("Создать архив"), this);
@@ -178,6 +183,7 @@ TZCopyClientForm::TZCopyClientForm(QWidget* parent) : QDialog(parent) {
   prompt_->hide();
   name_input_->hide();
   ok_->hide();
+  prompt_box_->hide();
   Set_List_In_Use(left_lines_, false);
   Set_List_In_Use(right_lines_, false);
   Update_Move_Buttons();
@@ -213,6 +219,7 @@ void TZCopyClientForm::FormActivate() {
   prompt_->hide();
   name_input_->hide();
   ok_->hide();
+  prompt_box_->hide();
   Update_Move_Buttons();
 }
 
@@ -331,6 +338,7 @@ void TZCopyClientForm::Create_Click() {
   for (QWidget* w : std::initializer_list<QWidget*>{right_caption_, right_files_, right_name_, right_lines_,
                                                     left_lines_, left_name_, to_right_, to_left_})
     w->hide();
+  prompt_box_->show();
   prompt_->show();
   name_input_->clear();
   name_input_->show();
@@ -386,6 +394,7 @@ void TZCopyClientForm::Leave_Creation_Mode() {
   prompt_->hide();
   name_input_->hide();
   ok_->hide();
+  prompt_box_->hide();
   left_files_->setEnabled(true);
   Set_Base_Colour(left_files_, QColor(Qt::white));
   left_files_->setFixedHeight(kFileListHeight);

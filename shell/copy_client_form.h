@@ -78,6 +78,7 @@ class TZCopyClientForm : public QDialog {
   QListWidget* right_lines_ = nullptr;
   QPushButton* to_right_ = nullptr;
   QPushButton* to_left_ = nullptr;
+  QWidget* prompt_box_ = nullptr;
   QLabel* prompt_ = nullptr;
   QLineEdit* name_input_ = nullptr;
   QPushButton* ok_ = nullptr;

@@ -5,7 +5,11 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <QListWidget>
+
 #include "about_form.h"
+#include "archive_form.h"
+#include "person_entry_form.h"
 #include "copy_client_form.h"
 #include "fonts.h"
 #include "help.h"
@@ -452,6 +456,46 @@ TEST_F(TShellTest, ExitGivesTheGlyphFontBackButTheCloseBoxDoesNot) {
   Trigger(QStringLiteral("   Ввод данных"), QStringLiteral("Выход"));
   EXPECT_TRUE(Font_Resource_Families(QStringLiteral("Sigilla3.ttf")).isEmpty());
   EXPECT_FALSE(window_->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The shell with the real archive and person-entry windows.
+TEST_F(TShellTest, RealWindowsAreWiredToTheMenu) {
+  window_ = std::make_unique<TOV_2012Form>();
+  window_->Screen_Width_Source = [] { return 1280; };
+  window_->Start_Up();
+  messages_.Clear();
+
+  QTimer::singleShot(0, window_.get(), [this] {
+    auto* archive = window_->findChild<TArchiv1Form*>();
+    ASSERT_NE(archive, nullptr);
+    ASSERT_TRUE(archive->isVisible());
+    ASSERT_EQ(archive->List()->count(), 1);
+    archive->List()->setCurrentRow(0);
+    archive->ListBox1Click();
+    archive->Choose_Click();
+  });
+  Trigger(QStringLiteral("   Ввод данных"), QStringLiteral("Выбор клиента из архива"));
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 1);
+  EXPECT_EQ(File(QStringLiteral("System/Client.dat")), Person_Line("Алексеев Антон") + "\r\n");
+  EXPECT_TRUE(window_->Panel_Text(0).startsWith(QStringLiteral("  Имя:  Алексеев Антон")));
+  Trigger(QStringLiteral("   Индивидуальный гороскоп "), QStringLiteral("Натальный  гороскоп"));
+  EXPECT_EQ(launches_.launches.size(), 1u);
+
+  // A cancelled entry: no companion program, and no person any more.
+  launches_.launches.clear();
+  QTimer::singleShot(0, window_.get(), [this] {
+    auto* entry = window_->findChild<TInput1Form*>();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isVisible());
+    entry->Cancel_Click();
+  });
+  Trigger(QStringLiteral("   Ввод данных"), QStringLiteral("Ввод данных клиента"));
+  EXPECT_TRUE(launches_.launches.empty());
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 0);
 }
 
 }  // namespace
