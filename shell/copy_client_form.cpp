@@ -454,8 +454,14 @@ bool TZCopyClientForm::Write_Lists() {
     std::string old_bytes;
   };
   std::vector<TJob> jobs;
-  if (left_in_use_) jobs.push_back({Resolve_Path(Mainvar7().Archive_Full_Name), Lines_Of(left_lines_)});
-  if (right_in_use_) jobs.push_back({Resolve_Path(S(second_path_)), Lines_Of(right_lines_)});
+  auto add = [&jobs](const std::string& path, std::vector<std::string> lines) {
+    TJob job;
+    job.path = Resolve_Path(path);
+    job.lines = std::move(lines);
+    jobs.push_back(std::move(job));
+  };
+  if (left_in_use_) add(Mainvar7().Archive_Full_Name, Lines_Of(left_lines_));
+  if (right_in_use_) add(S(second_path_), Lines_Of(right_lines_));
   for (auto& job : jobs) {
     job.existed = QFileInfo(Q(job.path)).isFile() && Read_File_Bytes(job.path, job.old_bytes);
   }

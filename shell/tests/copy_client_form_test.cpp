@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "copy_client_form.h"
+#include "help.h"
 #include "message_box.h"
 #include "shell_fixture.h"
 
@@ -321,6 +322,18 @@ TEST_F(TCopyClientTest, DeletingTheCurrentArchiveAfterTheQuestion) {
   EXPECT_EQ(form_->result(), QDialog::Accepted);
   EXPECT_EQ(Registry_String(Shell_Registry_Key, QStringLiteral("rFullNameArchiv")),
             root_ + QStringLiteral("/Archivs/Second"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TCopyClientTest, HelpOpensTopic140) {
+  Put_File(QStringLiteral("Help/140.html"), "<html></html>");
+  THelpRecorder help;
+  form_->Help_Button()->click();
+  ASSERT_EQ(help.opened.size(), 1u);
+  EXPECT_EQ(help.opened[0], root_ + QStringLiteral("/Help/140.html"));
 }
 
 }  // namespace
