@@ -138,9 +138,20 @@ bool File_Input_Data(std::string_view sys_dir, std::string_view archive_path, TF
   const std::string name = Trimmed(person.PersonName);
   const std::string moment = person.DateText + " " + person.TimeText;
   report.person = person;
+  // The filed person becomes the current one, so the chart programs open on it.
+  const auto make_current = [&](std::string& message) {
+    std::string client_error;
+    if (Write_File_Atomic(Join_Path(sys_dir, "Client.dat"), completed + "\r\n", &client_error)) {
+      report.current = true;
+      message += " Клиент выбран для расчетов.";
+    } else {
+      message += " Выбрать клиента не удалось (" + client_error + "): выберите его из архива.";
+    }
+  };
   if (std::find(lines.begin(), lines.end(), completed) != lines.end()) {
     report.already_there = true;
     report.message = "Клиент \"" + name + "\" (" + moment + ") уже есть в архиве " + archive + ".";
+    make_current(report.message);
     return true;
   }
   lines.push_back(completed);
@@ -152,6 +163,7 @@ bool File_Input_Data(std::string_view sys_dir, std::string_view archive_path, TF
   report.filed = true;
   report.message = "Клиент \"" + name + "\" (" + moment + ", " + Trimmed(person.PlaceName) +
                    ") записан в архив " + archive + ".";
+  make_current(report.message);
   return true;
 }
 

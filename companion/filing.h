@@ -24,6 +24,7 @@ bool Complete_Person_Line(std::string_view line, std::string& completed, TInData
 struct TFilingReport {
   bool filed = false;          // a line was added to the archive
   bool already_there = false;  // the same line was in the archive before
+  bool current = false;        // Client.dat now holds the filed line
   std::string message;         // what happened, for the user (UTF-8)
   TInData person;
 };
@@ -31,6 +32,8 @@ struct TFilingReport {
 // Reads InputData.dat in the system folder, completes its line and adds it
 // to the archive file, which is rewritten in archive order through a
 // temporary file. A missing archive file in an existing folder is started.
+// The filed line (new or already there) also becomes the current person in
+// Client.dat, replaced safely.
 // False when nothing was written; the message says why.
 bool File_Input_Data(std::string_view sys_dir, std::string_view archive_path, TFilingReport& report);
 

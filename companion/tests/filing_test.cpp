@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -153,13 +154,19 @@ TEST_F(Filing, TheNewPersonTakesItsPlaceAndTheArchiveStaysComplete) {
   EXPECT_EQ(filed.UtHour, 17);
   EXPECT_EQ(filed.Note, "первая заметка");
   EXPECT_NEAR(filed.DayNumber, Oracle(1940, 10, 9, 17.5), 3e-7);
+  // The filed person is now the current one.
+  EXPECT_TRUE(report.current);
+  EXPECT_EQ(Read(sys + "Client.dat"), lines[1] + "\r\n");
+  ASSERT_TRUE(Write_File_Atomic(sys + "Client.dat", a + "\r\n"));
 
   // Started twice: the person is not filed twice.
   ASSERT_TRUE(File_Input_Data(sys, archive, report));
   EXPECT_FALSE(report.filed);
   EXPECT_TRUE(report.already_there);
+  EXPECT_TRUE(report.current);
   ASSERT_TRUE(Read_Archive(archive, lines));
   EXPECT_EQ(lines.size(), 3u);
+  EXPECT_EQ(Read(sys + "Client.dat"), lines[1] + "\r\n");
   EXPECT_EQ(Files_In("Archivs"), 1);  // no temporary file left beside the archive
 }
 
@@ -187,6 +194,7 @@ TEST_F(Filing, NothingIsWrittenWithoutAGoodInputLine) {
     EXPECT_FALSE(File_Input_Data(sys, archive, report)) << content;
     EXPECT_FALSE(report.message.empty());
     EXPECT_EQ(Read(archive), before);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(sys + "Client.dat")));
   }
   // A missing archive folder: nothing is created.
   ASSERT_TRUE(Write_File_Atomic(sys + "InputData.dat", Entry_Line("Анна", "01.01.1980", "10:00:00", " 3.0", "З")));

@@ -122,6 +122,11 @@ bool File_Exists(std::string_view path) {
 
 bool Read_File_Bytes(std::string_view path, std::string& bytes, std::string* error) {
   const std::string p = Resolve_Path(path);
+  std::error_code ec;
+  if (fs::is_directory(p, ec)) {
+    if (error) *error = "Невозможно открыть файл " + p + ": " + Cause(EISDIR);
+    return false;
+  }
   std::ifstream in(p, std::ios::binary);
   if (!in) {
     if (error) *error = "Невозможно открыть файл " + p + ": " + Cause(errno);

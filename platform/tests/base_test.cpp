@@ -103,4 +103,6 @@ TEST_F(FilesTest, AtomicReplaceKeepsOldFileOnFailureAndLeavesNoTemporary) {
 
   EXPECT_FALSE(Read_File_Bytes((dir / "none.txt").string(), bytes, &error));
   EXPECT_NE(error.find("none.txt"), std::string::npos);
+  // A folder is not a file: refused, not thrown.
+  EXPECT_FALSE(Read_File_Bytes((dir / "Тексты").string(), bytes, &error));
 }
