@@ -89,9 +89,62 @@ std::string Right_Aligned(const std::string& s, std::size_t width) {
   return std::string(width - s.size(), ' ') + s;
 }
 
+bool Is_Skipped(const TAtlas& atlas, std::size_t i) { return i < atlas.skipped.size() && atlas.skipped[i]; }
+
+bool Blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+// Why a header line does not read, or empty when it does.
+std::string Header_Fault(std::string_view line, int region) {
+  if (Blank(Columns(line, 2, 29))) return "нет названия страны";
+  if (region < 1 || region > kRegionCount) return {};
+  const int fields = region == kRussiaRegion ? 7 : 11;
+  const TZoneFields f = Read_Zone_Fields(line);
+  for (int k = 1; k <= fields; ++k) {
+    bool exact = false;
+    if (f.readable[k]) Zone_Text_For(f.hours[k], &exact);
+    if (!exact) return "пояс F" + std::to_string(k) + " не читается";
+  }
+  return {};
+}
+
+// Why a city line does not read, or empty when it does.
+std::string City_Fault(std::string_view line) {
+  if (Blank(Columns(line, 2, 29))) return "нет названия города";
+  std::string text;
+  if (!Make_Place_Text(line, text)) return "координаты не читаются";
+  return {};
+}
+
+void Mark_Unreadable_Lines(TAtlas& atlas, int region) {
+  atlas.skipped.assign(atlas.lines.size(), false);
+  atlas.skipped_notes.clear();
+  bool in_country = false;
+  for (std::size_t i = 0; i < atlas.lines.size(); ++i) {
+    const std::string& line = atlas.lines[i];
+    std::string fault;
+    if (!line.empty() && line[0] == '*') {
+      in_country = true;
+      fault = Header_Fault(line, region);
+    } else if (!in_country) {
+      continue;  // lines before the first country belong to none
+    } else if (Blank(line)) {
+      atlas.skipped[i] = true;  // an empty line is no city; nothing to report
+      continue;
+    } else {
+      fault = City_Fault(line);
+    }
+    if (fault.empty()) continue;
+    atlas.skipped[i] = true;
+    std::string shown = line;
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    atlas.skipped_notes.push_back("строка " + std::to_string(i + 1) + ": \"" + Cp1251_To_Utf8(shown) + "\" (" +
+                                  fault + ")");
+  }
+}
+
 }  // namespace
 
-bool Load_Atlas(std::string_view path, TAtlas& atlas, std::string* error) {
+bool Load_Atlas(std::string_view path, TAtlas& atlas, std::string* error, int region) {
   std::string bytes;
   if (!Read_File_Bytes(path, bytes, error)) return false;
   atlas.lines.clear();
@@ -105,13 +158,15 @@ bool Load_Atlas(std::string_view path, TAtlas& atlas, std::string* error) {
     atlas.lines.push_back(std::move(line));
     pos = end + 1;
   }
+  Mark_Unreadable_Lines(atlas, region);
   return true;
 }
 
 std::vector<std::string> Atlas_Countries(const TAtlas& atlas) {
   std::vector<std::string> result;
-  for (const auto& line : atlas.lines) {
-    if (!line.empty() && line[0] == '*') {
+  for (std::size_t i = 0; i < atlas.lines.size(); ++i) {
+    const std::string& line = atlas.lines[i];
+    if (!line.empty() && line[0] == '*' && !Is_Skipped(atlas, i)) {
       std::string entry(Entry_Of(line));
       entry[0] = ' ';
       result.push_back(Cp1251_To_Utf8(entry));
@@ -124,7 +179,7 @@ int Find_Country_Line(const TAtlas& atlas, std::string_view country_entry) {
   std::string header;
   if (!Header_Of_Entry(country_entry, header)) return -1;
   for (std::size_t i = 0; i < atlas.lines.size(); ++i) {
-    if (Same_Entry(atlas.lines[i], header)) return static_cast<int>(i);
+    if (!Is_Skipped(atlas, i) && Same_Entry(atlas.lines[i], header)) return static_cast<int>(i);
   }
   return -1;
 }
@@ -136,6 +191,7 @@ std::vector<std::string> Atlas_Cities(const TAtlas& atlas, std::string_view coun
   for (std::size_t i = static_cast<std::size_t>(header) + 1; i < atlas.lines.size(); ++i) {
     const std::string& line = atlas.lines[i];
     if (!line.empty() && line[0] == '*') break;
+    if (Is_Skipped(atlas, i)) continue;
     result.push_back(Cp1251_To_Utf8(Entry_Of(line)));
   }
   return result;
@@ -149,7 +205,7 @@ int Find_City_Line(const TAtlas& atlas, std::string_view country_entry, std::str
   for (std::size_t i = static_cast<std::size_t>(header) + 1; i < atlas.lines.size(); ++i) {
     const std::string& line = atlas.lines[i];
     if (!line.empty() && line[0] == '*') break;
-    if (Same_Entry(line, city)) return static_cast<int>(i);
+    if (!Is_Skipped(atlas, i) && Same_Entry(line, city)) return static_cast<int>(i);
   }
   return -1;
 }
@@ -160,8 +216,8 @@ bool Make_Place_Text(std::string_view city_line, std::string& place_text, std::s
   const bool ok = Read_Degree_Field(Columns(city_line, 32, 3), lat_deg, south) &&
                   Read_Minute_Field(Columns(city_line, 36, 2), lat_min) &&
                   Read_Degree_Field(Columns(city_line, 38, 5), lon_deg, west) &&
-                  Read_Minute_Field(Columns(city_line, 44, 2), lon_min) && lon_deg <= 180 &&
-                  lat_deg <= 90 && !(lon_deg == 180 && lon_min > 0) && !(lat_deg == 90 && lat_min > 0);
+                  Read_Minute_Field(Columns(city_line, 44, 2), lon_min) && lon_deg < 180 &&
+                  lat_deg < 90;
   if (!ok) {
     if (error) *error = "Координаты города не читаются: \"" + Cp1251_To_Utf8(city_line) + "\"";
     return false;
@@ -295,7 +351,17 @@ TPlaceLookup Lookup_Atlas_Place(const TAtlas& atlas, int region, std::string_vie
     return TPlaceLookup::Bad_Zone_Field;
   }
   result.zone_hours = fields.hours[result.zone_field];
-  result.zone_text = Zone_Text_For(result.zone_hours);
+  bool exact = false;
+  result.zone_text = Zone_Text_For(result.zone_hours, &exact);
+  if (!exact) {
+    // The zone text would not read back as the zone: refused rather than
+    // stored with text and number disagreeing.
+    if (error) {
+      *error = "Пояс F" + std::to_string(result.zone_field) + " страны \"" + Trim(country_entry) +
+               "\" не помещается в четыре знака";
+    }
+    return TPlaceLookup::Zone_Too_Wide;
+  }
   place = result;
   return TPlaceLookup::Found;
 }

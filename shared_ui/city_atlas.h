@@ -28,11 +28,21 @@ extern const std::array<std::string_view, kRegionCount + 1> Atlas_File_Names;
 // An atlas as read: its lines in CP1251, without line ends.
 struct TAtlas {
   std::vector<std::string> lines;
+  // Lines left out of the lists because they do not read (one flag per
+  // line), and a note (UTF-8, "строка N: ...") for each such line that is
+  // not simply empty.
+  std::vector<bool> skipped;
+  std::vector<std::string> skipped_notes;
 };
 
 // Reads an atlas file (a path resolved without regard to case). False, with
-// `error` naming the file, when it cannot be read.
-bool Load_Atlas(std::string_view path, TAtlas& atlas, std::string* error = nullptr);
+// `error` naming the file, when it cannot be read. Lines that do not read are
+// kept in `lines` but marked skipped: a header without a name, a city line
+// without a name or with coordinates that do not read, an empty line under a
+// country; with a region (1..8) also a header whose zone fields of that
+// region (F1..F7 in Russia, F1..F11 elsewhere) do not read or do not fit
+// four characters.
+bool Load_Atlas(std::string_view path, TAtlas& atlas, std::string* error = nullptr, int region = 0);
 
 // Country entries (UTF-8) in file order.
 std::vector<std::string> Atlas_Countries(const TAtlas& atlas);
@@ -51,8 +61,8 @@ int Find_City_Line(const TAtlas& atlas, std::string_view country_entry, std::str
 // right-aligned in 2, degree sign, minutes, minute sign, "СШ"/"ЮШ". The
 // hemisphere is taken from the sign character of the degree field, so "-0"
 // stays west or south. False, with `error`, when a degree or minute column
-// does not hold a number in range (longitude 0..180, latitude 0..90,
-// minutes 0..59).
+// does not hold a number in range (longitude degrees 0..179, latitude
+// degrees 0..89, minutes 0..59).
 bool Make_Place_Text(std::string_view city_line, std::string& place_text, std::string* error = nullptr);
 
 // The zone fields F1..F11 of a header line (CP1251); element 0 not used.
@@ -98,6 +108,7 @@ enum class TPlaceLookup {
   Bad_Date,         // the date text does not read
   Russia_Before_1991,
   Bad_Zone_Field,   // the zone field of the date does not read as a number
+  Zone_Too_Wide,    // the zone field's value does not fit the 4-character zone text
 };
 
 // Looks a city up and computes its place name, place text and the zone on

@@ -188,13 +188,14 @@ void TInput2Form::Region_Click(int region) {
   countries_loaded_ = false;
   g.Atlas_File = Join_Path(g.Sys_Dir, Atlas_File_Names[static_cast<std::size_t>(region)]);
   std::string error;
-  if (!Load_Atlas(g.Atlas_File, atlas_, &error)) {
+  if (!Load_Atlas(g.Atlas_File, atlas_, &error, region)) {
     atlas_ = {};
     Show_Error(QStringLiteral(" Не удается открыть атлас городов ") + Q(g.Atlas_File) + u' ');
     return;
   }
   Fill_Sorted(countries_, Atlas_Countries(atlas_));
   countries_loaded_ = true;
+  if (!atlas_.skipped_notes.empty()) Report_Skipped_Lines();
 }
 
 void TInput2Form::Country_Click() {
@@ -207,7 +208,7 @@ void TInput2Form::Country_Click() {
   // The file is read again: a city may have been added to it.
   std::string error;
   TAtlas atlas;
-  if (!Load_Atlas(Mainvar7().Atlas_File, atlas, &error)) {
+  if (!Load_Atlas(Mainvar7().Atlas_File, atlas, &error, Mainvar7().Region_Number)) {
     Show_Error(QStringLiteral(" Не удается открыть атлас городов ") + Q(Mainvar7().Atlas_File) + u' ');
     return;
   }
@@ -244,6 +245,19 @@ void TInput2Form::City_Click() {
   zone_->setText(Q(place.zone_text));
   city_taken_ = true;
   g.Place_Accepted = 1;
+}
+
+void TInput2Form::Report_Skipped_Lines() {
+  // One message for the whole file, however many lines it leaves out.
+  constexpr std::size_t kShown = 15;
+  const auto& notes = atlas_.skipped_notes;
+  QString text = QStringLiteral(" В атласе городов ") + Q(Resolve_Path(Mainvar7().Atlas_File)) +
+                 QStringLiteral(" пропущены строки, которые не читаются: ");
+  for (std::size_t i = 0; i < notes.size() && i < kShown; ++i) text += u'\n' + Q(notes[i]);
+  if (notes.size() > kShown) {
+    text += QStringLiteral("\n... и еще ") + QString::number(notes.size() - kShown);
+  }
+  Show_Warning(text);
 }
 
 void TInput2Form::Step_Zone(double delta) {

@@ -61,6 +61,7 @@ class TInput2Form : public QDialog {
 
  private:
   void Step_Zone(double delta);
+  void Report_Skipped_Lines();
   void Restore_Person();
 
   std::array<QPushButton*, kRegionCount + 1> regions_{};

@@ -184,6 +184,80 @@ TEST_F(ArchiveForm, DeleteAsksByNameAndRewritesTheArchiveSorted) {
   EXPECT_FALSE(File_Exists(client));
 }
 
+// Lines that are not person lines (cut short, a day number that does not
+// read, bytes the code page has no letter for, a NUL, a lone CR) are listed
+// and survive every rewrite byte for byte; choosing one copies it unchanged.
+TEST_F(ArchiveForm, UnreadableLinesAreShownAndKeptByteForByte) {
+  std::string bad_day = Line("Глеб");
+  bad_day.replace(111, 15, Fit_Field("32.x1", 15));
+  const std::vector<std::string> odd = {
+      "x",
+      bad_day,
+      std::string("\x98\xFF\x01 \xC8\xE2\xE0\xED \t\x00end", 14),
+      "\xCF\xE5\xF2\xF0\r\xEE\xE2",
+      std::string(300, '\xDF'),
+  };
+  const std::string anna = Line("Анна"), boris = Line("Борис");
+  std::vector<std::string> all = odd;
+  all.push_back(boris);
+  all.push_back(anna);
+  Write_Lines(all);
+
+  TArchiv1Form form;
+  form.show();
+  EXPECT_TRUE(messages.messages.empty());
+  ASSERT_EQ(form.List()->count(), static_cast<int>(all.size()));
+  int boris_row = -1, short_row = -1;
+  for (int row = 0; row < form.List()->count(); ++row) {
+    const QString text = form.List()->item(row)->text();
+    if (text.startsWith(QStringLiteral("Борис"))) boris_row = row;
+    if (text == QStringLiteral("x")) short_row = row;
+  }
+  ASSERT_GE(boris_row, 0);
+  ASSERT_GE(short_row, 0);
+  EXPECT_TRUE(Names(form).contains(QString::fromStdString(Cp1251_To_Utf8(bad_day)).left(35).trimmed()));
+
+  // Another line deleted: the odd ones are written back as they were.
+  Click_Row(form, boris_row);
+  messages.Answer_Next(TMsgAnswer::Yes);
+  QTest::mouseClick(form.Delete_Button(), Qt::LeftButton);
+  std::vector<std::string> kept = odd;
+  kept.push_back(anna);
+  std::string bytes = Read(archive);
+  for (const auto& line : kept) {
+    EXPECT_NE(bytes.find(line + "\r\n"), std::string::npos) << line;
+  }
+  std::size_t total = 0;
+  for (const auto& line : kept) total += line.size() + 2;
+  EXPECT_EQ(bytes.size(), total);
+  // Read back, the same lines in the same order.
+  std::vector<std::string> lines;
+  ASSERT_TRUE(Read_Archive(archive, lines));
+  std::vector<std::string> sorted = kept;
+  Sort_Archive(sorted);
+  EXPECT_EQ(lines, sorted);
+
+  // A short line can be shown and chosen; it reaches Client.dat unchanged.
+  form.hide();
+  form.show();
+  int long_row = -1;
+  short_row = -1;
+  for (int row = 0; row < form.List()->count(); ++row) {
+    const QString text = form.List()->item(row)->text();
+    if (text.size() == 300) long_row = row;
+    if (text == QStringLiteral("x")) short_row = row;
+  }
+  ASSERT_GE(long_row, 0);
+  ASSERT_GE(short_row, 0);
+  Click_Row(form, long_row);  // its note is columns 139-251
+  EXPECT_EQ(form.Memo()->toPlainText(), QString(113, QChar(u'Я')));
+  Click_Row(form, short_row);
+  EXPECT_TRUE(form.Memo()->toPlainText().isEmpty());
+  QTest::mouseClick(form.Choose_Button(), Qt::LeftButton);
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 1);
+  EXPECT_EQ(Read(client), "x\r\n");
+}
+
 TEST_F(ArchiveForm, YesOnAnUnselectedFocusedLineOnlySortsTheFile) {
   const std::string a = Line("Анна"), b = Line("Борис");
   Write_Lines({b, a});

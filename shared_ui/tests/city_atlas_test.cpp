@@ -101,8 +101,11 @@ TEST(CityAtlas, PlaceTextOfEveryQuarterAndNearTheLines) {
 }
 
 TEST(CityAtlas, PlaceTextRefusesUnreadableCoordinates) {
+  // Degrees of 180 (longitude) and 90 (latitude) have no place-text layout,
+  // either sign.
   const char* bad[] = {" 5x 45   37 37", " 55 45   37 3",  " 55 75   37 37", " 55 45  190 00",
-                       " 91 00   37 00", " 55 45   -- 37", ""};
+                       " 91 00   37 00", " 55 45   -- 37", "",               " 55 45  180 00",
+                       " 55 45 -180 00", " 90 00   37 00", "-90 00   37 00", "999 00 99999 00"};
   for (const char* tail : bad) {
     const std::string line = Cp(" " + Fit_Field("Город", 30) + tail);
     std::string text = "unchanged", error;
@@ -235,11 +238,116 @@ TEST_F(AtlasFile, InsertedCityStandsFirstUnderItsCountryAndNothingElseChanges) {
   Write(b + "\r\n" + brussels + "\r\n" + a);
   ASSERT_TRUE(Insert_City_Line(path, " " + Fit_Field("Андорра", 29), new_line, &error)) << error;
   EXPECT_EQ(Read(), b + "\r\n" + brussels + "\r\n" + a + "\r\n" + Cp(new_line) + "\r\n");
+  // The same header ended by CR LF: still no empty line after the new city.
+  Write(b + "\r\n" + brussels + "\r\n" + a + "\r\n");
+  ASSERT_TRUE(Insert_City_Line(path, " " + Fit_Field("Андорра", 29), new_line, &error)) << error;
+  EXPECT_EQ(Read(), b + "\r\n" + brussels + "\r\n" + a + "\r\n" + Cp(new_line) + "\r\n");
   EXPECT_EQ(Files_In_Folder(), files);
 
   TAtlas atlas;
   ASSERT_TRUE(Load_Atlas(path, atlas));
   ASSERT_EQ(Atlas_Cities(atlas, " Андорра").size(), 1u);
+}
+
+// Lines that do not read are left out of the lists, each with one note
+// naming its line; the rest of the file is listed as usual.
+TEST_F(AtlasFile, UnreadableLinesAreSkippedWithANoteEach) {
+  const std::string ok_fields = " 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0";
+  struct TLine {
+    std::string bytes;
+    bool skipped;  // left out of the lists
+    bool noted;    // named in the notes
+  };
+  const std::vector<TLine> file = {
+      {"comment before any country", false, false},
+      {Header("Бельгия", {ok_fields}), false, false},
+      {Cp(" " + Fit_Field("Брюссель", 30) + " 50 51    4 21"), false, false},
+      {Cp(" " + Fit_Field("Гент", 30) + " 51 03  18x 43"), true, true},         // degrees
+      {Cp(" " + Fit_Field("Южный полюс", 30) + "-90 00    0 00"), true, true},  // 90 degrees
+      {Cp(" " + Fit_Field("Сутки", 30) + " 10 00  180 00"), true, true},        // 180 degrees
+      {Cp(" " + Fit_Field("", 30) + " 10 00   10 00"), true, true},             // no name
+      {"", true, false},                                                        // empty line
+      {" x", true, true},                                                       // cut short
+      {std::string(" \x98\xFF\x00\x01", 5), true, true},                      // odd bytes
+      {"*", true, true},                                                        // header without a name
+      {Cp(" " + Fit_Field("Сирота", 30) + " 10 00   10 00"), false, false},     // city of that header
+      {Header("Дания", {" 1.0", " 1.0", "bad."}), true, true},                  // F3 does not read
+      {Header("Норвегия", {" 1.0", " 1.0", "-.75"}), true, true},               // F3 needs five characters
+      {Cp(" " + Fit_Field("Осло", 30) + " 59 55   10 45"), false, false},
+      {Header("Франция", {ok_fields}), false, false},
+      {Cp(" " + Fit_Field("Париж", 30) + " 48 52    2 20"), false, false},
+  };
+  std::string bytes;
+  for (const auto& l : file) bytes += l.bytes + "\r\n";
+  Write(bytes);
+
+  TAtlas atlas;
+  std::string error;
+  ASSERT_TRUE(Load_Atlas(path, atlas, &error, 3)) << error;
+  ASSERT_EQ(atlas.lines.size(), file.size());
+  ASSERT_EQ(atlas.skipped.size(), file.size());
+  std::size_t noted = 0;
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    EXPECT_EQ(atlas.lines[i], file[i].bytes) << i + 1;
+    EXPECT_EQ(atlas.skipped[i], file[i].skipped) << "line " << i + 1;
+    if (!file[i].noted) continue;
+    ASSERT_LT(noted, atlas.skipped_notes.size());
+    EXPECT_EQ(atlas.skipped_notes[noted].rfind("строка " + std::to_string(i + 1) + ":", 0), 0u)
+        << atlas.skipped_notes[noted];
+    ++noted;
+  }
+  EXPECT_EQ(atlas.skipped_notes.size(), noted);
+
+  const auto countries = Atlas_Countries(atlas);
+  ASSERT_EQ(countries.size(), 2u);
+  EXPECT_EQ(countries[0], " " + Fit_Field("Бельгия", 29));
+  EXPECT_EQ(countries[1], " " + Fit_Field("Франция", 29));
+  // The cities under a skipped header do not join the country before it.
+  const auto cities = Atlas_Cities(atlas, countries[0]);
+  ASSERT_EQ(cities.size(), 1u);
+  EXPECT_EQ(cities[0], " " + Fit_Field("Брюссель", 29));
+  TAtlasPlace place;
+  EXPECT_EQ(Lookup_Atlas_Place(atlas, 3, countries[0], " Гент", "", place, &error), TPlaceLookup::Not_Found);
+  EXPECT_EQ(Lookup_Atlas_Place(atlas, 3, countries[1], " Париж", "", place, &error), TPlaceLookup::Found);
+
+  // Read without a region, only the zone fields are not judged.
+  ASSERT_TRUE(Load_Atlas(path, atlas));
+  EXPECT_EQ(Atlas_Countries(atlas).size(), 4u);
+  EXPECT_EQ(atlas.skipped_notes.size(), noted - 2);
+
+  // Adding a city keeps every unreadable line as it was.
+  const std::string new_line = Make_City_Line("Лион", 45, 45, false, 4, 50, false);
+  ASSERT_TRUE(Insert_City_Line(path, countries[1], new_line, &error)) << error;
+  std::string expected;
+  for (const auto& l : file) {
+    expected += l.bytes + "\r\n";
+    if (l.bytes == Header("Франция", {ok_fields})) expected += Cp(new_line) + "\r\n";
+  }
+  EXPECT_EQ(Read(), expected);
+}
+
+// A zone field whose value the 4-character zone text cannot hold is
+// refused; -10 fits as "-10.".
+TEST_F(AtlasFile, ZoneFieldsThatDoNotFitFourCharactersAreRefused) {
+  struct TCase {
+    const char* field;
+    TPlaceLookup result;
+    const char* text;
+  };
+  const TCase cases[] = {{" -10", TPlaceLookup::Found, "-10."},   {"10.5", TPlaceLookup::Found, "10.5"},
+                         {"5.75", TPlaceLookup::Found, "5.75"},   {"-.75", TPlaceLookup::Zone_Too_Wide, ""},
+                         {".125", TPlaceLookup::Zone_Too_Wide, ""}, {"-9.5", TPlaceLookup::Found, "-9.5"}};
+  for (const auto& c : cases) {
+    Write(Header("Остров", {c.field}) + "\r\n" + Cp(" " + Fit_Field("Порт", 30) + " 10 00   10 00") + "\r\n");
+    TAtlas atlas;
+    ASSERT_TRUE(Load_Atlas(path, atlas));
+    TAtlasPlace place;
+    place.zone_text = "";
+    std::string error;
+    EXPECT_EQ(Lookup_Atlas_Place(atlas, 3, " Остров", " Порт", "01.01.1900", place, &error), c.result) << c.field;
+    EXPECT_EQ(place.zone_text, c.text) << c.field;
+    if (c.result != TPlaceLookup::Found) EXPECT_FALSE(error.empty());
+  }
 }
 
 TEST_F(AtlasFile, InsertRefusesAndLeavesTheFileAsItWas) {

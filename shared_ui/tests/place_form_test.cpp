@@ -252,6 +252,49 @@ TEST_F(PlaceForm, MissingAtlasAndAddCityWithoutCountry) {
   EXPECT_TRUE(messages.Contains(QStringLiteral("Не выбран континент и страна")));
 }
 
+// An atlas with lines that do not read: one warning for the file, naming it
+// and each line left out; the readable countries and cities are listed.
+TEST_F(PlaceForm, UnreadableAtlasLinesAreSkippedWithOneMessage) {
+  const std::string sng = Header("Армения", " 4.0 4.0 4.0 4.0 4.0 4.0 4.0 4.0 4.0 4.0 4.0") +
+                          City("Ереван", " 40 11   44 31") + City("Гюмри", " 40 47  43x 50") +
+                          City("Полюс", " 90 00   44 31") + " \x98\xFF\r\n" + "*\r\n" +
+                          Header("Грузия", " 4.0 4.0 4.0") + City("Тбилиси", " 41 43   44 47");
+  ASSERT_TRUE(Write_File_Atomic(sys + "sng.wdt", sng));
+  TInput2Form form;
+  form.show();
+  form.Region_Click(2);
+  ASSERT_EQ(messages.messages.size(), 1u);
+  const QString text = messages.messages[0].text;
+  EXPECT_EQ(messages.messages[0].kind, TMsgKind::Warning);
+  EXPECT_TRUE(text.contains(QStringLiteral("sng.wdt"))) << text.toStdString();
+  for (int line : {3, 4, 5, 6, 7}) {
+    EXPECT_TRUE(text.contains(QStringLiteral("строка %1:").arg(line))) << line << text.toStdString();
+  }
+  EXPECT_FALSE(text.contains(QStringLiteral("строка 2:")));
+  EXPECT_EQ(Items(form.Country_List()), (QStringList{"Армения"}));
+  ASSERT_TRUE(form.Choose_Country("Армения"));
+  EXPECT_EQ(Items(form.City_List()), (QStringList{"Ереван"}));
+  ASSERT_TRUE(form.Choose_City("Ереван"));
+  EXPECT_EQ(Mainvar7().Person_1.Coords, " 44°31’ВД  40°11’СШ");
+  // Listing the cities reads the file again without a second message.
+  EXPECT_EQ(messages.messages.size(), 1u);
+}
+
+// A country whose zone needs more than four characters is not offered, so
+// nothing of it can be taken.
+TEST_F(PlaceForm, CountryWhoseZoneDoesNotFitIsNotOffered) {
+  ASSERT_TRUE(Write_File_Atomic(sys + "europa.wdt", Header("Остров", "-.75-.75-.75-.75-.75-.75-.75-.75-.75-.75-.75") +
+                                                         City("Порт", " 10 00   10 00")));
+  TInput2Form form;
+  form.show();
+  form.Region_Click(3);
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("F1")));
+  EXPECT_EQ(form.Country_List()->count(), 0);
+  EXPECT_EQ(Mainvar7().Place_Accepted, 0);
+  Expect_Person_Unchanged();
+}
+
 TEST_F(PlaceForm, AddedCityIsListedAndKeepsItsHemispheres) {
   TInput2Form form;
   form.show();
