@@ -236,6 +236,8 @@ TEST_F(ArchiveForm, UnreadableLinesAreShownAndKeptByteForByte) {
   std::vector<std::string> sorted = kept;
   Sort_Archive(sorted);
   EXPECT_EQ(lines, sorted);
+  // Replaced in place: nothing else is left in the archive folder.
+  EXPECT_EQ(QDir(dir.filePath("Archivs")).entryList(QDir::Files | QDir::Hidden), QStringList{"Archiv1"});
 
   // A short line can be shown and chosen; it reaches Client.dat unchanged.
   form.hide();
