@@ -9,12 +9,13 @@ namespace {
 bool Is_White(QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; }
 bool Is_Dark(QRgb c) { return qGray(c) < 128; }
 
-// The bounding box of the pixels that are not white.
+// The bounding box of the dark pixels (the faint smoothing fringe of a letter
+// that reaches a pixel past its origin is not counted).
 QRect Ink_Box(const QImage& image) {
   QRect box;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      if (!Is_White(image.pixel(x, y))) box |= QRect(x, y, 1, 1);
+      if (Is_Dark(image.pixel(x, y))) box |= QRect(x, y, 1, 1);
     }
   }
   return box;
