@@ -241,8 +241,11 @@ void TInput1Form::Continue_Click() {
     return;
   }
   // The place was not chosen: nothing is written and the person's date,
-  // time and place are as they were.
+  // time and place are as they were. No entry was accepted, so no person
+  // counts as chosen either (else the caller would take the InputData.dat of
+  // an earlier entry for this one), as when the place choice is cancelled.
   g.Person_1 = saved;
+  g.Archive_Chosen = 0;
   note_->clear();
   QDialog::done(QDialog::Rejected);
 }

@@ -175,12 +175,15 @@ TEST_F(PersonEntry, CancelledPlaceChoiceWritesNothingAndGivesBackThePerson) {
   Expect_Person_Unchanged();
   EXPECT_FALSE(form.isVisible());
 
-  // The place window left without a city: the same.
+  // The place window left without a city: the same, and a person chosen
+  // before no longer counts as chosen (the entry was not accepted).
+  Mainvar7().Archive_Chosen = 1;
   form.show();
   QTimer::singleShot(0, [&form] { form.Place_Form()->Continue_Click(); });
   form.Continue_Click();
   EXPECT_TRUE(messages.Contains(QStringLiteral("Не выбран город!")));
   EXPECT_EQ(Read(input), "earlier\r\n");
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 0);
   Expect_Person_Unchanged();
 
   // Esc on the entry window itself.
