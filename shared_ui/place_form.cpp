@@ -185,7 +185,9 @@ void TInput2Form::Region_Click(int region) {
   Clear_List(countries_);
   Clear_List(cities_);
   country_.clear();
-  countries_loaded_ = false;
+  // The countries-loaded flag changes only once a file is read: a region whose
+  // atlas cannot be opened leaves it, so a city taken earlier in this opening
+  // still counts.
   g.Atlas_File = Join_Path(g.Sys_Dir, Atlas_File_Names[static_cast<std::size_t>(region)]);
   std::string error;
   if (!Load_Atlas(g.Atlas_File, atlas_, &error, region)) {

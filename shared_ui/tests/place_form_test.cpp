@@ -226,6 +226,10 @@ TEST_F(PlaceForm, AnEarlierCityOfThisOpeningStillCountsAfterSwitchingRegion) {
   form.Choose_City("Брюссель");
   form.Region_Click(1);
   EXPECT_EQ(form.City_List()->count(), 0);
+  form.Region_Click(2);  // no sng.wdt in this folder: only its error
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+  messages.Clear();
   form.Continue_Click();
   EXPECT_TRUE(messages.messages.empty());
   EXPECT_EQ(Mainvar7().Place_Accepted, 1);
