@@ -156,7 +156,8 @@ TEST_F(PrintPrimsTest, CirclesNeedAPositiveRadiusAndACentreOnThePage) {
 }
 
 TEST_F(PrintPrimsTest, PolarDotIsACircleAboutThePolarPoint) {
-  Print_Polar_Dot(Color_Black, TBrushStyle::Solid, 10, 10.5, 4.4, 0, 0.05);
+  Print_Line(2, Color_Red, TPenStyle::Solid, 1, 1, 2, 2);
+  Print_Polar_Dot(Color_Aqua, TBrushStyle::Clear, 10, 10.5, 4.4, 0, 0.05);
   Print_Polar_Dot(Color_Black, TBrushStyle::Solid, 10, 10.5, 0, 0, 0.05);   // at the centre: never drawn
   Print_Polar_Dot(Color_Black, TBrushStyle::Solid, -1, 10.5, 4.4, 0, 0.05);
   const auto dots = printer_.Of(TPrintOp::Ellipse);
@@ -164,6 +165,9 @@ TEST_F(PrintPrimsTest, PolarDotIsACircleAboutThePolarPoint) {
   EXPECT_NEAR((dots[0].x1 + dots[0].x2) / 2, 5.6, kCm);
   EXPECT_NEAR((dots[0].y1 + dots[0].y2) / 2, 10.5, kCm);
   EXPECT_NEAR(dots[0].x2 - dots[0].x1, 0.1, kCm);
+  // Its own brush, outlined with the pen the previous primitive left.
+  EXPECT_EQ(dots[0].brush, (TBrush{Color_Aqua, TBrushStyle::Clear}));
+  EXPECT_EQ(dots[0].pen, (TPen{Color_Red, 2, TPenStyle::Solid}));
 }
 
 TEST_F(PrintPrimsTest, PolarTextMovesUpAndLeftByTheFontSize) {
@@ -392,6 +396,28 @@ TEST_F(CanvasPrimsTest, PointGlyphAddsDegreeOutsideAndRetrogradeMarkInside) {
   const double mark_x = Difference_X(retro_shown, direct_shown);
   EXPECT_GT(mark_x, 285);
   EXPECT_LT(mark_x, 315);
+}
+
+// The three pieces in their own fonts: the glyph bold at the full size on the
+// point, the degree regular at 0.7 of it (14) on radius R + 26, the
+// retrograde mark regular at 0.6 of it (12) on radius R - 20, all at the same
+// angle.
+TEST_F(CanvasPrimsTest, PointGlyphPiecesHaveTheirOwnSizesStylesAndRadii) {
+  const double angle = 200;
+  QImage drawn = New_Bitmap(400, 400);
+  {
+    TCanvas canvas(drawn);
+    Canvas_Point_Glyph(TGlyphPoint{"L", 17, -0.5}, 200, 200, 120, angle, canvas, 20, Color_Blue, 1, 0);
+  }
+  QImage pieces = New_Bitmap(400, 400);
+  {
+    TCanvas canvas(pieces);
+    Canvas_Polar_Text(200, 200, 120, angle, "L", TFontSpec{Glyph_Font_Name, 20, Font_Bold, Color_Blue}, canvas, 1);
+    Canvas_Polar_Text(200, 200, 146, angle, "17", TFontSpec{Glyph_Font_Name, 14, Font_Regular, Color_Blue}, canvas, 1);
+    Canvas_Polar_Text(200, 200, 100, angle, Glyph_Char(Retrograde_Mark_Code),
+                      TFontSpec{Glyph_Font_Name, 12, Font_Regular, Color_Blue}, canvas, 1);
+  }
+  EXPECT_EQ(drawn, pieces);
 }
 
 TEST_F(CanvasPrimsTest, PointGlyphLeavesTheCopyModeItSet) {
