@@ -246,14 +246,19 @@ TMyEdit5Form::TMyEdit5Form(QWidget* parent) : QDialog(parent) {
     move(area.center() - QPoint(size.width() / 2, size.height() / 2));
   }
   resize(size);
-  Set_Font_Size(10);
+  // The caption stays "Редактирование  текстов" until a text is loaded.
+  Set_Memo_Font(10);
 }
 
-void TMyEdit5Form::Set_Font_Size(int size) {
+void TMyEdit5Form::Set_Memo_Font(int size) {
   QFont font(QStringLiteral("Courier New"));
   font.setStyleHint(QFont::TypeWriter);
   font.setPointSize(size);
   memo_->setFont(font);
+}
+
+void TMyEdit5Form::Set_Font_Size(int size) {
+  Set_Memo_Font(size);
   setWindowTitle(QStringLiteral("Редактирование         Размер шрифта равен ") + QString::number(size));
 }
 
@@ -265,7 +270,7 @@ void TMyEdit5Form::showEvent(QShowEvent* event) {
 void TMyEdit5Form::Load() {
   const TMainvar7& g = Mainvar7();
   merge_file_ = Join_Path(g.Sys_Dir, "TmpFile2.tmp");
-  Set_Font_Size(10);
+  Set_Memo_Font(10);
   std::string bytes;
   if (File_Exists(g.Edit_File)) Read_File_Bytes(g.Edit_File, bytes);
   memo_->setPlainText(Memo_Text_From_Edit_File(bytes));

@@ -75,6 +75,7 @@ class TMyEdit5Form : public QDialog {
   void Save_Changes();
   // "Выйти без сохранения".
   void Exit_Without_Saving();
+  // Font size buttons "10".."14": the memo's font size and the caption.
   void Set_Font_Size(int size);
 
  protected:
@@ -82,6 +83,7 @@ class TMyEdit5Form : public QDialog {
 
  private:
   void Load();
+  void Set_Memo_Font(int size);
 
   QPlainTextEdit* memo_ = nullptr;
   QLabel* footer_ = nullptr;

@@ -270,6 +270,9 @@ TEST_F(TextEditor, ExitWithoutSavingTouchesNothing) {
 
 TEST_F(TextEditor, FontSizeButtonsSetTheCaption) {
   TMyEdit5Form form;
+  // Until a text is loaded the window has its own caption.
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Редактирование  текстов"));
+  EXPECT_EQ(form.Memo()->font().pointSize(), 10);
   form.show();
   form.Set_Font_Size(13);
   EXPECT_EQ(form.Memo()->font().pointSize(), 13);
