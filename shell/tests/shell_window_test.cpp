@@ -11,6 +11,7 @@
 #include "archive_form.h"
 #include "person_entry_form.h"
 #include "copy_client_form.h"
+#include "filing.h"
 #include "fonts.h"
 #include "help.h"
 #include "legend_form.h"
@@ -380,6 +381,51 @@ TEST_F(TShellTest, AnEnteredPersonIsUsableOnlyOnceClientDatHoldsIt) {
   EXPECT_TRUE(messages_.messages.empty());
   EXPECT_FALSE(window_->Entry_Pending());
   EXPECT_EQ(Mainvar7().Person_1.PersonName.rfind("Новиков Павел", 0), 0u);
+}
+
+// The whole entry flow with the companion's own filing: the line the entry
+// leaves in InputData.dat, completed and made current by the companion, is a
+// person the launcher accepts, whatever the zone, season and second.
+TEST_F(TShellTest, APersonFiledByTheCompanionCanBeLaunchedAt) {
+  struct TEntryCase {
+    const char* time;
+    const char* zone;
+    bool summer;
+    const char* coords;
+  } cases[] = {
+      {"09:00:00", "3", false, " 37°37’ВД  55°45’СШ"},
+      {"23:59:59", "-5", true, " 74°00’ЗД  40°43’СШ"},
+      {"00:00:00", "5.5", false, " 77°13’ВД  28°37’СШ"},
+      {"12:30:15", "-3", false, " 58°22’ЗД  34°36’ЮШ"},
+  };
+  for (const auto& c : cases) {
+    Start_With_Person("Алексеев Антон");
+    TInData p;
+    p.PersonName = "Новиков Павел";
+    p.DateText = "01.03.1990";
+    p.TimeText = c.time;
+    p.PlaceName = "Где-то";
+    p.ZoneText = c.zone;
+    p.SeasonFlag = std::string(c.summer ? kSummerFlag : kStandardFlag);
+    p.Coords = c.coords;
+    p.Sex = "M";
+    p.Note = "новый";
+    ASSERT_TRUE(Make_Person_Line(p, false, entered_line_));
+    window_->Enter_Person_Click();
+    ASSERT_TRUE(window_->Entry_Pending()) << c.time;
+
+    TFilingReport report;
+    ASSERT_TRUE(File_Input_Data(Mainvar7().Sys_Dir, Mainvar7().Archive_Full_Name, report)) << report.message;
+    ASSERT_TRUE(report.current) << report.message;
+
+    launches_.launches.clear();
+    messages_.Clear();
+    Trigger(QStringLiteral("   Индивидуальный гороскоп "), QStringLiteral("Натальный  гороскоп"));
+    EXPECT_EQ(launches_.launches.size(), 1u) << c.time << " " << c.zone;
+    EXPECT_TRUE(messages_.messages.empty()) << c.time << " " << c.zone;
+    EXPECT_FALSE(window_->Entry_Pending());
+    EXPECT_EQ(Mainvar7().Person_1.PersonName.rfind("Новиков Павел", 0), 0u);
+  }
 }
 
 TEST_F(TShellTest, ACancelledEntryStartsNoCompanionAndClearsTheChoice) {
