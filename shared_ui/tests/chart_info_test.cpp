@@ -46,10 +46,14 @@ TEST(ChartInfo, LabelRowsAndTheEmptySeparator) {
   using R = std::vector<std::string>;
   EXPECT_EQ(Row(texts, 0), (R{"Планет ", "Огонь", "Земля", "Воздух", "Вода"}));
   EXPECT_EQ(Row(texts, 2), (R{"Планет в квад-", "В кардинальном", "В фиксированном", "В мутабельном", ""}));
+  EXPECT_EQ(Row(texts, 4), (R{"Планет ", "Творчества", "Стабильности", "Трансформации", ""}));
+  EXPECT_EQ(Row(texts, 6), (R{"Планет ", "В мужских", "В женских", "", ""}));
   EXPECT_EQ(Row(texts, 8), (R{"Планет в квад- ", "I  Интуиция", "II  Эмоции", "III  Восприятие", "IV  Мышление"}));
   EXPECT_EQ(Row(texts, 10), (R{"", "", "", "", ""}));
+  EXPECT_EQ(Row(texts, 11), (R{"Планет ", "Угловых", "Следующих", "Падающих", ""}));
   EXPECT_EQ(Row(texts, 13), (R{"Планет ", "В восточной", "В западной", "Над горизонтом", "Под горизонтом"}));
   EXPECT_EQ(Row(texts, 15), (R{"Планет в квад-", "В I", "Во II", "В III", "В IV"}));
+  EXPECT_EQ(Row(texts, 17), (R{"Планет ", "Творчества", "Стабильности", "Трансформации", ""}));
   EXPECT_EQ(Row(texts, 19), (R{"Планет в", "Жизни", "Деятельности", "Связи", "Трансформации"}));
   // Label rows keep their labels whole, count rows the end of the heading.
   for (int r : {0, 2, 4, 6, 8, 10, 11, 13, 15, 17, 19}) {
