@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
 
 #include "canvas.h"
 #include "draw_grid.h"
@@ -175,6 +178,8 @@ TOboznachForm::TOboznachForm(QWidget* parent) : QDialog(parent) {
   Set_Column_Widths();
   grid_->Set_On_Draw_Cell(
       [](TCanvas& canvas, int col, int row, const QRect& rect, unsigned) { Draw_Legend_Cell(canvas, col, row, rect); });
+  grid_->viewport()->setMouseTracking(true);
+  grid_->viewport()->installEventFilter(this);
 
   print_button_ = new QPushButton(QStringLiteral(" Печатать"), this);
   help_button_ = new QPushButton(QStringLiteral("   Помощь"), this);
@@ -219,3 +224,51 @@ void TOboznachForm::showEvent(QShowEvent* event) {
 }
 
 void TOboznachForm::Print_Click() { Print_Legend_Page(); }
+
+namespace {
+constexpr int kBorderGrip = 3;   // pixels either side of a column border
+constexpr int kMinColWidth = 10;
+}  // namespace
+
+int TOboznachForm::Border_Col_At(const QPoint& pos) const {
+  for (int c = 0; c < Legend_Cols; ++c) {
+    const QRect r = grid_->Cell_Rect(c, 0);
+    if (r.isEmpty() || pos.y() < r.top() || pos.y() > r.bottom()) continue;
+    if (std::abs(pos.x() - (r.right() + 1)) <= kBorderGrip) return c;
+  }
+  return -1;
+}
+
+bool TOboznachForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != grid_->viewport()) return QDialog::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      const int col = e->button() == Qt::LeftButton ? Border_Col_At(e->position().toPoint()) : -1;
+      if (col < 0) break;
+      drag_col_ = col;
+      drag_x_ = e->position().toPoint().x();
+      drag_width_ = grid_->Col_Width(col);
+      return true;
+    }
+    case QEvent::MouseMove: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      const QPoint pos = e->position().toPoint();
+      if (drag_col_ >= 0) {
+        grid_->Set_Col_Width(drag_col_, std::max(kMinColWidth, drag_width_ + pos.x() - drag_x_));
+        return true;
+      }
+      if (Border_Col_At(pos) >= 0) grid_->viewport()->setCursor(Qt::SplitHCursor);
+      else grid_->viewport()->unsetCursor();
+      break;
+    }
+    case QEvent::MouseButtonRelease:
+      if (drag_col_ >= 0) {
+        drag_col_ = -1;
+        return true;
+      }
+      break;
+    default: break;
+  }
+  return QDialog::eventFilter(watched, event);
+}

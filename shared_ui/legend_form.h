@@ -43,10 +43,20 @@ class TOboznachForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The user widens or narrows a column by dragging its right border in the
+  // heading row.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Print_Click();
   void Set_Column_Widths();
+  // The column whose right border in the heading row is under `pos` (of the
+  // grid's drawing area), or -1.
+  int Border_Col_At(const QPoint& pos) const;
+
+  int drag_col_ = -1;  // the column being resized
+  int drag_x_ = 0;
+  int drag_width_ = 0;
 
   TDrawGrid* grid_ = nullptr;
   QPushButton* print_button_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cmath>
@@ -91,8 +92,33 @@ TEST_F(LegendForm, GridIsLaidOutAndDrawnInItsColours) {
   EXPECT_EQ(grid->Row_Height(0), 33);
   EXPECT_EQ(grid->Row_Height(44), 33);
 
+  // The user drags a column's right border in the heading row; a drag
+  // that starts elsewhere resizes nothing.
+  auto drag = [&](QPoint from, int dx) {
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+      QMouseEvent e(type, QPointF(at), grid->viewport()->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+      QApplication::sendEvent(grid->viewport(), &e);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, from + QPoint(dx / 2, 0), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, from + QPoint(dx, 0), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from + QPoint(dx, 0), Qt::LeftButton, Qt::NoButton);
+  };
+  const QRect heading = grid->Cell_Rect(4, 0);
+  ASSERT_FALSE(heading.isEmpty());
+  drag(QPoint(heading.right() + 1, heading.center().y()), 80);
+  EXPECT_EQ(grid->Col_Width(4), 300);
+  drag(QPoint(heading.right() + 1, grid->Cell_Rect(4, 2).center().y()), 50);  // not the heading row
+  drag(QPoint(heading.center().x(), heading.center().y()), 50);                // not a border
+  EXPECT_EQ(grid->Col_Width(4), 300);
+  EXPECT_EQ(grid->Col_Width(5), 70);
+  drag(QPoint(grid->Cell_Rect(4, 0).right() + 1, heading.center().y()), -400);  // never narrower than a sliver
+  EXPECT_GT(grid->Col_Width(4), 0);
+  EXPECT_LT(grid->Col_Width(4), 20);
+
   // A resized column is set back on the next opening.
-  grid->Set_Col_Width(4, 300);
+  drag(QPoint(grid->Cell_Rect(4, 0).right() + 1, heading.center().y()), 200);
+  EXPECT_GT(grid->Col_Width(4), 200);
   form.hide();
   form.show();
   EXPECT_EQ(grid->Col_Width(4), 220);
