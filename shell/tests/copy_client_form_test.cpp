@@ -198,6 +198,36 @@ TEST_F(TCopyClientTest, ReplacingAnArchiveWithUnsavedMovesSavesOrDropsThemWhole)
   EXPECT_EQ(form_->Left_Lines()->count(), 1);
 }
 
+// The close box saves nothing, and the next opening starts afresh: neither
+// list in use, no second archive, so nothing of the last opening is saved.
+TEST_F(TCopyClientTest, ClosingWithoutSavingAndOpeningAgainStartsAfresh) {
+  const auto before = All_Lines({"Archiv1", "Second"});
+  const std::string archiv1 = File(QStringLiteral("Archivs/Archiv1"));
+  form_->show();
+  form_->Choose_Current_Archive(QStringLiteral("Second"));
+  form_->Choose_Second_Archive(QStringLiteral("Archiv1"));
+  Select_Rows(form_->Right_Lines(), {0, 1});
+  form_->Move_Left();
+  form_->reject();  // the close box
+  EXPECT_EQ(All_Lines({"Archiv1", "Second"}), before);
+  EXPECT_FALSE(Registry_Value_Exists(Shell_Registry_Key, QStringLiteral("rNameArchiv")));
+  EXPECT_EQ(Mainvar7().Archive_Name, "Second");  // the pick stays in the program
+
+  form_->show();  // opened again
+  EXPECT_FALSE(form_->Left_In_Use());
+  EXPECT_FALSE(form_->Right_In_Use());
+  EXPECT_EQ(form_->Right_Lines()->count(), 0);
+  EXPECT_EQ(form_->Left_Name()->text(), QStringLiteral("Архив не выбран"));
+  EXPECT_EQ(form_->Right_Name()->text(), QStringLiteral("Архив не выбран"));
+  EXPECT_FALSE(form_->Right_Button()->isEnabled());
+  EXPECT_FALSE(form_->Left_Button()->isEnabled());
+  ASSERT_TRUE(form_->Save_Click());
+  EXPECT_EQ(File(QStringLiteral("Archivs/Archiv1")), archiv1);
+  EXPECT_EQ(All_Lines({"Archiv1", "Second"}), before);
+  EXPECT_EQ(Registry_String(Shell_Registry_Key, QStringLiteral("rNameArchiv")), QStringLiteral("Second"));
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
 TEST_F(TCopyClientTest, AFailedSaveLeavesBothFilesAsTheyWere) {
   form_->Choose_Current_Archive(QStringLiteral("Archiv1"));
   form_->Choose_Second_Archive(QStringLiteral("Second"));
