@@ -358,8 +358,10 @@ bool TOV_2012Form::Person_Usable() {
     return false;
   }
   if (pending_entry_) {
+    // The entered person is now the current one: the status bar follows.
     g.Person_1 = person;
     pending_entry_.reset();
+    Set_Panel(0, (QStringLiteral("  Имя:  ") + Q(g.Person_1.PersonName)).left(kPersonPanelLength));
   }
   return true;
 }

@@ -425,6 +425,7 @@ TEST_F(TShellTest, APersonFiledByTheCompanionCanBeLaunchedAt) {
     EXPECT_TRUE(messages_.messages.empty()) << c.time << " " << c.zone;
     EXPECT_FALSE(window_->Entry_Pending());
     EXPECT_EQ(Mainvar7().Person_1.PersonName.rfind("Новиков Павел", 0), 0u);
+    EXPECT_TRUE(window_->Panel_Text(0).startsWith(QStringLiteral("  Имя:  Новиков Павел")));
   }
 }
 
