@@ -172,31 +172,9 @@ bool Decode_Columns(std::string_view text, char32_t* out, int count) {
       out[c] = U' ';
       continue;
     }
-    const unsigned char b0 = static_cast<unsigned char>(text[i]);
-    int extra = 0;
     char32_t cp = 0;
-    if (b0 < 0x80) {
-      cp = b0;
-    } else if ((b0 & 0xE0) == 0xC0) {
-      cp = b0 & 0x1F;
-      extra = 1;
-    } else if ((b0 & 0xF0) == 0xE0) {
-      cp = b0 & 0x0F;
-      extra = 2;
-    } else if ((b0 & 0xF8) == 0xF0) {
-      cp = b0 & 0x07;
-      extra = 3;
-    } else {
-      return false;
-    }
-    if (i + extra >= text.size()) return false;  // cut in the middle of a character
-    for (int k = 1; k <= extra; ++k) {
-      const unsigned char b = static_cast<unsigned char>(text[i + k]);
-      if ((b & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (b & 0x3F);
-    }
+    if (!Decode_Utf8_At(text, i, cp)) return false;
     out[c] = cp;
-    i += 1 + extra;
   }
   return true;
 }

@@ -16,9 +16,10 @@ const char32_t kHigh[128] = {
     0x440, 0x441, 0x442, 0x443, 0x444, 0x445, 0x446, 0x447, 0x448, 0x449, 0x44a, 0x44b, 0x44c, 0x44d, 0x44e, 0x44f,
 };
 
-// Decodes one UTF-8 sequence at text[i]; advances i. Returns false on a
-// malformed sequence.
-bool Next_Code_Point(std::string_view text, std::size_t& i, char32_t& cp) {
+}  // namespace
+
+bool Decode_Utf8_At(std::string_view text, std::size_t& i, char32_t& cp) {
+  if (i >= text.size()) return false;
   const auto b0 = static_cast<unsigned char>(text[i]);
   int extra = 0;
   if (b0 < 0x80) {
@@ -44,8 +45,6 @@ bool Next_Code_Point(std::string_view text, std::size_t& i, char32_t& cp) {
   i += 1 + extra;
   return true;
 }
-
-}  // namespace
 
 char32_t Cp1251_Code_Point(unsigned char byte) {
   return byte < 0x80 ? byte : kHigh[byte - 0x80];
@@ -92,7 +91,7 @@ bool Utf8_To_Cp1251(std::string_view utf8, std::string& out, std::string* error)
   while (i < utf8.size()) {
     char32_t cp = 0;
     const std::size_t start = i;
-    if (!Next_Code_Point(utf8, i, cp)) {
+    if (!Decode_Utf8_At(utf8, i, cp)) {
       if (error) *error = "неверный текст в байте " + std::to_string(start + 1);
       return false;
     }
@@ -132,7 +131,7 @@ std::string Fit_Field(std::string_view utf8, std::size_t width) {
   while (i < utf8.size() && n < width) {
     std::size_t start = i;
     char32_t cp = 0;
-    if (!Next_Code_Point(utf8, i, cp)) {
+    if (!Decode_Utf8_At(utf8, i, cp)) {
       i = start + 1;
       cp = '?';
     }

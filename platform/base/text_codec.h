@@ -19,6 +19,10 @@ int Cp1251_Byte_Of(char32_t code_point);
 // The Unicode code point one CP1251 byte decodes to.
 char32_t Cp1251_Code_Point(unsigned char byte);
 
+// Decodes the UTF-8 character at text[i] and moves i past it. False, with i
+// unchanged, at the end or on a malformed or cut sequence.
+bool Decode_Utf8_At(std::string_view text, std::size_t& i, char32_t& cp);
+
 // Length of a UTF-8 text in characters (code points).
 std::size_t Utf8_Length(std::string_view utf8);
 // Appends one code point to a UTF-8 text.
