@@ -1,0 +1,199 @@
+#include "natal_report.h"
+
+#include <QApplication>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <string_view>
+
+#include "desktop.h"
+#include "files.h"
+#include "keyed_text.h"
+#include "message_box.h"
+#include "numbers.h"
+#include "text_codec.h"
+
+namespace {
+
+struct TMansion {
+  int start;
+  const char* name;
+};
+constexpr std::array<TMansion, 27> kMansions = {{
+    {0, "Ашвини"},         {13, "Бхарани"},     {26, "Криттика"},       {40, "Рохини"},
+    {53, "Мригашира"},     {66, "Ардра"},       {80, "Пунарвасу"},      {93, "Пушья"},
+    {106, "Ашлеша"},       {120, "Магха"},      {133, "Пурвапхалгуни"}, {146, "Уттарапхалгуни"},
+    {160, "Хаста"},        {173, "Читра"},      {186, "Свати"},         {200, "Висакха"},
+    {213, "Анурадха"},     {226, "Джйестха"},   {240, "Мула"},          {253, "Пурвашадха"},
+    {266, "Уттарашадха"},  {280, "Шраван"},     {293, "Дхаништха"},     {306, "Сатабиша"},
+    {320, "Пурвабхадрапада"}, {333, "Уттарабхадрапада"}, {346, "Ревати"},
+}};
+
+struct TFamily {
+  int switch_number;
+  const char* prefix;
+  std::array<int, 5> codes;
+  int count;
+};
+constexpr std::array<TFamily, 4> kFamilies = {{
+    {7, "A_P", {0, 60, 90, 120, 180}, 5},
+    {8, "MA_P", {30, 45, 135, 150, 0}, 4},
+    {9, "TA_P", {36, 72, 108, 144, 0}, 4},
+    {10, "KA_P", {20, 40, 80, 100, 0}, 4},
+}};
+
+bool In_Family(const TFamily& f, std::uint32_t code) {
+  for (int i = 0; i < f.count; ++i)
+    if (static_cast<std::uint32_t>(f.codes[static_cast<std::size_t>(i)]) == code) return true;
+  return false;
+}
+
+class TReportWriter {
+ public:
+  TReportWriter(const TChartPoints& points, const TAspectMatrix& aspects, const THouseNumbers& houses)
+      : points_(points), aspects_(aspects), houses_(houses), v_(Mainvar7()) {}
+
+  bool Write();
+
+ private:
+  bool On(int n) const { return v_.Settings.Interp_Options[static_cast<std::size_t>(n)] == 1; }
+  int House_Of(int p) const { return p >= 1 && p <= 44 ? houses_[static_cast<std::size_t>(p - 1)] : 0; }
+  const TChartPoint& Point(int p) const { return points_[static_cast<std::size_t>(p - 1)]; }
+  std::uint32_t Aspect(int a, int b) const {
+    return aspects_[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(b - 1)].AspectIndex;
+  }
+  bool Ask(const std::string& file, int k1, int k2, int k3, int k4, int k5, int k6, int k7) {
+    if (!ok_) return false;
+    ok_ = Append_Text_Record(v_.Main_Dir + "T_Raziz\\" + file, report_, k1, k2, k3, k4, k5, k6, k7);
+    return ok_;
+  }
+  void House(int n);
+
+  const TChartPoints& points_;
+  const TAspectMatrix& aspects_;
+  const THouseNumbers& houses_;
+  TMainvar7& v_;
+  std::string report_;
+  int variant_ = 0;
+  bool ok_ = true;
+};
+
+bool TReportWriter::Write() {
+  report_ = Resolve_Path(v_.Texts_File);
+  const TInData& person = v_.Person_1;
+  std::string header = person.PersonName + "   " + person.DateText + "г.   " + person.TimeText + "   " +
+                       person.PlaceName + "\r\r" + "                   АНАЛИЗ НАТАЛЬНОГО ГОРОСКОПА" + "\r\r";
+  std::string bytes, error;
+  if (!Utf8_To_Cp1251(header, bytes, &error)) {
+    Show_Error(QStringLiteral(" Заголовок отчета не записывается в кодировке Windows-1251: %1 ")
+                   .arg(QString::fromStdString(error)));
+    return false;
+  }
+  if (!Write_File_Atomic(report_, bytes, &error)) {
+    Show_Error(QStringLiteral(" Невозможно записать файл отчета %1: %2 ")
+                   .arg(QString::fromStdString(report_), QString::fromStdString(error)));
+    return false;
+  }
+  for (int i = 1; i <= 12; ++i) {
+    const int sign = points_[static_cast<std::size_t>(30 + i)].Sign;
+    v_.Cusp_Signs_1[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(sign);
+    v_.House_Rulers_1[static_cast<std::size_t>(i)] =
+        sign >= 1 && sign <= 12 ? v_.Settings.Sign_Rulers[static_cast<std::size_t>(sign)] : 0;
+  }
+  const int sun_sign = Point(1).Sign;
+  if (On(1)) Ask("Preambul.doc", 0, sun_sign, 0, 0, 0, 0, 0);
+  if (On(2)) Ask("P1_z.doc", 0, sun_sign, 1, 0, 0, 0, person.Sex == "M" ? 0 : 1);
+  for (int n = 1; n <= 12 && ok_; ++n) {
+    House(n);
+    Process_Messages();
+  }
+  if (!ok_) return false;
+  std::ofstream out(report_, std::ios::binary | std::ios::app);
+  out << std::string(42, ' ') << "-----" << '\r';
+  if (!out.flush()) {
+    Show_Error(QStringLiteral(" Невозможно дописать файл отчета %1 ").arg(QString::fromStdString(report_)));
+    return false;
+  }
+  return true;
+}
+
+void TReportWriter::House(int n) {
+  const std::string num = std::to_string(n);
+  if (On(3)) {
+    const int sign = Point(30 + n).Sign;
+    if (v_.Person_1.Sex == "M") Ask("Ku" + num + "M.doc", n, sign, 0, 0, 0, 0, 0);
+    else if (v_.Person_1.Sex == "F") Ask("Ku" + num + "F.doc", n, sign, 0, 0, 0, 0, 0);
+  }
+  if (On(6)) {
+    const int ruler = v_.House_Rulers_1[static_cast<std::size_t>(n)];
+    if (ruler >= 1 && ruler <= 30) {
+      // The almuten's own variant: it does not change the variant of the
+      // lookups that follow.
+      const int variant = Point(ruler).AspectScore > 0 ? 0 : 50;
+      Ask("Al" + num + ".doc", n, 0, 0, variant, House_Of(ruler), 0, 0);
+    }
+  }
+  for (int p = 1; p <= 18; ++p) {
+    if (House_Of(p) != n) continue;
+    const std::string ps = std::to_string(p);
+    if (On(4) && p != 14) {
+      const int score = Point(p).AspectScore;
+      if (score > 0) variant_ = 0;
+      else if (score < 0) variant_ = 50;
+      Ask("P" + ps + "_d.doc", n, 0, p, variant_, 0, 0, 0);
+    }
+    if (On(5) && p != 1 && p != 14) Ask("P" + ps + "_z.doc", 0, Point(p).Sign, p, variant_, 0, 0, 0);
+    for (const TFamily& f : kFamilies) {
+      if (!On(f.switch_number)) continue;
+      for (int q = p + 1; q <= 18; ++q) {
+        const std::uint32_t c = Aspect(p, q);
+        if (c != kNoAspect && In_Family(f, c))
+          Ask(std::string(f.prefix) + ps + ".doc", 0, 0, p, static_cast<int>(c), 0, 0, q);
+      }
+    }
+    if (On(11)) {
+      for (int k = 1; k <= 12; ++k) {
+        const std::uint32_t c = aspects_[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(30 + k)].AspectIndex;
+        if (c == 0 || c == 60 || c == 90 || c == 120 || c == 180)
+          Ask("A_P" + ps + "_k.doc", 0, 0, p, static_cast<int>(c), k, 0, 0);
+      }
+    }
+    if (On(12)) {
+      for (int row = 1; row <= 20; ++row) {
+        const TStarRow& r = v_.Star_Table_1[static_cast<std::size_t>(row)];
+        int point = 0, star = 0;
+        if (r[9] == " " || !Parse_Int(r[9], point) || point != p) continue;
+        if (!Parse_Int(r[8], star)) star = 0;
+        Ask("P" + ps + "_Star.doc", 0, 0, star, 0, 0, 0, p);
+        break;
+      }
+    }
+    if (On(13) && !Point(p).Unavailable) {
+      const int k = Find_Nakshatra(static_cast<int>(std::trunc(Point(p).Longitude)));
+      Ask("P" + ps + "_naks.doc", 0, 0, p, 0, 0, 0, k);
+    }
+  }
+  for (int p = 19; p <= 30; ++p) {
+    const bool asteroid = p <= 22;
+    if (!On(asteroid ? 14 : 15) || House_Of(p) != n) continue;
+    Ask("P" + std::to_string(p) + ".doc", n, 0, p, 0, 0, 0, 0);
+  }
+}
+
+}  // namespace
+
+int Find_Nakshatra(int degrees, std::string* name) {
+  int k = 1;
+  for (int i = 0; i < 27; ++i)
+    if (kMansions[static_cast<std::size_t>(i)].start <= degrees) k = i + 1;
+  if (name) *name = kMansions[static_cast<std::size_t>(k - 1)].name;
+  return k;
+}
+
+bool Natal_Report(TChartPoints points, TAspectMatrix aspects, THouseNumbers houses) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  TReportWriter writer(points, aspects, houses);
+  const bool ok = writer.Write();
+  QApplication::restoreOverrideCursor();
+  return ok;
+}

@@ -1,0 +1,384 @@
+#include "raziz_interpreter.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialog_frame.h"
+#include "glyph_font.h"
+#include "mainvar7.h"
+#include "registry.h"
+#include "settings_file.h"
+
+namespace {
+
+const char* const kRoman[13] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+
+QStringList Points(int first, int last) {
+  static const char* names[19] = {"",
+                                  "  Солнце",
+                                  "  Луна",
+                                  "  Меркурий",
+                                  "  Венера",
+                                  "  Марс",
+                                  "  Юпитер",
+                                  "  Сатурн",
+                                  "  Уран",
+                                  "  Нептун",
+                                  "  Плутон",
+                                  "  Хирон",
+                                  "  Прозерпина",
+                                  "  Сев. Лунный узел",
+                                  "  Южный Лунный узел",
+                                  "  Белая Луна",
+                                  "  Черная Луна",
+                                  "  Колесо Фортуны",
+                                  "  Крест Судьбы"};
+  QStringList items;
+  for (int p = first; p <= last; ++p) items << QString::fromUtf8(names[p]);
+  return items;
+}
+std::vector<int> Range(int first, int last) {
+  std::vector<int> v;
+  for (int i = first; i <= last; ++i) v.push_back(i);
+  return v;
+}
+QStringList Houses(const char* form = "  %1 дом", int width = 0) {
+  QStringList items;
+  for (int i = 1; i <= 12; ++i) items << QString::fromUtf8(form).arg(QString::fromLatin1(kRoman[i]), width);
+  return items;
+}
+QStringList Signs() {
+  QStringList items;
+  for (int i = 1; i <= 12; ++i) items << QStringLiteral("  ") + QString::fromUtf8(Sign_Names[static_cast<std::size_t>(i)].data(), static_cast<qsizetype>(Sign_Names[static_cast<std::size_t>(i)].size()));
+  return items;
+}
+
+TPickList List(const QString& heading, QStringList items, std::vector<int> values, int key, bool required,
+               const QString& missing) {
+  TPickList l;
+  l.heading = heading;
+  l.items = std::move(items);
+  l.values = std::move(values);
+  l.key = key;
+  l.required = required;
+  l.missing_name = missing;
+  return l;
+}
+
+TPickList Variant_List(const char* tense) {
+  return List(QStringLiteral("Вариант"),
+              {QStringLiteral(" В благоприятных аспектах"), QString::fromUtf8(tense)}, {0, 50}, 3, false, {});
+}
+
+std::string Num(int n) { return std::to_string(n); }
+
+TTextPickerSpec Aspect_Picker(const char* caption, QStringList aspects, std::vector<int> codes, const char* prefix) {
+  TTextPickerSpec s;
+  s.caption = QString::fromUtf8(caption);
+  s.lists.push_back(List(QStringLiteral("Планеты"), Points(1, 18), Range(1, 18), 2, true, QStringLiteral("планету слева")));
+  s.lists.push_back(List(QStringLiteral("Планеты"), Points(1, 18), Range(1, 18), 6, true, QStringLiteral("планету справа")));
+  s.lists.push_back(List(QStringLiteral("Аспекты"), std::move(aspects), std::move(codes), 3, true, QStringLiteral("аспект")));
+  s.hints << QStringLiteral("Выберите мышкой в левом и правом окнах нужные планеты  и аспект,")
+          << QStringLiteral("затем щелкните на кнопке  \"Редактировать\" ");
+  s.adjust = TPickAdjust::Aspect_Pair;
+  const std::string p = prefix;
+  s.file_name = [p](const TTextKeys& k, const std::string&) { return p + Num(k[2]) + ".DOC"; };
+  return s;
+}
+
+}  // namespace
+
+TTextPickerSpec Natw_Spec(int n) {
+  TTextPickerSpec s;
+  s.hints << QStringLiteral("Выберите мышкой нужные элементы в списках,")
+          << QStringLiteral("затем щелкните на кнопке  \"Редактировать\" ");
+  switch (n) {
+    case 1:
+      s.caption = QStringLiteral("   Куспиды  домов в знаках Зодиака");
+      s.lists.push_back(List(QStringLiteral("Дома"), Houses(), Range(1, 12), 0, true, QStringLiteral("дом")));
+      s.lists.push_back(List(QStringLiteral("Знаки"), Signs(), Range(1, 12), 1, true, QStringLiteral("знак")));
+      {
+        TPickList sex = List(QStringLiteral("Пол"), {QStringLiteral("    Мужчина"), QStringLiteral("    Женщина")}, {},
+                             0, true, QStringLiteral("пол"));
+        sex.kind = TPickKind::Sex_Letter;
+        s.lists.push_back(sex);
+      }
+      s.file_name = [](const TTextKeys& k, const std::string& letter) { return "KU" + Num(k[0]) + letter + ".DOC"; };
+      break;
+    case 2:
+      s.caption = QStringLiteral("   Планеты и другие элементы в домах радикса ");
+      s.lists.push_back(List(QStringLiteral("Планеты"), Points(1, 18), Range(1, 18), 2, true, QStringLiteral("планету")));
+      s.lists.push_back(List(QStringLiteral("Дома"), Houses(), Range(1, 12), 0, true, QStringLiteral("дом")));
+      s.lists.push_back(Variant_List(" В напряженных аспектах "));
+      s.adjust = TPickAdjust::South_Node_House;
+      s.file_name = [](const TTextKeys& k, const std::string&) { return "P" + Num(k[2]) + "_D.DOC"; };
+      break;
+    case 3:
+      s.caption = QStringLiteral("   Планеты  в знаках Зодиака");
+      s.lists.push_back(List(QStringLiteral("Планеты"), Points(2, 18), Range(2, 18), 2, true, QStringLiteral("планету")));
+      s.lists.push_back(List(QStringLiteral("Знаки"), Signs(), Range(1, 12), 1, true, QStringLiteral("знак")));
+      s.lists.push_back(Variant_List(" В напряженных аспектах"));
+      s.adjust = TPickAdjust::South_Node_Sign;
+      s.file_name = [](const TTextKeys& k, const std::string&) { return "P" + Num(k[2]) + "_Z.DOC"; };
+      break;
+    case 4:
+      s.caption = QStringLiteral("   Альмутены домов в домах радикса");
+      s.lists.push_back(List(QStringLiteral("Альмутен"), Houses("%1 дома", 6),
+                             Range(1, 12), 0, true, QStringLiteral("дом, чей альмутен")));
+      s.lists.push_back(List(QStringLiteral("находится в"), Houses("%1 дом", 6),
+                             Range(1, 12), 4, true, QStringLiteral("дом, где стоит альмутен")));
+      s.lists.push_back(Variant_List(" В напряженых аспектах"));
+      s.file_name = [](const TTextKeys& k, const std::string&) { return "AL" + Num(k[0]) + ".DOC"; };
+      break;
+    case 5:
+      s.caption = QStringLiteral("   Символы и атрибутика солнечного знака");
+      s.lists.push_back(List(QStringLiteral("Знаки"), Signs(), Range(1, 12), 1, true, QStringLiteral("знак")));
+      s.file_name = [](const TTextKeys&, const std::string&) { return std::string("PREAMBUL.DOC"); };
+      break;
+    case 6:
+      return Aspect_Picker("   Мажорные аспекты  планет  и  других  элементов  радикса",
+                           {QStringLiteral(" Соединение"), QStringLiteral(" Секстиль"), QStringLiteral(" Квадратура"),
+                            QStringLiteral(" Тригон"), QStringLiteral(" Оппозиция")},
+                           {0, 60, 90, 120, 180}, "A_P");
+    case 7: {
+      s.caption = QStringLiteral("   Планеты в соединении с неподвижными звездами");
+      QStringList items = Points(1, 18);
+      items << QStringLiteral("  Asc") << QStringLiteral("  MC");
+      std::vector<int> values = Range(1, 18);
+      values.push_back(32);
+      values.push_back(41);
+      TPickList points = List(QStringLiteral("Планеты"), items, values, 6, true, QStringLiteral("планету"));
+      points.clears_keys = true;
+      s.lists.push_back(points);
+      TPickList stars = List(QStringLiteral("Звезды"), {}, {}, 2, true, QStringLiteral("звезду"));
+      stars.kind = TPickKind::Line_Number;
+      stars.lines_file = "T_Raziz\\Stars2.doc";
+      stars.fixed_pitch = true;
+      s.lists.push_back(stars);
+      s.hints = {QStringLiteral("Выберите планету и звезду, затем щелкните на кнопке \"Редактировать\"")};
+      s.keep_keys_after_edit = true;
+      s.file_name = [](const TTextKeys& k, const std::string&) { return "P" + Num(k[6]) + "_Star.DOC"; };
+      break;
+    }
+    case 8: {
+      s.caption = QStringLiteral("   Лунные стоянки (накшатры)");
+      QStringList items = Points(1, 18);
+      items << QStringLiteral(" Asc") << QStringLiteral(" MC");
+      std::vector<int> values = Range(1, 18);
+      values.push_back(32);
+      values.push_back(41);
+      s.lists.push_back(List(QStringLiteral("Планеты"), items, values, 2, true, QStringLiteral("планету")));
+      TPickList mansions = List(QStringLiteral("Лунные стоянки"), {}, {}, 6, true, QStringLiteral("лунную стоянку"));
+      mansions.kind = TPickKind::Line_Number;
+      mansions.lines_file = "T_RAZIZ\\Nakshat1.doc";
+      mansions.fixed_pitch = true;
+      s.lists.push_back(mansions);
+      s.file_name = [](const TTextKeys& k, const std::string&) { return "P" + Num(k[2]) + "_Naks.DOC"; };
+      break;
+    }
+    case 9:
+    case 10: {
+      if (n == 9) {
+        s.caption = QStringLiteral("   Астероиды  в домах и знаках радикса ");
+        s.lists.push_back(List(QStringLiteral("Астероиды"),
+                               {QStringLiteral("  Церера"), QStringLiteral("  Паллада"), QStringLiteral("  Юнона"),
+                                QStringLiteral("  Веста")},
+                               Range(19, 22), 2, true, QStringLiteral("астероид")));
+      } else {
+        s.caption = QStringLiteral("   Транснептуновые (Уранианские) планеты  в домах и знаках радикса ");
+        s.lists.push_back(List(QStringLiteral("Планеты"),
+                               {QStringLiteral("  Купидон"), QStringLiteral("  Гадес"), QStringLiteral("  Зевс"),
+                                QStringLiteral("  Кронос"), QStringLiteral("  Аполлон"), QStringLiteral("  Адметос"),
+                                QStringLiteral("  Вулкан"), QStringLiteral("  Посейдон")},
+                               Range(23, 30), 2, true, QStringLiteral("планету")));
+      }
+      TPickList where = List(QStringLiteral("Дома и знаки"), Houses() + Signs(), {}, 0, true, QStringLiteral("дом или знак"));
+      where.kind = TPickKind::House_Or_Sign;
+      s.lists.push_back(where);
+      s.file_name = [](const TTextKeys& k, const std::string&) { return "P" + Num(k[2]) + ".DOC"; };
+      break;
+    }
+    case 11:
+      s.caption = QStringLiteral("   Солнце в знаках Зодиака");
+      s.lists.push_back(List(QStringLiteral("Знаки"), Signs(), Range(1, 12), 1, true, QStringLiteral("знак")));
+      s.lists.push_back(List(QStringLiteral("Гороскоп"),
+                             {QStringLiteral("  В гороскопе мужчины"), QStringLiteral("  В гороскопе женщины")}, {0, 1},
+                             6, true, QStringLiteral("гороскоп мужчины или женщины")));
+      s.fixed_keys = {{2, 1}};
+      s.file_name = [](const TTextKeys&, const std::string&) { return std::string("P1_Z.DOC"); };
+      break;
+    case 12:
+      return Aspect_Picker("   Минорные аспекты  планет  и  других  элементов  радикса",
+                           {QStringLiteral(" Полусекстиль          30гр"), QStringLiteral(" Полуквадрат           45гр"),
+                            QStringLiteral(" Полутораквадрат  135гр"), QStringLiteral(" Квиконс                 150гр")},
+                           {30, 45, 135, 150}, "MA_P");
+    case 13:
+      return Aspect_Picker("   Творческие аспекты  планет  и  других  элементов  радикса",
+                           {QStringLiteral(" Дециль                      36гр"), QStringLiteral(" Квинтиль                   72гр"),
+                            QStringLiteral(" Полутораквинтиль  108гр"), QStringLiteral(" Биквинтиль              144гр")},
+                           {36, 72, 108, 144}, "TA_P");
+    case 14:
+      return Aspect_Picker("   Кармические аспекты  планет  и  других  элементов  радикса",
+                           {QStringLiteral(" Полунонагон    20гр"), QStringLiteral(" Нонагон            40гр"),
+                            QStringLiteral(" Бинонагон        80гр"), QStringLiteral(" Сентагон         100гр")},
+                           {20, 40, 80, 100}, "KA_P");
+    case 15: {
+      s.caption = QStringLiteral("   Аспекты  планет  и  других  элементов  радикса к куспидам домов");
+      s.lists.push_back(List(QStringLiteral("Планеты"), Points(1, 18), Range(1, 18), 2, true, QStringLiteral("планету")));
+      s.lists.push_back(List(QStringLiteral("Аспекты"),
+                             {QStringLiteral("       Соединение   "), QStringLiteral("       Секстиль"),
+                              QStringLiteral("       Квадратура"), QStringLiteral("       Тригон"),
+                              QStringLiteral("       Оппозиция")},
+                             {0, 60, 90, 120, 180}, 3, true, QStringLiteral("аспект")));
+      QStringList cusps;
+      static const char* cusp_items[6] = {"          I  дом", "         II  дом", "        III  дом",
+                                          "         IV  дом", "          V  дом", "        VI  дом"};
+      for (const char* c : cusp_items) cusps << QString::fromUtf8(c);
+      s.lists.push_back(List(QStringLiteral("Куспиды"), cusps, Range(1, 6), 4, true, QStringLiteral("куспид")));
+      s.hints = {QStringLiteral("Для редактирования аспектов планет с куспидами домов"),
+                 QStringLiteral("с VII по XII выберите куспид противоположного дома "),
+                 QStringLiteral("и аспект, дополнительный к интересующему Вас."),
+                 QStringLiteral("Например, для выбора секстиля к куспиду VIII дома "),
+                 QStringLiteral("щелкните на тригоне и куспиде II дома. ")};
+      s.file_name = [](const TTextKeys& k, const std::string&) { return "A_P" + Num(k[2]) + "_K.DOC"; };
+      break;
+    }
+    default:
+      break;
+  }
+  return s;
+}
+
+// ---------------------------------------------------------------- settings
+
+namespace {
+const char* const kSwitchCaptions[15] = {"Символика и атрибутика солнечного знака",
+                                         "Солнце в знаках Зодиака",
+                                         "Куспиды домов в знаках Зодиака",
+                                         "Планеты в домах",
+                                         "Планеты в знаках Зодиака",
+                                         "Альмутены домов в домах гороскопа",
+                                         "Мажорные аспекты планет ",
+                                         "Минорные аспекты планет",
+                                         "Творческие аспекты планет",
+                                         "Кармические аспекты планет",
+                                         "Аспекты планет и других элементов к куспидам домов",
+                                         "Неподвижные  звезды",
+                                         "Лунные стоянки (накшатры)",
+                                         "Астероиды Церера, Паллада, Юнона, Веста",
+                                         "Транснептуновые (Уранианские) планеты"};
+}  // namespace
+
+TElementsNatalForm::TElementsNatalForm(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("   Интерпретатор радикса - настройка"));
+  Set_Dialog_Frame(this);
+  Set_Background(this, QColor(0xC0, 0xC0, 0xC0));
+  Set_Arial_Font(this);
+  TMainvar7& v = Mainvar7();
+  QString value;
+  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rMainDir"), value) && !value.isEmpty())
+    v.Main_Dir = value.toStdString();
+  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rSysDir"), value) && !value.isEmpty())
+    v.Sys_Dir = value.toStdString();
+
+  auto* layout = new QVBoxLayout(this);
+  auto* heading = new QLabel(
+      QStringLiteral(" ЭЛЕМЕНТЫ  ИНТЕРПРЕТАТОРА   РАДИКСА                                 ТЕКСТЫ В   ПОСТАВКЕ"), this);
+  heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  layout->addWidget(heading);
+  auto* grid = new QGridLayout;
+  for (int i = 0; i < 15; ++i) {
+    boxes_[static_cast<std::size_t>(i)] = new QCheckBox(QString::fromUtf8(kSwitchCaptions[i]), this);
+    const bool present = i < 7 || i == 11 || i == 12;
+    auto* label = new QLabel(present ? QStringLiteral("Есть") : QStringLiteral("Отсутствуют"), this);
+    grid->addWidget(boxes_[static_cast<std::size_t>(i)], i, 0);
+    grid->addWidget(label, i, 1);
+  }
+  layout->addLayout(grid);
+  auto* hint = new QLabel(QStringLiteral("Щелчком мышки в левом списке укажите элементы, которые Вы хотите \n"
+                                         "включить в итоговый текст  - они будут отмечены птичкой"),
+                          this);
+  hint->setStyleSheet(QStringLiteral("color: red;"));
+  layout->addWidget(hint);
+  auto* row = new QHBoxLayout;
+  auto* set = new QPushButton(QStringLiteral(" Установить"), this);
+  set->setDefault(true);
+  auto* exit_button = new QPushButton(QStringLiteral("  Выйти"), this);
+  auto* help = new QPushButton(QStringLiteral("  Помощь"), this);
+  exit_button->setAutoDefault(false);
+  help->setAutoDefault(false);
+  row->addWidget(set);
+  row->addWidget(exit_button);
+  row->addWidget(help);
+  layout->addLayout(row);
+  connect(set, &QPushButton::clicked, this, &TElementsNatalForm::BitBtn2Click);
+  connect(exit_button, &QPushButton::clicked, this, &QDialog::accept);
+  connect(help, &QPushButton::clicked, this, [] { Show_Help_Topic(800); });
+  Fit_And_Center(this, 640, 560);
+}
+
+void TElementsNatalForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Form_Activate();
+}
+
+void TElementsNatalForm::Form_Activate() {
+  TMainvar7& v = Mainvar7();
+  Read_Settings(v.Sys_Dir + "Set_Rezu.dat", v.Settings);
+  for (int i = 0; i < 15; ++i)
+    boxes_[static_cast<std::size_t>(i)]->setChecked(v.Settings.Interp_Options[static_cast<std::size_t>(i + 1)] == 1);
+}
+
+void TElementsNatalForm::BitBtn2Click() {
+  TMainvar7& v = Mainvar7();
+  for (int i = 0; i < 15; ++i)
+    v.Settings.Interp_Options[static_cast<std::size_t>(i + 1)] = boxes_[static_cast<std::size_t>(i)]->isChecked() ? 1 : 0;
+  Write_Settings(v.Sys_Dir + "Set_Rezu.dat", v.Settings);
+}
+
+// ---------------------------------------------------------------- menu
+
+std::vector<TMenuEntry> TNatal2Form::Entries(TNatal2Form* self) {
+  static const std::pair<const char*, int> buttons[15] = {
+      {"Символы и атрибутика солнечного знака", 5},
+      {"Солнце в знаках зодиака", 11},
+      {"Куспиды домов в знаках Зодиака", 1},
+      {"Планеты и другие элементы в домах", 2},
+      {"Планеты и другие элементы в знаках Зодиака", 3},
+      {"Альмутены домов в домах гороскопа", 4},
+      {"Мажорные аспекты планет", 6},
+      {"Минорные аспекты планет", 12},
+      {"Творческие аспекты", 13},
+      {"Кармические аспекты", 14},
+      {"Аспекты планет и других элементов к куспидам домов", 15},
+      {"Неподвижные звезды", 7},
+      {"Лунные стоянки (накшатры)", 8},
+      {"Астероиды Церера, Паллада, Юнона, Веста  в домах и знаках", 9},
+      {"Транснептуновые (Уранианские) планеты в домах и знаках", 10}};
+  std::vector<TMenuEntry> entries;
+  for (const auto& [caption, n] : buttons) {
+    const int picker = n;
+    entries.push_back({QString::fromUtf8(caption), [self, picker] { self->Picker(picker)->exec(); }, false, {}});
+  }
+  entries.push_back({QStringLiteral("Настройка интерпретатора"), [self] { self->Elements()->exec(); }, true,
+                     QStringLiteral("color: blue; font-weight: bold;")});
+  return entries;
+}
+
+TNatal2Form::TNatal2Form(QWidget* parent)
+    : TPickerMenuForm(QStringLiteral("   Редактирование элементов интерпретатора радикса"), Entries(this), 790,
+                      parent) {}
+
+TTextPickerForm* TNatal2Form::Picker(int n) {
+  auto& p = pickers_.at(static_cast<std::size_t>(n));
+  if (!p) p = new TTextPickerForm(Natw_Spec(n), this);
+  return p;
+}
+
+TElementsNatalForm* TNatal2Form::Elements() {
+  if (!elements_) elements_ = new TElementsNatalForm(this);
+  return elements_;
+}

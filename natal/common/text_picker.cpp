@@ -1,0 +1,265 @@
+#include "text_picker.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialog_frame.h"
+#include "files.h"
+#include "glyph_font.h"
+#include "mainvar7.h"
+#include "message_box.h"
+#include "numbers.h"
+#include "text_codec.h"
+#include "text_editor.h"
+
+namespace {
+
+std::function<void()>& Editor_Runner() {
+  static std::function<void()> runner;
+  return runner;
+}
+
+int Opposite(int n) { return n >= 1 && n <= 12 ? (n + 5) % 12 + 1 : n; }
+
+}  // namespace
+
+void TPickState::Clear(std::size_t lists) {
+  keys = {};
+  letter.clear();
+  chosen.assign(lists, false);
+}
+
+void Pick_Item(const TTextPickerSpec& spec, TPickState& state, int list, int item) {
+  if (list < 0 || list >= static_cast<int>(spec.lists.size())) return;
+  const TPickList& l = spec.lists[static_cast<std::size_t>(list)];
+  if (item < 0 || item >= l.items.size()) return;
+  if (state.chosen.size() != spec.lists.size()) state.chosen.assign(spec.lists.size(), false);
+  if (l.clears_keys) {
+    state.keys = {};
+    state.chosen.assign(spec.lists.size(), false);
+  }
+  switch (l.kind) {
+    case TPickKind::Value:
+      if (item < static_cast<int>(l.values.size())) state.keys[static_cast<std::size_t>(l.key)] = l.values[static_cast<std::size_t>(item)];
+      break;
+    case TPickKind::House_Or_Sign:
+      if (item < 12) {
+        state.keys[0] = item + 1;
+        state.keys[1] = 0;
+      } else {
+        state.keys[1] = item - 11;
+        state.keys[0] = 0;
+      }
+      break;
+    case TPickKind::Sex_Letter:
+      state.letter = item == 0 ? "M" : "F";
+      break;
+    case TPickKind::Line_Number: {
+      int n = 0;
+      const std::string head = l.items[item].left(2).toStdString();
+      state.keys[static_cast<std::size_t>(l.key)] = 0;
+      if (!Parse_Int(head, n)) {
+        Show_Error(QStringLiteral(" В начале выбранной строки нет номера: \"%1\" ").arg(l.items[item]));
+        state.chosen[static_cast<std::size_t>(list)] = false;
+        return;
+      }
+      state.keys[static_cast<std::size_t>(l.key)] = n;
+      break;
+    }
+  }
+  state.chosen[static_cast<std::size_t>(list)] = true;
+}
+
+TPickResult Pick_Result(const TTextPickerSpec& spec, const TPickState& state) {
+  TPickResult r;
+  QStringList missing;
+  for (std::size_t i = 0; i < spec.lists.size(); ++i) {
+    const bool chosen = i < state.chosen.size() && state.chosen[i];
+    if (spec.lists[i].required && !chosen) missing << spec.lists[i].missing_name;
+  }
+  r.keys = state.keys;
+  for (const auto& [key, value] : spec.fixed_keys) r.keys[static_cast<std::size_t>(key)] = value;
+  if (missing.isEmpty() && spec.adjust == TPickAdjust::Aspect_Pair) {
+    if (r.keys[2] == r.keys[6]) missing << QStringLiteral("две разные планеты");
+    else if (r.keys[6] < r.keys[2]) std::swap(r.keys[2], r.keys[6]);
+  }
+  if (!missing.isEmpty()) {
+    r.missing = missing.join(QStringLiteral(", "));
+    return r;
+  }
+  if (spec.adjust == TPickAdjust::South_Node_House && r.keys[2] == 14) {
+    r.keys[2] = 13;
+    r.keys[0] = Opposite(r.keys[0]);
+  } else if (spec.adjust == TPickAdjust::South_Node_Sign && r.keys[2] == 14) {
+    r.keys[2] = 13;
+    r.keys[1] = Opposite(r.keys[1]);
+  }
+  r.file = spec.folder + (spec.file_name ? spec.file_name(r.keys, state.letter) : std::string());
+  r.ok = true;
+  return r;
+}
+
+// ---------------------------------------------------------------- window
+
+TTextPickerForm::TTextPickerForm(TTextPickerSpec spec, QWidget* parent) : QDialog(parent), spec_(std::move(spec)) {
+  setWindowTitle(spec_.caption);
+  Set_Dialog_Frame(this);
+  Set_Background(this, QColor(0xC0, 0xDC, 0xC0));
+  Set_Arial_Font(this);
+  state_.Clear(spec_.lists.size());
+
+  auto* v = new QVBoxLayout(this);
+  auto* row = new QHBoxLayout;
+  for (std::size_t i = 0; i < spec_.lists.size(); ++i) {
+    const TPickList& l = spec_.lists[i];
+    auto* col = new QVBoxLayout;
+    auto* heading = new QLabel(l.heading, this);
+    heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    col->addWidget(heading);
+    auto* list = new QListWidget(this);
+    list->addItems(l.items);
+    if (l.fixed_pitch) {
+      QFont f(QStringLiteral("Courier New"));
+      f.setStyleHint(QFont::Monospace);
+      list->setFont(f);
+      list->setMinimumWidth(460);
+    } else {
+      list->setMinimumWidth(170);
+    }
+    const int index = static_cast<int>(i);
+    connect(list, &QListWidget::itemClicked, this, [this, index, list](QListWidgetItem*) {
+      Pick_Item(spec_, state_, index, list->currentRow());
+    });
+    lists_.push_back(list);
+    col->addWidget(list, 1);
+    row->addLayout(col, l.fixed_pitch ? 3 : 1);
+  }
+  v->addLayout(row, 1);
+  for (const QString& hint : spec_.hints) v->addWidget(new QLabel(hint, this));
+  auto* buttons = new QHBoxLayout;
+  auto* exit_button = new QPushButton(spec_.exit_caption, this);
+  edit_button_ = new QPushButton(spec_.edit_caption, this);
+  edit_button_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  exit_button->setAutoDefault(false);
+  edit_button_->setAutoDefault(false);
+  buttons->addStretch(1);
+  buttons->addWidget(exit_button);
+  buttons->addWidget(edit_button_);
+  v->addLayout(buttons);
+  connect(exit_button, &QPushButton::clicked, this, &QDialog::reject);
+  connect(edit_button_, &QPushButton::clicked, this, [this] { Edit(); });
+  Fit_And_Center(this, 760, 560);
+}
+
+void TTextPickerForm::Set_Editor_Runner(std::function<void()> runner) { Editor_Runner() = std::move(runner); }
+
+void TTextPickerForm::Load_Line_Lists() {
+  const TMainvar7& v = Mainvar7();
+  for (std::size_t i = 0; i < spec_.lists.size(); ++i) {
+    TPickList& l = spec_.lists[i];
+    if (l.lines_file.empty()) continue;
+    const std::string path = Resolve_Path(v.Main_Dir + l.lines_file);
+    std::string bytes, error;
+    l.items.clear();
+    if (!Read_File_Bytes(path, bytes, &error)) {
+      Show_Error(QStringLiteral(" Нет файла списка %1 ").arg(QString::fromStdString(path)));
+    } else {
+      for (const QString& line : QString::fromStdString(Cp1251_To_Utf8(bytes)).split(QLatin1Char('\n'))) {
+        QString item = line;
+        if (item.endsWith(QLatin1Char('\r'))) item.chop(1);
+        if (!item.trimmed().isEmpty()) l.items << item;
+      }
+    }
+    lists_[i]->clear();
+    lists_[i]->addItems(l.items);
+  }
+}
+
+void TTextPickerForm::Clear_Choices() {
+  state_.Clear(spec_.lists.size());
+  for (QListWidget* l : lists_) {
+    l->clearSelection();
+    l->setCurrentRow(-1);
+  }
+}
+
+void TTextPickerForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Load_Line_Lists();
+  Clear_Choices();
+}
+
+void TTextPickerForm::Click(int list, int item) {
+  lists_.at(static_cast<std::size_t>(list))->setCurrentRow(item);
+  Pick_Item(spec_, state_, list, item);
+}
+
+bool TTextPickerForm::Edit() {
+  const TPickResult r = Pick_Result(spec_, state_);
+  if (!r.ok) {
+    Show_Warning(QStringLiteral(" Выберите: %1. ").arg(r.missing));
+    return false;
+  }
+  TMainvar7& v = Mainvar7();
+  v.Edit_Source_File = v.Main_Dir + r.file;
+  const std::string edit_file = Resolve_Path(v.Edit_File);
+  std::string error;
+  if (!Write_File_Atomic(edit_file, std::string(), &error)) {
+    Show_Error(QStringLiteral(" Невозможно создать файл %1 ").arg(QString::fromStdString(edit_file)));
+    return false;
+  }
+  const TTextKeys& k = r.keys;
+  if (!Extract_Text_Record(v.Edit_Source_File, edit_file, k[0], k[1], k[2], k[3], k[4], k[5], k[6])) return false;
+  v.Text_Keys = k;
+  if (Editor_Runner()) {
+    Editor_Runner()();
+  } else {
+    TMyEdit5Form editor(this);
+    editor.exec();
+  }
+  if (!spec_.keep_keys_after_edit) Clear_Choices();
+  return true;
+}
+
+// ---------------------------------------------------------------- menu
+
+TPickerMenuForm::TPickerMenuForm(const QString& caption, std::vector<TMenuEntry> entries, int help_topic,
+                                 QWidget* parent)
+    : QDialog(parent) {
+  setWindowTitle(caption);
+  Set_Dialog_Frame(this);
+  Set_Background(this, QColor(0xC0, 0xC0, 0xC0));
+  Set_Arial_Font(this);
+  auto* v = new QVBoxLayout(this);
+  v->setSpacing(3);
+  for (TMenuEntry& e : entries) {
+    auto* b = new QPushButton(e.caption, this);
+    b->setAutoDefault(false);
+    if (!e.style.isEmpty()) b->setStyleSheet(e.style);
+    auto show = e.show;
+    const bool closes = e.closes_menu;
+    connect(b, &QPushButton::clicked, this, [this, show, closes] {
+      if (show) show();
+      if (closes) accept();
+    });
+    buttons_.push_back(b);
+    v->addWidget(b);
+  }
+  auto* row = new QHBoxLayout;
+  auto* exit_button = new QPushButton(QStringLiteral("  Выйти"), this);
+  auto* help_button = new QPushButton(QStringLiteral("  Помощь"), this);
+  exit_button->setAutoDefault(false);
+  help_button->setAutoDefault(false);
+  connect(exit_button, &QPushButton::clicked, this, &QDialog::reject);
+  connect(help_button, &QPushButton::clicked, this, [help_topic] { Show_Help_Topic(help_topic); });
+  row->addWidget(exit_button);
+  row->addWidget(help_button);
+  v->addLayout(row);
+  buttons_.push_back(exit_button);
+  buttons_.push_back(help_button);
+  Fit_And_Center(this, 480, 40 + 34 * static_cast<int>(buttons_.size()));
+}
