@@ -120,7 +120,7 @@ bool TReportWriter::Write() {
 void TReportWriter::House(int n) {
   const std::string num = std::to_string(n);
   if (On(3)) {
-    const int sign = Point(30 + n).Sign;
+    const int sign = points_[static_cast<std::size_t>(30 + n)].Sign;  // cusp n is entry 30 + n
     if (v_.Person_1.Sex == "M") Ask("Ku" + num + "M.doc", n, sign, 0, 0, 0, 0, 0);
     else if (v_.Person_1.Sex == "F") Ask("Ku" + num + "F.doc", n, sign, 0, 0, 0, 0, 0);
   }
