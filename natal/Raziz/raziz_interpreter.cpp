@@ -89,9 +89,19 @@ TTextPickerSpec Aspect_Picker(const char* caption, QStringList aspects, std::vec
   return s;
 }
 
+TTextPickerSpec Natw_Lists(int n);
+
 }  // namespace
 
 TTextPickerSpec Natw_Spec(int n) {
+  TTextPickerSpec s = Natw_Lists(n);
+  s.folder = "T_RAZIZ\\";
+  return s;
+}
+
+namespace {
+
+TTextPickerSpec Natw_Lists(int n) {
   TTextPickerSpec s;
   s.hints << QStringLiteral("Выберите мышкой нужные элементы в списках,")
           << QStringLiteral("затем щелкните на кнопке  \"Редактировать\" ");
@@ -251,6 +261,8 @@ TTextPickerSpec Natw_Spec(int n) {
   }
   return s;
 }
+
+}  // namespace
 
 // ---------------------------------------------------------------- settings
 

@@ -1,0 +1,199 @@
+// The natal interpreter's pickers and settings window: the keys and files of
+// each picker, missing choices, clearing, editing and the report switches.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QListWidget>
+
+#include "raziz_fixture.h"
+#include "raziz_interpreter.h"
+#include "settings_file.h"
+
+using namespace raziz_test;
+
+namespace {
+
+TPickResult Pick(int picker, std::initializer_list<std::pair<int, int>> clicks) {
+  TTextPickerSpec spec = Natw_Spec(picker);
+  for (auto& l : spec.lists)
+    if (l.kind == TPickKind::Line_Number && l.items.isEmpty())
+      for (int i = 1; i <= 40; ++i) l.items << QStringLiteral("%1 строка").arg(i, 2, 10, QLatin1Char('0'));
+  TPickState state;
+  state.Clear(spec.lists.size());
+  for (const auto& [list, item] : clicks) Pick_Item(spec, state, list, item);
+  return Pick_Result(spec, state);
+}
+
+}  // namespace
+
+TEST(NatalPickers, KeysAndFilesOfTheExamples) {
+  Test_App();
+  const struct {
+    int picker;
+    std::vector<std::pair<int, int>> clicks;
+    TTextKeys keys;
+    const char* file;
+  } cases[] = {
+      // Mars left, Sun right, square.
+      {6, {{0, 4}, {1, 0}, {2, 2}}, {0, 0, 1, 90, 0, 0, 5}, "A_P1.DOC"},
+      {6, {{0, 0}, {1, 4}, {2, 0}}, {0, 0, 1, 0, 0, 0, 5}, "A_P1.DOC"},  // a conjunction is a choice too
+      {12, {{0, 9}, {1, 2}, {2, 3}}, {0, 0, 3, 150, 0, 0, 10}, "MA_P3.DOC"},
+      {13, {{0, 1}, {1, 2}, {2, 1}}, {0, 0, 2, 72, 0, 0, 3}, "TA_P2.DOC"},
+      {14, {{0, 1}, {1, 2}, {2, 3}}, {0, 0, 2, 100, 0, 0, 3}, "KA_P2.DOC"},
+      // South node in house 6 edits the north node in house 12, and back.
+      {2, {{0, 13}, {1, 5}}, {12, 0, 13, 0, 0, 0, 0}, "P13_D.DOC"},
+      {2, {{0, 13}, {1, 11}, {2, 1}}, {6, 0, 13, 50, 0, 0, 0}, "P13_D.DOC"},
+      {2, {{0, 6}, {1, 9}}, {10, 0, 7, 0, 0, 0, 0}, "P7_D.DOC"},
+      // South node in Virgo edits the north node in Pisces (the list starts at the Moon).
+      {3, {{0, 12}, {1, 5}}, {0, 12, 13, 0, 0, 0, 0}, "P13_Z.DOC"},
+      {1, {{0, 2}, {1, 4}, {2, 1}}, {3, 5, 0, 0, 0, 0, 0}, "KU3F.DOC"},
+      {4, {{0, 2}, {1, 6}, {2, 1}}, {3, 0, 0, 50, 7, 0, 0}, "AL3.DOC"},
+      {5, {{0, 11}}, {0, 12, 0, 0, 0, 0, 0}, "PREAMBUL.DOC"},
+      {11, {{0, 0}, {1, 1}}, {0, 1, 1, 0, 0, 0, 1}, "P1_Z.DOC"},
+      {15, {{0, 4}, {1, 3}, {2, 1}}, {0, 0, 5, 120, 2, 0, 0}, "A_P5_K.DOC"},
+      // Stars: Venus and the star of line 12; the ascendant too.
+      {7, {{0, 3}, {1, 11}}, {0, 0, 12, 0, 0, 0, 4}, "P4_Star.DOC"},
+      {7, {{0, 18}, {1, 0}}, {0, 0, 1, 0, 0, 0, 32}, "P32_Star.DOC"},
+      {8, {{0, 19}, {1, 26}}, {0, 0, 41, 0, 0, 0, 27}, "P41_Naks.DOC"},
+      // Asteroids and Uranian points: a house, or a sign.
+      {9, {{0, 1}, {1, 3}}, {4, 0, 20, 0, 0, 0, 0}, "P20.DOC"},
+      {10, {{0, 7}, {1, 14}}, {0, 3, 30, 0, 0, 0, 0}, "P30.DOC"},
+  };
+  for (const auto& c : cases) {
+    TTextPickerSpec spec = Natw_Spec(c.picker);
+    for (auto& l : spec.lists)
+      if (l.kind == TPickKind::Line_Number)
+        for (int i = 1; i <= 30; ++i) l.items << QStringLiteral("%1 строка").arg(i, 2, 10, QLatin1Char('0'));
+    TPickState state;
+    state.Clear(spec.lists.size());
+    for (const auto& [list, item] : c.clicks) Pick_Item(spec, state, list, item);
+    const TPickResult r = Pick_Result(spec, state);
+    ASSERT_TRUE(r.ok) << c.picker << ": " << r.missing.toStdString();
+    EXPECT_EQ(r.keys, c.keys) << c.picker << " " << c.file;
+    EXPECT_EQ(r.file, std::string("T_RAZIZ\\") + c.file) << c.picker;
+  }
+}
+
+TEST(NatalPickers, MissingChoicesAreNamed) {
+  Test_App();
+  const struct {
+    int picker;
+    std::vector<std::pair<int, int>> clicks;
+    const char* missing;
+  } cases[] = {
+      {1, {{0, 2}, {1, 4}}, "пол"},
+      {1, {{1, 4}, {2, 0}}, "дом"},
+      {2, {{0, 1}}, "дом"},
+      {3, {{1, 1}}, "планету"},
+      {6, {{0, 4}, {1, 4}, {2, 2}}, "две разные планеты"},
+      {6, {{0, 4}, {1, 3}}, "аспект"},
+      {9, {{0, 1}}, "дом или знак"},
+      {11, {{0, 3}}, "гороскоп мужчины или женщины"},
+      {15, {{0, 1}, {1, 1}}, "куспид"},
+  };
+  for (const auto& c : cases) {
+    TTextPickerSpec spec = Natw_Spec(c.picker);
+    TPickState state;
+    state.Clear(spec.lists.size());
+    for (const auto& [list, item] : c.clicks) Pick_Item(spec, state, list, item);
+    const TPickResult r = Pick_Result(spec, state);
+    EXPECT_FALSE(r.ok) << c.picker;
+    EXPECT_TRUE(r.missing.contains(QString::fromUtf8(c.missing))) << c.picker << ": " << r.missing.toStdString();
+  }
+  // The stars picker: a point click clears the star chosen before it.
+  TPickResult r = Pick(7, {{1, 5}, {0, 2}});
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.missing.contains(QStringLiteral("звезду")));
+}
+
+class PickerWindowTest : public TMainFolder {
+ protected:
+  void SetUp() override {
+    TMainFolder::SetUp();
+    Mainvar7().Main_Dir = main_;
+    Mainvar7().Sys_Dir = sys_;
+    Mainvar7().Edit_File = sys_ + "ReEditR.tmp";
+    TTextPickerForm::Set_Editor_Runner([this] {
+      ++editor_shown_;
+      edited_ = Read_Bytes(sys_ + "ReEditR.tmp");
+      keys_ = Mainvar7().Text_Keys;
+    });
+  }
+  void TearDown() override {
+    TTextPickerForm::Set_Editor_Runner({});
+    TMainFolder::TearDown();
+  }
+  int editor_shown_ = 0;
+  std::string edited_;
+  TTextKeys keys_{};
+};
+
+TEST_F(PickerWindowTest, EditExtractsTheRecordAndStartsFromClearedKeys) {
+  Write_Bytes(main_ + "T_Raziz/A_P1.doc", Record({0, 0, 1, 90, 0, 0, 5}, "Солнце квадрат Марс\r\nвторая\r\n"));
+  TNatal2Form menu;
+  TTextPickerForm* picker = menu.Picker(6);
+  picker->show();
+  picker->Click(0, 4);
+  picker->Click(1, 0);
+  picker->Click(2, 2);
+  EXPECT_TRUE(picker->Edit());
+  EXPECT_EQ(editor_shown_, 1);
+  EXPECT_EQ(keys_, (TTextKeys{0, 0, 1, 90, 0, 0, 5}));
+  EXPECT_EQ(Mainvar7().Edit_Source_File, main_ + "T_RAZIZ\\A_P1.DOC");
+  EXPECT_EQ(Cp1251_To_Utf8(edited_), "Солнце квадрат Марс\r вторая\r ");
+  // The keys are cleared after the edit.
+  EXPECT_EQ(picker->State().keys, TTextKeys{});
+  // A choice left behind does not survive closing and showing again.
+  picker->Click(0, 3);
+  picker->hide();
+  picker->show();
+  EXPECT_EQ(picker->State().keys, TTextKeys{});
+  EXPECT_EQ(picker->List(0)->currentRow(), -1);
+  picker->Click(1, 1);
+  picker->Click(2, 0);
+  messages_->Clear();
+  EXPECT_FALSE(picker->Edit());
+  EXPECT_EQ(editor_shown_, 1);
+  EXPECT_TRUE(messages_->Contains(QStringLiteral("планету слева")));
+}
+
+TEST_F(PickerWindowTest, StarsPickerReadsItsListAndKeepsItsKeys) {
+  std::string lines;
+  ASSERT_TRUE(Utf8_To_Cp1251("01 Альферац      альфа Андромеды\r\n12 Альдебаран    альфа Тельца\r\n", lines));
+  Write_Bytes(main_ + "T_Raziz/Stars2.doc", lines);
+  TNatal2Form menu;
+  TTextPickerForm* picker = menu.Picker(7);
+  picker->show();
+  ASSERT_EQ(picker->List(1)->count(), 2);
+  EXPECT_TRUE(picker->List(1)->item(1)->text().startsWith(QStringLiteral("12 Альдебаран")));
+  picker->Click(0, 3);
+  picker->Click(1, 1);
+  EXPECT_TRUE(picker->Edit());  // no such file yet: an empty editor
+  EXPECT_EQ(keys_, (TTextKeys{0, 0, 12, 0, 0, 0, 4}));
+  EXPECT_EQ(edited_, "");
+  EXPECT_EQ(picker->State().keys, (TTextKeys{0, 0, 12, 0, 0, 0, 4}));
+  // The mansions picker without its list file says so and stays usable.
+  messages_->Clear();
+  TTextPickerForm* mansions = menu.Picker(8);
+  mansions->show();
+  EXPECT_TRUE(messages_->Contains(QStringLiteral("Nakshat1.doc")));
+  EXPECT_EQ(mansions->List(1)->count(), 0);
+}
+
+TEST_F(PickerWindowTest, SettingsWindowWritesTheSwitches) {
+  QFile::copy(QStringLiteral(ORVALIS_SOURCE_DIR "/data/System/Set_Rezu.dat"),
+              QString::fromStdString(sys_ + "Set_Rezu.dat"));
+  TElementsNatalForm form;
+  form.show();
+  for (int n = 1; n <= 15; ++n) EXPECT_TRUE(form.Box(n)->isChecked()) << n;
+  form.Box(4)->setChecked(false);
+  form.BitBtn2Click();
+  TChartSettings read;
+  Read_Settings(sys_ + "Set_Rezu.dat", read);
+  for (int n = 1; n <= 15; ++n) EXPECT_EQ(read.Interp_Options[n], n == 4 ? 0 : 1) << n;
+  // Shown again, the window shows the file.
+  form.hide();
+  Mainvar7().Settings.Interp_Options[4] = 1;
+  form.show();
+  EXPECT_FALSE(form.Box(4)->isChecked());
+}
