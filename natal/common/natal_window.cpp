@@ -39,12 +39,9 @@
 #include "printer.h"
 #include "process.h"
 #include "registry.h"
+#include "settings_dialog.h"
 #include "settings_file.h"
 
-#if __has_include("settings_dialog.h")
-#include "settings_dialog.h"
-#define NATAL_HAS_SETTINGS_DIALOG 1
-#endif
 
 namespace {
 
@@ -735,10 +732,8 @@ void TNatalMainWindow::BitBtn7Click() {
 }
 
 void TNatalMainWindow::Show_Settings_Dialog() {
-#ifdef NATAL_HAS_SETTINGS_DIALOG
   TSetRazizForm dialog(this);
   dialog.exec();
-#endif
 }
 
 void TNatalMainWindow::BitBtn11Click() {
