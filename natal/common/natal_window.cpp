@@ -130,8 +130,9 @@ TNatalMainWindow::TNatalMainWindow(const TNatalWindowConfig& config, QWidget* pa
   resize(w, std::max(h, 400));
   move(avail.left() + (avail.width() - width()) / 2, avail.top() + std::max(0, (avail.height() - height()) / 2));
 
+  // Window font: Arial, 16 pixels, with Cyrillic.
   QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(14);
+  font.setPixelSize(16);
   setFont(font);
 
   auto* central = new QWidget(this);

@@ -149,6 +149,10 @@ TEST_F(NatalWindowTest, ActivationReadsThePersonAndComputesTheChart) {
   EXPECT_FALSE(w->BitBtn39->isEnabled());
   EXPECT_EQ(w->Notebook1->currentIndex(), int(TNatalMainWindow::Page_Karta));
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), 4);
+  // Window font Arial of 16 pixels, which the panel's controls take.
+  EXPECT_EQ(w->font().family(), QStringLiteral("Arial"));
+  EXPECT_EQ(w->font().pixelSize(), 16);
+  EXPECT_EQ(w->BitBtn8->font().pixelSize(), 16);
 }
 
 TEST_F(NatalWindowTest, GridsShowTheChart) {
