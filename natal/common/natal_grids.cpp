@@ -288,7 +288,9 @@ TCellContent Info_Cell(int col, int row, const TMainvar7& v, const TNatalGridSta
   else c.background = kD;
   if (!s.chart_ready || row >= 21 || col >= 5) return c;
   const std::string& text = v.Info_Texts[row * 5 + col];
-  if (!text.empty()) Add(c, 5, 0, QString::fromStdString(text), Arial(10));
+  // No font of its own: the grid's, which is the window font (Arial of
+  // 16 pixels, 12 points).
+  if (!text.empty()) Add(c, 5, 0, QString::fromStdString(text), Arial(12));
   return c;
 }
 

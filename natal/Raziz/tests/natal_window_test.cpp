@@ -199,6 +199,13 @@ TEST_F(NatalWindowTest, GridsShowTheChart) {
   EXPECT_EQ(Cell(*w, TNatalGrid::House_Strength, 3, 17), QString::number(v.House_Scores_1[16][2]));
   Lon_To_Zodiac_Text(v.Lots_1[1], short_text, long_text);
   EXPECT_EQ(Cell(*w, TNatalGrid::Lots, 1, 1), QString::fromStdString(long_text));
+  // The information texts are in the window font: Arial of 16 pixels, black.
+  Compute_Chart_Info(10);
+  const TCellContent info = Natal_Cell(TNatalGrid::Information, 1, 0, v, TNatalGridState{true});
+  ASSERT_EQ(info.texts.size(), 1u);
+  EXPECT_EQ(info.texts[0].font.name, QStringLiteral("Arial"));
+  EXPECT_EQ(Font_Pixel_Size(info.texts[0].font.size), w->font().pixelSize());
+  EXPECT_EQ(info.texts[0].font.color, Color_Black);
 }
 
 TEST(NatalGrids, EdgeCellsOfAHandMadeChart) {
