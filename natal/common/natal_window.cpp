@@ -789,17 +789,25 @@ void TNatalMainWindow::ListBox1Click() {
   DrawGrid9->Redraw();
 }
 
+namespace {
+// The orb with one decimal, cut to four characters; a sum of tenths that
+// lands a hair below zero shows as "0.0", not "-0.0".
+QString Orb_Text(double orb) {
+  QString text = QString::number(orb, 'f', 1);
+  if (text == QStringLiteral("-0.0")) text = QStringLiteral("0.0");
+  return text.left(4);
+}
+}  // namespace
+
 void TNatalMainWindow::SpinButton1UpClick() {
   Midpoint_Page_Orb += 0.1;
-  Midpoint_Orb_Text = QString::number(Midpoint_Page_Orb, 'f', 1).left(4);
+  Midpoint_Orb_Text = Orb_Text(Midpoint_Page_Orb);
   Label8->setText(Midpoint_Orb_Text);
 }
 
 void TNatalMainWindow::SpinButton1DownClick() {
   Midpoint_Page_Orb -= 0.1;
-  QString text = QString::number(Midpoint_Page_Orb, 'f', 1);
-  if (text == QStringLiteral("-0.0")) text = QStringLiteral("0.0");
-  Midpoint_Orb_Text = text.left(4);
+  Midpoint_Orb_Text = Orb_Text(Midpoint_Page_Orb);
   Label8->setText(Midpoint_Orb_Text);
 }
 

@@ -422,6 +422,15 @@ TEST_F(NatalWindowTest, MinorPageControls) {
   EXPECT_EQ(w->Label8->text(), QStringLiteral("-0.1"));
   for (int i = 0; i < 3; ++i) w->SpinButton1UpClick();
   EXPECT_EQ(w->Label8->text(), QStringLiteral("0.2"));
+  // Down to -1.1 and back up to zero: the tenths add up to a hair below zero
+  // there, which still reads "0.0".
+  for (int i = 0; i < 13; ++i) w->SpinButton1DownClick();
+  EXPECT_EQ(w->Label8->text(), QStringLiteral("-1.1"));
+  for (int i = 0; i < 11; ++i) w->SpinButton1UpClick();
+  EXPECT_LT(w->Midpoint_Page_Orb, 0.0);
+  EXPECT_EQ(w->Label8->text(), QStringLiteral("0.0"));
+  for (int i = 0; i < 2; ++i) w->SpinButton1UpClick();
+  EXPECT_EQ(w->Label8->text(), QStringLiteral("0.2"));
   // A computation while the minor page is shown starts the midpoints again at the Sun.
   w->BitBtn6Click();
   EXPECT_EQ(w->Midpoint_Point, 1);
