@@ -80,6 +80,14 @@ class TReportWriter {
 
 bool TReportWriter::Write() {
   report_ = Resolve_Path(v_.Texts_File);
+  // The cusp signs and the house rulers by the settings are the chart's
+  // whether or not the report file can be written.
+  for (int i = 1; i <= 12; ++i) {
+    const int sign = points_[static_cast<std::size_t>(30 + i)].Sign;
+    v_.Cusp_Signs_1[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(sign);
+    v_.House_Rulers_1[static_cast<std::size_t>(i)] =
+        sign >= 1 && sign <= 12 ? v_.Settings.Sign_Rulers[static_cast<std::size_t>(sign)] : 0;
+  }
   const TInData& person = v_.Person_1;
   std::string header = person.PersonName + "   " + person.DateText + "г.   " + person.TimeText + "   " +
                        person.PlaceName + "\r\r" + "                   АНАЛИЗ НАТАЛЬНОГО ГОРОСКОПА" + "\r\r";
@@ -93,12 +101,6 @@ bool TReportWriter::Write() {
     Show_Error(QStringLiteral(" Невозможно записать файл отчета %1: %2 ")
                    .arg(QString::fromStdString(report_), QString::fromStdString(error)));
     return false;
-  }
-  for (int i = 1; i <= 12; ++i) {
-    const int sign = points_[static_cast<std::size_t>(30 + i)].Sign;
-    v_.Cusp_Signs_1[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(sign);
-    v_.House_Rulers_1[static_cast<std::size_t>(i)] =
-        sign >= 1 && sign <= 12 ? v_.Settings.Sign_Rulers[static_cast<std::size_t>(sign)] : 0;
   }
   const int sun_sign = Point(1).Sign;
   if (On(1)) Ask("Preambul.doc", 0, sun_sign, 0, 0, 0, 0, 0);

@@ -164,9 +164,16 @@ TEST_F(NatalReportTest, AsteroidsAndUranianPointsOfTheHouse) {
 }
 
 TEST_F(NatalReportTest, MissingTextsFolderWritesNothing) {
+  TMainvar7& v = Mainvar7();
+  v.Points_1[34].Sign = 8;      // cusp 4 in Scorpio
+  v.Settings.Sign_Rulers[8] = 10;  // ruled by Pluto in these settings
   QDir(QString::fromStdString(main_ + "TEXTS")).removeRecursively();
-  EXPECT_FALSE(Natal_Report(Mainvar7().Points_1, Mainvar7().Aspects_1, houses_));
+  EXPECT_FALSE(Natal_Report(v.Points_1, v.Aspects_1, houses_));
   EXPECT_TRUE(messages_->Contains(QStringLiteral("Невозможно записать файл отчета")));
+  // The cusp signs and the rulers by the settings are set all the same.
+  EXPECT_EQ(v.Cusp_Signs_1[4], 8);
+  EXPECT_EQ(v.House_Rulers_1[4], 10);
+  EXPECT_EQ(v.House_Rulers_1[1], v.Settings.Sign_Rulers[1]);
 }
 
 // "Анализ" in the window: the report of the computed chart with exactly the
