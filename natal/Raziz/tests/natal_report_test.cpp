@@ -151,6 +151,39 @@ TEST_F(NatalReportTest, WomanCuspsSunSignStarsAndMansions) {
                        Added("звезда 12\r\nд\r\n") + Added("Бхарани\r\nж\r\n") + kRule);
 }
 
+// A point's sections in their order (house, sign, aspects, aspects to the
+// cusps 1..12, star, mansion); the variant follows the point's aspect score
+// and is kept by a point whose score is 0.
+TEST_F(NatalReportTest, SectionsOfAPointInOrderWithTheirVariants) {
+  TMainvar7& v = Mainvar7();
+  Switches_Only({4, 5, 7, 11, 12, 13});
+  houses_[4] = 2;  // Mars in house 2, the others in house 12
+  v.Points_1[4].Sign = 3;
+  v.Points_1[4].Longitude = 100.5;  // mansion 8
+  v.Points_1[4].AspectScore = -2;
+  v.Points_1[5].AspectScore = 3;  // Jupiter; Venus keeps 0
+  Aspect(5, 6, 120);
+  v.Aspects_1[4][31].AspectIndex = 0;   // Mars conjunct cusp 1
+  v.Aspects_1[4][42].AspectIndex = 90;  // Mars square cusp 12
+  v.Aspects_1[4][30].AspectIndex = 60;  // the Vertex is no cusp
+  v.Star_Table_1[2][8] = "07";
+  v.Star_Table_1[2][9] = "5";
+  Text_File("P5_d.doc", Record({2, 0, 5, 0, 0, 0, 0}, "дом 0\r\nа\r\n") + Record({2, 0, 5, 50, 0, 0, 0}, "дом 50\r\nб\r\n"));
+  Text_File("P5_z.doc", Record({0, 3, 5, 0, 0, 0, 0}, "знак 0\r\nв\r\n") + Record({0, 3, 5, 50, 0, 0, 0}, "знак 50\r\nг\r\n"));
+  Text_File("A_P5.doc", Record({0, 0, 5, 120, 0, 0, 6}, "Марс тригон Юпитер\r\nд\r\n"));
+  Text_File("A_P5_k.doc", Record({0, 0, 5, 90, 12, 0, 0}, "квадрат XII\r\nе\r\n") +
+                              Record({0, 0, 5, 0, 1, 0, 0}, "соединение I\r\nж\r\n") +
+                              Record({0, 0, 5, 60, 0, 0, 0}, "вертекс\r\nз\r\n"));
+  Text_File("P5_Star.doc", Record({0, 0, 7, 0, 0, 0, 5}, "звезда\r\nи\r\n"));
+  Text_File("P5_naks.doc", Record({0, 0, 5, 0, 0, 0, 8}, "Пушья\r\nк\r\n"));
+  Text_File("P4_d.doc", Record({12, 0, 4, 50, 0, 0, 0}, "Венера 50\r\nл\r\n") + Record({12, 0, 4, 0, 0, 0, 0}, "Венера 0\r\nм\r\n"));
+  Text_File("P6_d.doc", Record({12, 0, 6, 50, 0, 0, 0}, "Юпитер 50\r\nн\r\n") + Record({12, 0, 6, 0, 0, 0, 0}, "Юпитер 0\r\nо\r\n"));
+  EXPECT_EQ(Run(), Header_Bytes(v.Person_1) + Added("дом 50\r\nб\r\n") + Added("знак 50\r\nг\r\n") +
+                       Added("Марс тригон Юпитер\r\nд\r\n") + Added("соединение I\r\nж\r\n") +
+                       Added("квадрат XII\r\nе\r\n") + Added("звезда\r\nи\r\n") + Added("Пушья\r\nк\r\n") +
+                       Added("Венера 50\r\nл\r\n") + Added("Юпитер 0\r\nо\r\n") + kRule);
+}
+
 TEST_F(NatalReportTest, AsteroidsAndUranianPointsOfTheHouse) {
   Switches_Only({14, 15});
   houses_[18] = 4;   // Ceres
