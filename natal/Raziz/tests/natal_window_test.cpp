@@ -462,6 +462,13 @@ TEST_F(NatalWindowTest, SettingsStatusAndEnterKey) {
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(w.get(), &enter);
   EXPECT_EQ(w->Wheel_Visible, 1);
+  // Typed into a spin edit, Enter there computes the typed year; so does Esc.
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    w->SpinEdit[2]->Set_Text(key == Qt::Key_Return ? QStringLiteral("1995") : QStringLiteral("1996"));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w->SpinEdit[2], &press);
+    EXPECT_EQ(Mainvar7().Person_1.LocalYear, key == Qt::Key_Return ? 1995 : 1996);
+  }
 }
 
 TEST_F(NatalWindowTest, ScreenshotOfTheRunningWindow) {
