@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 
 #include "raziz_fixture.h"
 #include "raziz_interpreter.h"
@@ -196,4 +199,41 @@ TEST_F(PickerWindowTest, SettingsWindowWritesTheSwitches) {
   Mainvar7().Settings.Interp_Options[4] = 1;
   form.show();
   EXPECT_FALSE(form.Box(4)->isChecked());
+}
+
+// Each menu button shows its picker; the settings window's button closes the
+// menu with it.
+TEST_F(PickerWindowTest, MenuButtonsShowTheirWindows) {
+  const char* const shown_by_button[16] = {
+      "   Символы и атрибутика солнечного знака",
+      "   Солнце в знаках Зодиака",
+      "   Куспиды  домов в знаках Зодиака",
+      "   Планеты и другие элементы в домах радикса ",
+      "   Планеты  в знаках Зодиака",
+      "   Альмутены домов в домах радикса",
+      "   Мажорные аспекты  планет  и  других  элементов  радикса",
+      "   Минорные аспекты  планет  и  других  элементов  радикса",
+      "   Творческие аспекты  планет  и  других  элементов  радикса",
+      "   Кармические аспекты  планет  и  других  элементов  радикса",
+      "   Аспекты  планет  и  других  элементов  радикса к куспидам домов",
+      "   Планеты в соединении с неподвижными звездами",
+      "   Лунные стоянки (накшатры)",
+      "   Астероиды  в домах и знаках радикса ",
+      "   Транснептуновые (Уранианские) планеты  в домах и знаках радикса ",
+      "   Интерпретатор радикса - настройка"};
+  TNatal2Form menu;
+  menu.show();
+  for (int i = 0; i < 16; ++i) {
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        shown = d->windowTitle();
+        d->reject();
+      }
+    });
+    menu.Button(i)->click();
+    EXPECT_EQ(shown, QString::fromUtf8(shown_by_button[i])) << "button " << i;
+    EXPECT_EQ(menu.isVisible(), i < 15) << "button " << i;
+  }
+  EXPECT_EQ(menu.result(), QDialog::Accepted);
 }
