@@ -405,7 +405,10 @@ void TNatalMainWindow::Build_Pages() {
         "  Кронос",  "  Аполлон",  "  Адметос",          "  Вулкан",             "  Посейдон",
         "  Vertex"};
     for (const char* n : names) ListBox1->addItem(QString::fromUtf8(n));
+    // A click (also on the item already chosen) and a move with the keys
+    // both choose the point.
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
     h->addWidget(ListBox1);
     v->addLayout(h, 1);
     auto* orb_label = new QLabel(QStringLiteral("Орбис для\nмидпойнтов"), tab);

@@ -418,6 +418,11 @@ TEST_F(NatalWindowTest, MinorPageControls) {
   w->ListBox1->setCurrentRow(6);
   w->ListBox1Click();
   EXPECT_EQ(w->Midpoint_Point, 7);
+  // Moving through the list with the arrow keys chooses the point as a click does.
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(w->ListBox1, &down);
+  EXPECT_EQ(w->ListBox1->currentRow(), 7);
+  EXPECT_EQ(w->Midpoint_Point, 8);
   for (int i = 0; i < 11; ++i) w->SpinButton1DownClick();
   EXPECT_EQ(w->Label8->text(), QStringLiteral("-0.1"));
   for (int i = 0; i < 3; ++i) w->SpinButton1UpClick();
