@@ -19,6 +19,10 @@ function(orvalis_add_tests prefix)
       ORVALIS_BINARY_DIR="${CMAKE_BINARY_DIR}"
       ORVALIS_BIN_DIR="${ORVALIS_BIN_DIR}"
       ORVALIS_EPHE_DIR="${ORVALIS_EPHE_DIR}")
+    # Windows under test load the glyph font: build it with the test.
+    if(TARGET glyph_font)
+      add_dependencies(${target} glyph_font)
+    endif()
     add_test(NAME ${prefix}.${stem} COMMAND ${target})
     set_tests_properties(${prefix}.${stem} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
