@@ -380,8 +380,8 @@ class ChartPageTest : public PagesTest {
     return Line(pa.x(), pa.y(), pb.x(), pb.y());
   }
   const TPrintRecord* Ellipse_Of(double cx, double cy, double r) const {
-    for (const TPrintRecord& e : printer_.Of(TPrintOp::Ellipse)) {
-      if (std::fabs(e.x1 - (cx - r)) < kTol && std::fabs(e.y1 - (cy - r)) < kTol &&
+    for (const TPrintRecord& e : printer_.records) {
+      if (e.op == TPrintOp::Ellipse && std::fabs(e.x1 - (cx - r)) < kTol && std::fabs(e.y1 - (cy - r)) < kTol &&
           std::fabs(e.x2 - (cx + r)) < kTol && std::fabs(e.y2 - (cy + r)) < kTol) {
         return &e;
       }
