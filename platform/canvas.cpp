@@ -17,9 +17,9 @@ int Font_Pixel_Size(int points) {
   return static_cast<int>(q);
 }
 
-QFont Screen_Font(const TFontSpec& spec) {
-  QFont font = Make_QFont(spec);
-  font.setPixelSize(std::max(1, Font_Pixel_Size(spec.size)));
+QFont Screen_Font(const TFontSpec& face) {
+  QFont font = Make_QFont(face);
+  font.setPixelSize(std::max(1, Font_Pixel_Size(face.size)));
   return font;
 }
 

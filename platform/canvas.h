@@ -26,7 +26,7 @@ QImage New_Bitmap(int width, int height);
 // The pixel size of a font of `points` at 96 pixels per inch.
 int Font_Pixel_Size(int points);
 // The QFont of a screen font (pixel-sized).
-QFont Screen_Font(const TFontSpec& spec);
+QFont Screen_Font(const TFontSpec& face);
 
 class TCanvas {
  public:

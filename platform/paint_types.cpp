@@ -7,12 +7,12 @@ QColor To_QColor(TColor color) {
 
 TColor From_QColor(const QColor& color) { return Rgb_Color(color.red(), color.green(), color.blue()); }
 
-QFont Make_QFont(const TFontSpec& spec) {
-  QFont font(spec.name);
-  font.setBold((spec.style & Font_Bold) != 0);
-  font.setItalic((spec.style & Font_Italic) != 0);
-  font.setUnderline((spec.style & Font_Underline) != 0);
-  font.setStrikeOut((spec.style & Font_Strike_Out) != 0);
+QFont Make_QFont(const TFontSpec& face) {
+  QFont font(face.name);
+  font.setBold((face.style & Font_Bold) != 0);
+  font.setItalic((face.style & Font_Italic) != 0);
+  font.setUnderline((face.style & Font_Underline) != 0);
+  font.setStrikeOut((face.style & Font_Strike_Out) != 0);
   // The system draws glyph fonts and Cyrillic texts at exact positions;
   // kerning would move characters of fixed-column texts.
   font.setKerning(false);

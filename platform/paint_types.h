@@ -63,5 +63,5 @@ struct TFontSpec {
 
 // A QFont of the face and style; the size is left to the caller (points on
 // a printer, pixels on a screen canvas).
-QFont Make_QFont(const TFontSpec& spec);
+QFont Make_QFont(const TFontSpec& face);
 Qt::PenStyle To_Qt_Pen_Style(TPenStyle style);

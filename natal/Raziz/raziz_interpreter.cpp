@@ -75,8 +75,8 @@ TPickList Variant_List(const char* tense) {
 
 std::string Num(int n) { return std::to_string(n); }
 
-TTextPickerSpec Aspect_Picker(const char* caption, QStringList aspects, std::vector<int> codes, const char* prefix) {
-  TTextPickerSpec s;
+TTextPickerTable Aspect_Picker(const char* caption, QStringList aspects, std::vector<int> codes, const char* prefix) {
+  TTextPickerTable s;
   s.caption = QString::fromUtf8(caption);
   s.lists.push_back(List(QStringLiteral("Планеты"), Points(1, 18), Range(1, 18), 2, true, QStringLiteral("планету слева")));
   s.lists.push_back(List(QStringLiteral("Планеты"), Points(1, 18), Range(1, 18), 6, true, QStringLiteral("планету справа")));
@@ -89,20 +89,20 @@ TTextPickerSpec Aspect_Picker(const char* caption, QStringList aspects, std::vec
   return s;
 }
 
-TTextPickerSpec Natw_Lists(int n);
+TTextPickerTable Natw_Lists(int n);
 
 }  // namespace
 
-TTextPickerSpec Natw_Spec(int n) {
-  TTextPickerSpec s = Natw_Lists(n);
+TTextPickerTable Natw_Table(int n) {
+  TTextPickerTable s = Natw_Lists(n);
   s.folder = "T_RAZIZ\\";
   return s;
 }
 
 namespace {
 
-TTextPickerSpec Natw_Lists(int n) {
-  TTextPickerSpec s;
+TTextPickerTable Natw_Lists(int n) {
+  TTextPickerTable s;
   s.hints << QStringLiteral("Выберите мышкой нужные элементы в списках,")
           << QStringLiteral("затем щелкните на кнопке  \"Редактировать\" ");
   switch (n) {
@@ -386,7 +386,7 @@ TNatal2Form::TNatal2Form(QWidget* parent)
 
 TTextPickerForm* TNatal2Form::Picker(int n) {
   auto& p = pickers_.at(static_cast<std::size_t>(n));
-  if (!p) p = new TTextPickerForm(Natw_Spec(n), this);
+  if (!p) p = new TTextPickerForm(Natw_Table(n), this);
   return p;
 }
 

@@ -12,8 +12,8 @@
 
 class QCheckBox;
 
-// The spec of picker TNatwNForm, N = 1..15.
-TTextPickerSpec Natw_Spec(int n);
+// The table of picker TNatwNForm, N = 1..15.
+TTextPickerTable Natw_Table(int n);
 
 class TElementsNatalForm : public QDialog {
   Q_OBJECT

@@ -33,14 +33,14 @@ void TPickState::Clear(std::size_t lists) {
   chosen.assign(lists, false);
 }
 
-void Pick_Item(const TTextPickerSpec& spec, TPickState& state, int list, int item) {
-  if (list < 0 || list >= static_cast<int>(spec.lists.size())) return;
-  const TPickList& l = spec.lists[static_cast<std::size_t>(list)];
+void Pick_Item(const TTextPickerTable& table, TPickState& state, int list, int item) {
+  if (list < 0 || list >= static_cast<int>(table.lists.size())) return;
+  const TPickList& l = table.lists[static_cast<std::size_t>(list)];
   if (item < 0 || item >= l.items.size()) return;
-  if (state.chosen.size() != spec.lists.size()) state.chosen.assign(spec.lists.size(), false);
+  if (state.chosen.size() != table.lists.size()) state.chosen.assign(table.lists.size(), false);
   if (l.clears_keys) {
     state.keys = {};
-    state.chosen.assign(spec.lists.size(), false);
+    state.chosen.assign(table.lists.size(), false);
   }
   switch (l.kind) {
     case TPickKind::Value:
@@ -74,16 +74,16 @@ void Pick_Item(const TTextPickerSpec& spec, TPickState& state, int list, int ite
   state.chosen[static_cast<std::size_t>(list)] = true;
 }
 
-TPickResult Pick_Result(const TTextPickerSpec& spec, const TPickState& state) {
+TPickResult Pick_Result(const TTextPickerTable& table, const TPickState& state) {
   TPickResult r;
   QStringList missing;
-  for (std::size_t i = 0; i < spec.lists.size(); ++i) {
+  for (std::size_t i = 0; i < table.lists.size(); ++i) {
     const bool chosen = i < state.chosen.size() && state.chosen[i];
-    if (spec.lists[i].required && !chosen) missing << spec.lists[i].missing_name;
+    if (table.lists[i].required && !chosen) missing << table.lists[i].missing_name;
   }
   r.keys = state.keys;
-  for (const auto& [key, value] : spec.fixed_keys) r.keys[static_cast<std::size_t>(key)] = value;
-  if (missing.isEmpty() && spec.adjust == TPickAdjust::Aspect_Pair) {
+  for (const auto& [key, value] : table.fixed_keys) r.keys[static_cast<std::size_t>(key)] = value;
+  if (missing.isEmpty() && table.adjust == TPickAdjust::Aspect_Pair) {
     if (r.keys[2] == r.keys[6]) missing << QStringLiteral("две разные планеты");
     else if (r.keys[6] < r.keys[2]) std::swap(r.keys[2], r.keys[6]);
   }
@@ -91,31 +91,31 @@ TPickResult Pick_Result(const TTextPickerSpec& spec, const TPickState& state) {
     r.missing = missing.join(QStringLiteral(", "));
     return r;
   }
-  if (spec.adjust == TPickAdjust::South_Node_House && r.keys[2] == 14) {
+  if (table.adjust == TPickAdjust::South_Node_House && r.keys[2] == 14) {
     r.keys[2] = 13;
     r.keys[0] = Opposite(r.keys[0]);
-  } else if (spec.adjust == TPickAdjust::South_Node_Sign && r.keys[2] == 14) {
+  } else if (table.adjust == TPickAdjust::South_Node_Sign && r.keys[2] == 14) {
     r.keys[2] = 13;
     r.keys[1] = Opposite(r.keys[1]);
   }
-  r.file = spec.folder + (spec.file_name ? spec.file_name(r.keys, state.letter) : std::string());
+  r.file = table.folder + (table.file_name ? table.file_name(r.keys, state.letter) : std::string());
   r.ok = true;
   return r;
 }
 
 // ---------------------------------------------------------------- window
 
-TTextPickerForm::TTextPickerForm(TTextPickerSpec spec, QWidget* parent) : QDialog(parent), spec_(std::move(spec)) {
-  setWindowTitle(spec_.caption);
+TTextPickerForm::TTextPickerForm(TTextPickerTable table, QWidget* parent) : QDialog(parent), table_(std::move(table)) {
+  setWindowTitle(table_.caption);
   Set_Dialog_Frame(this);
   Set_Background(this, QColor(0xC0, 0xDC, 0xC0));
   Set_Arial_Font(this);
-  state_.Clear(spec_.lists.size());
+  state_.Clear(table_.lists.size());
 
   auto* v = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
-  for (std::size_t i = 0; i < spec_.lists.size(); ++i) {
-    const TPickList& l = spec_.lists[i];
+  for (std::size_t i = 0; i < table_.lists.size(); ++i) {
+    const TPickList& l = table_.lists[i];
     auto* col = new QVBoxLayout;
     auto* heading = new QLabel(l.heading, this);
     heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
@@ -132,17 +132,17 @@ TTextPickerForm::TTextPickerForm(TTextPickerSpec spec, QWidget* parent) : QDialo
     }
     const int index = static_cast<int>(i);
     connect(list, &QListWidget::itemClicked, this, [this, index, list](QListWidgetItem*) {
-      Pick_Item(spec_, state_, index, list->currentRow());
+      Pick_Item(table_, state_, index, list->currentRow());
     });
     lists_.push_back(list);
     col->addWidget(list, 1);
     row->addLayout(col, l.fixed_pitch ? 3 : 1);
   }
   v->addLayout(row, 1);
-  for (const QString& hint : spec_.hints) v->addWidget(new QLabel(hint, this));
+  for (const QString& hint : table_.hints) v->addWidget(new QLabel(hint, this));
   auto* buttons = new QHBoxLayout;
-  auto* exit_button = new QPushButton(spec_.exit_caption, this);
-  edit_button_ = new QPushButton(spec_.edit_caption, this);
+  auto* exit_button = new QPushButton(table_.exit_caption, this);
+  edit_button_ = new QPushButton(table_.edit_caption, this);
   edit_button_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
   exit_button->setAutoDefault(false);
   edit_button_->setAutoDefault(false);
@@ -159,8 +159,8 @@ void TTextPickerForm::Set_Editor_Runner(std::function<void()> runner) { Editor_R
 
 void TTextPickerForm::Load_Line_Lists() {
   const TMainvar7& v = Mainvar7();
-  for (std::size_t i = 0; i < spec_.lists.size(); ++i) {
-    TPickList& l = spec_.lists[i];
+  for (std::size_t i = 0; i < table_.lists.size(); ++i) {
+    TPickList& l = table_.lists[i];
     if (l.lines_file.empty()) continue;
     const std::string path = Resolve_Path(v.Main_Dir + l.lines_file);
     std::string bytes, error;
@@ -180,7 +180,7 @@ void TTextPickerForm::Load_Line_Lists() {
 }
 
 void TTextPickerForm::Clear_Choices() {
-  state_.Clear(spec_.lists.size());
+  state_.Clear(table_.lists.size());
   for (QListWidget* l : lists_) {
     l->clearSelection();
     l->setCurrentRow(-1);
@@ -195,11 +195,11 @@ void TTextPickerForm::showEvent(QShowEvent* event) {
 
 void TTextPickerForm::Click(int list, int item) {
   lists_.at(static_cast<std::size_t>(list))->setCurrentRow(item);
-  Pick_Item(spec_, state_, list, item);
+  Pick_Item(table_, state_, list, item);
 }
 
 bool TTextPickerForm::Edit() {
-  const TPickResult r = Pick_Result(spec_, state_);
+  const TPickResult r = Pick_Result(table_, state_);
   if (!r.ok) {
     Show_Warning(QStringLiteral(" Выберите: %1. ").arg(r.missing));
     return false;
@@ -221,7 +221,7 @@ bool TTextPickerForm::Edit() {
     TMyEdit5Form editor(this);
     editor.exec();
   }
-  if (!spec_.keep_keys_after_edit) Clear_Choices();
+  if (!table_.keep_keys_after_edit) Clear_Choices();
   return true;
 }
 

@@ -2,7 +2,7 @@
 // choose the seven keys (K1..K7) of one record of one keyed text file; "Редактировать"
 // extracts that record into the editor's working file and shows the text
 // record editor, which merges the edited text back. Every picker of every
-// interpreter is one TTextPickerSpec: its lists, which of them must be
+// interpreter is one TTextPickerTable: its lists, which of them must be
 // chosen, how the chosen keys are adjusted and how the file is named.
 #pragma once
 
@@ -47,7 +47,7 @@ enum class TPickAdjust {
   South_Node_Sign,   // point 14 edits point 13 of the opposite sign
 };
 
-struct TTextPickerSpec {
+struct TTextPickerTable {
   QString caption;
   QStringList hints;           // lines shown above the buttons
   std::vector<TPickList> lists;
@@ -79,17 +79,17 @@ struct TPickState {
 };
 
 // Applies a click on item `item` of list `list`.
-void Pick_Item(const TTextPickerSpec& spec, TPickState& state, int list, int item);
-// The record the current choices lead to, after the spec's adjustment.
-TPickResult Pick_Result(const TTextPickerSpec& spec, const TPickState& state);
+void Pick_Item(const TTextPickerTable& table, TPickState& state, int list, int item);
+// The record the current choices lead to, after the table's adjustment.
+TPickResult Pick_Result(const TTextPickerTable& table, const TPickState& state);
 
 class TTextPickerForm : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TTextPickerForm(TTextPickerSpec spec, QWidget* parent = nullptr);
+  explicit TTextPickerForm(TTextPickerTable table, QWidget* parent = nullptr);
 
-  const TTextPickerSpec& Spec() const { return spec_; }
+  const TTextPickerTable& Table() const { return table_; }
   const TPickState& State() const { return state_; }
   QListWidget* List(int i) const { return lists_.at(static_cast<std::size_t>(i)); }
   QPushButton* Edit_Button() const { return edit_button_; }
@@ -111,7 +111,7 @@ class TTextPickerForm : public QDialog {
  private:
   void Load_Line_Lists();
 
-  TTextPickerSpec spec_;
+  TTextPickerTable table_;
   TPickState state_;
   std::vector<QListWidget*> lists_;
   QPushButton* edit_button_ = nullptr;

@@ -17,14 +17,14 @@ using namespace raziz_test;
 namespace {
 
 TPickResult Pick(int picker, std::initializer_list<std::pair<int, int>> clicks) {
-  TTextPickerSpec spec = Natw_Spec(picker);
-  for (auto& l : spec.lists)
+  TTextPickerTable table = Natw_Table(picker);
+  for (auto& l : table.lists)
     if (l.kind == TPickKind::Line_Number && l.items.isEmpty())
       for (int i = 1; i <= 40; ++i) l.items << QStringLiteral("%1 строка").arg(i, 2, 10, QLatin1Char('0'));
   TPickState state;
-  state.Clear(spec.lists.size());
-  for (const auto& [list, item] : clicks) Pick_Item(spec, state, list, item);
-  return Pick_Result(spec, state);
+  state.Clear(table.lists.size());
+  for (const auto& [list, item] : clicks) Pick_Item(table, state, list, item);
+  return Pick_Result(table, state);
 }
 
 }  // namespace
@@ -63,14 +63,14 @@ TEST(NatalPickers, KeysAndFilesOfTheExamples) {
       {10, {{0, 7}, {1, 14}}, {0, 3, 30, 0, 0, 0, 0}, "P30.DOC"},
   };
   for (const auto& c : cases) {
-    TTextPickerSpec spec = Natw_Spec(c.picker);
-    for (auto& l : spec.lists)
+    TTextPickerTable table = Natw_Table(c.picker);
+    for (auto& l : table.lists)
       if (l.kind == TPickKind::Line_Number)
         for (int i = 1; i <= 30; ++i) l.items << QStringLiteral("%1 строка").arg(i, 2, 10, QLatin1Char('0'));
     TPickState state;
-    state.Clear(spec.lists.size());
-    for (const auto& [list, item] : c.clicks) Pick_Item(spec, state, list, item);
-    const TPickResult r = Pick_Result(spec, state);
+    state.Clear(table.lists.size());
+    for (const auto& [list, item] : c.clicks) Pick_Item(table, state, list, item);
+    const TPickResult r = Pick_Result(table, state);
     ASSERT_TRUE(r.ok) << c.picker << ": " << r.missing.toStdString();
     EXPECT_EQ(r.keys, c.keys) << c.picker << " " << c.file;
     EXPECT_EQ(r.file, std::string("T_RAZIZ\\") + c.file) << c.picker;
@@ -95,11 +95,11 @@ TEST(NatalPickers, MissingChoicesAreNamed) {
       {15, {{0, 1}, {1, 1}}, "куспид"},
   };
   for (const auto& c : cases) {
-    TTextPickerSpec spec = Natw_Spec(c.picker);
+    TTextPickerTable table = Natw_Table(c.picker);
     TPickState state;
-    state.Clear(spec.lists.size());
-    for (const auto& [list, item] : c.clicks) Pick_Item(spec, state, list, item);
-    const TPickResult r = Pick_Result(spec, state);
+    state.Clear(table.lists.size());
+    for (const auto& [list, item] : c.clicks) Pick_Item(table, state, list, item);
+    const TPickResult r = Pick_Result(table, state);
     EXPECT_FALSE(r.ok) << c.picker;
     EXPECT_TRUE(r.missing.contains(QString::fromUtf8(c.missing))) << c.picker << ": " << r.missing.toStdString();
   }
