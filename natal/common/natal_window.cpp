@@ -660,26 +660,16 @@ void TNatalMainWindow::BitBtn6Click() {
   Show_Page_By_Shown_Page();
 }
 
-void TNatalMainWindow::BitBtn18Click() {
-  if (!Require_Person()) return;
-  TCalendarMoment m;
-  if (!Read_Spin_Edits(m)) return;
-  Wheel_Visible = 1;
-  const TCalendarMoment next = Step_Local_Moment(m, std::max(0, RadioGroup2->checkedId()), true);
-  Put_Spin_Edits(next);
-  Set_Local_Moment(Mainvar7().Person_1, next);
-  Compute_Chart_1();
-  Notebook1->setCurrentIndex(Page_Karta);
-  Draw_Wheel();
-  Show_Page_By_Shown_Page();
-}
+void TNatalMainWindow::BitBtn18Click() { Step_Moment(true); }
 
-void TNatalMainWindow::BitBtn19Click() {
+void TNatalMainWindow::BitBtn19Click() { Step_Moment(false); }
+
+void TNatalMainWindow::Step_Moment(bool forward) {
   if (!Require_Person()) return;
   TCalendarMoment m;
   if (!Read_Spin_Edits(m)) return;
   Wheel_Visible = 1;
-  const TCalendarMoment next = Step_Local_Moment(m, std::max(0, RadioGroup2->checkedId()), false);
+  const TCalendarMoment next = Step_Local_Moment(m, std::max(0, RadioGroup2->checkedId()), forward);
   Put_Spin_Edits(next);
   Set_Local_Moment(Mainvar7().Person_1, next);
   Compute_Chart_1();

@@ -123,6 +123,7 @@ class TNatalMainWindow : public QMainWindow {
   void BitBtn8Click();   // "Сохранить"
   void BitBtn18Click();  // step forwards
   void BitBtn19Click();  // step backwards
+  void Step_Moment(bool forward);  // both steps: move the moment, recompute
   void BitBtn7Click();   // "Анализ"
   void BitBtn11Click();  // "Настройка"
   void BitBtn13Click();  // "Интерпретатор..."
