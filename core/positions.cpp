@@ -75,6 +75,26 @@ bool Point_Position(int type, double x, double& lon, double& decl, double& speed
   return true;
 }
 
+bool Point_Longitude(int type, double x, double& lon, double& speed, std::string* error) {
+  const int body = Ephemeris_Body(type);
+  if (body < 0) {
+    double decl = 0;
+    int sign = 0;
+    return Point_Position(type, x, lon, decl, speed, sign, error);
+  }
+  const double jd = x + kJulianDayOffset;
+  double ecl[6];
+  char serr[AS_MAXCH];
+  serr[0] = '\0';
+  if (swe_calc(jd + swe_deltat(jd), body, SEFLG_SPEED, ecl, serr) < 0) {
+    if (error) *error = serr;
+    return false;
+  }
+  lon = Norm_Angle(type == kSouthNode ? ecl[0] + 180.0 : ecl[0]);
+  speed = ecl[3];
+  return true;
+}
+
 bool Point_Position(int type, double x, TChartPoint& point, std::string* error) {
   int sign = point.Sign;
   const bool ok = Point_Position(type, x, point.Longitude, point.Declination, point.Speed, sign,

@@ -37,6 +37,13 @@ bool Point_Position(int type, double x, double& lon, double& decl, double& speed
 // when it succeeded). Types without a position leave the mark alone.
 bool Point_Position(int type, double x, TChartPoint& point, std::string* error = nullptr);
 
+// Only the ecliptic longitude (0 <= lon < 360) and its daily speed of
+// point type `type` at day number x (UT): one ephemeris call, for the
+// searches that step a body towards a longitude. Same failure rule as
+// Point_Position.
+bool Point_Longitude(int type, double x, double& lon, double& speed,
+                     std::string* error = nullptr);
+
 bool Sun_Position(double x, double& lon, double& decl, double& speed, int& sign,
                   std::string* error = nullptr);
 bool Moon_Position(double x, double& lon, double& decl, double& speed, int& sign,

@@ -141,3 +141,21 @@ TEST_F(PositionsTest, MissingDataFileMarksThePointUnavailable) {
   EXPECT_TRUE(chiron.Unavailable);
   EXPECT_NE(error.find("seas_18.se1"), std::string::npos) << error;
 }
+
+TEST_F(PositionsTest, LongitudeAloneMatchesTheFullPosition) {
+  for (const double x : {Date_To_Day(12, 4, 1961, 6, 7, 0), Date_To_Day(30, 9, 2077, 18, 45, 0)}) {
+    for (int type = 1; type <= 30; ++type) {
+      if (type == kLotOfFortune || type == kCrossOfFate) continue;
+      double lon = 0, decl = 0, speed = 0, l = -1, s = -1;
+      int sign = 0;
+      ASSERT_TRUE(Point_Position(type, x, lon, decl, speed, sign)) << type;
+      ASSERT_TRUE(Point_Longitude(type, x, l, s)) << type;
+      EXPECT_DOUBLE_EQ(l, lon) << type;
+      EXPECT_DOUBLE_EQ(s, speed) << type;
+    }
+  }
+  double l = 0, s = 0;
+  std::string error;
+  EXPECT_FALSE(Point_Longitude(kSun, Date_To_Day(1, 1, 9000, 0, 0, 0), l, s, &error));
+  EXPECT_FALSE(error.empty());
+}
