@@ -19,9 +19,10 @@ bool TMessageRecorder::Contains(const QString& fragment) const {
 
 TMessageRecorder* Active_Message_Recorder() { return g_recorder; }
 
-TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& caption) {
+TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& caption,
+                            TMsgDefault default_button) {
   if (g_recorder) {
-    g_recorder->messages.push_back({kind, text, caption});
+    g_recorder->messages.push_back({kind, text, caption, default_button});
     if (kind != TMsgKind::Question) return TMsgAnswer::Ok;
     if (!g_recorder->answers.empty()) {
       const TMsgAnswer a = g_recorder->answers.front();
@@ -50,7 +51,8 @@ TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& c
   }
   if (kind == TMsgKind::Question) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(default_button == TMsgDefault::No ? QMessageBox::No : QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes ? TMsgAnswer::Yes : TMsgAnswer::No;
   }
   box.setStandardButtons(QMessageBox::Ok);

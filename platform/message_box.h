@@ -8,9 +8,14 @@
 enum class TMsgKind { Plain, Information, Warning, Error, Question };
 enum class TMsgAnswer { Ok, Yes, No, Cancel };
 
+// Which button of a question Enter (and a careless key press) takes.
+enum class TMsgDefault { Yes, No };
+
 // Shows a box and waits for the answer. Plain, Information, Warning and Error
-// have one OK button; Question has Yes and No.
-TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& caption = QString());
+// have one OK button; Question has Yes and No, with `default_button` the
+// default one.
+TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& caption = QString(),
+                            TMsgDefault default_button = TMsgDefault::Yes);
 
 inline void Show_Message(const QString& text) { Show_Message_Box(TMsgKind::Plain, text); }
 inline void Show_Info(const QString& text) { Show_Message_Box(TMsgKind::Information, text); }
@@ -19,11 +24,17 @@ inline void Show_Error(const QString& text) { Show_Message_Box(TMsgKind::Error, 
 inline bool Ask_Yes_No(const QString& text, const QString& caption = QString()) {
   return Show_Message_Box(TMsgKind::Question, text, caption) == TMsgAnswer::Yes;
 }
+// A question whose "Yes" deletes or overwrites something: "No" is the default
+// button, so Enter after a stray key press loses nothing.
+inline bool Ask_Yes_No_Default_No(const QString& text, const QString& caption = QString()) {
+  return Show_Message_Box(TMsgKind::Question, text, caption, TMsgDefault::No) == TMsgAnswer::Yes;
+}
 
 struct TRecordedMessage {
   TMsgKind kind;
   QString text;
   QString caption;
+  TMsgDefault default_button = TMsgDefault::Yes;  // of a question
 };
 
 // While an instance lives, boxes are recorded, not shown. Questions take the

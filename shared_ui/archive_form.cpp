@@ -159,7 +159,7 @@ void TArchiv1Form::Delete_Click() {
   if (!item) return;
   const QString question = QStringLiteral(" Вы действительно хотите удалить \"") + Name_Of(item->text()) +
                            QStringLiteral("\"? ");
-  if (!Ask_Yes_No(question)) return;
+  if (!Ask_Yes_No_Default_No(question)) return;
 
   const bool remove = item->isSelected();
   std::vector<std::string> lines;

@@ -413,7 +413,7 @@ void TZCopyClientForm::Delete_Click() {
     return;
   const QString question = QStringLiteral("   Вы действительно хотите удалить   \n   архив  \"") + name +
                            QStringLiteral("\" ?   ");
-  if (!Ask_Yes_No(question)) return;
+  if (!Ask_Yes_No_Default_No(question)) return;
   Settle_Unsaved_Moves();
   const QString path = Q(Resolve_Path(g.Main_Dir + "Archivs/" + g.Archive_Name));
   const QFileInfo info(path);

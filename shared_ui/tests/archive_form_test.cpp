@@ -167,6 +167,8 @@ TEST_F(ArchiveForm, DeleteAsksByNameAndRewritesTheArchiveSorted) {
   QTest::keyClick(&form, Qt::Key_Escape);  // Esc is "  Удалить"
   ASSERT_EQ(messages.messages.size(), 1u);
   EXPECT_EQ(messages.messages[0].kind, TMsgKind::Question);
+  // Esc then Enter must not delete: "No" is the default button.
+  EXPECT_EQ(messages.messages[0].default_button, TMsgDefault::No);
   EXPECT_EQ(messages.messages[0].text,
             QStringLiteral(" Вы действительно хотите удалить \"Борис") + QString(30, u' ') + QStringLiteral("\"? "));
   EXPECT_EQ(Read(archive), c + "\r\n" + a + "\r\n" + b + "\r\n");

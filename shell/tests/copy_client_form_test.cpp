@@ -327,6 +327,7 @@ TEST_F(TCopyClientTest, DeletingTheCurrentArchiveAfterTheQuestion) {
   ASSERT_EQ(messages_.messages.size(), 1u);
   EXPECT_EQ(messages_.messages[0].text,
             QStringLiteral("   Вы действительно хотите удалить   \n   архив  \"Third\" ?   "));
+  EXPECT_EQ(messages_.messages[0].default_button, TMsgDefault::No);
   EXPECT_TRUE(QFileInfo::exists(root_ + QStringLiteral("/Archivs/Third")));
 
   form_->Delete_Click();  // the recorder answers Yes
