@@ -188,6 +188,12 @@ void TInput1Form::Limit_Note() {
 
 void TInput1Form::Continue_Click() {
   TMainvar7& g = Mainvar7();
+  if (name_->text().trimmed().isEmpty()) {
+    // A nameless person could never be told apart in the archive.
+    Show_Error(QStringLiteral(" Не введено поле \"Имя, название\". Данные не записаны. "));
+    name_->setFocus();
+    return;
+  }
   const int day = day_->value(), month = month_->value(), year = year_->value();
   if (!QDate(year, month, day).isValid()) {
     // Nothing is stored for a date the calendar does not have.

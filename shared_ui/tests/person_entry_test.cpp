@@ -179,6 +179,7 @@ TEST_F(PersonEntry, CancelledPlaceChoiceWritesNothingAndGivesBackThePerson) {
   // before no longer counts as chosen (the entry was not accepted).
   Mainvar7().Archive_Chosen = 1;
   form.show();
+  form.Name_Field()->setText(QStringLiteral("Вера"));
   QTimer::singleShot(0, [&form] { form.Place_Form()->Continue_Click(); });
   form.Continue_Click();
   EXPECT_TRUE(messages.Contains(QStringLiteral("Не выбран город!")));
@@ -201,7 +202,8 @@ TEST_F(PersonEntry, ImpossibleDatesAndUnwritableTextAreRefusedBeforeThePlace) {
     const char* note;
   };
   const TCase cases[] = {{31, 2, 1990, "Анна", ""},   {29, 2, 1900, "Анна", ""}, {31, 4, 2001, "Анна", ""},
-                         {31, 6, 1990, "Анна", ""},   {1, 1, 1990, "日本", ""},  {1, 1, 1990, "Анна", "нота ♫"}};
+                         {31, 6, 1990, "Анна", ""},   {1, 1, 1990, "日本", ""},  {1, 1, 1990, "Анна", "нота ♫"},
+                         {1, 1, 1990, "", ""},        {1, 1, 1990, "   ", ""}};
   TInput1Form form;
   for (const auto& c : cases) {
     form.show();
@@ -216,9 +218,13 @@ TEST_F(PersonEntry, ImpossibleDatesAndUnwritableTextAreRefusedBeforeThePlace) {
     EXPECT_FALSE(form.Place_Form()->isVisible());
     Expect_Person_Unchanged();
     EXPECT_FALSE(File_Exists(input));
+    // The message names what was wrong.
+    const QString name = QString::fromUtf8(c.name), note = QString::fromUtf8(c.note);
+    if (name.trimmed().isEmpty())
+      EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("\"Имя, название\"")));
+    else if (name == QStringLiteral("日本") || note.contains(u'♫'))
+      EXPECT_TRUE(messages.messages[0].text.contains(name == QStringLiteral("日本") ? name : QStringLiteral("♫")));
   }
-  EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("日本")) ||
-              messages.messages[0].text.contains(QStringLiteral("♫")));
   form.Cancel_Click();
 }
 
