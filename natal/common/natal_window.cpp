@@ -565,6 +565,17 @@ bool TNatalMainWindow::Read_Spin_Edits(TCalendarMoment& m) {
   return true;
 }
 
+bool TNatalMainWindow::Read_Valid_Moment(TCalendarMoment& m) {
+  if (!Read_Spin_Edits(m)) return false;
+  if (Valid_Moment(m)) return true;
+  // The calendar arithmetic would quietly carry 31.02 into March: computing
+  // and saving refuse such a moment alike.
+  Show_Error(QStringLiteral(" Дата или время не существуют: %1 %2 ")
+                 .arg(QString::fromStdString(Moment_Date_Text(m)), QString::fromStdString(Moment_Time_Text(m))));
+  SpinEdit[0]->setFocus();
+  return false;
+}
+
 void TNatalMainWindow::Compute_Chart_1() {
   TMainvar7& v = Mainvar7();
   Compute_Chart(v.Person_1, v.Settings.House_System, v.Points_1, v.Aspects_1, v.Cusps_1, v.Star_Table_1, v.Lots_1,
@@ -651,7 +662,7 @@ void TNatalMainWindow::keyPressEvent(QKeyEvent* event) {
 void TNatalMainWindow::BitBtn6Click() {
   if (!Require_Person()) return;
   TCalendarMoment m;
-  if (!Read_Spin_Edits(m)) return;
+  if (!Read_Valid_Moment(m)) return;
   Wheel_Visible = 1;
   BitBtn39->setEnabled(true);
   Set_Local_Moment(Mainvar7().Person_1, m);
@@ -667,7 +678,7 @@ void TNatalMainWindow::BitBtn19Click() { Step_Moment(false); }
 void TNatalMainWindow::Step_Moment(bool forward) {
   if (!Require_Person()) return;
   TCalendarMoment m;
-  if (!Read_Spin_Edits(m)) return;
+  if (!Read_Valid_Moment(m)) return;
   Wheel_Visible = 1;
   const TCalendarMoment next = Step_Local_Moment(m, std::max(0, RadioGroup2->checkedId()), forward);
   Put_Spin_Edits(next);
@@ -697,12 +708,7 @@ void TNatalMainWindow::Button1Click() {
 void TNatalMainWindow::BitBtn8Click() {
   if (!Require_Person()) return;
   TCalendarMoment m;
-  if (!Read_Spin_Edits(m)) return;
-  if (!Valid_Moment(m)) {
-    Show_Error(QStringLiteral(" Дата или время не существуют: %1.%2.%3  %4:%5:%6. Данные не сохранены. ")
-                   .arg(m.Day).arg(m.Month).arg(m.Year).arg(m.Hour).arg(m.Minute).arg(m.Second));
-    return;
-  }
+  if (!Read_Valid_Moment(m)) return;
   TMainvar7& v = Mainvar7();
   TInData person = v.Person_1;
   person.DateText = Moment_Date_Text(m);

@@ -240,6 +240,8 @@ class TNatalMainWindow : public QMainWindow {
   // Reads the six spin edits; on a text that is not an integer the user is
   // told which field it is and the result is false.
   bool Read_Spin_Edits(TCalendarMoment& moment);
+  // Reads the six fields and refuses a date or time the calendar does not have.
+  bool Read_Valid_Moment(TCalendarMoment& m);
   void Put_Spin_Edits(const TCalendarMoment& moment);
   void Put_Person_Into_Spin_Edits();
   // Compute_Chart of Person_1 into chart 1 (and House_Numbers).

@@ -309,6 +309,28 @@ TEST_F(NatalWindowTest, ASpinEditThatIsNoIntegerStopsEverything) {
   EXPECT_EQ(w->Wheel_Visible, 0);
 }
 
+TEST_F(NatalWindowTest, AnImpossibleDateIsRefusedAlikeByComputeStepsAndSave) {
+  auto w = Open();
+  TMainvar7& v = Mainvar7();
+  const TInData before = v.Person_1;
+  const auto points_before = v.Points_1;
+  const char* typed[6] = {"31", "2", "1938", "9", "45", "0"};
+  for (int i = 0; i < 6; ++i) w->SpinEdit[i]->Set_Text(QString::fromLatin1(typed[i]));
+  for (auto handler : {&TNatalMainWindow::BitBtn6Click, &TNatalMainWindow::BitBtn18Click,
+                       &TNatalMainWindow::BitBtn19Click, &TNatalMainWindow::BitBtn8Click}) {
+    messages_->Clear();
+    ((*w).*handler)();
+    ASSERT_EQ(messages_->messages.size(), 1u);
+    EXPECT_EQ(messages_->messages[0].kind, TMsgKind::Error);
+    // One message for all four, with the date as typed, zero-filled.
+    EXPECT_EQ(messages_->messages[0].text, QStringLiteral(" Дата или время не существуют: 31.02.1938 09:45:00 "));
+    EXPECT_EQ(v.Person_1.DayNumber, before.DayNumber);
+    EXPECT_EQ(v.Points_1[1].Longitude, points_before[1].Longitude);
+  }
+  EXPECT_FALSE(File_Exists(sys_ + "InputData.dat"));
+  EXPECT_TRUE(launches_->launches.empty());
+}
+
 TEST_F(NatalWindowTest, SaveWritesThePersonLineAndStartsTheCompanion) {
   auto w = Open();
   const char* typed[6] = {"5", "3", "950", "7", "5", "0"};
@@ -332,7 +354,7 @@ TEST_F(NatalWindowTest, SaveWritesThePersonLineAndStartsTheCompanion) {
   w->SpinEdit[1]->Set_Text(QStringLiteral("2"));
   w->SpinEdit[2]->Set_Text(QStringLiteral("1990"));
   w->BitBtn8Click();
-  EXPECT_TRUE(messages_->Contains(QStringLiteral("не существуют")));
+  EXPECT_TRUE(messages_->Contains(QStringLiteral(" Дата или время не существуют: 31.02.1990 07:05:00 ")));
   EXPECT_EQ(Read_Bytes(sys_ + "InputData.dat"), line + "\r\n");
   EXPECT_EQ(launches_->launches.size(), 1u);
 
