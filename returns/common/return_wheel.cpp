@@ -1,0 +1,191 @@
+#include "return_wheel.h"
+
+#include <cmath>
+
+#include "chart_wheel.h"
+#include "print_prims.h"
+
+namespace {
+
+const char* const kNumerals[13] = {"",    "I",    "II", "III", "IV", "V",  "VI",
+                                   "VII", "VIII", "IX", "X",   "XI", "XII"};
+
+int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+void Disc(TCanvas& canvas, int cx, int cy, int r) {
+  canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
+}
+
+bool Phase_Passes(int group, std::uint32_t phase) {
+  switch (group) {
+    case 0: return true;
+    case 1: return phase == kPhaseApplying;
+    case 2: return phase == kPhaseSeparating;
+    default: return false;
+  }
+}
+
+// A glyph slot of the band; counted from the outer radius the slot radii
+// mirror those counted from the inner one.
+void Slot(int r_inner, int r_outer, int sectors, double angle, bool from_outer,
+          TGlyphSlotTable& table, double& slot_angle, int& slot_radius) {
+  Find_Glyph_Slot(r_inner, r_outer, sectors, angle, 2, table, slot_angle, slot_radius);
+  if (from_outer) slot_radius = r_inner + r_outer - slot_radius;
+}
+
+}  // namespace
+
+void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWheelGeometry& G,
+                       const TDoubleWheelCharts& C, bool DrawInnerAspects, bool DrawCrossAspects,
+                       int GlyphSize, bool Draw, const TChartSettings& S) {
+  Canvas.brush = TBrush{Color_White, TBrushStyle::Solid};
+  Canvas.Fill_Rect(Canvas.Clip_Rect());
+  if (!Draw) return;
+  const TChartPoints& in = *C.inner_points;
+  const TChartPoints& out = *C.outer_points;
+  const int cx = Round(Width / 2.0), cy = Round(Height / 2.0);
+  const int r99 = Round(G.zodiac_outer * cy), r90 = Round(G.zodiac_inner * cy);
+  const int r61 = Round(G.outer_inner * cy), r53 = Round(G.inner_outer * cy);
+  const int r25 = Round(G.aspect_circle * cy), r4 = Round(G.centre_disc * cy);
+  const int style = S.Chart_Style;
+  const double asc = (*C.inner_cusps)[1];
+  const auto angle_of = [&](double lon) { return Wheel_Angle(style, lon, asc); };
+  const auto shown = [&](int p, const TChartPoints& pts) {
+    return S.Shown_Point_Set.test(p) && !pts[p - 1].Unavailable;
+  };
+
+  if (!G.legend_1.isEmpty() || !G.legend_2.isEmpty()) {
+    Canvas.font = TFontSpec{QStringLiteral("Arial"), 11, Font_Regular, Color_Black};
+    Canvas.pen = TPen{Color_Black, 1, TPenStyle::Solid};
+    Canvas.brush = TBrush{Color_White, TBrushStyle::Solid};
+    Canvas.Rectangle(10, 10, 180, 55);
+    Canvas.Text_Out(20, 13, G.legend_1);
+    Canvas.Text_Out(20, 32, G.legend_2);
+  }
+
+  Canvas.pen = TPen{Color_Black, 1, TPenStyle::Solid};
+  Canvas.brush = TBrush{Wheel_Ring_Color, TBrushStyle::Solid};
+  Disc(Canvas, cx, cy, r99);
+  Canvas.brush = TBrush{Color_White, TBrushStyle::Solid};
+  Disc(Canvas, cx, cy, r90);
+  Disc(Canvas, cx, cy, r61);
+  Disc(Canvas, cx, cy, r53);
+
+  // Signs.
+  const TFontSpec sign_font{Glyph_Font_Name, 14, Font_Regular, Color_Red};
+  for (int k = 1; k <= 12; ++k) {
+    const double a = angle_of(30.0 * (k - 1));
+    Canvas_Polar_Line(cx, cy, r90, a, r99, a, 1, Color_Black, TPenStyle::Solid, Canvas);
+    Canvas_Polar_Text(cx, cy, r99 - 16, Wheel_Offset(style, a, 4), Glyph_Char(Sign_Glyphs[k]),
+                      sign_font, Canvas, 1);
+  }
+
+  // Outer chart cusps.
+  const auto wide = [](int k) { return k == 1 || k == 4 || k == 7 || k == 10 ? 2 : 1; };
+  for (int k = 1; k <= 12; ++k) {
+    if (out[kVertexEntry + k].Unavailable) continue;
+    const double a = angle_of((*C.outer_cusps)[k]);
+    Canvas_Polar_Line(cx, cy, r61, a, r90, a, wide(k), Color_Black, TPenStyle::Solid, Canvas);
+    Canvas_Polar_Text(cx, cy, r90 - 10, Wheel_Offset(style, a, 3), QString::fromLatin1(kNumerals[k]),
+                      TFontSpec{QStringLiteral("Arial"), 9, Font_Regular, Color_Black}, Canvas, 1);
+    Canvas_Polar_Text(cx, cy, r90 - 10, Wheel_Offset(style, a, 7),
+                      QString::number(out[kVertexEntry + k].SignDeg1),
+                      TFontSpec{QStringLiteral("Arial"), 8, Font_Regular, Color_Black}, Canvas, 1);
+  }
+
+  // Outer chart points, glyph slots counted from the inner edge of the band.
+  TGlyphSlotTable outer_table = New_Glyph_Slot_Table(G.sectors, 2);
+  for (int p = 1; p <= 31; ++p) {
+    if (!shown(p, out)) continue;
+    const double a = angle_of(out[p - 1].Longitude);
+    Canvas.pen = TPen{Color_Blue, 1, TPenStyle::Solid};
+    Canvas_Polar_Dot(cx, cy, r61, 2, a, Color_Blue, Canvas);
+    Canvas_Polar_Dot(cx, cy, r25, 1, a, Color_Blue, Canvas);
+    double sa = a;
+    int sr = r61;
+    Slot(r61, r90 - 8, G.sectors, a, false, outer_table, sa, sr);
+    Canvas_Point_Glyph(out, cx, cy, sr, sa, p, Canvas, GlyphSize, Color_Blue, 2);
+  }
+
+  // Inner chart points, glyph slots counted from the outer edge.
+  TGlyphSlotTable inner_table = New_Glyph_Slot_Table(G.sectors, 2);
+  for (int p = 1; p <= 31; ++p) {
+    if (!shown(p, in)) continue;
+    const double a = angle_of(in[p - 1].Longitude);
+    Canvas.pen = TPen{Color_Red, 1, TPenStyle::Solid};
+    Canvas_Polar_Dot(cx, cy, r53, 1, a, Color_Red, Canvas);
+    double sa = a;
+    int sr = r53;
+    Slot(r25 - 3, r53 - 13, G.sectors, a, true, inner_table, sa, sr);
+    Canvas_Point_Glyph(in, cx, cy, sr, sa, p, Canvas, GlyphSize, Color_Red, 2);
+    Canvas_Polar_Line(cx, cy, r53 - 4, a, r61 + 4, a, 1, Color_Red, TPenStyle::Solid, Canvas);
+    Canvas_Polar_Line(cx, cy, r25 - 4, a, r25 + 4, a, 1, Color_Red, TPenStyle::Solid, Canvas);
+  }
+
+  // Inner chart cusps.
+  const int numeral_mode = style == 2 || style == 3 ? 1 : 0;
+  const int rn = static_cast<int>(r61 - (r61 - r53) / 2.0);
+  for (int k = 1; k <= 12; ++k) {
+    if (in[kVertexEntry + k].Unavailable) continue;
+    const double a = angle_of((*C.inner_cusps)[k]);
+    Canvas_Polar_Line(cx, cy, r53, a, r61, a, wide(k), Color_Black, TPenStyle::Solid, Canvas);
+    Canvas_Polar_Line(cx, cy, r90, a, r90 + 8, a, wide(k), Color_Black, TPenStyle::Solid, Canvas);
+    Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, 4), QString::fromLatin1(kNumerals[k]),
+                      TFontSpec{QStringLiteral("Arial"), 9, Font_Regular, Color_Black}, Canvas,
+                      numeral_mode);
+    Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, 8),
+                      QString::number(in[kVertexEntry + k].SignDeg1),
+                      TFontSpec{QStringLiteral("Arial"), 8, Font_Regular, Color_Black}, Canvas,
+                      numeral_mode);
+  }
+
+  // Aspect chords.
+  const auto chord = [&](const TAspectCell& cell, double a1, double a2) {
+    const std::uint32_t code = cell.AspectIndex;
+    if (code == 0 || code >= S.Shown_Aspect_Set.size() || !S.Shown_Aspect_Set.test(code)) return;
+    if (!Phase_Passes(S.Aspect_Group, cell.Phase)) return;
+    const int group = Aspect_Colour_Group(static_cast<int>(code));
+    const TColor colour = group > 0 ? static_cast<TColor>(S.Aspect_Colours[group]) : Color_Black;
+    Canvas_Polar_Line(cx, cy, r25, a1, r25, a2, 1, colour, TPenStyle::Solid, Canvas);
+  };
+  if (DrawInnerAspects && C.inner_aspects) {
+    for (int w = 1; w <= 43; ++w) {
+      if (!shown(w, in)) continue;
+      for (int k = w + 1; k <= 43; ++k) {
+        if (!shown(k, in)) continue;
+        chord((*C.inner_aspects)[w - 1][k - 1], angle_of(in[w - 1].Longitude),
+              angle_of(in[k - 1].Longitude));
+      }
+    }
+  }
+  if (DrawCrossAspects && C.cross_aspects) {
+    for (int w = 1; w <= 43; ++w) {
+      if (!shown(w, in)) continue;
+      for (int k = 1; k <= 43; ++k) {
+        if (!shown(k, out)) continue;
+        chord((*C.cross_aspects)[w - 1][k - 1], angle_of(in[w - 1].Longitude),
+              angle_of(out[k - 1].Longitude));
+      }
+    }
+  }
+
+  Canvas.pen = TPen{Color_Black, 1, TPenStyle::Solid};
+  Canvas.brush = TBrush{Color_White, TBrushStyle::Solid};
+  Disc(Canvas, cx, cy, r4);
+}
+
+void Draw_Return_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints& ReturnPoints,
+                       const TChartPoints& NatalPoints, const TCusps& ReturnCusps,
+                       const TCusps& NatalCusps, bool DrawReturnAspects, bool DrawCrossAspects,
+                       const TAspectMatrix& ReturnAspects, const TAspectMatrix& CrossAspects,
+                       int GlyphSize, bool DrawChart, const TChartSettings& Settings) {
+  TDoubleWheelCharts charts;
+  charts.inner_points = &ReturnPoints;
+  charts.outer_points = &NatalPoints;
+  charts.inner_cusps = &ReturnCusps;
+  charts.outer_cusps = &NatalCusps;
+  charts.inner_aspects = &ReturnAspects;
+  charts.cross_aspects = &CrossAspects;
+  Draw_Double_Wheel(Canvas, Width, Height, Return_Wheel_Geometry(), charts, DrawReturnAspects,
+                    DrawCrossAspects, GlyphSize, DrawChart, Settings);
+}

@@ -1,0 +1,52 @@
+// The double wheel of the return and forecast programs: the zodiac band,
+// the base chart (the natal chart) in an outer band, the moving chart (the
+// return, the transits, the progressions ...) in an inner band, the cusps of
+// both charts, and the aspect lines either within the inner chart or
+// between the inner and the outer chart. The geometry and the legend are
+// parameters, so every double wheel is this one routine.
+#pragma once
+
+#include <QString>
+
+#include "canvas.h"
+#include "mainvar7.h"
+
+struct TDoubleWheelGeometry {
+  // Radii as fractions of half the height.
+  double zodiac_outer = 0.99;  // outer edge of the zodiac band
+  double zodiac_inner = 0.90;  // inner edge of the zodiac band, outer edge of the outer band
+  double outer_inner = 0.61;   // inner edge of the outer band
+  double inner_outer = 0.53;   // outer edge of the inner band (ring between: inner cusp numerals)
+  double aspect_circle = 0.25; // aspect chords run between points on this circle
+  double centre_disc = 0.04;
+  int sectors = 50;            // glyph slot sectors per band
+  // Legend in the top left corner (two lines; empty lines draw no legend).
+  QString legend_1 = QStringLiteral("Внутренний круг - ");
+  QString legend_2 = QStringLiteral("планеты обращения");
+};
+
+// The wheel of the return programs.
+inline TDoubleWheelGeometry Return_Wheel_Geometry() { return {}; }
+
+struct TDoubleWheelCharts {
+  const TChartPoints* inner_points = nullptr;  // drawn red, inner band
+  const TChartPoints* outer_points = nullptr;  // drawn blue, outer band
+  const TCusps* inner_cusps = nullptr;         // cusp 1 orients the wheel
+  const TCusps* outer_cusps = nullptr;
+  const TAspectMatrix* inner_aspects = nullptr;  // within the inner chart
+  const TAspectMatrix* cross_aspects = nullptr;  // rows inner, columns outer
+};
+
+// Draws on Canvas (Width x Height). DrawInnerAspects / DrawCrossAspects pick
+// the aspect lines; with Draw false the canvas is only cleared. Settings:
+// orientation, aspect phase group, aspect colours, shown points and aspects.
+void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWheelGeometry& Geometry,
+                       const TDoubleWheelCharts& Charts, bool DrawInnerAspects, bool DrawCrossAspects,
+                       int GlyphSize, bool Draw, const TChartSettings& Settings);
+
+// The return wheel: the return chart inside the natal chart.
+void Draw_Return_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints& ReturnPoints,
+                       const TChartPoints& NatalPoints, const TCusps& ReturnCusps,
+                       const TCusps& NatalCusps, bool DrawReturnAspects, bool DrawCrossAspects,
+                       const TAspectMatrix& ReturnAspects, const TAspectMatrix& CrossAspects,
+                       int GlyphSize, bool DrawChart, const TChartSettings& Settings);

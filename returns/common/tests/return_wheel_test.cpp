@@ -1,0 +1,131 @@
+// The return double wheel: the cleared image, the orientation by the return
+// Ascendant, the two bands' colours and the two aspect modes.
+#include "return_wheel.h"
+
+#include <QFontDatabase>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../../../platform/tests/qt_test_app.h"
+#include "chart_houses.h"
+#include "settings_file.h"
+
+namespace {
+
+void Load_Font() {
+  static const bool loaded = [] {
+    Test_App();
+    return QFontDatabase::addApplicationFont(QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf")) >= 0;
+  }();
+  (void)loaded;
+}
+
+struct Charts {
+  TChartPoints ret{}, nat{};
+  TCusps ret_cusps{}, nat_cusps{};
+  TAspectMatrix ret_aspects{}, cross{};
+};
+
+void Place(TChartPoint& p, double lon) {
+  p.Longitude = lon;
+  Set_Degree_Fields(p);
+}
+
+// Return Ascendant at 100 degrees, natal Ascendant at 250; one return
+// square (Sun-Moon) and one cross trine (return Sun - natal Mars).
+Charts Make_Charts() {
+  Charts c;
+  for (int k = 1; k <= 12; ++k) {
+    c.ret_cusps[k] = std::fmod(100.0 + 30 * (k - 1), 360.0);
+    c.nat_cusps[k] = std::fmod(250.0 + 30 * (k - 1), 360.0);
+    Place(c.ret[kVertexEntry + k], c.ret_cusps[k]);
+    Place(c.nat[kVertexEntry + k], c.nat_cusps[k]);
+  }
+  for (int p = 0; p < 31; ++p) {
+    Place(c.ret[p], std::fmod(5.0 + 11.3 * p, 360.0));
+    Place(c.nat[p], std::fmod(200.0 + 11.3 * p, 360.0));
+  }
+  Place(c.ret[1], 95.0);  // the Moon square the Sun at 5
+  for (auto& row : c.ret_aspects)
+    for (auto& cell : row) cell.AspectIndex = 255;
+  c.cross = c.ret_aspects;
+  c.ret_aspects[0][1].AspectIndex = 90;
+  c.ret_aspects[1][0].AspectIndex = 90;
+  c.cross[0][4].AspectIndex = 120;
+  return c;
+}
+
+QImage Render(const Charts& c, bool inner, bool cross, bool draw, int style = 0) {
+  Load_Font();
+  TChartSettings s = Default_Settings("Set_sola.dat");
+  s.Chart_Style = style;
+  s.Aspect_Colours = {0, 0x00FF00, 0xFF00FF, 0xFF0000, 0x00FFFF};
+  QImage image(800, 700, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  {
+    TCanvas canvas(image);
+    Draw_Return_Wheel(canvas, 800, 700, c.ret, c.nat, c.ret_cusps, c.nat_cusps, inner, cross,
+                      c.ret_aspects, c.cross, 15, draw, s);
+  }
+  return image;
+}
+
+QPoint Polar(double r, double a) {
+  const double t = a * 0.0174533;
+  return QPoint(static_cast<int>(std::lround(400 + r * std::cos(t))),
+                static_cast<int>(std::lround(350 + r * std::sin(t))));
+}
+
+int Count(const QImage& image, QRgb colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == colour) ++n;
+  return n;
+}
+
+TEST(ReturnWheel, WithoutAChartOnlyClears) {
+  const QImage image = Render(Make_Charts(), true, false, false);
+  EXPECT_EQ(Count(image, qRgb(255, 255, 255)), 800 * 700);
+}
+
+TEST(ReturnWheel, ReturnAscendantOnTheLeftAndTheBandsInTheirColours) {
+  const QImage image = Render(Make_Charts(), true, false, true);
+  // Cusp 1 of the return: a black line at 180 degrees from R53 to R61.
+  const int cy = 350;
+  const double r57 = 0.57 * cy;
+  const QRgb at_asc = image.pixel(Polar(r57, 180.0));
+  EXPECT_LT(qRed(at_asc) + qGreen(at_asc) + qBlue(at_asc), 200);
+  // The zodiac band is coloured, the inside white.
+  EXPECT_EQ(image.pixel(Polar(0.945 * cy, 92.0)), qRgb(0xAA, 0xED, 0xF2));
+  // Red return ticks and blue natal dots exist.
+  int red = 0, blue = 0;
+  for (int y = 0; y < 700; ++y)
+    for (int x = 0; x < 800; ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) ++red;
+      if (qBlue(p) > 200 && qGreen(p) < 60 && qRed(p) < 60) ++blue;
+    }
+  EXPECT_GT(red, 100);
+  EXPECT_GT(blue, 100);
+}
+
+TEST(ReturnWheel, AspectModesDrawTheirOwnChords) {
+  const Charts c = Make_Charts();
+  // Colours: the square (group 2) magenta, the trine (group 1) green. Return aspects draw the square only, cross aspects
+  // the trine only.
+  const QRgb green = qRgb(0, 255, 0);
+  const QImage inner = Render(c, true, false, true);
+  const QImage cross = Render(c, false, true, true);
+  const QImage none = Render(c, false, false, true);
+  EXPECT_EQ(Count(none, green), 0);
+  EXPECT_EQ(Count(inner, green), 0);
+  EXPECT_GT(Count(cross, green), 20);
+  const QRgb magenta = qRgb(255, 0, 255);
+  EXPECT_EQ(Count(none, magenta), 0);
+  EXPECT_EQ(Count(cross, magenta), 0);
+  EXPECT_GT(Count(inner, magenta), 20);
+}
+
+}  // namespace
