@@ -24,6 +24,7 @@
 #include "person_entry_form.h"
 #include "numbers.h"
 #include "person_line.h"
+#include "potencial_ruvu_form.h"
 #include "positions.h"
 #include "process.h"
 #include "registry.h"
@@ -123,9 +124,11 @@ TOV_2012Form::TOV_2012Form(QWidget* parent) : QMainWindow(parent) {
   input_form_ = new TInput1Form(nullptr, this);
   legend_form_ = new TOboznachForm(this);
   copy_client_form_ = new TZCopyClientForm(this);
+  marriage_form_ = new TPotencialRuvuForm(this);
 
   Run_Archive_Window = [this] { archive_form_->exec(); };
   Run_Person_Entry = [this] { input_form_->exec(); };
+  Run_Tool = [](QDialog* form) { form->exec(); };
   Screen_Width_Source = [] { return Screen_Width(); };
 
   // Fits the screen and stands in its middle; the size is then fixed.
@@ -217,7 +220,7 @@ void TOV_2012Form::Build_Menu() {
            false);
 
   QMenu* pair = bar->addMenu(QStringLiteral("   Синастрический блок"));
-  add(pair, QStringLiteral("Потенциал брака в радиксе"), [this] { Tool_Not_Ready(true); });
+  add(pair, QStringLiteral("Потенциал брака в радиксе"), [this] { Open_Person_Tool(marriage_form_); });
   pair->addSeparator();
   launches(pair,
            {{u"Синастрия \"мужчина-женщина\"", u"SynCouple.exe"},
@@ -374,6 +377,11 @@ void TOV_2012Form::Launch_Module(const QString& exe) {
 void TOV_2012Form::Tool_Not_Ready(bool needs_person) {
   if (needs_person && !Person_Usable()) return;
   Show_Message(kToolNotReady);
+}
+
+void TOV_2012Form::Open_Person_Tool(QDialog* form) {
+  if (!Person_Usable()) return;
+  Run_Tool(form);
 }
 
 void TOV_2012Form::Enter_Person_Click() {

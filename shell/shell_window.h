@@ -10,6 +10,7 @@
 #include <string>
 
 class QAction;
+class QDialog;
 class QLabel;
 class QMenu;
 class TAbout_Form;
@@ -37,6 +38,8 @@ class TOV_2012Form : public QMainWindow {
   // Client.dat or InputData.dat). Tests put stand-ins here.
   std::function<void()> Run_Archive_Window;
   std::function<void()> Run_Person_Entry;
+  // Shows a tool window modally. Tests put a stand-in here.
+  std::function<void(QDialog*)> Run_Tool;
   // The screen width the start-up looks at (the primary screen).
   std::function<int()> Screen_Width_Source;
 
@@ -62,6 +65,9 @@ class TOV_2012Form : public QMainWindow {
   // The person test of the launcher: a person was chosen or entered, and
   // Client.dat holds it. Shows why not when it fails.
   bool Person_Usable();
+  // Shows one of the shell's tools on the current person, when there is one.
+  void Open_Person_Tool(QDialog* form);
+  QDialog* Marriage_Form() const { return marriage_form_; }
 
   QString Panel_Text(int panel) const;
   bool Picture_Shown() const;
@@ -86,6 +92,7 @@ class TOV_2012Form : public QMainWindow {
   TInput1Form* input_form_ = nullptr;
   TOboznachForm* legend_form_ = nullptr;
   TZCopyClientForm* copy_client_form_ = nullptr;
+  QDialog* marriage_form_ = nullptr;
   bool started_ = false;
   // After an accepted person entry: the line written to InputData.dat, until
   // Client.dat is found holding that person.
