@@ -3,15 +3,12 @@
 #include <QApplication>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <string_view>
 
 #include "desktop.h"
 #include "files.h"
-#include "keyed_text.h"
-#include "message_box.h"
 #include "numbers.h"
-#include "text_codec.h"
+#include "report_file.h"
 
 namespace {
 
@@ -51,7 +48,11 @@ bool In_Family(const TFamily& f, std::uint32_t code) {
 class TReportWriter {
  public:
   TReportWriter(const TChartPoints& points, const TAspectMatrix& aspects, const THouseNumbers& houses)
-      : points_(points), aspects_(aspects), houses_(houses), v_(Mainvar7()) {}
+      : points_(points),
+        aspects_(aspects),
+        houses_(houses),
+        v_(Mainvar7()),
+        report_(Resolve_Path(v_.Texts_File), v_.Main_Dir + "T_Raziz\\") {}
 
   bool Write();
 
@@ -63,9 +64,7 @@ class TReportWriter {
     return aspects_[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(b - 1)].AspectIndex;
   }
   bool Ask(const std::string& file, int k1, int k2, int k3, int k4, int k5, int k6, int k7) {
-    if (!ok_) return false;
-    ok_ = Append_Text_Record(v_.Main_Dir + "T_Raziz\\" + file, report_, k1, k2, k3, k4, k5, k6, k7);
-    return ok_;
+    return report_.Ask(file, k1, k2, k3, k4, k5, k6, k7);
   }
   void House(int n);
 
@@ -73,13 +72,11 @@ class TReportWriter {
   const TAspectMatrix& aspects_;
   const THouseNumbers& houses_;
   TMainvar7& v_;
-  std::string report_;
+  TReportFile report_;
   int variant_ = 0;
-  bool ok_ = true;
 };
 
 bool TReportWriter::Write() {
-  report_ = Resolve_Path(v_.Texts_File);
   // The cusp signs and the house rulers by the settings are the chart's
   // whether or not the report file can be written.
   for (int i = 1; i <= 12; ++i) {
@@ -89,34 +86,19 @@ bool TReportWriter::Write() {
         sign >= 1 && sign <= 12 ? v_.Settings.Sign_Rulers[static_cast<std::size_t>(sign)] : 0;
   }
   const TInData& person = v_.Person_1;
-  std::string header = person.PersonName + "   " + person.DateText + "г.   " + person.TimeText + "   " +
-                       person.PlaceName + "\r\r" + "                   АНАЛИЗ НАТАЛЬНОГО ГОРОСКОПА" + "\r\r";
-  std::string bytes, error;
-  if (!Utf8_To_Cp1251(header, bytes, &error)) {
-    Show_Error(QStringLiteral(" Заголовок отчета не записывается в кодировке Windows-1251: %1 ")
-                   .arg(QString::fromStdString(error)));
+  if (!report_.Start({person.PersonName + "   " + person.DateText + "г.   " + person.TimeText + "   " +
+                          person.PlaceName,
+                      "", "                   АНАЛИЗ НАТАЛЬНОГО ГОРОСКОПА", ""},
+                     "\r"))
     return false;
-  }
-  if (!Write_File_Atomic(report_, bytes, &error)) {
-    Show_Error(QStringLiteral(" Невозможно записать файл отчета %1: %2 ")
-                   .arg(QString::fromStdString(report_), QString::fromStdString(error)));
-    return false;
-  }
   const int sun_sign = Point(1).Sign;
   if (On(1)) Ask("Preambul.doc", 0, sun_sign, 0, 0, 0, 0, 0);
   if (On(2)) Ask("P1_z.doc", 0, sun_sign, 1, 0, 0, 0, person.Sex == "M" ? 0 : 1);
-  for (int n = 1; n <= 12 && ok_; ++n) {
+  for (int n = 1; n <= 12 && report_.Ok(); ++n) {
     House(n);
     Process_Messages();
   }
-  if (!ok_) return false;
-  std::ofstream out(report_, std::ios::binary | std::ios::app);
-  out << std::string(42, ' ') << "-----" << '\r';
-  if (!out.flush()) {
-    Show_Error(QStringLiteral(" Невозможно дописать файл отчета %1 ").arg(QString::fromStdString(report_)));
-    return false;
-  }
-  return true;
+  return report_.Finish(std::string(42, ' ') + "-----", "\r");
 }
 
 void TReportWriter::House(int n) {
@@ -131,7 +113,7 @@ void TReportWriter::House(int n) {
     if (ruler >= 1 && ruler <= 30) {
       // The almuten's own variant: it does not change the variant of the
       // lookups that follow.
-      const int variant = Point(ruler).AspectScore > 0 ? 0 : 50;
+      const int variant = Ruler_Variant(Point(ruler).AspectScore);
       Ask("Al" + num + ".doc", n, 0, 0, variant, House_Of(ruler), 0, 0);
     }
   }
@@ -139,9 +121,7 @@ void TReportWriter::House(int n) {
     if (House_Of(p) != n) continue;
     const std::string ps = std::to_string(p);
     if (On(4) && p != 14) {
-      const int score = Point(p).AspectScore;
-      if (score > 0) variant_ = 0;
-      else if (score < 0) variant_ = 50;
+      variant_ = Aspect_Variant(Point(p).AspectScore, variant_);
       Ask("P" + ps + "_d.doc", n, 0, p, variant_, 0, 0, 0);
     }
     if (On(5) && p != 1 && p != 14) Ask("P" + ps + "_z.doc", 0, Point(p).Sign, p, variant_, 0, 0, 0);

@@ -83,7 +83,7 @@ TTextPickerTable Aspect_Picker(const char* caption, QStringList aspects, std::ve
   s.lists.push_back(List(QStringLiteral("Аспекты"), std::move(aspects), std::move(codes), 3, true, QStringLiteral("аспект")));
   s.hints << QStringLiteral("Выберите мышкой в левом и правом окнах нужные планеты  и аспект,")
           << QStringLiteral("затем щелкните на кнопке  \"Редактировать\" ");
-  s.adjust = TPickAdjust::Aspect_Pair;
+  s.adjust = {Adjust_Point_Pair(2, 6)};
   const std::string p = prefix;
   s.file_name = [p](const TTextKeys& k, const std::string&) { return p + Num(k[2]) + ".DOC"; };
   return s;
@@ -108,11 +108,13 @@ TTextPickerTable Natw_Lists(int n) {
   switch (n) {
     case 1:
       s.caption = QStringLiteral("   Куспиды  домов в знаках Зодиака");
-      s.lists.push_back(List(QStringLiteral("Дома"), Houses(), Range(1, 12), 0, true, QStringLiteral("дом")));
-      s.lists.push_back(List(QStringLiteral("Знаки"), Signs(), Range(1, 12), 1, true, QStringLiteral("знак")));
+      // Nothing is required: without a house K1 stays 0, without a sex the
+      // file name has no letter.
+      s.lists.push_back(List(QStringLiteral("Дома"), Houses(), Range(1, 12), 0, false, {}));
+      s.lists.push_back(List(QStringLiteral("Знаки"), Signs(), Range(1, 12), 1, false, {}));
       {
         TPickList sex = List(QStringLiteral("Пол"), {QStringLiteral("    Мужчина"), QStringLiteral("    Женщина")}, {},
-                             0, true, QStringLiteral("пол"));
+                             0, false, {});
         sex.kind = TPickKind::Sex_Letter;
         s.lists.push_back(sex);
       }
@@ -123,7 +125,7 @@ TTextPickerTable Natw_Lists(int n) {
       s.lists.push_back(List(QStringLiteral("Планеты"), Points(1, 18), Range(1, 18), 2, true, QStringLiteral("планету")));
       s.lists.push_back(List(QStringLiteral("Дома"), Houses(), Range(1, 12), 0, true, QStringLiteral("дом")));
       s.lists.push_back(Variant_List(" В напряженных аспектах "));
-      s.adjust = TPickAdjust::South_Node_House;
+      s.adjust = {Adjust_South_Node(2, 0)};
       s.file_name = [](const TTextKeys& k, const std::string&) { return "P" + Num(k[2]) + "_D.DOC"; };
       break;
     case 3:
@@ -131,7 +133,7 @@ TTextPickerTable Natw_Lists(int n) {
       s.lists.push_back(List(QStringLiteral("Планеты"), Points(2, 18), Range(2, 18), 2, true, QStringLiteral("планету")));
       s.lists.push_back(List(QStringLiteral("Знаки"), Signs(), Range(1, 12), 1, true, QStringLiteral("знак")));
       s.lists.push_back(Variant_List(" В напряженных аспектах"));
-      s.adjust = TPickAdjust::South_Node_Sign;
+      s.adjust = {Adjust_South_Node(2, 1)};
       s.file_name = [](const TTextKeys& k, const std::string&) { return "P" + Num(k[2]) + "_Z.DOC"; };
       break;
     case 4:
@@ -205,7 +207,8 @@ TTextPickerTable Natw_Lists(int n) {
                                 QStringLiteral("  Вулкан"), QStringLiteral("  Посейдон")},
                                Range(23, 30), 2, true, QStringLiteral("планету")));
       }
-      TPickList where = List(QStringLiteral("Дома и знаки"), Houses() + Signs(), {}, 0, true, QStringLiteral("дом или знак"));
+      // Only the point is required: without a house or sign K1 and K2 stay 0.
+      TPickList where = List(QStringLiteral("Дома и знаки"), Houses() + Signs(), {}, 0, false, {});
       where.kind = TPickKind::House_Or_Sign;
       s.lists.push_back(where);
       s.file_name = [](const TTextKeys& k, const std::string&) { return "P" + Num(k[2]) + ".DOC"; };
@@ -216,7 +219,7 @@ TTextPickerTable Natw_Lists(int n) {
       s.lists.push_back(List(QStringLiteral("Знаки"), Signs(), Range(1, 12), 1, true, QStringLiteral("знак")));
       s.lists.push_back(List(QStringLiteral("Гороскоп"),
                              {QStringLiteral("  В гороскопе мужчины"), QStringLiteral("  В гороскопе женщины")}, {0, 1},
-                             6, true, QStringLiteral("гороскоп мужчины или женщины")));
+                             6, false, {}));  // only the sign is required; K7 stays 0 (a man's)
       s.fixed_keys = {{2, 1}};
       s.file_name = [](const TTextKeys&, const std::string&) { return std::string("P1_Z.DOC"); };
       break;
@@ -284,72 +287,20 @@ const char* const kSwitchCaptions[15] = {"Символика и атрибути
                                          "Транснептуновые (Уранианские) планеты"};
 }  // namespace
 
-TElementsNatalForm::TElementsNatalForm(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("   Интерпретатор радикса - настройка"));
-  Set_Dialog_Frame(this);
-  Set_Background(this, QColor(0xC0, 0xC0, 0xC0));
-  Set_Arial_Font(this);
-  TMainvar7& v = Mainvar7();
-  QString value;
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rMainDir"), value) && !value.isEmpty())
-    v.Main_Dir = value.toStdString();
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rSysDir"), value) && !value.isEmpty())
-    v.Sys_Dir = value.toStdString();
-
-  auto* layout = new QVBoxLayout(this);
-  auto* heading = new QLabel(
-      QStringLiteral(" ЭЛЕМЕНТЫ  ИНТЕРПРЕТАТОРА   РАДИКСА                                 ТЕКСТЫ В   ПОСТАВКЕ"), this);
-  heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
-  layout->addWidget(heading);
-  auto* grid = new QGridLayout;
-  for (int i = 0; i < 15; ++i) {
-    boxes_[static_cast<std::size_t>(i)] = new QCheckBox(QString::fromUtf8(kSwitchCaptions[i]), this);
-    const bool present = i < 7 || i == 11 || i == 12;
-    auto* label = new QLabel(present ? QStringLiteral("Есть") : QStringLiteral("Отсутствуют"), this);
-    grid->addWidget(boxes_[static_cast<std::size_t>(i)], i, 0);
-    grid->addWidget(label, i, 1);
-  }
-  layout->addLayout(grid);
-  auto* hint = new QLabel(QStringLiteral("Щелчком мышки в левом списке укажите элементы, которые Вы хотите \n"
-                                         "включить в итоговый текст  - они будут отмечены птичкой"),
-                          this);
-  hint->setStyleSheet(QStringLiteral("color: red;"));
-  layout->addWidget(hint);
-  auto* row = new QHBoxLayout;
-  auto* set = new QPushButton(QStringLiteral(" Установить"), this);
-  set->setDefault(true);
-  auto* exit_button = new QPushButton(QStringLiteral("  Выйти"), this);
-  auto* help = new QPushButton(QStringLiteral("  Помощь"), this);
-  exit_button->setAutoDefault(false);
-  help->setAutoDefault(false);
-  row->addWidget(set);
-  row->addWidget(exit_button);
-  row->addWidget(help);
-  layout->addLayout(row);
-  connect(set, &QPushButton::clicked, this, &TElementsNatalForm::BitBtn2Click);
-  connect(exit_button, &QPushButton::clicked, this, &QDialog::accept);
-  connect(help, &QPushButton::clicked, this, [] { Show_Help_Topic(800); });
-  Fit_And_Center(this, 640, 560);
-}
-
-void TElementsNatalForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  Form_Activate();
-}
-
-void TElementsNatalForm::Form_Activate() {
-  TMainvar7& v = Mainvar7();
-  Read_Settings(v.Sys_Dir + "Set_Rezu.dat", v.Settings);
+TSwitchWindowConfig Elements_Natal_Config() {
+  TSwitchWindowConfig c;
+  c.caption = QStringLiteral("   Интерпретатор радикса - настройка");
+  c.heading =
+      QStringLiteral(" ЭЛЕМЕНТЫ  ИНТЕРПРЕТАТОРА   РАДИКСА                                 ТЕКСТЫ В   ПОСТАВКЕ");
   for (int i = 0; i < 15; ++i)
-    boxes_[static_cast<std::size_t>(i)]->setChecked(v.Settings.Interp_Options[static_cast<std::size_t>(i + 1)] == 1);
+    c.boxes.push_back({QString::fromUtf8(kSwitchCaptions[i]), i + 1, i < 7 || i == 11 || i == 12});
+  c.settings_file = "Set_Rezu.dat";
+  c.help_topic = 800;
+  c.reads_shell_folders = true;
+  return c;
 }
 
-void TElementsNatalForm::BitBtn2Click() {
-  TMainvar7& v = Mainvar7();
-  for (int i = 0; i < 15; ++i)
-    v.Settings.Interp_Options[static_cast<std::size_t>(i + 1)] = boxes_[static_cast<std::size_t>(i)]->isChecked() ? 1 : 0;
-  Write_Settings(v.Sys_Dir + "Set_Rezu.dat", v.Settings);
-}
+TElementsNatalForm::TElementsNatalForm(QWidget* parent) : TInterpreterSwitchForm(Elements_Natal_Config(), parent) {}
 
 // ---------------------------------------------------------------- menu
 

@@ -8,29 +8,21 @@
 #include <memory>
 #include <vector>
 
+#include "picker_menu.h"
+#include "switch_window.h"
 #include "text_picker.h"
-
-class QCheckBox;
 
 // The table of picker TNatwNForm, N = 1..15.
 TTextPickerTable Natw_Table(int n);
 
-class TElementsNatalForm : public QDialog {
+// The settings window of the report's fifteen section switches.
+TSwitchWindowConfig Elements_Natal_Config();
+
+class TElementsNatalForm : public TInterpreterSwitchForm {
   Q_OBJECT
 
  public:
   explicit TElementsNatalForm(QWidget* parent = nullptr);
-  QCheckBox* Box(int n) const { return boxes_.at(static_cast<std::size_t>(n - 1)); }
-  // Reads the settings file again and ticks the boxes from its switches.
-  void Form_Activate();
-  // " Установить": the switches from the boxes, then the whole file written.
-  void BitBtn2Click();
-
- protected:
-  void showEvent(QShowEvent* event) override;
-
- private:
-  std::array<QCheckBox*, 15> boxes_{};
 };
 
 class TNatal2Form : public TPickerMenuForm {

@@ -39,6 +39,7 @@
 #include "printer.h"
 #include "process.h"
 #include "registry.h"
+#include "report_file.h"
 #include "settings_dialog.h"
 #include "settings_file.h"
 
@@ -726,9 +727,7 @@ void TNatalMainWindow::BitBtn7Click() {
   if (!Require_Chart()) return;
   TMainvar7& v = Mainvar7();
   if (!Write_Report()) return;
-  if (!Convert_Line_Ends(v.Main_Dir, Resolve_Path(v.Texts_File))) return;
-  if (!Open_Text_Editor(U(Resolve_Path(v.Texts_File))))
-    Show_Error(QStringLiteral("   Невозможно вызвать редактор текста Notepad.exe   "));
+  Show_Report(v.Main_Dir, v.Texts_File);
 }
 
 void TNatalMainWindow::Show_Settings_Dialog() {

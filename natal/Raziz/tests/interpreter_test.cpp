@@ -61,6 +61,15 @@ TEST(NatalPickers, KeysAndFilesOfTheExamples) {
       // Asteroids and Uranian points: a house, or a sign.
       {9, {{0, 1}, {1, 3}}, {4, 0, 20, 0, 0, 0, 0}, "P20.DOC"},
       {10, {{0, 7}, {1, 14}}, {0, 3, 30, 0, 0, 0, 0}, "P30.DOC"},
+      // Only the point is required there: no house and no sign keep K1, K2 at 0.
+      {9, {{0, 3}}, {0, 0, 22, 0, 0, 0, 0}, "P22.DOC"},
+      {10, {{0, 0}}, {0, 0, 23, 0, 0, 0, 0}, "P23.DOC"},
+      // The Sun in the signs needs only the sign: a man's record (K7 = 0).
+      {11, {{0, 3}}, {0, 4, 1, 0, 0, 0, 0}, "P1_Z.DOC"},
+      // The cusp-sign picker requires nothing: no sex, no letter; no house, K1 = 0.
+      {1, {{0, 2}, {1, 4}}, {3, 5, 0, 0, 0, 0, 0}, "KU3.DOC"},
+      {1, {{1, 4}, {2, 0}}, {0, 5, 0, 0, 0, 0, 0}, "KU0M.DOC"},
+      {1, {}, {0, 0, 0, 0, 0, 0, 0}, "KU0.DOC"},
   };
   for (const auto& c : cases) {
     TTextPickerTable table = Natw_Table(c.picker);
@@ -84,14 +93,13 @@ TEST(NatalPickers, MissingChoicesAreNamed) {
     std::vector<std::pair<int, int>> clicks;
     const char* missing;
   } cases[] = {
-      {1, {{0, 2}, {1, 4}}, "пол"},
-      {1, {{1, 4}, {2, 0}}, "дом"},
       {2, {{0, 1}}, "дом"},
       {3, {{1, 1}}, "планету"},
       {6, {{0, 4}, {1, 4}, {2, 2}}, "две разные планеты"},
       {6, {{0, 4}, {1, 3}}, "аспект"},
-      {9, {{0, 1}}, "дом или знак"},
-      {11, {{0, 3}}, "гороскоп мужчины или женщины"},
+      {9, {{1, 3}}, "астероид"},
+      {10, {{1, 14}}, "планету"},
+      {11, {{1, 1}}, "знак"},
       {15, {{0, 1}, {1, 1}}, "куспид"},
   };
   for (const auto& c : cases) {

@@ -3,7 +3,8 @@
 // extracts that record into the editor's working file and shows the text
 // record editor, which merges the edited text back. Every picker of every
 // interpreter is one TTextPickerTable: its lists, which of them must be
-// chosen, how the chosen keys are adjusted and how the file is named.
+// chosen, the adjustments of the chosen keys (functions the table holds, so
+// a program adds its own) and how the file is named.
 #pragma once
 
 #include <QDialog>
@@ -40,18 +41,29 @@ struct TPickList {
   bool fixed_pitch = false;
 };
 
-enum class TPickAdjust {
-  None,
-  Aspect_Pair,       // K3 < K7 (exchanged when needed); the two must differ
-  South_Node_House,  // point 14 edits point 13 of the opposite house
-  South_Node_Sign,   // point 14 edits point 13 of the opposite sign
-};
+// An adjustment of the chosen keys before the record is looked up. It may
+// change the keys, or refuse the choice: it then returns what the user still
+// has to choose (empty when the choice stands). The adjustments of a table
+// run in order after every required list has been chosen; the first refusal
+// ends the run.
+using TPickAdjust = std::function<QString(TTextKeys& keys)>;
+
+// K`low` and K`high` hold two points that must differ; the lower-numbered one
+// ends in K`low` (exchanged when needed).
+TPickAdjust Adjust_Point_Pair(int low, int high);
+// A south node (point 14) in K`point` becomes the north node (13); with a
+// `mirror` key (0..6) the house or sign in it becomes the opposite one
+// (1 <-> 7, 6 <-> 12); with mirror -1 nothing else changes.
+TPickAdjust Adjust_South_Node(int point, int mirror = -1);
+// K`key` holds an item number 1..n that becomes codes[number - 1] (an aspect
+// list numbered from 1); any other value stays.
+TPickAdjust Adjust_Codes(int key, std::vector<int> codes);
 
 struct TTextPickerTable {
   QString caption;
   QStringList hints;           // lines shown above the buttons
   std::vector<TPickList> lists;
-  TPickAdjust adjust = TPickAdjust::None;
+  std::vector<TPickAdjust> adjust;
   std::string folder;          // below the main folder, e.g. "T_RAZIZ\\"
   // The file name of the chosen keys (and sex letter).
   std::function<std::string(const TTextKeys& keys, const std::string& letter)> file_name;
@@ -117,21 +129,3 @@ class TTextPickerForm : public QDialog {
   QPushButton* edit_button_ = nullptr;
 };
 
-// A menu of buttons, each showing a window modally.
-struct TMenuEntry {
-  QString caption;
-  std::function<void()> show;
-  bool closes_menu = false;  // the menu closes after the window
-  QString style;             // e.g. "color: blue;"
-};
-
-class TPickerMenuForm : public QDialog {
-  Q_OBJECT
-
- public:
-  TPickerMenuForm(const QString& caption, std::vector<TMenuEntry> entries, int help_topic, QWidget* parent = nullptr);
-  QPushButton* Button(int i) const { return buttons_.at(static_cast<std::size_t>(i)); }
-
- private:
-  std::vector<QPushButton*> buttons_;
-};

@@ -25,7 +25,38 @@ std::function<void()>& Editor_Runner() {
 
 int Opposite(int n) { return n >= 1 && n <= 12 ? (n + 5) % 12 + 1 : n; }
 
+bool Valid_Key(int key) { return key >= 0 && key < 7; }
+
 }  // namespace
+
+TPickAdjust Adjust_Point_Pair(int low, int high) {
+  return [low, high](TTextKeys& k) -> QString {
+    if (!Valid_Key(low) || !Valid_Key(high)) return {};
+    auto& a = k[static_cast<std::size_t>(low)];
+    auto& b = k[static_cast<std::size_t>(high)];
+    if (a == b) return QStringLiteral("две разные планеты");
+    if (b < a) std::swap(a, b);
+    return {};
+  };
+}
+
+TPickAdjust Adjust_South_Node(int point, int mirror) {
+  return [point, mirror](TTextKeys& k) -> QString {
+    if (!Valid_Key(point) || k[static_cast<std::size_t>(point)] != 14) return {};
+    k[static_cast<std::size_t>(point)] = 13;
+    if (Valid_Key(mirror)) k[static_cast<std::size_t>(mirror)] = Opposite(k[static_cast<std::size_t>(mirror)]);
+    return {};
+  };
+}
+
+TPickAdjust Adjust_Codes(int key, std::vector<int> codes) {
+  return [key, codes = std::move(codes)](TTextKeys& k) -> QString {
+    if (!Valid_Key(key)) return {};
+    auto& value = k[static_cast<std::size_t>(key)];
+    if (value >= 1 && value <= static_cast<int>(codes.size())) value = codes[static_cast<std::size_t>(value - 1)];
+    return {};
+  };
+}
 
 void TPickState::Clear(std::size_t lists) {
   keys = {};
@@ -83,20 +114,17 @@ TPickResult Pick_Result(const TTextPickerTable& table, const TPickState& state) 
   }
   r.keys = state.keys;
   for (const auto& [key, value] : table.fixed_keys) r.keys[static_cast<std::size_t>(key)] = value;
-  if (missing.isEmpty() && table.adjust == TPickAdjust::Aspect_Pair) {
-    if (r.keys[2] == r.keys[6]) missing << QStringLiteral("две разные планеты");
-    else if (r.keys[6] < r.keys[2]) std::swap(r.keys[2], r.keys[6]);
-  }
   if (!missing.isEmpty()) {
     r.missing = missing.join(QStringLiteral(", "));
     return r;
   }
-  if (table.adjust == TPickAdjust::South_Node_House && r.keys[2] == 14) {
-    r.keys[2] = 13;
-    r.keys[0] = Opposite(r.keys[0]);
-  } else if (table.adjust == TPickAdjust::South_Node_Sign && r.keys[2] == 14) {
-    r.keys[2] = 13;
-    r.keys[1] = Opposite(r.keys[1]);
+  for (const TPickAdjust& adjust : table.adjust) {
+    if (!adjust) continue;
+    const QString refused = adjust(r.keys);
+    if (!refused.isEmpty()) {
+      r.missing = refused;
+      return r;
+    }
   }
   r.file = table.folder + (table.file_name ? table.file_name(r.keys, state.letter) : std::string());
   r.ok = true;
@@ -223,43 +251,4 @@ bool TTextPickerForm::Edit() {
   }
   if (!table_.keep_keys_after_edit) Clear_Choices();
   return true;
-}
-
-// ---------------------------------------------------------------- menu
-
-TPickerMenuForm::TPickerMenuForm(const QString& caption, std::vector<TMenuEntry> entries, int help_topic,
-                                 QWidget* parent)
-    : QDialog(parent) {
-  setWindowTitle(caption);
-  Set_Dialog_Frame(this);
-  Set_Background(this, QColor(0xC0, 0xC0, 0xC0));
-  Set_Arial_Font(this);
-  auto* v = new QVBoxLayout(this);
-  v->setSpacing(3);
-  for (TMenuEntry& e : entries) {
-    auto* b = new QPushButton(e.caption, this);
-    b->setAutoDefault(false);
-    if (!e.style.isEmpty()) b->setStyleSheet(e.style);
-    auto show = e.show;
-    const bool closes = e.closes_menu;
-    connect(b, &QPushButton::clicked, this, [this, show, closes] {
-      if (show) show();
-      if (closes) accept();
-    });
-    buttons_.push_back(b);
-    v->addWidget(b);
-  }
-  auto* row = new QHBoxLayout;
-  auto* exit_button = new QPushButton(QStringLiteral("  Выйти"), this);
-  auto* help_button = new QPushButton(QStringLiteral("  Помощь"), this);
-  exit_button->setAutoDefault(false);
-  help_button->setAutoDefault(false);
-  connect(exit_button, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help_button, &QPushButton::clicked, this, [help_topic] { Show_Help_Topic(help_topic); });
-  row->addWidget(exit_button);
-  row->addWidget(help_button);
-  v->addLayout(row);
-  buttons_.push_back(exit_button);
-  buttons_.push_back(help_button);
-  Fit_And_Center(this, 480, 40 + 34 * static_cast<int>(buttons_.size()));
 }

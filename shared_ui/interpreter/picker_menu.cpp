@@ -1,0 +1,46 @@
+#include "picker_menu.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialog_frame.h"
+#include "glyph_font.h"
+#include "message_box.h"
+
+TPickerMenuForm::TPickerMenuForm(const QString& caption, std::vector<TMenuEntry> entries, int help_topic,
+                                 QWidget* parent)
+    : QDialog(parent) {
+  setWindowTitle(caption);
+  Set_Dialog_Frame(this);
+  Set_Background(this, QColor(0xC0, 0xC0, 0xC0));
+  Set_Arial_Font(this);
+  auto* v = new QVBoxLayout(this);
+  v->setSpacing(3);
+  for (TMenuEntry& e : entries) {
+    auto* b = new QPushButton(e.caption, this);
+    b->setAutoDefault(false);
+    if (!e.style.isEmpty()) b->setStyleSheet(e.style);
+    auto show = e.show;
+    const bool closes = e.closes_menu;
+    connect(b, &QPushButton::clicked, this, [this, show, closes] {
+      if (show) show();
+      if (closes) accept();
+    });
+    buttons_.push_back(b);
+    v->addWidget(b);
+  }
+  auto* row = new QHBoxLayout;
+  auto* exit_button = new QPushButton(QStringLiteral("  Выйти"), this);
+  auto* help_button = new QPushButton(QStringLiteral("  Помощь"), this);
+  exit_button->setAutoDefault(false);
+  help_button->setAutoDefault(false);
+  connect(exit_button, &QPushButton::clicked, this, &QDialog::reject);
+  connect(help_button, &QPushButton::clicked, this, [help_topic] { Show_Help_Topic(help_topic); });
+  row->addWidget(exit_button);
+  row->addWidget(help_button);
+  v->addLayout(row);
+  buttons_.push_back(exit_button);
+  buttons_.push_back(help_button);
+  Fit_And_Center(this, 480, 40 + 34 * static_cast<int>(buttons_.size()));
+}

@@ -1,0 +1,29 @@
+// The menu of an interpreter: one button per text picker (or other window),
+// each showing its window modally, then "  Выйти" and "  Помощь".
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QPushButton;
+
+// A menu of buttons, each showing a window modally.
+struct TMenuEntry {
+  QString caption;
+  std::function<void()> show;
+  bool closes_menu = false;  // the menu closes after the window
+  QString style;             // e.g. "color: blue;"
+};
+
+class TPickerMenuForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  TPickerMenuForm(const QString& caption, std::vector<TMenuEntry> entries, int help_topic, QWidget* parent = nullptr);
+  QPushButton* Button(int i) const { return buttons_.at(static_cast<std::size_t>(i)); }
+
+ private:
+  std::vector<QPushButton*> buttons_;
+};

@@ -1,0 +1,52 @@
+// What every interpreter's report writer repeats: the report file created
+// anew with its header lines, the records asked for from the keyed text files
+// of one folder (Append_Text_Record), the variant of the lookups that have
+// one, the closing line, and the showing of the finished report (line ends
+// converted, the text editor opened).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "keyed_text.h"
+
+class TReportFile {
+ public:
+  // `report` the report's path (Texts_File); `text_folder` the folder of the
+  // keyed text files with its closing separator (Main_Dir + "T_Raziz\\").
+  TReportFile(std::string report, std::string text_folder);
+
+  // Creates the report anew: each header line followed by `line_end`, the
+  // whole in Windows-1251. False (after an error box) when the header does
+  // not convert or the file cannot be written.
+  bool Start(const std::vector<std::string>& lines, const std::string& line_end);
+  // Appends the record (keys) of the keyed text file `file` of the folder.
+  // Once a lookup has failed (the user has been told) nothing more is asked
+  // for and every later call returns false.
+  bool Ask(const std::string& file, const TTextKeys& keys);
+  bool Ask(const std::string& file, int k1, int k2, int k3, int k4, int k5, int k6, int k7) {
+    return Ask(file, TTextKeys{k1, k2, k3, k4, k5, k6, k7});
+  }
+  // Appends `line` and `line_end` (the program's own closing). False (after
+  // an error box) when the report cannot be written, or a lookup had failed.
+  bool Finish(const std::string& line, const std::string& line_end);
+
+  bool Ok() const { return ok_; }
+  const std::string& Path() const { return report_; }
+
+ private:
+  std::string report_;
+  std::string folder_;
+  bool ok_ = true;
+};
+
+// The variant key (K4) of a point-in-house lookup after a point of aspect
+// score `score`: 0 (favourable) above 0, 50 (tense) below 0, `current` at 0.
+int Aspect_Variant(std::int32_t score, int current);
+// The variant of a ruler's lookup: 0 above 0, otherwise 50.
+int Ruler_Variant(std::int32_t score);
+
+// The finished report shown: its line ends made CR LF, then the text editor
+// opened on it. False (after an error box) when either step fails.
+bool Show_Report(const std::string& main_dir, const std::string& report);
