@@ -1,0 +1,176 @@
+// The solar return window on a temporary main folder: start-up, the search
+// with a chosen and a cancelled place, refused years, the daily Ascendant
+// table and the wheel modes; screenshots at two screen sizes.
+#include "dazuv_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../../../natal/Raziz/tests/raziz_fixture.h"
+#include "crossing.h"
+#include "natal_window.h"
+#include "positions.h"
+#include "return_search.h"
+
+namespace {
+
+using namespace raziz_test;
+
+class DazuvWindowTest : public TMainFolder {
+ protected:
+  void SetUp() override {
+    TMainFolder::SetUp();
+    QFile::copy(QStringLiteral(ORVALIS_SOURCE_DIR "/data/System/Set_Sola.dat"),
+                QString::fromStdString(sys_ + "Set_Sola.dat"));
+    // A woman born in Moscow.
+    Write_Bytes(sys_ + "Client.dat", Person_Line(Known_Person("F")) + "\r\n");
+  }
+
+  std::unique_ptr<TZ_SolarForm> Open() {
+    auto w = std::make_unique<TZ_SolarForm>();
+    w->resize(1024, 740);
+    w->show();
+    return w;
+  }
+
+  static std::string Trim(const std::string& s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
+
+  static bool All_Empty(const TAspectMatrix& m) {
+    for (const auto& row : m)
+      for (const auto& cell : row)
+        if (cell.AspectIndex != kNoAspect) return false;
+    return true;
+  }
+};
+
+TEST_F(DazuvWindowTest, StartsWithTheNatalChartAndNoReturn) {
+  auto w = Open();
+  const TMainvar7& v = Mainvar7();
+  ASSERT_TRUE(w->Person_Ready());
+  EXPECT_EQ(Trim(v.Person_3.PersonName), "Иванова Анна");
+  EXPECT_GT(v.Points_2[0].Longitude, 80.0);  // the Sun in Gemini
+  EXPECT_LT(v.Points_2[0].Longitude, 90.0);
+  EXPECT_FALSE(w->Return_Computed);
+  EXPECT_TRUE(All_Empty(v.Aspects_1));
+  EXPECT_TRUE(All_Empty(v.Aspects_3));
+  EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("  Гороскоп солнечного возвращения     Иванова Анна")));
+  // Nothing to show before a search.
+  w->BitBtn5Click();
+  EXPECT_EQ(w->Notebook1->currentIndex(), TZ_SolarForm::Page_Karta);
+  EXPECT_EQ(w->StringGrid1->item(0, 0), nullptr);
+}
+
+TEST_F(DazuvWindowTest, SearchFindsTheReturnAtTheChosenPlace) {
+  auto w = Open();
+  TMainvar7& v = Mainvar7();
+  int shown = 0;
+  w->Choose_Place = [&] {
+    ++shown;
+    // The place window reads the return's date for its zone.
+    EXPECT_EQ(v.Person_1.DateText.substr(6), "2026");
+    v.Person_1.PlaceName = "Новосибирск";
+    v.Person_1.Coords = Place(82, 55, true, 55, 2, true);
+    v.Person_1.ZoneHours = 7;
+    v.Place_Accepted = 1;
+  };
+  w->SpinEdit1->Set_Text(QStringLiteral("2026"));
+  w->RadioGroup1->button(1)->setChecked(true);  // summer time
+  w->BitBtn6Click();
+  EXPECT_EQ(shown, 1);
+  ASSERT_TRUE(w->Return_Computed);
+  const TReturnSearch r = Find_Solar_Return(v.Points_2[0].Longitude, 15, 6, 2026);
+  EXPECT_DOUBLE_EQ(v.Person_1.DayNumber, r.X);
+  EXPECT_NEAR(Reduced_Difference(v.Points_1[0].Longitude, v.Points_2[0].Longitude), 0.0, 1e-5);
+  // Local time: UT + 7 hours + 1 hour of summer time.
+  const TCalendarMoment local = Day_To_Date(r.X + 8.0 / 24);
+  EXPECT_EQ(v.Person_1.LocalHour, local.Hour);
+  EXPECT_EQ(v.Person_1.LocalDay, local.Day);
+  EXPECT_EQ(v.Person_1.Sex, "F");
+  EXPECT_EQ(Trim(v.Person_1.PersonName), "Иванова Анна");
+  EXPECT_FALSE(All_Empty(v.Aspects_3));
+  EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("   Солярный гороскоп     Иванова Анна")));
+  EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("Новосибирск")));
+  EXPECT_TRUE(messages_->messages.empty());
+  // The daily Ascendant table follows.
+  w->BitBtn5Click();
+  EXPECT_EQ(w->Notebook1->currentIndex(), TZ_SolarForm::Page_Aspects_Cifra);
+  ASSERT_NE(w->StringGrid1->item(0, 0), nullptr);
+  const TCalendarMoment next = Day_To_Date(Date_To_Day(local.Day, local.Month, local.Year, 0, 0, 0) + 1);
+  char date[16];
+  std::snprintf(date, sizeof date, " %02d.%02d.%04d", next.Day, next.Month, next.Year);
+  EXPECT_EQ(w->StringGrid1->item(0, 0)->text(), QString::fromLatin1(date));
+  EXPECT_FALSE(w->StringGrid1->item(364, 1)->text().isEmpty());
+}
+
+TEST_F(DazuvWindowTest, CancelledPlaceKeepsTheLastPlace) {
+  auto w = Open();
+  TMainvar7& v = Mainvar7();
+  w->Choose_Place = [] {};  // cancelled: the place window changes nothing
+  w->SpinEdit1->Set_Text(QStringLiteral("2030"));
+  w->BitBtn6Click();
+  ASSERT_TRUE(w->Return_Computed);
+  EXPECT_EQ(Trim(v.Person_1.PlaceName), "Москва");
+  EXPECT_EQ(Trim(v.Person_1.Coords), Trim(Place(37, 37, true, 55, 45, true)));
+  EXPECT_EQ(v.Person_1.DateText.substr(6), "2030");
+}
+
+TEST_F(DazuvWindowTest, RefusedYearsChangeNothing) {
+  struct Case {
+    const char* text;
+    const char* message_part;
+  } const cases[] = {
+      {"20.5", "Год обращения"},
+      {"1989", "Год обращения"},  // before the birth
+      {"9000", "эфемерид"},      // outside the ephemeris files
+  };
+  auto w = Open();
+  TMainvar7& v = Mainvar7();
+  int shown = 0;
+  w->Choose_Place = [&] { ++shown; };
+  for (const Case& c : cases) {
+    messages_->Clear();
+    const TInData before = v.Person_1;
+    w->SpinEdit1->Set_Text(QString::fromUtf8(c.text));
+    w->BitBtn6Click();
+    EXPECT_FALSE(w->Return_Computed) << c.text;
+    EXPECT_EQ(shown, 0) << c.text;
+    EXPECT_TRUE(messages_->Contains(QString::fromUtf8(c.message_part))) << c.text;
+    EXPECT_EQ(v.Person_1.DayNumber, before.DayNumber) << c.text;
+    EXPECT_EQ(v.Person_1.DateText, before.DateText) << c.text;
+  }
+}
+
+TEST_F(DazuvWindowTest, WheelModesAndScreenshots) {
+  auto w = Open();
+  w->Choose_Place = [] {};
+  w->SpinEdit1->Set_Text(QStringLiteral("2026"));
+  w->BitBtn6Click();
+  ASSERT_TRUE(w->Return_Computed);
+  w->BitBtn33Click();
+  EXPECT_TRUE(w->Wheel_Aspects_Cross);
+  EXPECT_FALSE(w->Wheel_Aspects_Return);
+  w->BitBtn32Click();
+  EXPECT_TRUE(w->Wheel_Aspects_Return);
+  EXPECT_FALSE(w->Wheel_Aspects_Cross);
+  const QString shots = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+  for (const QSize size : {QSize(1024, 740), QSize(1280, 990)}) {
+    w->resize(size);
+    QApplication::processEvents();
+    for (int page : {0, 1, 3}) {
+      w->Notebook1->setCurrentIndex(page);
+      QApplication::processEvents();
+      const QImage image = w->grab().toImage();
+      EXPECT_EQ(image.size(), w->size());
+      if (!shots.isEmpty())
+        image.save(shots + QStringLiteral("/dazuv_%1_%2.png").arg(size.width()).arg(page));
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+// Cells of the return window grids that the natal grids do not have: the
+// aspects between the return chart (rows) and the natal chart (columns).
+#pragma once
+
+#include "mainvar7.h"
+#include "natal_grids.h"
+
+// Cell (col, row) of the 44 x 44 cross-aspect grid: the point headers as on
+// the aspect grid, the aspect glyph of the cell of row - 1 and col - 1 once
+// a return has been found.
+TCellContent Cross_Aspect_Cell(int col, int row, const TAspectMatrix& cross, bool ready);
