@@ -10,21 +10,6 @@
 
 namespace {
 
-TFontSpec Font(const QString& name, int size, TFontStyles style = Font_Regular, TColor color = Color_Black) {
-  TFontSpec f;
-  f.name = name;
-  f.size = size;
-  f.style = style;
-  f.color = color;
-  return f;
-}
-TFontSpec Arial(int size, TFontStyles style = Font_Regular, TColor color = Color_Black) {
-  return Font(QStringLiteral("Arial"), size, style, color);
-}
-TFontSpec Glyphs(int size, TFontStyles style = Font_Regular, TColor color = Color_Black) {
-  return Font(Glyph_Font_Face, size, style, color);
-}
-
 QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QString Long_Zodiac(double lon) {
@@ -44,31 +29,17 @@ QString Format_Int(const char* fmt, int value) {
   return QString::fromLatin1(buf);
 }
 
-TColor Phase_Color(std::uint32_t phase) {
-  if (phase == kPhaseApplying) return Color_Red;
-  if (phase == kPhaseSeparating) return Color_Blue;
-  return Color_Black;
-}
-
-void Add(TCellContent& c, int x, int y, const QString& text, const TFontSpec& font) {
-  c.texts.push_back(TCellText{x, y, text, font});
-}
-
 // Headers shared by the two 44 x 44 aspect grids: point glyphs for 1..31,
 // cusp numerals for 32..43.
 void Aspect_Header(TCellContent& c, int n, bool top_row, TNatalGrid grid) {
   c.background = kHeaderColor;
-  if (n == 0) return;
-  if (n <= 31) {
-    if (grid == TNatalGrid::Aspect_Glyphs) Add(c, 5, 0, Glyph(Point_Glyphs[n]), Glyphs(18));
-    else Add(c, top_row ? 7 : 11, 0, Glyph(Point_Glyphs[n]), Glyphs(16, Font_Bold));
-  } else if (n <= 43) {
-    if (grid == TNatalGrid::Aspect_Glyphs) Add(c, 0, 10, U(House_Numerals[n - 31]), Arial(10, Font_Bold));
-    else Add(c, 6, 6, U(House_Numerals[n - 31]), Arial(12));
-  }
+  if (grid == TNatalGrid::Aspect_Glyphs)
+    Add_Entry_Head(c, n, {5, 0, Glyph_Cell_Font(18)}, {0, 10, Arial_Font(10, Font_Bold)});
+  else
+    Add_Entry_Head(c, n, {top_row ? 7 : 11, 0, Glyph_Cell_Font(16, Font_Bold)}, {6, 6, Arial_Font(12)});
 }
 
-TCellContent Aspect_Cell(TNatalGrid grid, int col, int row, const TMainvar7& v, const TNatalGridState& s) {
+TCellContent Aspect_Cell(TNatalGrid grid, int col, int row, const TGridChart& v, const TNatalGridState& s) {
   TCellContent c;
   if (row == 0) {
     Aspect_Header(c, col, true, grid);
@@ -79,23 +50,18 @@ TCellContent Aspect_Cell(TNatalGrid grid, int col, int row, const TMainvar7& v, 
     return c;
   }
   if (!s.chart_ready || row > 43 || col > 43) return c;
-  const TAspectCell& cell = v.Aspects_1[row - 1][col - 1];
+  const TAspectCell& cell = v.aspects[row - 1][col - 1];
   if (grid == TNatalGrid::Aspect_Glyphs) {
-    if (cell.AspectIndex == kNoAspect || cell.AspectIndex > 180) return c;
-    Add(c, 7, 2, Glyph(Aspect_Glyphs[cell.AspectIndex]), Glyphs(16, Font_Bold, Phase_Color(cell.Phase)));
+    Add_Aspect_Glyph(c, cell, 7, 2, 16);
     return c;
   }
   if (col == row) return c;
-  const TChartPoint& a = v.Points_1[row - 1];
-  const TChartPoint& b = v.Points_1[col - 1];
-  if (a.Unavailable || b.Unavailable) return c;
-  double d = std::fabs(a.Longitude - b.Longitude);
-  if (d > 180) d = 360 - d;
-  Add(c, 5, 5, Format("%5.1f", d), Font(QStringLiteral("System"), 10, Font_Bold, Phase_Color(cell.Phase)));
+  Add_Distance(c, v.points[row - 1], v.points[col - 1], 5, 5,
+               Cell_Font(QStringLiteral("System"), 10, Font_Bold, Phase_Color(cell.Phase)));
   return c;
 }
 
-TCellContent Ephemeris_Cell(int col, int row, const TMainvar7& v, const TNatalGridState& s) {
+TCellContent Ephemeris_Cell(int col, int row, const TGridChart& v, const TNatalGridState& s) {
   TCellContent c;
   const int up = s.text_raise;
   if (row == 0 || col == 0) c.background = kEphemerisHeaderColor;
@@ -103,37 +69,37 @@ TCellContent Ephemeris_Cell(int col, int row, const TMainvar7& v, const TNatalGr
     static const char* heads[6] = {"Планета", "Символ", "Эфемерида", "Град/сутки", "Склонение", "Дом"};
     static const int xs[6] = {20, 2, 10, 3, 2, 2};
     static const int ys[6] = {1, 3, 3, 3, 3, 3};
-    if (col < 6) Add(c, xs[col], ys[col] - up, QString::fromUtf8(heads[col]), Arial(9));
+    if (col < 6) Add_Text(c, xs[col], ys[col] - up, QString::fromUtf8(heads[col]), Arial_Font(9));
     return c;
   }
   if (row > 43) return c;
   if (col == 0) {
-    Add(c, 5, 4 - up, QStringLiteral(" ") + U(Point_Names[row - 1]), Arial(9));
+    Add_Text(c, 5, 4 - up, QStringLiteral(" ") + U(Point_Names[row - 1]), Arial_Font(9));
     return c;
   }
   if (!s.chart_ready) return c;
-  const TChartPoint& p = v.Points_1[row - 1];
+  const TChartPoint& p = v.points[row - 1];
   if (p.Unavailable) return c;
   switch (col) {
     case 1:
       if (row <= 31) {
-        Add(c, 5, 2 - up, QStringLiteral(" ") + Glyph(Point_Glyphs[row]), Glyphs(13));
-        Add(c, 30, 4 - up, p.Speed < 0 ? QStringLiteral("R") : QStringLiteral(" "), Arial(10));
+        Add_Text(c, 5, 2 - up, QStringLiteral(" ") + Glyph(Point_Glyphs[row]), Glyph_Cell_Font(13));
+        Add_Text(c, 30, 4 - up, p.Speed < 0 ? QStringLiteral("R") : QStringLiteral(" "), Arial_Font(10));
       } else {
-        Add(c, 15, 2 - up, U(House_Numerals[row - 31]), Arial(10));
+        Add_Text(c, 15, 2 - up, U(House_Numerals[row - 31]), Arial_Font(10));
       }
       break;
     case 2:
-      Add(c, 8, 4 - up, Long_Zodiac(p.Longitude), Glyphs(10));
+      Add_Text(c, 8, 4 - up, Long_Zodiac(p.Longitude), Glyph_Cell_Font(10));
       break;
     case 3:
-      if (row <= 30) Add(c, 10, 4 - up, Format("%7.3f", p.Speed), Arial(10));
+      if (row <= 30) Add_Text(c, 10, 4 - up, Format("%7.3f", p.Speed), Arial_Font(10));
       break;
     case 4:
-      if (row <= 30 && p.Declination < 90) Add(c, 10, 4 - up, QString::fromStdString(Decl_To_Text(p.Declination)), Arial(9));
+      if (row <= 30 && p.Declination < 90) Add_Text(c, 10, 4 - up, QString::fromStdString(Decl_To_Text(p.Declination)), Arial_Font(9));
       break;
     case 5:
-      if (row <= 31) Add(c, 10, 4 - up, Format_Int("%2d", p.House), Arial(9));
+      if (row <= 31) Add_Text(c, 10, 4 - up, Format_Int("%2d", p.House), Arial_Font(9));
       break;
     default:
       break;
@@ -141,7 +107,7 @@ TCellContent Ephemeris_Cell(int col, int row, const TMainvar7& v, const TNatalGr
   return c;
 }
 
-TCellContent Star_Cell(int col, int row, const TMainvar7& v, const TNatalGridState& s) {
+TCellContent Star_Cell(int col, int row, const TGridChart& v, const TNatalGridState& s) {
   TCellContent c;
   const int up = s.text_raise;
   if (col == 0 || (row == 0 && col == 1)) c.background = kEphemerisHeaderColor;
@@ -149,85 +115,85 @@ TCellContent Star_Cell(int col, int row, const TMainvar7& v, const TNatalGridSta
   if (row == 0) {
     static const char* heads[7] = {"Планета", "Эфем. пл.", "Эфем. зв.", "Звезда", "Созвездие", "Зв.в.", "Проводники"};
     static const int xs[7] = {20, 10, 10, 30, 20, 4, 18};
-    if (col < 7) Add(c, xs[col], 3 - up, QString::fromUtf8(heads[col]), Arial(9));
+    if (col < 7) Add_Text(c, xs[col], 3 - up, QString::fromUtf8(heads[col]), Arial_Font(9));
     return c;
   }
   if (!s.chart_ready || row > 14 || col > 6) return c;
-  const QString text = QString::fromStdString(v.Star_Table_1[row][col + 1]);
+  const QString text = QString::fromStdString(v.stars[row][col + 1]);
   switch (col) {
-    case 0: Add(c, 5, 2 - up, text, Arial(9)); break;
-    case 1: Add(c, 3, 4 - up, text, Glyphs(10)); break;
-    case 2: if (row <= 10) Add(c, 3, 4 - up, text, Glyphs(10)); break;
-    case 3: Add(c, 2, 4 - up, text, Arial(9)); break;
-    case 4: Add(c, 3, 4 - up, text, Arial(9)); break;
-    case 5: Add(c, 13, 4 - up, text, Arial(9)); break;
-    case 6: Add(c, 2, 4 - up, text, Arial(9)); break;
+    case 0: Add_Text(c, 5, 2 - up, text, Arial_Font(9)); break;
+    case 1: Add_Text(c, 3, 4 - up, text, Glyph_Cell_Font(10)); break;
+    case 2: if (row <= 10) Add_Text(c, 3, 4 - up, text, Glyph_Cell_Font(10)); break;
+    case 3: Add_Text(c, 2, 4 - up, text, Arial_Font(9)); break;
+    case 4: Add_Text(c, 3, 4 - up, text, Arial_Font(9)); break;
+    case 5: Add_Text(c, 13, 4 - up, text, Arial_Font(9)); break;
+    case 6: Add_Text(c, 2, 4 - up, text, Arial_Font(9)); break;
   }
   return c;
 }
 
-TCellContent Midpoint_Cell(int col, int row, const TMainvar7& v, const TNatalGridState& s) {
+TCellContent Midpoint_Cell(int col, int row, const TGridChart& v, const TNatalGridState& s) {
   TCellContent c;
   const int m = std::clamp(s.midpoint_point, 1, 31);
   if (row == 0) {
     c.background = kHeaderColor;
     static const char* heads[3] = {"Мидпойнты", "Эфемерида", "Аспекты мидпойнтов"};
     static const int xs[3] = {10, 10, 15};
-    if (col < 3) Add(c, xs[col], 4, QString::fromUtf8(heads[col]), Arial(9, Font_Bold));
+    if (col < 3) Add_Text(c, xs[col], 4, QString::fromUtf8(heads[col]), Arial_Font(9, Font_Bold));
     return c;
   }
   if (row > 31) return c;
   if (col == 0) {
     c.background = kHeaderColor;
-    Add(c, 18, 0, Glyph(Point_Glyphs[m]) + QStringLiteral(" / ") + Glyph(Point_Glyphs[row]), Glyphs(14));
+    Add_Text(c, 18, 0, Glyph(Point_Glyphs[m]) + QStringLiteral(" / ") + Glyph(Point_Glyphs[row]), Glyph_Cell_Font(14));
     return c;
   }
   if (!s.chart_ready) return c;
-  const double mid = Mid_Point(v.Points_1[row - 1].Longitude, v.Points_1[m - 1].Longitude);
+  const double mid = Mid_Point(v.points[row - 1].Longitude, v.points[m - 1].Longitude);
   if (col == 1) {
-    Add(c, 8, 2, Long_Zodiac(mid), Glyphs(12));
+    Add_Text(c, 8, 2, Long_Zodiac(mid), Glyph_Cell_Font(12));
   } else if (col == 2) {
     static constexpr int angles[5] = {0, 60, 90, 120, 180};
     QString text;
     for (int p = 1; p <= 31; ++p) {
-      if (v.Points_1[p - 1].Unavailable) continue;
+      if (v.points[p - 1].Unavailable) continue;
       for (int angle : angles) {
-        if (Test_Aspect_Angle(angle, v.Points_1[p - 1].Longitude, mid, s.midpoint_orb) != 255) {
+        if (Test_Aspect_Angle(angle, v.points[p - 1].Longitude, mid, s.midpoint_orb) != 255) {
           text += Glyph(Aspect_Glyphs[angle]) + Glyph(Point_Glyphs[p]) + QStringLiteral("  ");
         }
       }
     }
-    if (!text.isEmpty()) Add(c, 5, 0, text, Glyphs(14));
+    if (!text.isEmpty()) Add_Text(c, 5, 0, text, Glyph_Cell_Font(14));
   }
   return c;
 }
 
-TCellContent Lot_Cell(int col, int row, const TMainvar7& v, const TNatalGridState& s) {
+TCellContent Lot_Cell(int col, int row, const TGridChart& v, const TNatalGridState& s) {
   TCellContent c;
   if (row == 0 || col == 0) c.background = kHeaderColor;
   if (row == 0) {
-    if (col == 0) Add(c, 10, 5, QStringLiteral("Важнейшие жребии"), Arial(9, Font_Bold));
-    else if (col == 1) Add(c, 5, 5, QStringLiteral("Эфемерида"), Arial(9, Font_Bold));
-    else if (col <= 32) Add(c, 6, 1, Glyph(Point_Glyphs[col - 1]), Glyphs(14));
+    if (col == 0) Add_Text(c, 10, 5, QStringLiteral("Важнейшие жребии"), Arial_Font(9, Font_Bold));
+    else if (col == 1) Add_Text(c, 5, 5, QStringLiteral("Эфемерида"), Arial_Font(9, Font_Bold));
+    else if (col <= 32) Add_Text(c, 6, 1, Glyph(Point_Glyphs[col - 1]), Glyph_Cell_Font(14));
     else if (col <= 44) {
       static const char* labels[12] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI ", "XII"};
-      Add(c, 3, 8, QString::fromLatin1(labels[col - 33]), Arial(10));
+      Add_Text(c, 3, 8, QString::fromLatin1(labels[col - 33]), Arial_Font(10));
     }
     return c;
   }
   if (row > kLotCount) return c;
   if (col == 0) {
-    Add(c, 5, 6, U(Lot_Names[row]), Arial(9));
+    Add_Text(c, 5, 6, U(Lot_Names[row]), Arial_Font(9));
     return c;
   }
   if (!s.chart_ready) return c;
   if (col == 1) {
-    Add(c, 8, 5, Long_Zodiac(v.Lots_1[row]), Glyphs(11));
+    Add_Text(c, 8, 5, Long_Zodiac(v.lots[row]), Glyph_Cell_Font(11));
     return c;
   }
   if (col - 2 < 44) {
-    const std::uint8_t code = v.Lot_Aspects_1[row][col - 2];
-    if (code != 255 && code <= 180) Add(c, 9, 0, Glyph(Aspect_Glyphs[code]), Glyphs(16, Font_Bold));
+    const std::uint8_t code = v.lot_aspects[row][col - 2];
+    if (code != 255 && code <= 180) Add_Text(c, 9, 0, Glyph(Aspect_Glyphs[code]), Glyph_Cell_Font(16, Font_Bold));
   }
   return c;
 }
@@ -237,48 +203,48 @@ TCellContent Lot_Formula_Cell(int col, int row) {
   if (row == 0 || col == 0) c.background = kHeaderColor;
   if (row == 0) {
     static const char* heads[3] = {"Важнейшие жребии", "Дневное рождение", "Ночное рождение"};
-    if (col < 3) Add(c, 5, 5, QString::fromUtf8(heads[col]), Arial(9, Font_Bold));
+    if (col < 3) Add_Text(c, 5, 5, QString::fromUtf8(heads[col]), Arial_Font(9, Font_Bold));
     return c;
   }
   if (row > kLotCount) return c;
   if (col == 0) {
-    Add(c, 5, 6, U(Lot_Names[row]), Arial(9));
+    Add_Text(c, 5, 6, U(Lot_Names[row]), Arial_Font(9));
   } else if (col <= 2) {
     const auto& f = col == 1 ? Lot_Day_Formulas[row] : Lot_Night_Formulas[row];
     QString text;
     for (unsigned char ch : f) text += Glyph(ch);
-    Add(c, 35, 1, text, Glyphs(14));
+    Add_Text(c, 35, 1, text, Glyph_Cell_Font(14));
   }
   return c;
 }
 
-TCellContent Strength_Cell(int col, int row, const TMainvar7& v, const TNatalGridState& s) {
+TCellContent Strength_Cell(int col, int row, const TGridChart& v, const TNatalGridState& s) {
   TCellContent c;
   if (row == 0 || col == 0) c.background = kHeaderColor;
   if (row == 17) c.background = kStrengthTotalColor;
   if (row == 0) {
     static const char* heads[13] = {"",     "  I",  "  II", " III",   "  IV", "  V",   "  VI",
                                     " VII", " VIII", " IX", "   X", "  XI ", " XII"};
-    if (col >= 1 && col <= 12) Add(c, 5, 8, QString::fromLatin1(heads[col]), Arial(9, Font_Bold));
+    if (col >= 1 && col <= 12) Add_Text(c, 5, 8, QString::fromLatin1(heads[col]), Arial_Font(9, Font_Bold));
     return c;
   }
   if (row > 17) return c;
   if (col == 0) {
-    if (row == 17) Add(c, 5, 6, U(House_Strength_Labels[17]), Arial(10, Font_Bold));
-    else Add(c, 5, 6, U(House_Strength_Labels[row]), Arial(9));
+    if (row == 17) Add_Text(c, 5, 6, U(House_Strength_Labels[17]), Arial_Font(10, Font_Bold));
+    else Add_Text(c, 5, 6, U(House_Strength_Labels[row]), Arial_Font(9));
     return c;
   }
   if (!s.chart_ready || col > 12) return c;
   if (row == 17) {
-    Add(c, 10, 10, QString::number(v.House_Scores_1[16][col - 1]), Arial(10, Font_Bold));
+    Add_Text(c, 10, 10, QString::number(v.house_scores[16][col - 1]), Arial_Font(10, Font_Bold));
   } else {
-    const int score = v.House_Scores_1[row - 1][col - 1];
-    if (score != 0) Add(c, 10, 8, QString::number(score), Arial(11));
+    const int score = v.house_scores[row - 1][col - 1];
+    if (score != 0) Add_Text(c, 10, 8, QString::number(score), Arial_Font(11));
   }
   return c;
 }
 
-TCellContent Info_Cell(int col, int row, const TMainvar7& v, const TNatalGridState& s) {
+TCellContent Info_Cell(int col, int row, const TGridChart& v, const TNatalGridState& s) {
   TCellContent c;
   static constexpr TColor kA = 9160437, kB = 11458809, kC = 15654530, kD = 16050346;
   if (row <= 1 || (row >= 4 && row <= 5) || (row >= 8 && row <= 9)) c.background = kA;
@@ -287,16 +253,18 @@ TCellContent Info_Cell(int col, int row, const TMainvar7& v, const TNatalGridSta
   else if ((row >= 11 && row <= 12) || (row >= 15 && row <= 16) || row >= 19) c.background = kC;
   else c.background = kD;
   if (!s.chart_ready || row >= 21 || col >= 5) return c;
-  const std::string& text = v.Info_Texts[row * 5 + col];
+  const std::string& text = v.info_texts[row * 5 + col];
   // No font of its own: the grid's, which is the window font (Arial of
   // 16 pixels, 12 points).
-  if (!text.empty()) Add(c, 5, 0, QString::fromStdString(text), Arial(12));
+  if (!text.empty()) Add_Text(c, 5, 0, QString::fromStdString(text), Arial_Font(12));
   return c;
 }
 
 }  // namespace
 
-QString Glyph(unsigned char code) { return QString::fromStdString(Glyph_Text(code)); }
+TGridChart Grid_Chart_1(const TMainvar7& v) {
+  return TGridChart{v.Points_1, v.Aspects_1, v.Star_Table_1, v.Lots_1, v.Lot_Aspects_1, v.House_Scores_1, v.Info_Texts};
+}
 
 TGridGeometry Natal_Grid_Geometry(TNatalGrid grid, int info_row_height) {
   TGridGeometry g;
@@ -357,6 +325,10 @@ TGridGeometry Natal_Grid_Geometry(TNatalGrid grid, int info_row_height) {
 }
 
 TCellContent Natal_Cell(TNatalGrid grid, int col, int row, const TMainvar7& v, const TNatalGridState& s) {
+  return Natal_Cell(grid, col, row, Grid_Chart_1(v), s);
+}
+
+TCellContent Natal_Cell(TNatalGrid grid, int col, int row, const TGridChart& v, const TNatalGridState& s) {
   switch (grid) {
     case TNatalGrid::Aspect_Glyphs:
     case TNatalGrid::Aspect_Numbers: return Aspect_Cell(grid, col, row, v, s);
@@ -369,15 +341,4 @@ TCellContent Natal_Cell(TNatalGrid grid, int col, int row, const TMainvar7& v, c
     case TNatalGrid::Information: return Info_Cell(col, row, v, s);
   }
   return {};
-}
-
-void Paint_Cell(TCanvas& canvas, const QRect& rect, const TCellContent& content) {
-  canvas.brush.style = TBrushStyle::Solid;
-  canvas.brush.color = content.background;
-  canvas.Fill_Rect(rect);
-  canvas.brush.style = TBrushStyle::Clear;
-  for (const TCellText& t : content.texts) {
-    canvas.font = t.font;
-    canvas.Text_Out(rect.left() + t.x, rect.top() + t.y, t.text);
-  }
 }

@@ -6,13 +6,10 @@
 // after a new computation shows the new chart.
 #pragma once
 
-#include <QRect>
-#include <QString>
-#include <vector>
+#include <array>
+#include <string>
 
-#include "canvas.h"
-#include "mainvar7.h"
-#include "paint_types.h"
+#include "grid_cells.h"
 
 enum class TNatalGrid {
   Aspect_Glyphs,    // DrawGrid1, 44 x 44
@@ -26,12 +23,6 @@ enum class TNatalGrid {
   Midpoints         // DrawGrid9, 3 x 32
 };
 
-// Header and background colours (Windows colour values).
-inline constexpr TColor kHeaderColor = 14281171;
-inline constexpr TColor kEphemerisHeaderColor = 15200740;
-inline constexpr TColor kStarHeaderColor = 14155007;
-inline constexpr TColor kStrengthTotalColor = 13163710;
-
 // Window state the grids read besides the chart.
 struct TNatalGridState {
   bool chart_ready = false;     // a chart has been computed (bodies stay blank before)
@@ -41,32 +32,24 @@ struct TNatalGridState {
   int text_raise = 0;           // ephemeris and star texts drawn this many pixels higher
 };
 
-struct TCellText {
-  int x = 0, y = 0;  // from the cell's top-left corner
-  QString text;
-  TFontSpec font;
-};
-
-struct TCellContent {
-  TColor background = Color_White;
-  std::vector<TCellText> texts;
-};
-
-// Geometry of a grid: counts, fixed row/column, widths, row height.
-struct TGridGeometry {
-  int cols = 0, rows = 0;
-  bool fixed = true;  // row 0 and column 0 fixed
-  std::vector<int> widths;
-  int row_height = 0;
-};
 TGridGeometry Natal_Grid_Geometry(TNatalGrid grid, int info_row_height = 27);
 
-// The content of cell (col, row). The information grid reads Info_Texts as
-// they stand (the caller refreshes them first).
+// The chart a window's grids show: its points, aspects, star table, lots,
+// lot aspects and house scores, and the cosmogram texts of the information
+// grid (Info_Texts, refreshed by the caller first).
+struct TGridChart {
+  const TChartPoints& points;
+  const TAspectMatrix& aspects;
+  const TStarTable& stars;
+  const TLots& lots;
+  const TLotAspects& lot_aspects;
+  const THouseScores& house_scores;
+  const std::array<std::string, 105>& info_texts;
+};
+// Chart 1 of the program's state.
+TGridChart Grid_Chart_1(const TMainvar7& v);
+
+// The content of cell (col, row) of a grid of one chart.
+TCellContent Natal_Cell(TNatalGrid grid, int col, int row, const TGridChart& chart, const TNatalGridState& s);
+// The same for chart 1 of the program's state.
 TCellContent Natal_Cell(TNatalGrid grid, int col, int row, const TMainvar7& v, const TNatalGridState& s);
-
-// Fills the cell with its background and draws its texts with a clear brush.
-void Paint_Cell(TCanvas& canvas, const QRect& rect, const TCellContent& content);
-
-// Text of a glyph-font byte, and of a UTF-8 string.
-QString Glyph(unsigned char code);

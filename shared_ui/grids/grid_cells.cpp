@@ -1,0 +1,75 @@
+#include "grid_cells.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "glyph_font.h"
+
+void Paint_Cell(TCanvas& canvas, const QRect& rect, const TCellContent& content) {
+  canvas.brush.style = TBrushStyle::Solid;
+  canvas.brush.color = content.background;
+  canvas.Fill_Rect(rect);
+  canvas.brush.style = TBrushStyle::Clear;
+  for (const TCellText& t : content.texts) {
+    canvas.font = t.font;
+    canvas.Text_Out(rect.left() + t.x, rect.top() + t.y, t.text);
+  }
+}
+
+QString Glyph(unsigned char code) { return QString::fromStdString(Glyph_Text(code)); }
+
+TFontSpec Cell_Font(const QString& name, int size, TFontStyles style, TColor color) {
+  TFontSpec f;
+  f.name = name;
+  f.size = size;
+  f.style = style;
+  f.color = color;
+  return f;
+}
+
+TFontSpec Arial_Font(int size, TFontStyles style, TColor color) {
+  return Cell_Font(QStringLiteral("Arial"), size, style, color);
+}
+
+TFontSpec Glyph_Cell_Font(int size, TFontStyles style, TColor color) {
+  return Cell_Font(Glyph_Font_Face, size, style, color);
+}
+
+void Add_Text(TCellContent& c, int x, int y, const QString& text, const TFontSpec& font) {
+  c.texts.push_back(TCellText{x, y, text, font});
+}
+
+void Add_Entry_Head(TCellContent& c, int n, const TCellPlace& glyph, const TCellPlace& numeral) {
+  if (n >= 1 && n <= 31) {
+    Add_Text(c, glyph.x, glyph.y, Glyph(Point_Glyphs[n]), glyph.font);
+  } else if (n >= 32 && n <= 43) {
+    const std::string_view label = House_Numerals[n - 31];
+    Add_Text(c, numeral.x, numeral.y, QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())),
+             numeral.font);
+  }
+}
+
+TColor Phase_Color(std::uint32_t phase) {
+  if (phase == kPhaseApplying) return Color_Red;
+  if (phase == kPhaseSeparating) return Color_Blue;
+  return Color_Black;
+}
+
+void Add_Aspect_Glyph(TCellContent& c, const TAspectCell& cell, int x, int y, int size) {
+  if (cell.AspectIndex == kNoAspect || cell.AspectIndex > 180) return;
+  Add_Text(c, x, y, Glyph(Aspect_Glyphs[cell.AspectIndex]), Glyph_Cell_Font(size, Font_Bold, Phase_Color(cell.Phase)));
+}
+
+double Angular_Distance(double a, double b) {
+  double d = std::fabs(a - b);
+  if (d > 180) d = 360 - d;
+  return d;
+}
+
+void Add_Distance(TCellContent& c, const TChartPoint& a, const TChartPoint& b, int x, int y,
+                  const TFontSpec& font) {
+  if (a.Unavailable || b.Unavailable) return;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%5.1f", Angular_Distance(a.Longitude, b.Longitude));
+  Add_Text(c, x, y, QString::fromLatin1(buf), font);
+}

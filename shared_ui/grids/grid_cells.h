@@ -1,0 +1,78 @@
+// The cell model of the chart grids: what a cell shows (background and texts
+// placed from its top-left corner), the grid's geometry, the header colours,
+// and the painter that draws a cell on a canvas. The cells every chart window
+// shares are here too: the point glyph and cusp numeral heads, the aspect
+// glyph coloured by phase, and the angular distance of two points. A grid of
+// one chart passes the same points twice; a grid of two charts (return and
+// natal, two partners) passes the points of its rows and of its columns.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <vector>
+
+#include "canvas.h"
+#include "mainvar7.h"
+#include "paint_types.h"
+
+// Header and background colours (Windows colour values).
+inline constexpr TColor kHeaderColor = 14281171;
+inline constexpr TColor kEphemerisHeaderColor = 15200740;
+inline constexpr TColor kStarHeaderColor = 14155007;
+inline constexpr TColor kStrengthTotalColor = 13163710;
+
+struct TCellText {
+  int x = 0, y = 0;  // from the cell's top-left corner
+  QString text;
+  TFontSpec font;
+};
+
+struct TCellContent {
+  TColor background = Color_White;
+  std::vector<TCellText> texts;
+};
+
+// Geometry of a grid: counts, fixed row/column, widths, row height.
+struct TGridGeometry {
+  int cols = 0, rows = 0;
+  bool fixed = true;  // row 0 and column 0 fixed
+  std::vector<int> widths;
+  int row_height = 0;
+};
+
+// Fills the cell with its background and draws its texts with a clear brush.
+void Paint_Cell(TCanvas& canvas, const QRect& rect, const TCellContent& content);
+
+// Text of a glyph-font byte.
+QString Glyph(unsigned char code);
+
+// Fonts of the cells.
+TFontSpec Cell_Font(const QString& name, int size, TFontStyles style = Font_Regular, TColor color = Color_Black);
+TFontSpec Arial_Font(int size, TFontStyles style = Font_Regular, TColor color = Color_Black);
+TFontSpec Glyph_Cell_Font(int size, TFontStyles style = Font_Regular, TColor color = Color_Black);
+
+void Add_Text(TCellContent& c, int x, int y, const QString& text, const TFontSpec& font);
+
+// Where and in which font a head text stands.
+struct TCellPlace {
+  int x = 0, y = 0;
+  TFontSpec font;
+};
+// The head of row or column n of a grid of points and cusps: the glyph of
+// point n for 1..31, the numeral of cusp n - 31 for 32..43, nothing else.
+void Add_Entry_Head(TCellContent& c, int n, const TCellPlace& glyph, const TCellPlace& numeral);
+
+// Applying red, separating blue, anything else black.
+TColor Phase_Color(std::uint32_t phase);
+
+// The glyph of an aspect cell in the glyph font (size, bold) at (x, y),
+// coloured by its phase; nothing for no aspect or a code above 180.
+void Add_Aspect_Glyph(TCellContent& c, const TAspectCell& cell, int x, int y, int size);
+
+// The angular distance of two points (0..180) with one decimal in a field
+// of five characters; nothing when either is unavailable.
+void Add_Distance(TCellContent& c, const TChartPoint& a, const TChartPoint& b, int x, int y,
+                  const TFontSpec& font);
+
+// The angular distance itself.
+double Angular_Distance(double a, double b);
