@@ -25,6 +25,8 @@
 #include "numbers.h"
 #include "person_line.h"
 #include "potencial_ruvu_form.h"
+#include "z_bonati_form.h"
+#include "z_hermes_form.h"
 #include "positions.h"
 #include "process.h"
 #include "registry.h"
@@ -125,6 +127,8 @@ TOV_2012Form::TOV_2012Form(QWidget* parent) : QMainWindow(parent) {
   legend_form_ = new TOboznachForm(this);
   copy_client_form_ = new TZCopyClientForm(this);
   marriage_form_ = new TPotencialRuvuForm(this);
+  hermes_form_ = new TZ_HermesForm(this);
+  bonati_form_ = new TZ_BonatiForm(this);
 
   Run_Archive_Window = [this] { archive_form_->exec(); };
   Run_Person_Entry = [this] { input_form_->exec(); };
@@ -187,8 +191,8 @@ void TOV_2012Form::Build_Menu() {
   launches(natal, {{u"Гармоники", u"Overton.exe"}}, false);
 
   QMenu* rect = bar->addMenu(QStringLiteral("   Ректификация"));
-  add(rect, QStringLiteral("Трутина Гермеса"), [this] { Tool_Not_Ready(true); });
-  add(rect, QStringLiteral("Гамбургская школа, Герих, Бонати"), [this] { Tool_Not_Ready(true); });
+  add(rect, QStringLiteral("Трутина Гермеса"), [this] { Open_Person_Tool(hermes_form_); });
+  add(rect, QStringLiteral("Гамбургская школа, Герих, Бонати"), [this] { Open_Person_Tool(bonati_form_); });
   launches(rect, {{u" Дирекции для ректификации", u"BirthTuner.exe"}}, false);
 
   QMenu* forecast = bar->addMenu(QStringLiteral("   Прогнозы"));

@@ -68,6 +68,8 @@ class TOV_2012Form : public QMainWindow {
   // Shows one of the shell's tools on the current person, when there is one.
   void Open_Person_Tool(QDialog* form);
   QDialog* Marriage_Form() const { return marriage_form_; }
+  QDialog* Hermes_Form() const { return hermes_form_; }
+  QDialog* Bonati_Form() const { return bonati_form_; }
 
   QString Panel_Text(int panel) const;
   bool Picture_Shown() const;
@@ -93,6 +95,8 @@ class TOV_2012Form : public QMainWindow {
   TOboznachForm* legend_form_ = nullptr;
   TZCopyClientForm* copy_client_form_ = nullptr;
   QDialog* marriage_form_ = nullptr;
+  QDialog* hermes_form_ = nullptr;
+  QDialog* bonati_form_ = nullptr;
   bool started_ = false;
   // After an accepted person entry: the line written to InputData.dat, until
   // Client.dat is found holding that person.

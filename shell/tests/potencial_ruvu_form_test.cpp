@@ -12,7 +12,6 @@
 #include "potencial_ruvu_form.h"
 #include "settings_file.h"
 #include "shell_fixture.h"
-#include "shell_window.h"
 
 namespace {
 
@@ -123,30 +122,6 @@ TEST_F(TPotencialTest, AnUnwritableReportIsAnErrorWithTheFileName) {
   ASSERT_EQ(messages_.messages.size(), 1u);
   EXPECT_EQ(messages_.messages[0].kind, TMsgKind::Error);
   EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("Ruvu32.txt")));
-}
-
-TEST_F(TPotencialTest, TheShellMenuOpensTheWindowOnlyWithAPerson) {
-  TOV_2012Form window;
-  window.Screen_Width_Source = [] { return 1280; };
-  QDialog* shown = nullptr;
-  window.Run_Tool = [&](QDialog* d) { shown = d; };
-  window.Run_Archive_Window = [&] {
-    Put_File(QStringLiteral("System/Client.dat"), Person_Line("Иванова Мария") + "\r\n");
-    Mainvar7().Archive_Chosen = 1;
-  };
-  window.Start_Up();
-  QAction* entry = window.Menu_Action(QStringLiteral("   Синастрический блок"), QStringLiteral("Потенциал брака в радиксе"));
-  ASSERT_NE(entry, nullptr);
-  messages_.Clear();
-  entry->trigger();
-  EXPECT_EQ(shown, nullptr);
-  ASSERT_EQ(messages_.messages.size(), 1u);
-  EXPECT_EQ(messages_.messages[0].text, kNoClientWarning);
-
-  window.Choose_Person_Click();
-  entry->trigger();
-  EXPECT_EQ(shown, window.Marriage_Form());
-  EXPECT_NE(dynamic_cast<TPotencialRuvuForm*>(shown), nullptr);
 }
 
 }  // namespace

@@ -295,8 +295,6 @@ TEST_F(TShellTest, ShellToolsAreAnnouncedAsNotReadyYet) {
     const char* entry;
     bool needs_person;
   } tools[] = {
-      {"   Ректификация", "Трутина Гермеса", true},
-      {"   Ректификация", "Гамбургская школа, Герих, Бонати", true},
       {"   Обо всем", "Сабианские градусы", false},
       {"   Обо всем", "Лунные дни", false},
       {"   Обо всем", "Затмения", false},

@@ -1,0 +1,276 @@
+// The two rectification windows driven offscreen: the trutine's list, its
+// file and its page; the Hamburg, Bonatti and Gerich results and their
+// page; the marriage-place choice that is cancelled or completed; refusals
+// without a person; the shell's menu entries.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+
+#include "message_box.h"
+#include "notifier.h"
+#include "positions.h"
+#include "printer.h"
+#include "rectify_page.h"
+#include "shell_fixture.h"
+#include "shell_window.h"
+#include "marriage_rules.h"
+#include "potencial_ruvu_form.h"
+#include "z_bonati_form.h"
+#include "z_hermes_form.h"
+
+namespace {
+
+constexpr std::string_view kSpb = " 30°19’ВД  59°57’СШ";
+
+class TRectifyTest : public TMainFolderTest {
+ protected:
+  void SetUp() override {
+    TMainFolderTest::SetUp();
+    Set_Ephemeris_Path(ORVALIS_EPHE_DIR);
+    TMainvar7& g = Mainvar7();
+    g.Sys_Dir = Path(QStringLiteral("System/"));
+    g.Main_Dir = Path(QString()) + "/";
+    Put_File(QStringLiteral("System/Client.dat"), Person_Line("Иванова Мария") + "\r\n");
+    ASSERT_TRUE(Read_Person(g.Sys_Dir, g.Person_1));
+    g.Archive_Chosen = 1;
+  }
+  std::vector<std::string> Lines(QListWidget* list) const {
+    std::vector<std::string> out;
+    for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text().toStdString());
+    return out;
+  }
+  static int Count(const TRecordingPrinter& p, TPrintOp op) { return static_cast<int>(p.Of(op).size()); }
+
+  TMessageRecorder messages_;
+  TNoticeRecorder notices_;
+};
+
+TEST_F(TRectifyTest, TrutineListsItsVariantsSavesAndPrintsThem) {
+  TZ_HermesForm form;
+  ASSERT_TRUE(form.FormActivate());
+  EXPECT_TRUE(form.windowTitle().endsWith(QStringLiteral("Трутина Гермеса")));
+  EXPECT_TRUE(form.windowTitle().contains(QStringLiteral("Иванова Мария")));
+  EXPECT_EQ(form.Pregnancy_Days(), 273);
+
+  TRecordingPrinter printer;
+  form.BitBtn4Click();
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].text, kNothingCalculated);
+  EXPECT_EQ(printer.jobs_begun, 0);
+
+  form.BitBtn1Click();
+  const std::vector<std::string> list = Lines(form.List());
+  const THermesResult& r = form.Result();
+  ASSERT_FALSE(r.Variants.empty());
+  ASSERT_GE(list.size(), 7u);
+  EXPECT_EQ(list[0], " ");
+  EXPECT_EQ(list[1], "  Исходный срок беременности 273 дня ");
+  EXPECT_EQ(list[3], "                              Дата       Время    Асцендент   МС");
+  EXPECT_EQ(list[list.size() - 1], "   (Указано гринвичское время рождения)");
+  std::size_t shown = 0;
+  const char* prefixes[] = {"", "  Первый вариант      ", "  Второй вариант      ", "  Третий вариант      ",
+                            "  Четвертый вариант   ", "  Пятый вариант       ", "  Шестой вариант      "};
+  for (int slot = 1; slot <= 6; ++slot) {
+    const std::string& text = r.Variant_Texts[static_cast<std::size_t>(slot)];
+    if (text.empty()) continue;
+    EXPECT_EQ(list[4 + shown], prefixes[slot] + text);
+    ++shown;
+  }
+  EXPECT_EQ(list.size(), 6 + shown);
+  EXPECT_EQ(form.List()->font().family(), QStringLiteral("Sigilla v.3.0"));
+  std::vector<std::string> file;
+  ASSERT_TRUE(Read_Report_File(Path(QStringLiteral("System/Hermes1.doc")), file));
+  EXPECT_EQ(file, list);
+
+  // Another length in the same showing: a second block below the first.
+  form.Choose_Pregnancy_Days(191);
+  form.BitBtn1Click();
+  const std::vector<std::string> twice = Lines(form.List());
+  ASSERT_GT(twice.size(), list.size());
+  EXPECT_EQ(twice[list.size() + 1], "  Исходный срок беременности 191 день");
+  ASSERT_TRUE(Read_Report_File(Path(QStringLiteral("System/Hermes1.doc")), file));
+  EXPECT_EQ(file, twice);
+
+  messages_.Clear();
+  form.BitBtn4Click();
+  EXPECT_TRUE(messages_.messages.empty());
+  EXPECT_EQ(printer.jobs_begun, 1);
+  EXPECT_EQ(printer.jobs_ended, 1);
+  const TPrintRecord* title = printer.Find_Text(QStringLiteral("      РЕКТИФИКАЦИЯ ГОРОСКОПА"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_NEAR(title->x1, 13.0, 0.01);
+  EXPECT_NE(printer.Find_Text(QStringLiteral("Исходный срок беременности: 191 дн.")), nullptr);
+  EXPECT_NE(printer.Find_Text(QStringLiteral("Расчетный срок беременности: %1 дн.").arg(form.Result().Adjusted_Days)),
+            nullptr);
+  const TPrintRecord* first = printer.Find_Text(QStringLiteral("Первый"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_NEAR(first->x1, 3.0, 0.01);
+  EXPECT_NEAR(first->y1, 7.2, 0.01);
+  // Rows are numbered consecutively, one per found variant.
+  const char* words[] = {"Первый", "Второй", "Третий", "Четвертый", "Пятый", "Шестой"};
+  for (std::size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(printer.Find_Text(QString::fromUtf8(words[i])) != nullptr, i < form.Result().Variants.size()) << i;
+  // Coordinates line of the header.
+  EXPECT_NE(printer.Find_Text(QStringLiteral("Координаты   ") + QString::fromStdString(Mainvar7().Person_1.Coords)),
+            nullptr);
+
+  // Shown again: results and list start empty.
+  ASSERT_TRUE(form.FormActivate());
+  EXPECT_EQ(form.List()->count(), 0);
+  EXPECT_FALSE(form.Trutine_Done());
+}
+
+TEST_F(TRectifyTest, ToolsRefuseWithoutAPersonFromClientDat) {
+  QFile::remove(QString::fromStdString(Path(QStringLiteral("System/Client.dat"))));
+  TZ_HermesForm hermes;
+  EXPECT_FALSE(hermes.FormActivate());
+  EXPECT_FALSE(notices_.notices.empty());
+  hermes.BitBtn1Click();
+  EXPECT_EQ(hermes.List()->count(), 0);
+
+  Mainvar7().Person_1 = TInData{};
+  messages_.Clear();
+  TZ_BonatiForm bonati;
+  EXPECT_FALSE(bonati.FormActivate());
+  ASSERT_FALSE(messages_.messages.empty());
+  EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("Client.dat")));
+  bonati.BitBtn1Click();
+  EXPECT_EQ(bonati.Bonati_List()->count(), 0);
+}
+
+TEST_F(TRectifyTest, NoMarriageGivesOnlyBonattiAndGerich) {
+  TZ_BonatiForm form;
+  ASSERT_TRUE(form.FormActivate());
+  EXPECT_TRUE(form.Person_Label()->text().startsWith(QStringLiteral("Женщина    Иванова Мария")));
+  TRecordingPrinter printer;
+  form.BitBtn2Click();
+  EXPECT_EQ(printer.jobs_begun, 0);
+  EXPECT_TRUE(messages_.Contains(kNothingCalculated));
+
+  form.No_Marriage_Button()->setChecked(true);
+  int places = 0;
+  form.Choose_Marriage_Place = [&](TInData&) { return ++places, true; };
+  form.BitBtn1Click();
+  EXPECT_EQ(places, 0);
+  EXPECT_EQ(form.Result_Label(0, 0)->text(), QStringLiteral("Расчеты не проводились"));
+  EXPECT_EQ(form.Bonati_List()->count(), 9);
+  EXPECT_EQ(form.Gerich_List()->count(), 2);
+  EXPECT_EQ(Lines(form.Bonati_List()), Bonati_Lines(Mainvar7().Points_1));
+  form.BitBtn2Click();
+  EXPECT_EQ(printer.jobs_begun, 1);
+  EXPECT_NE(printer.Find_Text(QStringLiteral("БРАКА НЕ БЫЛО, РАСЧЕТЫ НЕ ПРОВОДЯТСЯ")), nullptr);
+  EXPECT_EQ(printer.Find_Text(QStringLiteral("Первый вариант")), nullptr);
+  EXPECT_NE(printer.Find_Text(QStringLiteral("      ") + form.Gerich_List()->item(1)->text()), nullptr);
+}
+
+TEST_F(TRectifyTest, HamburgAtTheChosenMarriagePlaceLeavesThePersonAlone) {
+  TZ_BonatiForm form;
+  ASSERT_TRUE(form.FormActivate());
+  const TInData before = Mainvar7().Person_1;
+  form.Day()->setValue(20);
+  form.Month()->setValue(8);
+  form.Year()->setValue(2012);
+  form.Hour()->setValue(14);
+  form.Minute()->setValue(30);
+  form.Summer_Button()->setChecked(true);
+  form.Choose_Marriage_Place = [](TInData& m) {
+    m.PlaceName = "Санкт-Петербург";
+    m.Coords = std::string(kSpb);
+    m.ZoneText = "3";
+    return true;
+  };
+  form.BitBtn1Click();
+  const THamburgResult& r = form.Hamburg();
+  ASSERT_TRUE(r.Ok) << r.Error;
+  EXPECT_EQ(form.Result_Label(0, 0)->text().toStdString(), Hamburg_Date_Text(r.First.C));
+  EXPECT_EQ(form.Result_Label(1, 0)->text().isEmpty(), !r.Second_Needed);
+  EXPECT_LT(std::fabs(r.First.C - before.DayNumber), 0.5);
+  const TInData& after = Mainvar7().Person_1;
+  EXPECT_EQ(after.PersonName, before.PersonName);
+  EXPECT_EQ(after.Coords, before.Coords);
+  EXPECT_EQ(after.DayNumber, before.DayNumber);
+  EXPECT_EQ(after.SeasonFlag, before.SeasonFlag);
+
+  TRecordingPrinter printer;
+  form.BitBtn2Click();
+  const TPrintRecord* first = printer.Find_Text(QStringLiteral("Первый вариант"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_NEAR(first->x1, 4.5, 0.01);
+  bool described = false;
+  for (const TPrintRecord& t : printer.Of(TPrintOp::Text))
+    if (t.text.startsWith(QStringLiteral("Дата и место"))) {
+      described = true;
+      EXPECT_EQ(t.text.toStdString(), "Дата и место брака:   20.08.2012  14:30:00    Санкт-Петербург");
+    }
+  EXPECT_TRUE(described);
+  EXPECT_EQ(printer.Find_Text(QStringLiteral("Второй вариант")) != nullptr, r.Second_Needed);
+}
+
+TEST_F(TRectifyTest, ACancelledPlaceChoiceStopsAndRestoresTheChoice) {
+  TZ_BonatiForm form;
+  ASSERT_TRUE(form.FormActivate());
+  const TInData before = Mainvar7().Person_1;
+  // The real place window, cancelled as soon as it shows.
+  QTimer::singleShot(0, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) static_cast<QDialog*>(w)->reject();
+  });
+  QTimer guard;  // never wait on the window for ever
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) static_cast<QDialog*>(w)->reject();
+  });
+  guard.start(5000);
+  form.BitBtn1Click();
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 1);
+  EXPECT_EQ(Mainvar7().Person_1.PlaceName, before.PlaceName);
+  EXPECT_EQ(Mainvar7().Person_1.Coords, before.Coords);
+  EXPECT_FALSE(form.Bonati_Done());
+  EXPECT_TRUE(form.Result_Label(0, 0)->text().isEmpty());
+  EXPECT_TRUE(messages_.Contains(QStringLiteral("Место брака не выбрано")));
+}
+
+TEST_F(TRectifyTest, TheShellMenuOpensItsToolsOnlyWithAPerson) {
+  TOV_2012Form window;
+  window.Screen_Width_Source = [] { return 1280; };
+  QDialog* shown = nullptr;
+  window.Run_Tool = [&](QDialog* d) { shown = d; };
+  window.Run_Archive_Window = [&] {
+    Put_File(QStringLiteral("System/Client.dat"), Person_Line("Иванова Мария") + "\r\n");
+    Mainvar7().Archive_Chosen = 1;
+  };
+  window.Start_Up();
+  const struct {
+    const char* menu;
+    const char* entry;
+    bool (*is)(QDialog*);
+  } tools[] = {
+      {"   Синастрический блок", "Потенциал брака в радиксе",
+       [](QDialog* d) { return dynamic_cast<TPotencialRuvuForm*>(d) != nullptr; }},
+      {"   Ректификация", "Трутина Гермеса", [](QDialog* d) { return dynamic_cast<TZ_HermesForm*>(d) != nullptr; }},
+      {"   Ректификация", "Гамбургская школа, Герих, Бонати",
+       [](QDialog* d) { return dynamic_cast<TZ_BonatiForm*>(d) != nullptr; }},
+  };
+  // No person chosen since the start: the launcher's warning, no window.
+  for (const auto& t : tools) {
+    QAction* a = window.Menu_Action(QString::fromUtf8(t.menu), QString::fromUtf8(t.entry));
+    ASSERT_NE(a, nullptr) << t.entry;
+    messages_.Clear();
+    shown = nullptr;
+    a->trigger();
+    EXPECT_EQ(shown, nullptr) << t.entry;
+    ASSERT_EQ(messages_.messages.size(), 1u) << t.entry;
+    EXPECT_EQ(messages_.messages[0].text, kNoClientWarning) << t.entry;
+  }
+  window.Choose_Person_Click();
+  for (const auto& t : tools) {
+    shown = nullptr;
+    window.Menu_Action(QString::fromUtf8(t.menu), QString::fromUtf8(t.entry))->trigger();
+    EXPECT_TRUE(shown && t.is(shown)) << t.entry;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// Rectification by the Hamburg school, Bonatti and the Gerich number on the
+// current person: the date of the first marriage and its place give up to
+// two rectified birth moments; the Bonatti midpoints and the Gerich points
+// are listed for any person. "Печатать" prints the results on one page.
+#pragma once
+#include <QDialog>
+#include <functional>
+
+#include "bonati.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+class TZ_BonatiForm : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TZ_BonatiForm(QWidget* parent = nullptr);
+
+  bool FormActivate();
+  void BitBtn1Click();  // " Рассчитать"
+  void BitBtn2Click();  // " Печатать"
+
+  // The place choice for the marriage: fills the record's place name, place
+  // text and zone; false when the user cancelled. By default the shared
+  // place window, run on a copy (the current person and the person-chosen
+  // flag are given back afterwards). Tests put a stand-in here.
+  std::function<bool(TInData&)> Choose_Marriage_Place;
+
+  QSpinBox* Day() const { return day_; }
+  QSpinBox* Month() const { return month_; }
+  QSpinBox* Year() const { return year_; }
+  QSpinBox* Hour() const { return hour_; }
+  QSpinBox* Minute() const { return minute_; }
+  QRadioButton* Summer_Button() const { return summer_; }
+  QRadioButton* No_Marriage_Button() const { return no_marriage_; }
+  QListWidget* Bonati_List() const { return list1_; }
+  QListWidget* Gerich_List() const { return list2_; }
+  QLabel* Result_Label(int column, int row) const { return results_[column][row]; }
+  QLabel* Person_Label() const { return person_; }
+  const THamburgResult& Hamburg() const { return hamburg_; }
+  bool Bonati_Done() const { return done_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Clear_Results();
+  void Show_Variant(int column, const THamburgVariant& v);
+
+  QLabel* person_ = nullptr;
+  QSpinBox *day_ = nullptr, *month_ = nullptr, *year_ = nullptr, *hour_ = nullptr, *minute_ = nullptr;
+  QRadioButton *winter_ = nullptr, *summer_ = nullptr, *marriage_ = nullptr, *no_marriage_ = nullptr;
+  QLabel* results_[2][5] = {};
+  QListWidget* list1_ = nullptr;
+  QListWidget* list2_ = nullptr;
+  QPushButton *calculate_ = nullptr, *print_ = nullptr, *help_ = nullptr, *exit_ = nullptr;
+  THamburgResult hamburg_;
+  bool marriage_given_ = false;
+  std::string marriage_text_;
+  bool done_ = false;
+  bool ready_ = false;
+};
