@@ -109,13 +109,13 @@ bool File_Input_Data(std::string_view sys_dir, std::string_view archive_path, TF
     report.message = "Нет файла " + input + ": нет новых данных клиента. Ничего не записано.";
     return false;
   }
-  std::string bytes, error;
-  if (!Read_File_Bytes(input, bytes, &error)) {
+  // Only the first line is read, and no more of it than a person line can
+  // be: a huge file is refused, not held in memory.
+  std::string first, error;
+  if (!Read_First_Line(input, first, kLongestArchiveLine, &error)) {
     report.message = "Не удается прочитать " + input + ": " + error + ". Ничего не записано.";
     return false;
   }
-  const std::size_t end = bytes.find('\n');
-  const std::string first = bytes.substr(0, end == std::string::npos ? bytes.size() : end);
   std::string completed;
   TInData person;
   if (!Complete_Person_Line(first, completed, person, &error)) {
@@ -126,14 +126,22 @@ bool File_Input_Data(std::string_view sys_dir, std::string_view archive_path, TF
 
   const std::string archive = Resolve_Path(archive_path);
   std::vector<std::string> lines;
+  if (!std::filesystem::is_directory(Folder_Of(archive))) {
+    report.message = "Нет папки архива " + Folder_Of(archive) + ". Ничего не записано.";
+    return false;
+  }
+  // The archive is read, changed and written under its lock, so programs
+  // filing at the same time each see the others' persons.
+  TFileLock lock;
+  if (!Lock_File(archive, lock, &error)) {
+    report.message = "Не удается записать в архив " + archive + ": " + error + ". Ничего не записано.";
+    return false;
+  }
   if (File_Exists(archive)) {
     if (!Read_Archive(archive, lines, &error)) {
       report.message = "Не удается прочитать архив " + archive + ": " + error + ". Ничего не записано.";
       return false;
     }
-  } else if (!std::filesystem::is_directory(Folder_Of(archive))) {
-    report.message = "Нет папки архива " + Folder_Of(archive) + ". Ничего не записано.";
-    return false;
   }
   const std::string name = Trimmed(person.PersonName);
   const std::string moment = person.DateText + " " + person.TimeText;
@@ -160,6 +168,7 @@ bool File_Input_Data(std::string_view sys_dir, std::string_view archive_path, TF
     report.message = "Не удается записать архив " + archive + ": " + error + ". Архив не изменен.";
     return false;
   }
+  lock.Release();
   report.filed = true;
   report.message = "Клиент \"" + name + "\" (" + moment + ", " + Trimmed(person.PlaceName) +
                    ") записан в архив " + archive + ".";

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 namespace {
 TMessageRecorder* g_recorder = nullptr;
@@ -30,6 +31,17 @@ TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& c
       return a;
     }
     return g_recorder->default_answer;
+  }
+  // A program run by a test in another process has no one to answer its
+  // boxes: with ORVALIS_MESSAGES_TO_STDERR set, each box is one line on the
+  // standard error and a question is answered "No".
+  if (qEnvironmentVariableIsSet("ORVALIS_MESSAGES_TO_STDERR")) {
+    static const char* const kinds[] = {"message", "information", "warning", "error", "question"};
+    QString line = QString::fromUtf8(kinds[static_cast<int>(kind)]) + QStringLiteral(": ") + text;
+    line.replace(u'\n', u' ');
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    std::fflush(stderr);
+    return kind == TMsgKind::Question ? TMsgAnswer::No : TMsgAnswer::Ok;
   }
   QString title = caption;
   if (title.isEmpty()) {

@@ -13,7 +13,9 @@ enum class TMsgDefault { Yes, No };
 
 // Shows a box and waits for the answer. Plain, Information, Warning and Error
 // have one OK button; Question has Yes and No, with `default_button` the
-// default one.
+// default one. With the environment variable ORVALIS_MESSAGES_TO_STDERR set
+// (programs started by tests), the box is a line on the standard error
+// instead and a question is answered No.
 TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& caption = QString(),
                             TMsgDefault default_button = TMsgDefault::Yes);
 

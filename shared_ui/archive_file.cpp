@@ -32,7 +32,29 @@ bool Is_Blank_Line(std::string_view line) {
 
 bool Read_Archive(std::string_view path, std::vector<std::string>& lines, std::string* error) {
   std::string bytes;
-  if (!Read_File_Bytes(path, bytes, error)) return false;
+  if (!Read_File_Bytes(path, bytes, error, kLargestArchiveFile)) return false;
+  // A file that is not text is not touched: it would be sorted and rewritten.
+  // NUL bytes, a CR that ends no line and overlong lines mean it is none.
+  std::size_t line_start = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\n') {
+      line_start = i + 1;
+      continue;
+    }
+    const char* fault = nullptr;
+    if (c == '\r' && (i + 1 == bytes.size() || bytes[i + 1] == '\n')) continue;  // a line end
+    if (c == '\0') fault = "в нем есть нулевые байты";
+    else if (c == '\r') fault = "в нем есть знак CR внутри строки";
+    else if (i - line_start >= kLongestArchiveLine) fault = "в нем есть строка длиннее допустимой";
+    if (fault) {
+      if (error) {
+        *error = "файл " + Resolve_Path(path) + " не является архивом: " + fault + " (байт " + std::to_string(i + 1) +
+                 ")";
+      }
+      return false;
+    }
+  }
   std::vector<std::string> result;
   std::size_t pos = 0;
   while (pos < bytes.size()) {
@@ -63,11 +85,28 @@ void Sort_Archive(std::vector<std::string>& lines) {
                    [](const std::string& a, const std::string& b) { return Archive_Line_Less(a, b); });
 }
 
-bool Write_Archive(std::string_view path, const std::vector<std::string>& lines, std::string* error) {
+bool Stage_Archive(std::string_view path, const std::vector<std::string>& lines, TStagedFile& staged,
+                   std::string* error) {
+  if (!File_Lock_Held(path)) {
+    if (error) *error = "архив " + Resolve_Path(path) + " не заблокирован для записи; он не изменен";
+    return false;
+  }
   std::string bytes;
-  for (const auto& line : lines) {
-    bytes += line;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k].find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+      if (error) {
+        *error = "строка " + std::to_string(k + 1) + " содержит разрыв строки или нулевой байт; архив " +
+                 Resolve_Path(path) + " не изменен";
+      }
+      return false;
+    }
+    bytes += lines[k];
     bytes += "\r\n";
   }
-  return Write_File_Atomic(path, bytes, error);
+  return Stage_File(path, bytes, staged, error);
+}
+
+bool Write_Archive(std::string_view path, const std::vector<std::string>& lines, std::string* error) {
+  TStagedFile staged;
+  return Stage_Archive(path, lines, staged, error) && Commit_Staged_File(staged, error);
 }

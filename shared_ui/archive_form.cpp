@@ -1,5 +1,7 @@
 #include "archive_form.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -162,15 +164,23 @@ void TArchiv1Form::Delete_Click() {
   if (!Ask_Yes_No_Default_No(question)) return;
 
   const bool remove = item->isSelected();
-  std::vector<std::string> lines;
-  for (int row = 0; row < list_->count(); ++row) {
-    QListWidgetItem* it = list_->item(row);
-    if (remove && it == item) continue;
-    lines.push_back(it->data(Qt::UserRole).toByteArray().toStdString());
-  }
-  Sort_Archive(lines);
   const std::string& path = Mainvar7().Archive_Full_Name;
   std::string error;
+  // The file is read again under its lock and only the deleted line leaves
+  // it: persons filed by another program since the window opened stay.
+  TFileLock lock;
+  std::vector<std::string> lines;
+  if (!Lock_File(path, lock, &error) || !Read_Archive(path, lines, &error)) {
+    Show_Error(QStringLiteral(" Не удается записать архив ") + From_Utf8(Resolve_Path(path)) + QStringLiteral(" \n") +
+               From_Utf8(error));
+    return;
+  }
+  if (remove) {
+    const std::string gone = item->data(Qt::UserRole).toByteArray().toStdString();
+    const auto it = std::find(lines.begin(), lines.end(), gone);
+    if (it != lines.end()) lines.erase(it);
+  }
+  Sort_Archive(lines);
   if (!Write_Archive(path, lines, &error)) {
     Show_Error(QStringLiteral(" Не удается записать архив ") + From_Utf8(Resolve_Path(path)) + QStringLiteral(" \n") +
                From_Utf8(error));

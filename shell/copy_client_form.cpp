@@ -8,7 +8,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QSignalBlocker>
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -258,6 +260,7 @@ bool TZCopyClientForm::Load_Lines(QListWidget* list, const QString& path) {
   }
   Sort_Archive(lines);
   for (const auto& line : lines) list->addItem(Make_Item(line));
+  Loaded_Lines(list) = lines;
   Set_List_In_Use(list, true);
   if (list->count() > 0) list->setCurrentRow(0);
   return true;
@@ -449,34 +452,114 @@ void TZCopyClientForm::Settle_Unsaved_Moves() {
 bool TZCopyClientForm::Write_Lists() {
   struct TJob {
     std::string path;
-    std::vector<std::string> lines;
+    QListWidget* list = nullptr;
+    std::vector<std::string> lines;  // what is written
+    std::vector<std::string> added;  // lines another program filed since the list was read
     bool existed = false;
     std::string old_bytes;
+    TFileLock lock;
+    TStagedFile staged;
   };
   std::vector<TJob> jobs;
-  auto add = [&jobs](const std::string& path, std::vector<std::string> lines) {
+  auto add = [&jobs](const std::string& path, QListWidget* list) {
     TJob job;
-    job.path = Resolve_Path(path);
-    job.lines = std::move(lines);
+    job.path = Replaced_File(path);
+    job.list = list;
+    job.lines = Lines_Of(list);
     jobs.push_back(std::move(job));
   };
-  if (left_in_use_) add(Mainvar7().Archive_Full_Name, Lines_Of(left_lines_));
-  if (right_in_use_) add(S(second_path_), Lines_Of(right_lines_));
-  for (auto& job : jobs) {
-    job.existed = QFileInfo(Q(job.path)).isFile() && Read_File_Bytes(job.path, job.old_bytes);
+  if (left_in_use_) add(Mainvar7().Archive_Full_Name, left_lines_);
+  if (right_in_use_) add(S(second_path_), right_lines_);
+  const auto refuse = [&](const std::string& path, const std::string& error) {
+    for (auto& job : jobs) Discard_Staged_File(job.staged);
+    Show_Error(QStringLiteral(" Не удается записать архив ") + Q(path) + QStringLiteral(" \n") + Q(error) +
+               QStringLiteral("\n Архивы не изменены. "));
+    return false;
+  };
+  // Both archives are locked (always in the same order, so two windows
+  // saving the same pair cannot wait for each other) and read again.
+  std::vector<TJob*> order;
+  for (auto& job : jobs) order.push_back(&job);
+  std::sort(order.begin(), order.end(), [](const TJob* x, const TJob* y) { return x->path < y->path; });
+  for (TJob* job : order) {
+    std::string error;
+    if (!Lock_File(job->path, job->lock, &error)) return refuse(job->path, error);
   }
+  for (auto& job : jobs) {
+    std::string error;
+    const QFileInfo info(Q(job.path));
+    job.existed = info.exists();
+    if (job.existed && !info.isFile()) return refuse(job.path, "это не файл");
+    std::vector<std::string> now;
+    if (job.existed && (!Read_File_Bytes(job.path, job.old_bytes, &error) || !Read_Archive(job.path, now, &error)))
+      return refuse(job.path, error);
+    // What the file holds beyond the lines read into the list was filed
+    // meanwhile: it stays.
+    std::vector<std::string> loaded = Loaded_Lines(job.list);
+    std::sort(loaded.begin(), loaded.end());
+    std::sort(now.begin(), now.end());
+    std::set_difference(now.begin(), now.end(), loaded.begin(), loaded.end(), std::back_inserter(job.added));
+    job.lines.insert(job.lines.end(), job.added.begin(), job.added.end());
+    Sort_Archive(job.lines);
+  }
+  // Both new files are written in full before either replaces its archive.
+  for (auto& job : jobs) {
+    std::string error;
+    if (!Stage_Archive(job.path, job.lines, job.staged, &error)) return refuse(job.path, error);
+  }
+  // The first archive's old text is kept beside it until the second one is
+  // in place, so it can be had back even where nothing can be replaced.
+  std::string backup;
+  if (jobs.size() == 2 && jobs[0].existed) {
+    std::string error;
+    for (int n = 0; n < 100 && backup.empty(); ++n) {
+      const std::string name = jobs[0].path + (n == 0 ? std::string(".bak") : ".bak" + std::to_string(n));
+      if (QFileInfo::exists(Q(name))) continue;
+      if (!Write_New_File(name, jobs[0].old_bytes, &error)) return refuse(jobs[0].path, error);
+      backup = name;
+    }
+    if (backup.empty()) return refuse(jobs[0].path, "нет свободного имени для резервной копии");
+  }
+  const auto drop_backup = [&backup] {
+    if (!backup.empty()) QFile::remove(Q(backup));
+  };
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     std::string error;
-    if (Write_Archive(jobs[i].path, jobs[i].lines, &error)) continue;
-    // Lines moved between the two files must end up in exactly one of them:
-    // when the second file cannot be written, the first gets its old text back.
-    for (std::size_t j = 0; j < i; ++j) {
-      if (jobs[j].existed) Write_File_Atomic(jobs[j].path, jobs[j].old_bytes);
-      else QFile::remove(Q(jobs[j].path));
+    if (Commit_Staged_File(jobs[i].staged, &error)) continue;
+    if (i == 0) {
+      drop_backup();
+      return refuse(jobs[i].path, error);
     }
-    Show_Error(QStringLiteral(" Не удается записать архив ") + Q(jobs[i].path) + QStringLiteral(" \n") + Q(error));
+    for (auto& job : jobs) Discard_Staged_File(job.staged);
+    // Lines moved between the two files must end up in exactly one of them:
+    // the first gets its old text back, and the restore is checked.
+    std::string restore_error;
+    const bool restored = jobs[0].existed ? Write_File_Atomic(jobs[0].path, jobs[0].old_bytes, &restore_error)
+                                          : QFile::remove(Q(jobs[0].path));
+    if (restored) {
+      drop_backup();
+      Show_Error(QStringLiteral(" Не удается записать архив ") + Q(jobs[i].path) + QStringLiteral(" \n") +
+                 Q(error) + QStringLiteral("\n Архив ") + Q(jobs[0].path) +
+                 QStringLiteral(" возвращен в прежний вид; архивы не изменены. "));
+    } else {
+      if (restore_error.empty()) restore_error = "файл не удаляется";
+      Show_Error(QStringLiteral(" Не удается записать архив ") + Q(jobs[i].path) + QStringLiteral(" \n") +
+                 Q(error) + QStringLiteral("\n Архив ") + Q(jobs[0].path) +
+                 QStringLiteral(" уже записан заново, и вернуть его прежний вид не удалось (") + Q(restore_error) +
+                 (backup.empty() ? QStringLiteral("); прежде этого файла не было. ")
+                                 : QStringLiteral("). \n Его прежнее содержимое сохранено в файле ") + Q(backup) +
+                                       QStringLiteral(". ")));
+    }
     return false;
   }
+  drop_backup();
+  // The lists now show what their files hold.
+  for (auto& job : jobs) {
+    const QSignalBlocker block(job.list);
+    for (const auto& line : job.added) Insert_Sorted(job.list, Make_Item(line));
+    Loaded_Lines(job.list) = job.lines;
+  }
+  Update_Move_Buttons();
   return true;
 }
 

@@ -5,6 +5,8 @@
 #pragma once
 #include <QDialog>
 #include <QString>
+#include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -67,6 +69,7 @@ class TZCopyClientForm : public QDialog {
   // left in neither file.
   void Settle_Unsaved_Moves();
   bool Write_Lists();
+  std::vector<std::string>& Loaded_Lines(QListWidget* list) { return list == left_lines_ ? left_loaded_ : right_loaded_; }
 
   QLabel* left_caption_ = nullptr;
   QListWidget* left_files_ = nullptr;
@@ -94,4 +97,8 @@ class TZCopyClientForm : public QDialog {
   bool moved_ = false;
   QString second_name_;
   QString second_path_;
+  // The lines each list had when its file was read (or last saved): lines
+  // another program added to the file since then are kept when saving.
+  std::vector<std::string> left_loaded_;
+  std::vector<std::string> right_loaded_;
 };

@@ -202,6 +202,46 @@ TEST_F(Filing, NothingIsWrittenWithoutAGoodInputLine) {
   EXPECT_FALSE(QDir(dir.filePath("Нет")).exists());
 }
 
+TEST_F(Filing, AnArchiveThatIsNotTextIsNotTouched) {
+  ASSERT_TRUE(Write_File_Atomic(sys + "InputData.dat", Entry_Line("Анна", "01.01.1980", "10:00:00", " 3.0", "З")));
+  std::string random_bytes;
+  for (int k = 0; k < 4096; ++k) random_bytes += static_cast<char>((k * 7919 + 13) % 256);
+  const std::string cases[] = {
+      random_bytes,
+      "Борис\r\n" + std::string("\x00\x00", 2) + "\r\n",
+      "Борис\r\n" + std::string(kLongestArchiveLine + 1, 'q') + "\r\n",
+  };
+  for (const std::string& bytes : cases) {
+    ASSERT_TRUE(Write_File_Atomic(archive, bytes));
+    TFilingReport report;
+    EXPECT_FALSE(File_Input_Data(sys, archive, report));
+    EXPECT_FALSE(report.filed);
+    EXPECT_NE(report.message.find("не является архивом"), std::string::npos) << report.message;
+    EXPECT_NE(report.message.find("Ничего не записано"), std::string::npos) << report.message;
+    EXPECT_EQ(Read(archive), bytes);
+    EXPECT_EQ(Files_In("Archivs"), 1);
+  }
+}
+
+TEST_F(Filing, OnlyTheFirstLineOfInputDataIsReadUpToALimit) {
+  const std::string line = Entry_Line("Анна", "01.01.1980", "10:00:00", " 3.0", "З");
+  // A huge file whose first line is a person line: the rest is never read.
+  {
+    std::string big = line + "\r\n";
+    big.append(64u << 20, 'x');
+    ASSERT_TRUE(Write_File_Atomic(sys + "InputData.dat", big));
+  }
+  TFilingReport report;
+  ASSERT_TRUE(File_Input_Data(sys, archive, report)) << report.message;
+  EXPECT_TRUE(report.filed);
+  // A huge first line: refused without reading it whole.
+  ASSERT_TRUE(Write_File_Atomic(sys + "InputData.dat", std::string(64u << 20, 'x')));
+  const std::string before = Read(archive);
+  EXPECT_FALSE(File_Input_Data(sys, archive, report));
+  EXPECT_NE(report.message.find("длиннее"), std::string::npos) << report.message;
+  EXPECT_EQ(Read(archive), before);
+}
+
 TEST_F(Filing, FoldersOfTheCurrentRunComeFromTheRegistry) {
   QDir(dir.path()).mkpath("reg");
   Registry_Use_Folder(dir.filePath("reg"));

@@ -1,5 +1,6 @@
 #include "files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,7 +9,14 @@
 #include <random>
 #include <system_error>
 
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <thread>
+
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "text_codec.h"
@@ -48,6 +56,42 @@ std::u32string Fold(std::string_view utf8) {
   }
   return out;
 }
+
+TFileFaultInjector* g_injector = nullptr;
+
+// The injected failure of one step, or 0.
+int Injected(TFileStep step, const std::string& path) {
+  if (!g_injector || !g_injector->fail) return 0;
+  const int e = g_injector->fail(step, path);
+  if (e != 0) ++g_injector->failures;
+  return e;
+}
+
+// Writes all bytes to fd. False with errno set on failure; an injected
+// failure writes half of the bytes first.
+bool Write_All(int fd, std::string_view bytes, const std::string& path) {
+  std::size_t limit = bytes.size();
+  const int injected = Injected(TFileStep::Write, path);
+  if (injected != 0) limit = bytes.size() / 2;
+  std::size_t done = 0;
+  while (done < limit) {
+    const ssize_t n = ::write(fd, bytes.data() + done, limit - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (injected != 0) {
+    errno = injected;
+    return false;
+  }
+  return true;
+}
+
+// Files whose lock this program holds (by Replaced_File).
+std::mutex g_locks_mutex;
+std::multiset<std::string> g_locked;
 
 std::string Slashes(std::string_view path) {
   std::string p(path);
@@ -120,29 +164,110 @@ bool File_Exists(std::string_view path) {
   return fs::is_regular_file(Resolve_Path(path), ec);
 }
 
-bool Read_File_Bytes(std::string_view path, std::string& bytes, std::string* error) {
+namespace {
+
+// Reads at most `max_bytes` of a file (one more, to tell that it is longer).
+// `stop_at_line_end`: stops after the first LF.
+bool Read_Up_To(std::string_view path, std::string& bytes, std::size_t max_bytes, bool stop_at_line_end,
+                bool& too_long, std::string* error) {
+  too_long = false;
   const std::string p = Resolve_Path(path);
   std::error_code ec;
   if (fs::is_directory(p, ec)) {
     if (error) *error = "Невозможно открыть файл " + p + ": " + Cause(EISDIR);
     return false;
   }
-  std::ifstream in(p, std::ios::binary);
-  if (!in) {
+  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     if (error) *error = "Невозможно открыть файл " + p + ": " + Cause(errno);
     return false;
   }
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    if (error) *error = "Ошибка чтения файла " + p;
+  std::string data;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int e = errno;
+      ::close(fd);
+      if (error) *error = "Ошибка чтения файла " + p + ": " + Cause(e);
+      return false;
+    }
+    if (n == 0) break;
+    std::string_view chunk(buf, static_cast<std::size_t>(n));
+    if (stop_at_line_end) {
+      const std::size_t lf = chunk.find('\n');
+      if (lf != std::string_view::npos) {
+        chunk = chunk.substr(0, lf + 1);
+        if (data.size() + chunk.size() > max_bytes) too_long = true;
+        else data.append(chunk);
+        break;
+      }
+    }
+    if (data.size() + chunk.size() > max_bytes) {
+      too_long = true;
+      break;
+    }
+    data.append(chunk);
+  }
+  ::close(fd);
+  if (too_long) {
+    if (error) {
+      *error = "Файл " + p + " длиннее допустимого (" + std::to_string(max_bytes) + " байт): он не прочитан";
+    }
     return false;
   }
   bytes = std::move(data);
   return true;
 }
 
-bool Write_File_Atomic(std::string_view path, std::string_view bytes, std::string* error) {
-  const std::string p = Resolve_Path(path);
+}  // namespace
+
+bool Read_File_Bytes(std::string_view path, std::string& bytes, std::string* error, std::size_t max_bytes) {
+  bool too_long = false;
+  return Read_Up_To(path, bytes, max_bytes, false, too_long, error);
+}
+
+bool Read_First_Line(std::string_view path, std::string& line, std::size_t max_bytes, std::string* error) {
+  std::string data;
+  bool too_long = false;
+  // The line end itself may follow the longest line.
+  if (!Read_Up_To(path, data, max_bytes + 2, true, too_long, error)) {
+    if (too_long && error) {
+      *error = "Первая строка файла " + Resolve_Path(path) + " длиннее " + std::to_string(max_bytes) +
+               " знаков: файл не прочитан";
+    }
+    return false;
+  }
+  while (!data.empty() && (data.back() == '\n' || data.back() == '\r')) data.pop_back();
+  if (data.size() > max_bytes) {
+    if (error) {
+      *error = "Первая строка файла " + Resolve_Path(path) + " длиннее " + std::to_string(max_bytes) +
+               " знаков: файл не прочитан";
+    }
+    return false;
+  }
+  line = std::move(data);
+  return true;
+}
+
+std::string Replaced_File(std::string_view path) {
+  std::string p = Resolve_Path(path);
+  std::error_code ec;
+  // Follows a chain of links (a bounded number, as the system does).
+  for (int hops = 0; hops < 40 && fs::is_symlink(p, ec); ++hops) {
+    const fs::path link(p);
+    fs::path to = fs::read_symlink(link, ec);
+    if (ec) break;
+    if (to.is_relative()) to = link.parent_path() / to;
+    p = to.lexically_normal().string();
+  }
+  return p;
+}
+
+bool Stage_File(std::string_view path, std::string_view bytes, TStagedFile& staged, std::string* error) {
+  staged = TStagedFile{};
+  const std::string p = Replaced_File(path);
   const fs::path target(p);
   const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::error_code ec;
@@ -150,41 +275,269 @@ bool Write_File_Atomic(std::string_view path, std::string_view bytes, std::strin
     if (error) *error = "Невозможно записать файл " + p + ": нет папки " + dir.string();
     return false;
   }
+  struct stat old {};
+  const bool existed = ::stat(p.c_str(), &old) == 0;
+  if (existed && !S_ISREG(old.st_mode)) {
+    if (error) *error = "Невозможно записать файл " + p + ": это не обычный файл";
+    return false;
+  }
+  if (existed && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    if (error) *error = "Файл " + p + " только для чтения: он не изменен";
+    return false;
+  }
   std::random_device rd;
   const std::string tmp =
       (dir / ("." + target.filename().string() + "." + std::to_string(rd() % 1000000) + ".tmp")).string();
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  // A new file gets the usual bits less the umask; a replaced one gets its
+  // old bits (set before anything is written into it).
+  int fd = -1;
+  int e = Injected(TFileStep::Open, p);
+  if (e == 0) {
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existed ? 0600 : 0666);
+    if (fd < 0) e = errno;
+  }
   if (fd < 0) {
-    if (error) *error = "Невозможно записать файл " + p + ": " + Cause(errno);
-    return false;
-  }
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int e = errno;
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      if (error) *error = "Невозможно записать файл " + p + ": " + Cause(e);
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    const int e = errno;
-    ::unlink(tmp.c_str());
     if (error) *error = "Невозможно записать файл " + p + ": " + Cause(e);
     return false;
   }
-  if (std::rename(tmp.c_str(), p.c_str()) != 0) {
-    const int e = errno;
+  const auto fail = [&](int cause) {
     ::unlink(tmp.c_str());
-    if (error) *error = "Невозможно заменить файл " + p + ": " + Cause(e);
+    if (error) *error = "Невозможно записать файл " + p + ": " + Cause(cause);
+    return false;
+  };
+  if (existed) {
+    // The owner can be kept only by a privileged program; the group where
+    // the user belongs to it. The bits are kept in any case.
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+      if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)!::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
+    if (::fchmod(fd, old.st_mode & 07777) != 0) {
+      e = errno;
+      ::close(fd);
+      return fail(e);
+    }
+  }
+  if (!Write_All(fd, bytes, p)) {
+    e = errno;
+    ::close(fd);
+    return fail(e);
+  }
+  e = Injected(TFileStep::Fsync, p);
+  if (e == 0 && ::fsync(fd) != 0) e = errno;
+  // The descriptor is closed whatever fsync said.
+  int close_error = Injected(TFileStep::Close, p);
+  if (::close(fd) != 0 && close_error == 0) close_error = errno;
+  if (e == 0) e = close_error;
+  if (e != 0) return fail(e);
+  staged.target = p;
+  staged.temp = tmp;
+  return true;
+}
+
+bool Commit_Staged_File(TStagedFile& staged, std::string* error) {
+  if (staged.temp.empty()) {
+    if (error) *error = "Невозможно заменить файл " + staged.target + ": новое содержимое не подготовлено";
+    return false;
+  }
+  int e = Injected(TFileStep::Rename, staged.target);
+  if (e == 0 && std::rename(staged.temp.c_str(), staged.target.c_str()) != 0) e = errno;
+  if (e != 0) {
+    Discard_Staged_File(staged);
+    if (error) *error = "Невозможно заменить файл " + staged.target + ": " + Cause(e);
+    return false;
+  }
+  staged.temp.clear();
+  return true;
+}
+
+void Discard_Staged_File(TStagedFile& staged) {
+  if (!staged.temp.empty()) ::unlink(staged.temp.c_str());
+  staged.temp.clear();
+}
+
+bool Write_File_Atomic(std::string_view path, std::string_view bytes, std::string* error) {
+  TStagedFile staged;
+  return Stage_File(path, bytes, staged, error) && Commit_Staged_File(staged, error);
+}
+
+bool Write_New_File(std::string_view path, std::string_view bytes, std::string* error) {
+  const std::string p = Resolve_Path(path);
+  int e = Injected(TFileStep::Open, p);
+  int fd = -1;
+  if (e == 0) {
+    fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) e = errno;
+  }
+  if (fd < 0) {
+    if (error) *error = "Невозможно создать файл " + p + ": " + (e == EEXIST ? "он уже есть" : Cause(e));
+    return false;
+  }
+  e = Write_All(fd, bytes, p) ? 0 : errno;
+  if (e == 0) {
+    e = Injected(TFileStep::Fsync, p);
+    if (e == 0 && ::fsync(fd) != 0) e = errno;
+  }
+  int close_error = Injected(TFileStep::Close, p);
+  if (::close(fd) != 0 && close_error == 0) close_error = errno;
+  if (e == 0) e = close_error;
+  if (e != 0) {
+    ::unlink(p.c_str());
+    if (error) *error = "Невозможно создать файл " + p + ": " + Cause(e);
     return false;
   }
   return true;
 }
+
+bool Append_File_Bytes(std::string_view path, std::string_view bytes, std::string* error) {
+  const std::string p = Replaced_File(path);
+  int e = Injected(TFileStep::Open, p);
+  int fd = -1;
+  if (e == 0) {
+    fd = ::open(p.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) e = errno;
+  }
+  if (fd < 0) {
+    if (error) *error = "Невозможно дописать файл " + p + ": " + Cause(e);
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    e = errno;
+    ::close(fd);
+    if (error) *error = "Невозможно дописать файл " + p + ": " + Cause(e);
+    return false;
+  }
+  const off_t old_size = st.st_size;
+  e = 0;
+  if (!Write_All(fd, bytes, p)) e = errno;
+  if (e == 0) {
+    e = Injected(TFileStep::Fsync, p);
+    if (e == 0 && ::fsync(fd) != 0) e = errno;
+  }
+  if (e != 0) {
+    // Nothing of a record that did not fit stays in the file.
+    if (Injected(TFileStep::Truncate, p) != 0 || ::ftruncate(fd, old_size) != 0) {
+      ::close(fd);
+      if (error) {
+        *error = "Невозможно дописать файл " + p + ": " + Cause(e) + "; конец файла (после байта " +
+                 std::to_string(old_size) + ") неполон";
+      }
+      return false;
+    }
+    ::close(fd);
+    if (error) *error = "Невозможно дописать файл " + p + ": " + Cause(e) + "; файл не изменен";
+    return false;
+  }
+  e = Injected(TFileStep::Close, p);
+  if (::close(fd) != 0 && e == 0) e = errno;
+  if (e != 0) {
+    if (error) *error = "Невозможно дописать файл " + p + ": " + Cause(e);
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- locks
+
+TFileLock::TFileLock(TFileLock&& other) noexcept
+    : fd_(other.fd_), file_(std::move(other.file_)), lock_path_(std::move(other.lock_path_)) {
+  other.fd_ = -1;
+  other.file_.clear();
+  other.lock_path_.clear();
+}
+
+TFileLock& TFileLock::operator=(TFileLock&& other) noexcept {
+  if (this != &other) {
+    Release();
+    fd_ = other.fd_;
+    file_ = std::move(other.file_);
+    lock_path_ = std::move(other.lock_path_);
+    other.fd_ = -1;
+    other.file_.clear();
+    other.lock_path_.clear();
+  }
+  return *this;
+}
+
+void TFileLock::Release() {
+  if (fd_ < 0) return;
+  {
+    const std::lock_guard<std::mutex> guard(g_locks_mutex);
+    const auto it = g_locked.find(file_);
+    if (it != g_locked.end()) g_locked.erase(it);
+  }
+  // The lock file goes while it is still held; a program that was waiting
+  // on it sees that it is gone and makes a new one.
+  ::unlink(lock_path_.c_str());
+  ::flock(fd_, LOCK_UN);
+  ::close(fd_);
+  fd_ = -1;
+  file_.clear();
+  lock_path_.clear();
+}
+
+bool Lock_File(std::string_view path, TFileLock& lock, std::string* error, int wait_ms) {
+  lock.Release();
+  const std::string file = Replaced_File(path);
+  const fs::path target(file);
+  const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const std::string lock_path = (dir / ("." + target.filename().string() + ".lock")).string();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+  auto pause = std::chrono::milliseconds(1);
+  for (;;) {
+    const int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      const int e = errno;
+      if (error) *error = "Невозможно заблокировать файл " + file + " для записи: " + Cause(e);
+      return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      // Held, unless the holder before removed this lock file meanwhile.
+      struct stat held {}, now {};
+      if (::fstat(fd, &held) == 0 && ::stat(lock_path.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
+          held.st_ino == now.st_ino) {
+        lock.fd_ = fd;
+        lock.file_ = file;
+        lock.lock_path_ = lock_path;
+        const std::lock_guard<std::mutex> guard(g_locks_mutex);
+        g_locked.insert(file);
+        return true;
+      }
+      ::close(fd);
+      continue;
+    }
+    const int e = errno;
+    ::close(fd);
+    if (e != EWOULDBLOCK && e != EINTR) {
+      if (error) *error = "Невозможно заблокировать файл " + file + " для записи: " + Cause(e);
+      return false;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      if (error) {
+        *error = "Файл " + file + " сейчас изменяет другая программа (ждали " + std::to_string((wait_ms + 999) / 1000) +
+                 " с). Повторите позже";
+      }
+      return false;
+    }
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds(20));
+  }
+}
+
+bool File_Lock_Held(std::string_view path) {
+  const std::string file = Replaced_File(path);
+  const std::lock_guard<std::mutex> guard(g_locks_mutex);
+  return g_locked.count(file) > 0;
+}
+
+// ---------------------------------------------------------------- failures
+
+TFileFaultInjector::TFileFaultInjector(std::function<int(TFileStep, const std::string&)> f)
+    : fail(std::move(f)), previous_(g_injector) {
+  g_injector = this;
+}
+
+TFileFaultInjector::~TFileFaultInjector() { g_injector = previous_; }
 
 bool Make_Folders(std::string_view path) {
   std::error_code ec;

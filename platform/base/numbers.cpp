@@ -14,12 +14,20 @@ std::string_view Trim_For_Number(std::string_view text) {
   return text.substr(b, e - b);
 }
 
+// One '+' may stand before a number; after the sign comes a digit or the
+// decimal point ("+-5", "nan" and "inf" are no numbers).
+bool Take_Sign(std::string_view& t) {
+  std::size_t digit = 0;
+  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  else if (!t.empty() && t.front() == '-') digit = 1;
+  return digit < t.size() && ((t[digit] >= '0' && t[digit] <= '9') || t[digit] == '.');
+}
+
 }  // namespace
 
 bool Parse_Double(std::string_view text, double& value) {
   std::string_view t = Trim_For_Number(text);
-  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-  if (t.empty()) return false;
+  if (!Take_Sign(t)) return false;
   double v = 0;
   const auto res = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
   if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return false;
@@ -29,8 +37,7 @@ bool Parse_Double(std::string_view text, double& value) {
 
 bool Parse_Int(std::string_view text, int& value) {
   std::string_view t = Trim_For_Number(text);
-  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-  if (t.empty()) return false;
+  if (!Take_Sign(t)) return false;
   int v = 0;
   const auto res = std::from_chars(t.data(), t.data() + t.size(), v, 10);
   if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return false;

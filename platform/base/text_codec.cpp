@@ -42,6 +42,10 @@ bool Decode_Utf8_At(std::string_view text, std::size_t& i, char32_t& cp) {
     if ((b & 0xC0) != 0x80) return false;
     cp = (cp << 6) | (b & 0x3F);
   }
+  // Only the shortest form of a character is UTF-8 ("C0 AF" is not "/"), and
+  // surrogates and values past U+10FFFF are no characters.
+  static constexpr char32_t kShortest[4] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kShortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return false;
   i += 1 + extra;
   return true;
 }

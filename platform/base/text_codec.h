@@ -20,7 +20,8 @@ int Cp1251_Byte_Of(char32_t code_point);
 char32_t Cp1251_Code_Point(unsigned char byte);
 
 // Decodes the UTF-8 character at text[i] and moves i past it. False, with i
-// unchanged, at the end or on a malformed or cut sequence.
+// unchanged, at the end or on a malformed or cut sequence, an overlong form,
+// a surrogate or a value past U+10FFFF.
 bool Decode_Utf8_At(std::string_view text, std::size_t& i, char32_t& cp);
 
 // Length of a UTF-8 text in characters (code points).

@@ -34,6 +34,35 @@ TEST(TextCodec, RefusesWhatTheCodePageLacks) {
   EXPECT_THROW(Utf8_To_Cp1251_Or_Throw("€uro ✓"), std::runtime_error);
 }
 
+TEST(TextCodec, RefusesOverlongFormsSurrogatesAndValuesPastUnicode) {
+  const char* bad[] = {
+      "\xC0\xAF",          // "/" in two bytes
+      "\xC1\x81",          // "A" in two bytes
+      "\xE0\x80\xAF",      // "/" in three bytes
+      "\xE0\x90\x90",      // U+0410 (А) in three bytes
+      "\xF0\x80\x80\xAF",  // "/" in four bytes
+      "\xED\xA0\x80",      // a lone high surrogate
+      "\xED\xBF\xBF",      // a lone low surrogate
+      "\xF4\x90\x80\x80",  // past U+10FFFF
+      "a\xC0\x80b",        // NUL in two bytes
+  };
+  for (const char* text : bad) {
+    std::string out = "kept", error;
+    EXPECT_FALSE(Utf8_To_Cp1251(text, out, &error)) << text;
+    EXPECT_EQ(out, "kept");
+    std::size_t i = text[0] == 'a' ? 1 : 0;
+    char32_t cp = 0;
+    EXPECT_FALSE(Decode_Utf8_At(text, i, cp)) << text;
+  }
+  // The shortest forms at each boundary still decode.
+  for (const char* good : {"\xC2\x80", "\xDF\xBF", "\xE0\xA0\x80", "\xEF\xBF\xBF", "\xF0\x90\x80\x80",
+                           "\xF4\x8F\xBF\xBF"}) {
+    std::size_t i = 0;
+    char32_t cp = 0;
+    EXPECT_TRUE(Decode_Utf8_At(good, i, cp)) << good;
+  }
+}
+
 TEST(TextCodec, FitFieldCountsCharactersNotBytes) {
   EXPECT_EQ(Fit_Field("Иван", 6), "Иван  ");
   EXPECT_EQ(Fit_Field("Александра", 4), "Алек");
@@ -49,6 +78,14 @@ TEST(Numbers, DelphiStyleParsing) {
       {"3,5", false, 0},         {"", false, 0},
       {"   ", false, 0},         {"12abc", false, 0},
       {"1.5 2", false, 0},
+      {"+-5", false, 0},         {"++5", false, 0},
+      {"--5", false, 0},         {"+", false, 0},
+      {"-", false, 0},           {"nan", false, 0},
+      {"NaN", false, 0},         {"-nan", false, 0},
+      {"inf", false, 0},         {"+inf", false, 0},
+      {"-infinity", false, 0},   {"1e999", false, 0},
+      {".5", true, 0.5},         {"-.5", true, -0.5},
+      {"+.25", true, 0.25},
   };
   for (const auto& c : cases) {
     double v = -999;
@@ -59,6 +96,9 @@ TEST(Numbers, DelphiStyleParsing) {
   EXPECT_TRUE(Parse_Int(" 42", i));
   EXPECT_EQ(i, 42);
   EXPECT_FALSE(Parse_Int("4.2", i));
+  for (const char* text : {"+-5", "++5", "--5", "+", "-"}) EXPECT_FALSE(Parse_Int(text, i)) << text;
+  EXPECT_TRUE(Parse_Int("-7", i));
+  EXPECT_EQ(i, -7);
   EXPECT_THROW(Str_To_Int("x"), std::invalid_argument);
   EXPECT_THROW(Str_To_Float("1..2"), std::invalid_argument);
 }

@@ -195,8 +195,8 @@ TEST_F(ArchiveForm, UnreadableLinesAreShownAndKeptByteForByte) {
   const std::vector<std::string> odd = {
       "x",
       bad_day,
-      std::string("\x98\xFF\x01 \xC8\xE2\xE0\xED \t\x00end", 14),
-      "\xCF\xE5\xF2\xF0\r\xEE\xE2",
+      std::string("\x98\xFF\x01 \xC8\xE2\xE0\xED \t\x1A\x7Fend", 14),
+      "\xCF\xE5\xF2\xF0\x0B\xEE\xE2",
       std::string(300, '\xDF'),
   };
   const std::string anna = Line("Анна"), boris = Line("Борис");
@@ -260,6 +260,63 @@ TEST_F(ArchiveForm, UnreadableLinesAreShownAndKeptByteForByte) {
   QTest::mouseClick(form.Choose_Button(), Qt::LeftButton);
   EXPECT_EQ(Mainvar7().Archive_Chosen, 1);
   EXPECT_EQ(Read(client), "x\r\n");
+}
+
+// A file that is not text is shown as an archive that cannot be opened and
+// is never rewritten.
+TEST_F(ArchiveForm, AFileThatIsNotTextIsRefusedAndLeftAsItIs) {
+  const std::string anna = Line("Анна");
+  const std::string cases[] = {
+      anna + "\r\n" + std::string("\x00\x01\x02\xFF", 4) + "\r\n",  // NUL bytes
+      anna + "\r\n" + "two\rlines\r\n",                                // a CR inside a line
+      anna + "\r\n" + std::string(kLongestArchiveLine + 1, 'z') + "\r\n",  // far longer than a person line
+      std::string(5000, 'z'),                                              // random bytes without line ends
+  };
+  for (const std::string& bytes : cases) {
+    ASSERT_TRUE(Write_File_Atomic(archive, bytes));
+    messages.Clear();
+    TArchiv1Form form;
+    form.show();
+    EXPECT_TRUE(messages.Contains(QStringLiteral("Не удается открыть архив")));
+    EXPECT_EQ(form.List()->count(), 0);
+    messages.Answer_Next(TMsgAnswer::Yes);
+    form.Delete_Click();
+    EXPECT_EQ(Read(archive), bytes);
+  }
+  // At the limit the line is still an archive line.
+  Write_Lines({anna, std::string(kLongestArchiveLine, 'z')});
+  messages.Clear();
+  TArchiv1Form form;
+  form.show();
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_EQ(form.List()->count(), 2);
+}
+
+// Deleting reads the archive again under its lock: a person another program
+// filed since the window opened stays, and a held lock stops the deletion.
+TEST_F(ArchiveForm, DeletionKeepsPersonsFiledMeanwhileAndWaitsForTheLock) {
+  const std::string anna = Line("Анна"), boris = Line("Борис"), vera = Line("Вера");
+  Write_Lines({anna, boris});
+  TArchiv1Form form;
+  form.show();
+  Write_Lines({anna, boris, vera});  // filed by the companion meanwhile
+  Click_Row(form, 0);
+
+  {
+    TFileLock other;
+    ASSERT_TRUE(Lock_File(archive, other));
+    messages.Answer_Next(TMsgAnswer::Yes);
+    form.Delete_Click();
+    EXPECT_TRUE(messages.Contains(QStringLiteral("другая программа")));
+    EXPECT_EQ(Read(archive), anna + "\r\n" + boris + "\r\n" + vera + "\r\n");
+    EXPECT_EQ(form.List()->count(), 2);
+  }
+  messages.Clear();
+  Click_Row(form, 0);
+  messages.Answer_Next(TMsgAnswer::Yes);
+  form.Delete_Click();
+  EXPECT_EQ(Read(archive), boris + "\r\n" + vera + "\r\n");
+  EXPECT_EQ(QDir(dir.filePath("Archivs")).entryList(QDir::Files | QDir::Hidden), QStringList{"Archiv1"});
 }
 
 TEST_F(ArchiveForm, YesOnAnUnselectedFocusedLineOnlySortsTheFile) {

@@ -245,6 +245,94 @@ TEST_F(TCopyClientTest, AFailedSaveLeavesBothFilesAsTheyWere) {
   EXPECT_FALSE(Registry_Value_Exists(Shell_Registry_Key, QStringLiteral("rNameArchiv")));
 }
 
+// Saving when the second archive cannot be put in place: the first one gets
+// its old text back, and when even that fails its old text is kept beside
+// it and the message names both files and the copy.
+TEST_F(TCopyClientTest, ARollbackIsCheckedAndAFailedOneKeepsABackup) {
+  struct TCase {
+    bool restore_fails;
+  };
+  for (const TCase c : {TCase{false}, TCase{true}}) {
+    Put_Archive(QStringLiteral("Archiv1"), {c_, a_, b_});
+    Put_Archive(QStringLiteral("Second"), {d_});
+    messages_.Clear();
+    form_ = std::make_unique<TZCopyClientForm>();
+    form_->FormActivate();
+    form_->Choose_Current_Archive(QStringLiteral("Archiv1"));
+    form_->Choose_Second_Archive(QStringLiteral("Second"));
+    const auto before = All_Lines({"Archiv1", "Second"});
+    const std::string archiv1 = File(QStringLiteral("Archivs/Archiv1"));
+    const std::string second = File(QStringLiteral("Archivs/Second"));
+    Select_Rows(form_->Left_Lines(), {0, 1});
+    form_->Move_Right();
+
+    const std::string first_path = Path(QStringLiteral("Archivs/Archiv1"));
+    const std::string second_path = Path(QStringLiteral("Archivs/Second"));
+    int first_renames = 0;
+    TFileFaultInjector inject([&](TFileStep step, const std::string& path) {
+      if (step != TFileStep::Rename) return 0;
+      if (path == second_path) return EIO;
+      // The first archive is put in place; putting its old text back fails.
+      if (path == first_path && ++first_renames > 1 && c.restore_fails) return EIO;
+      return 0;
+    });
+    EXPECT_FALSE(form_->Save_Click());
+    ASSERT_EQ(messages_.messages.size(), 1u);
+    const QString text = messages_.messages[0].text;
+    EXPECT_TRUE(text.contains(QString::fromStdString(second_path))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(first_path))) << text.toStdString();
+    EXPECT_EQ(File(QStringLiteral("Archivs/Second")), second);
+    const QString backup = root_ + QStringLiteral("/Archivs/Archiv1.bak");
+    if (!c.restore_fails) {
+      EXPECT_TRUE(text.contains(QStringLiteral("возвращен в прежний вид"))) << text.toStdString();
+      EXPECT_EQ(File(QStringLiteral("Archivs/Archiv1")), archiv1);
+      EXPECT_EQ(All_Lines({"Archiv1", "Second"}), before);
+      EXPECT_FALSE(QFile::exists(backup));
+    } else {
+      EXPECT_TRUE(text.contains(backup)) << text.toStdString();
+      EXPECT_TRUE(text.contains(QStringLiteral("вернуть его прежний вид не удалось"))) << text.toStdString();
+      // The moved persons are not in either archive now, but in the copy.
+      EXPECT_EQ(File(QStringLiteral("Archivs/Archiv1.bak")), archiv1);
+      EXPECT_EQ(All_Lines({"Archiv1.bak", "Second"}), before);
+      QFile::remove(backup);
+    }
+    // No temporary or lock file is left in the folder.
+    EXPECT_EQ(QDir(root_ + QStringLiteral("/Archivs")).entryList(QDir::Files | QDir::Hidden).size(), 3)
+        << QDir(root_ + QStringLiteral("/Archivs")).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+  }
+}
+
+// Persons another program filed while the window was open stay in their
+// archive when the window saves, and the list shows them.
+TEST_F(TCopyClientTest, SavingKeepsPersonsFiledMeanwhileAndWaitsForTheLock) {
+  form_->Choose_Current_Archive(QStringLiteral("Archiv1"));
+  form_->Choose_Second_Archive(QStringLiteral("Second"));
+  Select_Rows(form_->Left_Lines(), {0});  // a_
+  form_->Move_Right();
+  const std::string filed = Person_Line("Галкина Зоя");
+  Put_Archive(QStringLiteral("Archiv1"), {c_, a_, b_, filed});
+
+  // Another program is filing into the second archive: nothing is written.
+  {
+    TFileLock other;
+    ASSERT_TRUE(Lock_File(Path(QStringLiteral("Archivs/Second")), other));
+    EXPECT_FALSE(form_->Save_Click());
+    EXPECT_TRUE(messages_.Contains(QStringLiteral("другая программа")));
+    EXPECT_TRUE(messages_.Contains(QStringLiteral("Архивы не изменены")));
+    EXPECT_EQ(File(QStringLiteral("Archivs/Second")), d_ + "\r\n");
+    EXPECT_TRUE(form_->Has_Unsaved_Moves());
+  }
+  messages_.Clear();
+  ASSERT_TRUE(form_->Save_Click());
+  EXPECT_TRUE(messages_.messages.empty());
+  EXPECT_EQ(File(QStringLiteral("Archivs/Archiv1")), b_ + "\r\n" + c_ + "\r\n" + filed + "\r\n");
+  EXPECT_EQ(File(QStringLiteral("Archivs/Second")), a_ + "\r\n" + d_ + "\r\n");
+  EXPECT_EQ(form_->Left_Lines()->count(), 3);
+  // Saved again: the person filed meanwhile is written once, not twice.
+  ASSERT_TRUE(form_->Save_Click());
+  EXPECT_EQ(File(QStringLiteral("Archivs/Archiv1")), b_ + "\r\n" + c_ + "\r\n" + filed + "\r\n");
+}
+
 TEST_F(TCopyClientTest, UnreadableArchiveIsNotPutInUseSoSavingCannotEmptyIt) {
   ASSERT_TRUE(QDir(root_).mkpath(QStringLiteral("Archivs/Broken")));  // a folder, not a file
   form_->Choose_Current_Archive(QStringLiteral("Archiv1"));

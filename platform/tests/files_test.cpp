@@ -1,0 +1,270 @@
+// Rewrites that keep what the user set, failures at every step of a write,
+// locks between programs, reads with limits.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Contents(const fs::path& p) {
+  std::string bytes;
+  EXPECT_TRUE(Read_File_Bytes(p.string(), bytes)) << p;
+  return bytes;
+}
+
+int Open_Descriptors() {
+  int n = 0;
+  for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+    (void)e;
+    ++n;
+  }
+  return n;
+}
+
+// Every name in the folder but the given ones.
+std::vector<std::string> Other_Files(const fs::path& dir, std::initializer_list<std::string> known) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (std::find(known.begin(), known.end(), name) == known.end()) out.push_back(name);
+  }
+  return out;
+}
+
+class RewriteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("orv_rewrite_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    file = dir / "Client.dat";
+    std::ofstream(file, std::ios::binary) << "old line\r\n";
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir);
+  }
+  fs::path dir;
+  fs::path file;
+};
+
+}  // namespace
+
+TEST_F(RewriteTest, KeepsThePermissionBitsOfTheReplacedFile) {
+  for (const mode_t mode : {0600, 0640, 0604, 0660, 0755, 0700}) {
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    std::string error;
+    ASSERT_TRUE(Write_File_Atomic(file.string(), "new", &error)) << error;
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+    EXPECT_EQ(Contents(file), "new");
+  }
+}
+
+TEST_F(RewriteTest, NewFileFollowsTheUmask) {
+  const mode_t old_mask = ::umask(027);
+  std::string error;
+  const fs::path fresh = dir / "fresh.dat";
+  const bool ok = Write_File_Atomic(fresh.string(), "x", &error);
+  ::umask(old_mask);
+  ASSERT_TRUE(ok) << error;
+  struct stat st {};
+  ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(RewriteTest, ReplacesTheTargetOfASymbolicLinkAndKeepsTheLink) {
+  fs::create_directories(dir / "real");
+  const fs::path target = dir / "real" / "Archiv1";
+  std::ofstream(target, std::ios::binary) << "a\r\n";
+  ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+  const fs::path link = dir / "Archiv1";
+  fs::create_symlink("real/Archiv1", link);
+  std::string error;
+  ASSERT_TRUE(Write_File_Atomic(link.string(), "a\r\nb\r\n", &error)) << error;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::read_symlink(link), fs::path("real/Archiv1"));
+  EXPECT_EQ(Contents(target), "a\r\nb\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(Other_Files(dir / "real", {"Archiv1"}), std::vector<std::string>{});
+
+  // A link to a file not made yet: the file is made where it points.
+  const fs::path dangling = dir / "later";
+  fs::create_symlink("real/Later", dangling);
+  ASSERT_TRUE(Write_File_Atomic(dangling.string(), "z", &error)) << error;
+  EXPECT_TRUE(fs::is_symlink(dangling));
+  EXPECT_EQ(Contents(dir / "real" / "Later"), "z");
+}
+
+TEST_F(RewriteTest, RefusesAReadOnlyFileWithAMessage) {
+  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  std::string error;
+  EXPECT_FALSE(Write_File_Atomic(file.string(), "new", &error));
+  EXPECT_NE(error.find("только для чтения"), std::string::npos) << error;
+  EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+  EXPECT_EQ(Contents(file), "old line\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
+TEST_F(RewriteTest, EveryFailingStepKeepsTheOldFileAndClosesWhatItOpened) {
+  struct Case {
+    TFileStep step;
+    int error;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {TFileStep::Open, EACCES, "нет доступа"},     {TFileStep::Write, ENOSPC, "нет места на диске"},
+      {TFileStep::Fsync, EIO, ""},                  {TFileStep::Close, EIO, ""},
+      {TFileStep::Rename, EROFS, "только для чтения"},
+  };
+  for (const Case& c : cases) {
+    const int before = Open_Descriptors();
+    TFileFaultInjector inject([&](TFileStep step, const std::string&) { return step == c.step ? c.error : 0; });
+    std::string error;
+    EXPECT_FALSE(Write_File_Atomic(file.string(), std::string(100000, 'n'), &error)) << static_cast<int>(c.step);
+    EXPECT_EQ(inject.failures, 1);
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(c.cause), std::string::npos) << error;
+    EXPECT_EQ(Contents(file), "old line\r\n") << static_cast<int>(c.step);
+    EXPECT_EQ(Other_Files(dir, {"Client.dat"}), std::vector<std::string>{}) << static_cast<int>(c.step);
+    EXPECT_EQ(Open_Descriptors(), before) << "descriptor left open when step " << static_cast<int>(c.step)
+                                          << " failed";
+  }
+}
+
+TEST_F(RewriteTest, AppendingOnAFullDiskLeavesNoPartOfTheRecord) {
+  std::string error;
+  ASSERT_TRUE(Append_File_Bytes(file.string(), "second\r\n", &error)) << error;
+  EXPECT_EQ(Contents(file), "old line\r\nsecond\r\n");
+
+  for (const TFileStep step : {TFileStep::Write, TFileStep::Fsync}) {
+    TFileFaultInjector inject([&](TFileStep s, const std::string&) { return s == step ? ENOSPC : 0; });
+    EXPECT_FALSE(Append_File_Bytes(file.string(), std::string(5000, 'r'), &error));
+    EXPECT_NE(error.find("нет места на диске"), std::string::npos) << error;
+    EXPECT_NE(error.find("файл не изменен"), std::string::npos) << error;
+    EXPECT_EQ(Contents(file), "old line\r\nsecond\r\n");
+  }
+  // When even cutting back fails, the message says the end is incomplete.
+  TFileFaultInjector inject([](TFileStep s, const std::string&) {
+    return s == TFileStep::Write || s == TFileStep::Truncate ? ENOSPC : 0;
+  });
+  EXPECT_FALSE(Append_File_Bytes(file.string(), "abcd", &error));
+  EXPECT_NE(error.find("неполон"), std::string::npos) << error;
+
+  EXPECT_FALSE(Append_File_Bytes((dir / "missing.txt").string(), "x", &error));
+  EXPECT_FALSE(fs::exists(dir / "missing.txt"));
+}
+
+TEST_F(RewriteTest, ReadsRefuseWhatIsLongerThanTheLimit) {
+  std::ofstream(dir / "big.dat", std::ios::binary) << std::string(10000, 'x');
+  std::string bytes = "kept", error;
+  EXPECT_FALSE(Read_File_Bytes((dir / "big.dat").string(), bytes, &error, 9999));
+  EXPECT_EQ(bytes, "kept");
+  EXPECT_NE(error.find("big.dat"), std::string::npos);
+  EXPECT_TRUE(Read_File_Bytes((dir / "big.dat").string(), bytes, &error, 10000));
+  EXPECT_EQ(bytes.size(), 10000u);
+
+  struct Case {
+    std::string contents;
+    std::size_t limit;
+    bool ok;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"first\r\nsecond\r\n", 10, true, "first"},
+      {"first", 5, true, "first"},
+      {"first\n", 5, true, "first"},
+      {"", 5, true, ""},
+      {"first line\r\n", 5, false, ""},
+      {std::string(1 << 20, 'a') + "\r\n", 300, false, ""},
+      {"short\r\n" + std::string(1 << 20, 'a'), 300, true, "short"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir / "InputData.dat", std::ios::binary | std::ios::trunc) << c.contents;
+    std::string line = "kept";
+    EXPECT_EQ(Read_First_Line((dir / "InputData.dat").string(), line, c.limit, &error), c.ok) << c.contents.size();
+    EXPECT_EQ(line, c.ok ? c.line : "kept");
+    if (!c.ok) EXPECT_NE(error.find("InputData.dat"), std::string::npos);
+  }
+}
+
+TEST_F(RewriteTest, LockIsExclusiveWaitsAndSaysWhoHoldsIt) {
+  TFileLock first;
+  std::string error;
+  ASSERT_TRUE(Lock_File(file.string(), first, &error)) << error;
+  EXPECT_TRUE(first.Held());
+  EXPECT_TRUE(File_Lock_Held(file.string()));
+  // The lock file is hidden beside the file.
+  EXPECT_TRUE(fs::exists(dir / ".Client.dat.lock"));
+
+  TFileLock second;
+  EXPECT_FALSE(Lock_File(file.string(), second, &error, 100));
+  EXPECT_FALSE(second.Held());
+  EXPECT_NE(error.find("другая программа"), std::string::npos) << error;
+  EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+
+  // Released while the second waits: the second gets it.
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    first.Release();
+  });
+  EXPECT_TRUE(Lock_File(file.string(), second, &error, 3000)) << error;
+  release.join();
+  EXPECT_TRUE(File_Lock_Held(file.string()));
+  second.Release();
+  EXPECT_FALSE(File_Lock_Held(file.string()));
+  EXPECT_EQ(Other_Files(dir, {"Client.dat"}), std::vector<std::string>{});
+
+  // A link and its target share one lock.
+  fs::create_symlink("Client.dat", dir / "link.dat");
+  TFileLock by_link;
+  ASSERT_TRUE(Lock_File((dir / "link.dat").string(), by_link, &error)) << error;
+  EXPECT_TRUE(File_Lock_Held(file.string()));
+  EXPECT_FALSE(Lock_File(file.string(), second, &error, 50));
+}
+
+TEST_F(RewriteTest, LockedCyclesInManyThreadsLoseNothing) {
+  // Read, change, write under the lock: each thread appends its own mark.
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << "";
+  constexpr int kThreads = 8;
+  constexpr int kRounds = 25;
+  std::atomic<int> failed{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int r = 0; r < kRounds; ++r) {
+        TFileLock lock;
+        std::string bytes, error;
+        if (!Lock_File(file.string(), lock, &error, 20000) || !Read_File_Bytes(file.string(), bytes, &error) ||
+            !Write_File_Atomic(file.string(), bytes + std::to_string(t) + "." + std::to_string(r) + "\n", &error))
+          ++failed;
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(failed, 0);
+  const std::string all = Contents(file);
+  EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), kThreads * kRounds);
+  for (int t = 0; t < kThreads; ++t) {
+    for (int r = 0; r < kRounds; ++r) {
+      const std::string mark = std::to_string(t) + "." + std::to_string(r) + "\n";
+      EXPECT_NE(all.find(mark), std::string::npos) << mark;
+    }
+  }
+}
