@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
 
 // ---------------------------------------------------------------- TPrinter
 
@@ -73,6 +76,27 @@ void TPrinter::Fill_Rect(int x1, int y1, int x2, int y2) {
 
 void TPrinter::Draw_Picture(const QRect& box, const QImage& picture) {
   if (printing_ && !picture.isNull()) Do_Picture(box, picture);
+}
+
+int TPrinter::Draw_Document(const QTextDocument& document) {
+  if (!printing_) return 0;
+  const int page_width = Page_Width_Px();
+  const int page_height = Page_Height_Px();
+  if (page_width <= 0 || page_height <= 0) return 0;
+  double width = document.textWidth() > 0 ? document.textWidth() : document.idealWidth();
+  if (width <= 0) width = 800;
+  const double scale = page_width / width;
+  const double height = page_height / scale;
+  // A copy, so that the document on screen keeps its own layout; the copy
+  // keeps its pictures and its base for relative names.
+  std::unique_ptr<QTextDocument> copy(document.clone());
+  copy->setPageSize(QSizeF(width, height));
+  const int pages = std::max(copy->pageCount(), 1);
+  for (int i = 0; i < pages; ++i) {
+    if (i > 0) New_Page();
+    Do_Document_Page(*copy, QRectF(0, i * height, width, height), scale);
+  }
+  return pages;
 }
 
 // ---------------------------------------------------- the printer in force
@@ -288,6 +312,19 @@ void TQtPrinter::Do_Picture(const QRect& box, const QImage& picture) {
   Device().painter.drawImage(box.normalized(), picture);
 }
 
+void TQtPrinter::Do_Document_Page(const QTextDocument& document, const QRectF& source, double scale) {
+  QPainter& p = Device().painter;
+  p.save();
+  p.scale(scale, scale);
+  p.translate(-source.topLeft());
+  p.setClipRect(source);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.clip = source;
+  context.palette.setColor(QPalette::Text, Qt::black);
+  document.documentLayout()->draw(&p, context);
+  p.restore();
+}
+
 // -------------------------------------------------------- TRecordingPrinter
 
 TRecordingPrinter::TRecordingPrinter(double width_mm, double height_mm, int width_px, int height_px)
@@ -372,6 +409,22 @@ void TRecordingPrinter::Do_Fill(const QRect& box) {
 void TRecordingPrinter::Do_Picture(const QRect& box, const QImage& picture) {
   TPrintRecord r = Make(TPrintOp::Picture, box.topLeft(), box.bottomRight());
   r.picture_size = picture.size();
+  records.push_back(r);
+}
+
+void TRecordingPrinter::Do_Document_Page(const QTextDocument& document, const QRectF& source, double) {
+  TPrintRecord r = Make(TPrintOp::Document);
+  r.x1 = source.left();
+  r.y1 = source.top();
+  r.x2 = source.right();
+  r.y2 = source.bottom();
+  QAbstractTextDocumentLayout* layout = document.documentLayout();
+  QStringList blocks;
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+    const double top = layout->blockBoundingRect(b).top();
+    if (top >= source.top() && top < source.bottom() && !b.text().isEmpty()) blocks << b.text();
+  }
+  r.text = blocks.join(u'\n');
   records.push_back(r);
 }
 

@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+class QTextDocument;
+
 class TPrinter {
  public:
   virtual ~TPrinter() = default;
@@ -64,6 +66,12 @@ class TPrinter {
   void Fill_Rect(int x1, int y1, int x2, int y2);
   // A picture scaled into the box.
   void Draw_Picture(const QRect& box, const QImage& picture);
+  // A rich-text document (a page of HTML) from the top of the current page
+  // on: laid out at its own width (its text width, else its ideal width),
+  // scaled so that this width fills the printable width, and cut into pages
+  // of the printable height; each further page is begun with New_Page. The
+  // number of pages drawn; 0 outside a job or on a device without a size.
+  int Draw_Document(const QTextDocument& document);
 
  protected:
   virtual bool Do_Begin(const QString& title) = 0;
@@ -76,6 +84,9 @@ class TPrinter {
   virtual void Do_Rectangle(const QRect& box) = 0;
   virtual void Do_Fill(const QRect& box) = 0;
   virtual void Do_Picture(const QRect& box, const QImage& picture) = 0;
+  // Draws the part `source` of a paginated document (document units) at the
+  // top-left corner of the page, each unit `scale` device pixels.
+  virtual void Do_Document_Page(const QTextDocument& document, const QRectF& source, double scale) = 0;
 
  private:
   bool printing_ = false;
@@ -136,6 +147,7 @@ class TQtPrinter : public TPrinter {
   void Do_Rectangle(const QRect& box) override;
   void Do_Fill(const QRect& box) override;
   void Do_Picture(const QRect& box, const QImage& picture) override;
+  void Do_Document_Page(const QTextDocument& document, const QRectF& source, double scale) override;
 
  private:
   struct TDevice;
@@ -149,7 +161,7 @@ class TQtPrinter : public TPrinter {
 };
 
 // One primitive as a recording printer keeps it.
-enum class TPrintOp { Begin, New_Page, End, Text, Line, Polyline, Ellipse, Rectangle, Fill, Picture };
+enum class TPrintOp { Begin, New_Page, End, Text, Line, Polyline, Ellipse, Rectangle, Fill, Picture, Document };
 
 struct TPrintRecord {
   TPrintOp op = TPrintOp::Text;
@@ -160,7 +172,7 @@ struct TPrintRecord {
   // The same in device pixels.
   QPoint p1, p2;
   std::vector<QPointF> points;  // polyline, centimetres
-  QString text;                 // text, or the job title of Begin
+  QString text;                 // text, the job title of Begin, or the plain text of a document page
   TPen pen;
   TBrush brush;
   TFontSpec font;
@@ -204,6 +216,9 @@ class TRecordingPrinter : public TPrinter {
   void Do_Rectangle(const QRect& box) override;
   void Do_Fill(const QRect& box) override;
   void Do_Picture(const QRect& box, const QImage& picture) override;
+  // Records the page's source rectangle (document units, in x1..y2) and the
+  // plain text of the blocks that start on it.
+  void Do_Document_Page(const QTextDocument& document, const QRectF& source, double scale) override;
 
  private:
   TPrintRecord Make(TPrintOp op, QPoint a = {}, QPoint b = {}) const;

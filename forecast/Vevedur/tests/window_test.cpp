@@ -1,0 +1,300 @@
+// The window driven offscreen: start-up, "Рассчитать" writing the page and
+// its picture into Output and showing them, every input checked before
+// anything is touched, "Печать" waiting for a page and printing it (also to
+// a PDF file), the page opened in the desktop's browser.
+#include <QAbstractTextDocumentLayout>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextImageFormat>
+
+#include "month_report.h"
+#include "printer.h"
+#include "vevedur_fixture.h"
+#include "vevedur_report.h"
+#include "vevedur_window.h"
+
+namespace vevedur_test {
+namespace {
+
+TEST(Vevedur_Window_Size, Follows_The_Screen) {
+  struct Case {
+    int w, h, width, height;
+  };
+  const Case cases[] = {{800, 600, 800, 550},    {999, 767, 800, 550},     {1000, 768, 1000, 720},
+                        {1100, 863, 1000, 720},  {1101, 864, 1100, 820},   {1280, 899, 1100, 820},
+                        {1280, 900, 1100, 880},  {1920, 1080, 1100, 880},  {1024, 599, 1000, 720}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Vevedur_Window_Size(c.w, c.h), QSize(c.width, c.height)) << c.w << "x" << c.h;
+  }
+}
+
+class Vevedur_Window : public TMainFolder {
+ protected:
+  // The page as text (decoded) and its lines.
+  QString Page_Text() const {
+    return QString::fromStdString(Cp1251_To_Utf8(Read_Bytes(Output("Horoscop.html"))));
+  }
+  int Count(const QString& text, const QString& what) const { return text.count(what); }
+
+  // The picture names the shown document refers to, each with whether it
+  // loaded.
+  std::vector<std::pair<QString, bool>> Shown_Images(TZ_VevedurForm& w) const {
+    std::vector<std::pair<QString, bool>> out;
+    QTextDocument* doc = w.WebBrowser1->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        if (!f.isImageFormat()) continue;
+        const QString name = f.toImageFormat().name();
+        const QVariant image = doc->resource(QTextDocument::ImageResource, QUrl(name));
+        out.emplace_back(name, image.isValid() && !image.value<QImage>().isNull());
+      }
+    }
+    return out;
+  }
+
+  void Set_Month(TZ_VevedurForm& w, int month, int year) {
+    w.SpinEdit1->setValue(month);
+    w.SpinEdit2->setValue(year);
+  }
+};
+
+TEST_F(Vevedur_Window, Start_Up_Fills_Caption_Status_And_Today) {
+  TZ_VevedurForm w;
+  w.show();
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("   Иванова Анна   15.06.1990  12:30:00   Москва"));
+  EXPECT_EQ(w.Status_Panels[0]->text(), QStringLiteral("  Имя:  Иванова Анна"));
+  EXPECT_EQ(w.Status_Panels[1]->text(), QStringLiteral(" Архив:  Archiv1"));
+  EXPECT_EQ(w.SpinEdit1->value(), QDate::currentDate().month());
+  EXPECT_EQ(w.SpinEdit2->value(), QDate::currentDate().year());
+  EXPECT_EQ(w.Theme_Buttons->checkedId(), 0);
+  EXPECT_EQ(w.Note_Buttons->checkedId(), 0);
+  EXPECT_EQ(w.Font_Buttons->checkedId(), 1);
+  EXPECT_TRUE(messages_->messages.empty()) << Messages();
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Output("Horoscop.html"))));  // nothing computed at start
+}
+
+TEST_F(Vevedur_Window, Calculate_Writes_And_Shows_The_Page_With_Its_Pictures) {
+  TZ_VevedurForm w;
+  w.show();
+  Set_Month(w, 1, 2026);
+  ASSERT_FALSE(QFileInfo::exists(QString::fromStdString(main_ + "Output")));
+  ASSERT_TRUE(w.BitBtn1Click());
+  EXPECT_TRUE(messages_->messages.empty()) << Messages();
+
+  // The folder was made, the page and the picture written, the bars put
+  // beside the page; no temporary file is left.
+  const QStringList files = QDir(QString::fromStdString(main_ + "Output")).entryList(QDir::Files, QDir::Name);
+  QStringList expected = {QStringLiteral("Horoscop.html"), QStringLiteral("Horoscop.jpeg")};
+  for (const char* c : {"blu", "red"})
+    for (int n = 1; n <= 5; ++n) expected << QStringLiteral("b_%1%2.gif").arg(QString::fromLatin1(c)).arg(n);
+  expected.sort();
+  EXPECT_EQ(files, expected);
+
+  const QString page = Page_Text();
+  EXPECT_EQ(Count(page, QStringLiteral("<b>Прогноз на ")), 31);
+  EXPECT_TRUE(page.contains(QStringLiteral("<h1> Прогноз в личной жизни на январь 2026 года</h1>")));
+  EXPECT_TRUE(page.contains(QStringLiteral("<h3> Дата рождения: 15 июня 1990г. </h3>")));
+  EXPECT_TRUE(page.contains(QStringLiteral("src=\"Horoscop.jpeg\"")));
+  EXPECT_FALSE(page.contains(QString::fromStdString(main_)));  // no absolute path in the page
+  EXPECT_TRUE(page.endsWith(QStringLiteral("</td></tr> </table> </body> </html>\r\n")));
+  EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("[^\\r]\\n"))));  // CR LF line ends
+
+  // Shown in the window, every picture found.
+  EXPECT_TRUE(w.Page_Shown());
+  EXPECT_TRUE(w.WebBrowser1->toPlainText().contains(QStringLiteral("Прогноз на 31 января")));
+  const auto images = Shown_Images(w);
+  ASSERT_FALSE(images.empty());
+  bool curve = false;
+  for (const auto& [name, loaded] : images) {
+    EXPECT_TRUE(loaded) << name.toStdString();
+    curve = curve || name == QStringLiteral("Horoscop.jpeg");
+  }
+  EXPECT_TRUE(curve);
+  QImage picture(QString::fromStdString(Output("Horoscop.jpeg")));
+  EXPECT_EQ(picture.size(), QSize(626, 205));
+}
+
+TEST_F(Vevedur_Window, Leap_February_Lists_29_Days_And_Each_Choice_Changes_The_Page) {
+  TZ_VevedurForm w;
+  w.show();
+  Set_Month(w, 2, 2024);
+  ASSERT_TRUE(w.BitBtn1Click());
+  const QString first = Page_Text();
+  const std::string first_picture = Read_Bytes(Output("Horoscop.jpeg"));
+  EXPECT_EQ(Count(first, QStringLiteral("<b>Прогноз на ")), 29);
+  EXPECT_TRUE(first.contains(QStringLiteral("<b>Прогноз на 29 февраля</b>")));
+
+  Set_Month(w, 2, 2023);
+  ASSERT_TRUE(w.BitBtn1Click());
+  EXPECT_EQ(Count(Page_Text(), QStringLiteral("<b>Прогноз на ")), 28);
+
+  // Another theme alone: other texts and weights, so another page and curve.
+  Set_Month(w, 2, 2024);
+  w.Theme_Buttons->button(2)->setChecked(true);
+  ASSERT_TRUE(w.BitBtn1Click());
+  const QString health = Page_Text();
+  EXPECT_NE(health, first);
+  EXPECT_TRUE(health.contains(QStringLiteral(" Прогноз здоровья на февраль 2024 года")));
+  EXPECT_NE(Read_Bytes(Output("Horoscop.jpeg")), first_picture);
+
+  // The note switched off: no planet names after the texts.
+  w.Note_Buttons->button(1)->setChecked(true);
+  ASSERT_TRUE(w.BitBtn1Click());
+  const QString bare = Page_Text();
+  EXPECT_FALSE(bare.contains(QStringLiteral(" в соединении с ")));
+  EXPECT_FALSE(bare.contains(QStringLiteral(" в тригоне с ")));
+  const QRegularExpression note(QStringLiteral("\\((Солнце|Меркурий|Венера|Марс) в [а-я]+ с [А-Я][а-я]+\\) <br>"));
+  EXPECT_TRUE(health.contains(note));
+  EXPECT_FALSE(bare.contains(note));
+
+  // The font size picks the style file.
+  w.Font_Buttons->button(2)->setChecked(true);
+  ASSERT_TRUE(w.BitBtn1Click());
+  const std::string style3 = Cp1251_To_Utf8(Read_Bytes(sys_ + "style_3.dat"));
+  const QString large = Page_Text();
+  EXPECT_TRUE(large.contains(QString::fromStdString(style3.substr(0, style3.find("\r\n", 40)))));
+  EXPECT_NE(large, bare);
+}
+
+TEST_F(Vevedur_Window, A_Missing_Input_Is_Named_And_Nothing_Is_Touched) {
+  const char* const inputs[] = {"1.dat", "style_2.dat", "help_tranz.dat", "month.bmp"};
+  for (const char* input : inputs) {
+    SCOPED_TRACE(input);
+    messages_->Clear();
+    // The report of an earlier run.
+    Write_Bytes(Output("Horoscop.html"), "old page");
+    Write_Bytes(Output("Horoscop.jpeg"), "old picture");
+    const QString path = QString::fromStdString(sys_) + QString::fromUtf8(input);
+    ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".away")));
+
+    TZ_VevedurForm w;
+    w.show();
+    EXPECT_FALSE(w.BitBtn1Click());
+    ASSERT_EQ(messages_->messages.size(), 1u);
+    EXPECT_TRUE(messages_->messages[0].text.contains(QString::fromUtf8(input)));
+    EXPECT_TRUE(messages_->Contains(QStringLiteral("Прогноз не составлен")));
+    EXPECT_EQ(Read_Bytes(Output("Horoscop.html")), "old page");
+    EXPECT_EQ(Read_Bytes(Output("Horoscop.jpeg")), "old picture");
+    EXPECT_EQ(QDir(QString::fromStdString(main_ + "Output")).entryList(QDir::Files).size(), 2);
+    EXPECT_FALSE(w.Page_Shown());
+
+    ASSERT_TRUE(QFile::rename(path + QStringLiteral(".away"), path));
+  }
+}
+
+TEST_F(Vevedur_Window, A_Background_That_Is_No_Picture_Stops_The_Run) {
+  Write_Bytes(sys_ + "month.bmp", "not a picture");
+  TZ_VevedurForm w;
+  w.show();
+  EXPECT_FALSE(w.BitBtn1Click());
+  EXPECT_TRUE(messages_->Contains(QStringLiteral("month.bmp")));
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Output("Horoscop.html"))));
+}
+
+TEST_F(Vevedur_Window, Without_A_Person_Nothing_Is_Computed) {
+  QFile::remove(QString::fromStdString(sys_ + "Client.dat"));
+  TZ_VevedurForm w;
+  w.show();
+  messages_->Clear();
+  EXPECT_FALSE(w.BitBtn1Click());
+  EXPECT_TRUE(messages_->Contains(QStringLiteral("Не выбран клиент")));
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(main_ + "Output")));
+}
+
+TEST_F(Vevedur_Window, Print_Waits_For_A_Page_Then_Prints_It_Page_By_Page) {
+  TRecordingPrinter printer;
+  TZ_VevedurForm w;
+  w.show();
+  EXPECT_FALSE(w.BitBtn4Click());
+  EXPECT_EQ(printer.jobs_begun, 0);
+  EXPECT_TRUE(messages_->Contains(QStringLiteral("Рассчитать")));
+  EXPECT_FALSE(w.Open_In_Browser());
+  EXPECT_TRUE(help_->opened.empty());
+
+  Set_Month(w, 1, 2026);
+  ASSERT_TRUE(w.BitBtn1Click());
+  messages_->Clear();
+  ASSERT_TRUE(w.BitBtn4Click());
+  EXPECT_EQ(printer.jobs_begun, 1);
+  EXPECT_EQ(printer.jobs_ended, 1);
+  const std::vector<TPrintRecord> pages = printer.Of(TPrintOp::Document);
+  ASSERT_GE(pages.size(), 3u);  // a month of texts is several pages long
+  EXPECT_EQ(printer.Of(TPrintOp::New_Page).size(), pages.size() - 1);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    EXPECT_EQ(pages[i].page, static_cast<int>(i) + 1);
+    if (i > 0) EXPECT_DOUBLE_EQ(pages[i].y1, pages[i - 1].y2);  // pages follow each other without a gap
+  }
+  EXPECT_TRUE(pages.front().text.contains(QStringLiteral("Прогноз на 1 января")));
+  EXPECT_FALSE(pages.front().text.contains(QStringLiteral("Прогноз на 31 января")));
+  QString all;
+  for (const TPrintRecord& p : pages) all += p.text + u'\n';
+  for (int day = 1; day <= 31; ++day)
+    EXPECT_EQ(all.count(QStringLiteral("Прогноз на %1 января").arg(day)), 1) << day;
+  EXPECT_TRUE(pages.back().text.contains(QStringLiteral("Как читать прогноз")));
+
+  ASSERT_TRUE(w.Open_In_Browser());
+  ASSERT_EQ(help_->opened.size(), 1u);
+  EXPECT_EQ(QFileInfo(help_->opened[0]).canonicalFilePath(),
+            QFileInfo(QString::fromStdString(Output("Horoscop.html"))).canonicalFilePath());
+}
+
+TEST_F(Vevedur_Window, Printing_Without_A_Printer_Makes_A_Pdf_With_The_Pictures) {
+  const QString folder = QString::fromStdString(main_ + "Output/Print");
+  Set_Print_Output_Folder(folder);
+  TQtPrinter pdf(TQtPrinter::TTarget::Pdf);
+  TPrinterOverride use(pdf);
+  TZ_VevedurForm w;
+  w.show();
+  Set_Month(w, 3, 2026);
+  ASSERT_TRUE(w.BitBtn1Click());
+  ASSERT_TRUE(w.BitBtn4Click());
+  Set_Print_Output_Folder(QString());
+  ASSERT_FALSE(pdf.Last_Pdf_File().isEmpty());
+  QFile file(pdf.Last_Pdf_File());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 3);
+  EXPECT_GE(bytes.count("/Subtype /Image"), 2);  // the curve and the bars were printed
+  EXPECT_TRUE(w.Status_Panels[2]->text().contains(QStringLiteral(".pdf")));
+}
+
+TEST_F(Vevedur_Window, Fits_Small_And_Large_Screens_Without_Clipping) {
+  for (const QSize size : {QSize(1000, 720), QSize(1100, 880), QSize(800, 550)}) {
+    TZ_VevedurForm w;
+    w.resize(size);
+    w.show();
+    Set_Month(w, 1, 2026);
+    ASSERT_TRUE(w.BitBtn1Click());
+    QApplication::processEvents();
+    EXPECT_LE(w.minimumSizeHint().width(), size.width());
+    for (QPushButton* b : {w.BitBtn1, w.BitBtn4, w.BitBtn5, w.BitBtn2, w.BitBtn3}) {
+      EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+      EXPECT_TRUE(w.rect().contains(QRect(b->mapTo(&w, QPoint(0, 0)), b->size()))) << b->text().toStdString();
+    }
+    for (QWidget* g : {static_cast<QWidget*>(w.RadioGroup1), static_cast<QWidget*>(w.RadioGroup2),
+                       static_cast<QWidget*>(w.RadioGroup3)}) {
+      EXPECT_GE(g->height(), g->sizeHint().height());
+      EXPECT_GE(g->width(), g->sizeHint().width());
+    }
+    EXPECT_GT(w.WebBrowser1->height(), size.height() / 2);
+    // ORVALIS_SCREENSHOTS names a folder for a look at the window.
+    const QString shots = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+    if (!shots.isEmpty()) {
+      w.grab().save(shots + QStringLiteral("/vevedur_%1x%2.png").arg(size.width()).arg(size.height()));
+      QFile::copy(QString::fromStdString(Output("Horoscop.jpeg")), shots + QStringLiteral("/Horoscop.jpeg"));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vevedur_test
