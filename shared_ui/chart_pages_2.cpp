@@ -90,25 +90,11 @@ bool Print_Aspect_Numbers_Page(const TChartPoints& Points) {
 
 bool Find_Print_Glyph_Slot(int Count, int N, TGlyphSlotTable& Table, double X, double RIn, double ROut,
                            double& Angle, double& Radius) {
-  if (Table.count != Count || Table.depth != N) Table = New_Glyph_Slot_Table(Count, N);
-  const double width = 360.0 / Table.count;
-  const double step = (ROut - RIn) / Table.depth;
-  int sector = Glyph_Sector(Table, X);
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    for (int k = 1; k <= Table.depth; ++k) {
-      if (!Table.taken[sector][k]) {
-        Table.taken[sector][k] = true;
-        Angle = width * (sector - 1) + width / 2;
-        Radius = RIn + step * (k - 1) + step / 2;
-        return true;
-      }
-    }
-    sector = sector == Table.count ? 1 : sector + 1;
-  }
+  if (Find_Slot(TSlotLayout{false, false, 0}, Count, N, Table, X, RIn, ROut, Angle, Radius)) return true;
   // A crowded cluster: the glyph stands by its own dot rather than over
   // another glyph.
   Angle = X;
-  Radius = RIn + step / 2;
+  Radius = RIn + (ROut - RIn) / Table.depth / 2;
   return false;
 }
 
@@ -139,15 +125,6 @@ double Print_Offset(int style, double angle, double offset) {
 
 const char* const kRomanNumerals[13] = {"",   "I",   "II",   "III", "IV", "V",  "VI",
                                         "VII", "VIII", "IX", "X",   "XI", "XII"};
-
-bool Phase_Passes(int aspect_group, std::uint32_t phase) {
-  switch (aspect_group) {
-    case 0: return true;
-    case 1: return phase == kPhaseApplying;
-    case 2: return phase == kPhaseSeparating;
-    default: return false;
-  }
-}
 
 // Pen of an aspect line on the printed wheel; false for a code of no group.
 bool Aspect_Pen(int code, const TChartSettings& settings, TPen& pen) {
@@ -219,7 +196,7 @@ bool Print_Chart_Page(const TChartPoints& Points, const TInData& Data, const TAs
 
   // Points: a dot at the exact angle, the glyph with its degree (and the
   // retrograde mark) in a slot.
-  const auto shown = [&](int p) { return settings.Shown_Point_Set.test(p) && !Points[p - 1].Unavailable; };
+  const auto shown = [&](int p) { return Wheel_Point_Shown(settings, Points, p); };
   TGlyphSlotTable slot_table = New_Glyph_Slot_Table(50, 2);
   for (int k = 1; k <= 31; ++k) {
     if (!shown(k)) continue;
@@ -243,11 +220,8 @@ bool Print_Chart_Page(const TChartPoints& Points, const TInData& Data, const TAs
   for (int l = 1; l <= 42; ++l) {
     if (!shown(l)) continue;
     for (int m = l + 1; m <= 43; ++m) {
-      if (!shown(m) || (l == 13 && m == 14)) continue;
-      const TAspectCell& cell = Aspects[l - 1][m - 1];
-      const std::uint32_t code = cell.AspectIndex;
-      if (code >= settings.Shown_Aspect_Set.size() || !settings.Shown_Aspect_Set.test(code)) continue;
-      if (!Phase_Passes(settings.Aspect_Group, cell.Phase)) continue;
+      if (!Aspect_Line_Shown(settings, Points, Aspects, l, m)) continue;
+      const std::uint32_t code = Aspects[l - 1][m - 1].AspectIndex;
       TPen pen;
       if (!Aspect_Pen(static_cast<int>(code), settings, pen)) continue;
       Print_Polar_Line(pen.width, pen.color, pen.style, g.cx, g.cy, g.r2, angle_of(Points[l - 1].Longitude), g.r2,

@@ -31,47 +31,17 @@ double Wheel_Offset(int Chart_Style, double Angle, double Offset) {
   return (Chart_Style == 2 || Chart_Style == 3) ? Angle + Offset : Angle - Offset;
 }
 
-TGlyphSlotTable New_Glyph_Slot_Table(int Count, int N) {
-  TGlyphSlotTable table;
-  table.count = std::clamp(Count, 1, TGlyphSlotTable::kMaxSectors);
-  table.depth = std::clamp(N, 1, TGlyphSlotTable::kMaxSlots);
-  const double width = 360.0 / table.count;
-  for (int i = 1; i <= table.count; ++i) table.starts[i] = width * (i - 1);
-  table.starts[table.count + 1] = 360.005;
-  return table;
-}
-
-int Glyph_Sector(const TGlyphSlotTable& Table, double X) {
-  int sector = 1;
-  for (int i = 1; i <= Table.count; ++i) {
-    if (Table.starts[i] <= X) sector = i;
-  }
-  return sector;
-}
-
 bool Find_Glyph_Slot(int R1, int R2, int Count, double X, int N, TGlyphSlotTable& Table, double& Angle,
                      int& Radius) {
-  if (Table.count != Count || Table.depth != N) Table = New_Glyph_Slot_Table(Count, N);
-  const int step = (R2 - R1) / Table.depth;
-  const double width = 360.0 / Table.count;
-  const auto slot_radius = [&](int k) { return static_cast<int>(R1 + (k - 1) * step + step / 2.0); };
-
-  int sector = Glyph_Sector(Table, X);
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    for (int k = 1; k <= Table.depth; ++k) {
-      if (!Table.taken[sector][k]) {
-        Table.taken[sector][k] = true;
-        Angle = width * (sector - 1) + width / 2.0;
-        Radius = slot_radius(k);
-        return true;
-      }
-    }
-    sector = sector == Table.count ? 1 : sector + 1;
+  double radius = 0;
+  if (Find_Slot(TSlotLayout{}, Count, N, Table, X, R1, R2, Angle, radius)) {
+    Radius = static_cast<int>(radius);
+    return true;
   }
-  // A crowded cluster: the glyph stands by its own dot rather than over
-  // another glyph.
+  // A crowded cluster: the glyph stands by its own dot, at the innermost
+  // slot's radius, rather than over another glyph.
   Angle = X;
-  Radius = slot_radius(1);
+  Radius = static_cast<int>(R1 + (R2 - R1) / Table.depth / 2.0);
   return false;
 }
 
@@ -91,15 +61,6 @@ const char* const kRomanNumerals[13] = {"",   "I",   "II",   "III", "IV", "V",  
                                         "VII", "VIII", "IX", "X",   "XI", "XII"};
 
 void Disc(TCanvas& canvas, int cx, int cy, int r) { canvas.Ellipse(cx - r, cy - r, cx + r, cy + r); }
-
-bool Phase_Passes(int aspect_group, std::uint32_t phase) {
-  switch (aspect_group) {
-    case 0: return true;
-    case 1: return phase == kPhaseApplying;
-    case 2: return phase == kPhaseSeparating;
-    default: return false;
-  }
-}
 
 }  // namespace
 
@@ -149,9 +110,7 @@ void Draw_Chart_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints
   }
 
   // Points: a dot on the inner circle at the exact angle, the glyph in a slot.
-  const auto shown = [&](int p) {
-    return Settings.Shown_Point_Set.test(p) && !Points[p - 1].Unavailable;
-  };
+  const auto shown = [&](int p) { return Wheel_Point_Shown(Settings, Points, p); };
   Canvas.font.style = Font_Regular;
   Canvas.font.color = Color_Blue;
   TGlyphSlotTable slot_table = New_Glyph_Slot_Table(50, 2);
@@ -173,11 +132,8 @@ void Draw_Chart_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints
   for (int l = 1; l <= 30; ++l) {
     if (!shown(l)) continue;
     for (int m = l + 1; m <= 43; ++m) {
-      if (!shown(m) || (l == 13 && m == 14)) continue;
-      const TAspectCell& cell = Aspects[l - 1][m - 1];
-      const std::uint32_t code = cell.AspectIndex;
-      if (code >= Settings.Shown_Aspect_Set.size() || !Settings.Shown_Aspect_Set.test(code)) continue;
-      if (!Phase_Passes(Settings.Aspect_Group, cell.Phase)) continue;
+      if (!Aspect_Line_Shown(Settings, Points, Aspects, l, m)) continue;
+      const std::uint32_t code = Aspects[l - 1][m - 1].AspectIndex;
       if (code == 0) continue;
       const int group = Aspect_Colour_Group(static_cast<int>(code));
       if (group > 0) colour = static_cast<TColor>(Settings.Aspect_Colours[group]);

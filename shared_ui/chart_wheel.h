@@ -8,9 +8,8 @@
 #pragma once
 
 #include "canvas.h"
+#include "glyph_slots.h"
 #include "mainvar7.h"
-
-#include <array>
 
 struct TWheelGeometry {
   int cx = 0, cy = 0;
@@ -24,22 +23,6 @@ TWheelGeometry Wheel_Geometry(int Width, int Height);
 double Wheel_Angle(int Chart_Style, double L, double C1);
 // The wheel angle moved by Offset degrees toward increasing longitude.
 double Wheel_Offset(int Chart_Style, double Angle, double Offset);
-
-// Slots for point glyphs: Count sectors of 360 / Count degrees, N slots each
-// (slot 1 the innermost), all free when made.
-struct TGlyphSlotTable {
-  static constexpr int kMaxSectors = 72;
-  static constexpr int kMaxSlots = 4;
-  int count = 50;
-  int depth = 2;  // slots per sector
-  std::array<double, kMaxSectors + 2> starts{};  // starts[1..count], starts[count + 1] the closing bound
-  std::array<std::array<bool, kMaxSlots + 1>, kMaxSectors + 1> taken{};
-};
-TGlyphSlotTable New_Glyph_Slot_Table(int Count = 50, int N = 2);
-
-// Sector 1..Count of an angle in [0, 360) (the last sector whose start is not
-// above X).
-int Glyph_Sector(const TGlyphSlotTable& Table, double X);
 
 // Finds a place for a glyph whose point lies at wheel angle X: the first free
 // slot of X's sector, else of the next sector (sector 1 follows the last).
