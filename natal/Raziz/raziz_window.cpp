@@ -3,7 +3,10 @@
 #include "natal_report.h"
 #include "raziz_interpreter.h"
 
-TNatalWindowConfig Raziz_Config() { return TNatalWindowConfig{}; }
+TNatalWindowConfig Raziz_Config() {
+  return TNatalWindowConfig(QStringLiteral("Raziz"), QStringLiteral("  Натальный гороскоп     "), "Set_Rezu.dat",
+                            "TEXTS\\Raziz.txt", QStringLiteral("НАТАЛЬНЫЙ ГОРОСКОП"));
+}
 
 TZ_NatalForm::TZ_NatalForm(QWidget* parent) : TNatalMainWindow(Raziz_Config(), parent) {}
 

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "chart.h"
 #include "chart_houses.h"
@@ -119,8 +120,30 @@ void TImagePage::resizeEvent(QResizeEvent* event) {
 
 // ---------------------------------------------------------------- window
 
+QStringList Missing_Identity(const TNatalWindowConfig& config) {
+  QStringList missing;
+  if (config.program.trimmed().isEmpty()) missing << QStringLiteral("program");
+  if (config.caption_prefix.trimmed().isEmpty()) missing << QStringLiteral("caption_prefix");
+  if (config.settings_file.empty()) missing << QStringLiteral("settings_file");
+  if (config.texts_file.empty()) missing << QStringLiteral("texts_file");
+  if (config.chart_print_title.trimmed().isEmpty()) missing << QStringLiteral("chart_print_title");
+  return missing;
+}
+
+namespace {
+// A configuration without its identity stops the program before any file is
+// touched.
+const TNatalWindowConfig& Checked(const TNatalWindowConfig& config) {
+  const QStringList missing = Missing_Identity(config);
+  if (!missing.isEmpty())
+    throw std::invalid_argument("natal window configuration without " +
+                                missing.join(QStringLiteral(", ")).toStdString());
+  return config;
+}
+}  // namespace
+
 TNatalMainWindow::TNatalMainWindow(const TNatalWindowConfig& config, QWidget* parent)
-    : QMainWindow(parent), config_(config) {
+    : QMainWindow(parent), config_(Checked(config)) {
   // Size from the screen, then fitted to its free area and centred.
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect full = screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
@@ -187,6 +210,65 @@ void TNatalMainWindow::Build_Panel(QWidget* panel) {
   v->setSpacing(3);
   panel->setMaximumWidth(config_.panel_width);
 
+  if (config_.moment_panel) config_.moment_panel(*this, panel, v);
+  else Build_Moment_Panel(panel, v);
+
+  auto* line = new QFrame(panel);
+  line->setFrameShape(QFrame::HLine);
+  v->addWidget(line);
+
+  BitBtn4 = Make_Button(QStringLiteral("Карта"), panel);
+  BitBtn39 = Make_Button(QStringLiteral("Печать"), panel);
+  BitBtn12 = Make_Button(QStringLiteral("Эфемериды"), panel);
+  BitBtn3 = Make_Button(QStringLiteral("Аспекты"), panel);
+  BitBtn5 = Make_Button(QStringLiteral("Цифры"), panel);
+  BitBtn14 = Make_Button(QStringLiteral("Миноры..."), panel);
+  for (QPushButton* b : {BitBtn4, BitBtn39, BitBtn12, BitBtn3, BitBtn5, BitBtn14}) {
+    b->setMinimumWidth(40);
+    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  }
+  auto* pages = new QGridLayout;
+  pages->setSpacing(3);
+  pages->addWidget(BitBtn4, 0, 0);
+  pages->addWidget(BitBtn39, 0, 1);
+  pages->addWidget(BitBtn12, 1, 0);
+  pages->addWidget(BitBtn3, 1, 1);
+  pages->addWidget(BitBtn5, 2, 0);
+  pages->addWidget(BitBtn14, 2, 1);
+  v->addLayout(pages);
+
+  BitBtn13 = Make_Button(QStringLiteral("Интерпретатор..."), panel);
+  BitBtn7 = Make_Button(QStringLiteral("Анализ"), panel);
+  BitBtn7->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  BitBtn11 = Make_Button(QStringLiteral("Настройка"), panel);
+  BitBtn11->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+  BitBtn28 = Make_Button(QStringLiteral("Обозначения"), panel);
+  BitBtn2 = Make_Button(QStringLiteral(" Помощь"), panel);
+  BitBtn1 = Make_Button(QStringLiteral("  Выход"), panel);
+  v->addWidget(BitBtn13);
+  v->addWidget(BitBtn7);
+  v->addWidget(BitBtn11);
+  if (config_.has_legend) v->addWidget(BitBtn28);
+  else BitBtn28->hide();
+  v->addStretch(1);
+  v->addWidget(BitBtn2);
+  v->addWidget(BitBtn1);
+
+  connect(BitBtn4, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn4Click);
+  connect(BitBtn39, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn39Click);
+  connect(BitBtn12, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn12Click);
+  connect(BitBtn3, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn3Click);
+  connect(BitBtn5, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn5Click);
+  connect(BitBtn14, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn14Click);
+  connect(BitBtn13, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn13Click);
+  connect(BitBtn7, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn7Click);
+  connect(BitBtn11, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn11Click);
+  connect(BitBtn28, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn28Click);
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { Show_Help_Topic(config_.help_topic); });
+  connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TNatalMainWindow::Build_Moment_Panel(QWidget* panel, QVBoxLayout* v) {
   const std::array<std::pair<int, int>, 6> ranges = {
       std::pair{1, 31}, {1, 12}, {config_.year_min, config_.year_max}, {0, 23}, {0, 59}, {0, 59}};
   auto spin_row = [&](const QString& label, int first) {
@@ -234,65 +316,11 @@ void TNatalMainWindow::Build_Panel(QWidget* panel) {
   shift->addWidget(BitBtn19);
   shift->addWidget(BitBtn18);
   v->addLayout(shift);
-
-  auto* line = new QFrame(panel);
-  line->setFrameShape(QFrame::HLine);
-  v->addWidget(line);
-
-  BitBtn4 = Make_Button(QStringLiteral("Карта"), panel);
-  BitBtn39 = Make_Button(QStringLiteral("Печать"), panel);
-  BitBtn12 = Make_Button(QStringLiteral("Эфемериды"), panel);
-  BitBtn3 = Make_Button(QStringLiteral("Аспекты"), panel);
-  BitBtn5 = Make_Button(QStringLiteral("Цифры"), panel);
-  BitBtn14 = Make_Button(QStringLiteral("Миноры..."), panel);
-  for (QPushButton* b : {BitBtn4, BitBtn39, BitBtn12, BitBtn3, BitBtn5, BitBtn14}) {
-    b->setMinimumWidth(40);
-    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  }
-  auto* pages = new QGridLayout;
-  pages->setSpacing(3);
-  pages->addWidget(BitBtn4, 0, 0);
-  pages->addWidget(BitBtn39, 0, 1);
-  pages->addWidget(BitBtn12, 1, 0);
-  pages->addWidget(BitBtn3, 1, 1);
-  pages->addWidget(BitBtn5, 2, 0);
-  pages->addWidget(BitBtn14, 2, 1);
-  v->addLayout(pages);
-
-  BitBtn13 = Make_Button(QStringLiteral("Интерпретатор..."), panel);
-  BitBtn7 = Make_Button(QStringLiteral("Анализ"), panel);
-  BitBtn7->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-  BitBtn11 = Make_Button(QStringLiteral("Настройка"), panel);
-  BitBtn11->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
-  BitBtn28 = Make_Button(QStringLiteral("Обозначения"), panel);
-  BitBtn2 = Make_Button(QStringLiteral(" Помощь"), panel);
-  BitBtn1 = Make_Button(QStringLiteral("  Выход"), panel);
-  v->addWidget(BitBtn13);
-  v->addWidget(BitBtn7);
-  v->addWidget(BitBtn11);
-  if (config_.has_legend) v->addWidget(BitBtn28);
-  else BitBtn28->hide();
-  v->addStretch(1);
-  v->addWidget(BitBtn2);
-  v->addWidget(BitBtn1);
-
   connect(BitBtn6, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn6Click);
   connect(Button1, &QPushButton::clicked, this, &TNatalMainWindow::Button1Click);
   connect(BitBtn8, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn8Click);
   connect(BitBtn18, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn18Click);
   connect(BitBtn19, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn19Click);
-  connect(BitBtn4, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn4Click);
-  connect(BitBtn39, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn39Click);
-  connect(BitBtn12, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn12Click);
-  connect(BitBtn3, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn3Click);
-  connect(BitBtn5, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn5Click);
-  connect(BitBtn14, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn14Click);
-  connect(BitBtn13, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn13Click);
-  connect(BitBtn7, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn7Click);
-  connect(BitBtn11, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn11Click);
-  connect(BitBtn28, &QPushButton::clicked, this, &TNatalMainWindow::BitBtn28Click);
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { Show_Help_Topic(config_.help_topic); });
-  connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TNatalMainWindow::Setup_Grid(TDrawGrid* grid, TNatalGrid kind) {
@@ -522,10 +550,10 @@ void TNatalMainWindow::Form_Activate() {
   Wheel_Glyph_Size = 15;
   v.Settings_File = v.Sys_Dir + config_.settings_file;
   Read_Settings(v.Settings_File, v.Settings);
-  if (person_ready_) Put_Person_Into_Spin_Edits();
+  if (person_ready_ && SpinEdit[0]) Put_Person_Into_Spin_Edits();
   v.Texts_File = v.Main_Dir + config_.texts_file;
   Shown_Page = 1;
-  RadioGroup2->button(1)->setChecked(true);
+  if (RadioGroup2) RadioGroup2->button(1)->setChecked(true);
 
   Status_Panels[0]->setText(QStringLiteral("  Имя:  ") + F(v.Person_1.PersonName));
   Status_Panels[1]->setText(QStringLiteral(" Архив:  ") + U(v.Archive_Name));
@@ -535,7 +563,7 @@ void TNatalMainWindow::Form_Activate() {
 
   Notebook1->setCurrentIndex(Page_Karta);
   Info_Point_Count = 10;
-  if (person_ready_) Compute_Chart_1();
+  if (person_ready_) Compute_Activation_Charts();
   Set_Caption();
   Wheel_Visible = 0;
   Draw_Wheel();
@@ -553,6 +581,7 @@ void TNatalMainWindow::Put_Spin_Edits(const TCalendarMoment& m) {
 }
 
 bool TNatalMainWindow::Read_Spin_Edits(TCalendarMoment& m) {
+  if (!SpinEdit[0]) return false;  // a panel of the program's own has none
   int values[6] = {};
   for (int i = 0; i < 6; ++i) {
     if (!SpinEdit[i]->Read_Int(values[i])) {
@@ -585,6 +614,8 @@ void TNatalMainWindow::Compute_Chart_1() {
   chart_ready_ = true;
 }
 
+void TNatalMainWindow::Compute_Activation_Charts() { Compute_Chart_1(); }
+
 QString TNatalMainWindow::Caption_Text() const {
   const TInData& p = Mainvar7().Person_1;
   return config_.caption_prefix + F(p.PersonName) + QStringLiteral("   ") + F(p.DateText) + QStringLiteral("  ") +
@@ -612,11 +643,14 @@ void TNatalMainWindow::Draw_Wheel() {
   QImage& bitmap = Image1->Bitmap();
   {
     TCanvas canvas(bitmap);
-    const TMainvar7& v = Mainvar7();
-    Draw_Chart_Wheel(canvas, bitmap.width(), bitmap.height(), v.Points_1, v.Cusps_1, v.Aspects_1, Wheel_Glyph_Size,
-                     Wheel_Visible != 0 && chart_ready_);
+    Paint_Wheel(canvas, bitmap.width(), bitmap.height(), Wheel_Visible != 0 && chart_ready_);
   }
   Image1->update();
+}
+
+void TNatalMainWindow::Paint_Wheel(TCanvas& canvas, int width, int height, bool visible) {
+  const TMainvar7& v = Mainvar7();
+  Draw_Chart_Wheel(canvas, width, height, v.Points_1, v.Cusps_1, v.Aspects_1, Wheel_Glyph_Size, visible);
 }
 
 void TNatalMainWindow::Refresh_Grids() {
@@ -652,7 +686,7 @@ void TNatalMainWindow::Show_Page_By_Shown_Page() {
 // ---------------------------------------------------------------- panel
 
 void TNatalMainWindow::keyPressEvent(QKeyEvent* event) {
-  if (config_.calc_is_default &&
+  if (config_.calc_is_default && BitBtn6 &&
       (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)) {
     BitBtn6Click();
     return;

@@ -10,10 +10,12 @@
 #include <QAbstractSpinBox>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <string>
 
+#include "canvas.h"
 #include "natal_grids.h"
 #include "natal_moment.h"
 
@@ -73,12 +75,28 @@ class TImagePage : public QWidget {
   QImage bitmap_;
 };
 
+class TNatalMainWindow;
+class QVBoxLayout;
+
+// What a program that uses the natal-type window configures. The program's
+// identity has no default: its name, caption, settings file (below Sys_Dir),
+// report file (below Main_Dir) and the title of its printed chart are given
+// when the configuration is made, and the window refuses an empty one, so a
+// program cannot read or write another program's files by omission.
 struct TNatalWindowConfig {
-  QString program = QStringLiteral("Raziz");
-  QString caption_prefix = QStringLiteral("  Натальный гороскоп     ");
-  std::string settings_file = "Set_Rezu.dat";
-  std::string texts_file = "TEXTS\\Raziz.txt";
-  QString chart_print_title = QStringLiteral("НАТАЛЬНЫЙ ГОРОСКОП");
+  TNatalWindowConfig(QString program_name, QString caption, std::string settings, std::string texts,
+                     QString print_title)
+      : program(std::move(program_name)),
+        caption_prefix(std::move(caption)),
+        settings_file(std::move(settings)),
+        texts_file(std::move(texts)),
+        chart_print_title(std::move(print_title)) {}
+
+  QString program;
+  QString caption_prefix;
+  std::string settings_file;
+  std::string texts_file;
+  QString chart_print_title;
   int help_topic = 270;
   int year_min = 1000, year_max = 2050;
   std::array<int, 6> design_values = {15, 6, 1990, 12, 30, 0};
@@ -98,12 +116,22 @@ struct TNatalWindowConfig {
   QString settings_status_prefix = QStringLiteral(" Дома: ");
   // House_Numbers filled after each computation.
   bool houses_of_points = true;
+  // The top of the right-hand panel. Unset: the chart moment in six spin
+  // edits, "Рассчитать...", "Восстановить", "Сохранить" and the time steps.
+  // Set: the function builds the program's own controls into the panel's
+  // layout and connects them; the window then has no spin edits, no time
+  // steps, and Enter and Esc press nothing.
+  std::function<void(TNatalMainWindow& window, QWidget* panel, QVBoxLayout* layout)> moment_panel;
 };
+
+// The names of the identity fields left empty (none for a usable configuration).
+QStringList Missing_Identity(const TNatalWindowConfig& config);
 
 class TNatalMainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
+  // Throws std::invalid_argument when the configuration lacks its identity.
   explicit TNatalMainWindow(const TNatalWindowConfig& config, QWidget* parent = nullptr);
   ~TNatalMainWindow() override;
 
@@ -223,12 +251,29 @@ class TNatalMainWindow : public QMainWindow {
   virtual void Show_Interpreter() = 0;
   // Shows the settings dialog modally.
   virtual void Show_Settings_Dialog();
+  // The computation of "Рассчитать...", the time steps and "Восстановить":
+  // by default Compute_Chart of Person_1 into chart 1 (and House_Numbers).
+  virtual void Compute_Chart_1();
+  // The charts computed at activation once a person has been read: by
+  // default Compute_Chart_1. A program that keeps a second chart computes
+  // both here.
+  virtual void Compute_Activation_Charts();
+  // Draws the wheel page (width x height); with visible false it is only
+  // cleared. By default the wheel of chart 1; a program with a wheel of its
+  // own draws it here.
+  virtual void Paint_Wheel(TCanvas& canvas, int width, int height, bool visible);
+  // A program computing through controls of its own marks the chart made,
+  // then shows it with the page last chosen and the grids.
+  void Set_Chart_Ready() { chart_ready_ = true; }
+  void Show_Page_By_Shown_Page();
+  void Refresh_Grids();
 
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Build_Panel(QWidget* panel);
+  void Build_Moment_Panel(QWidget* panel, QVBoxLayout* layout);
   void Build_Pages();
   QWidget* Make_Grid_Page(TDrawGrid*& grid, TNatalGrid kind, QWidget* parent);
   void Setup_Grid(TDrawGrid* grid, TNatalGrid kind);
@@ -244,10 +289,6 @@ class TNatalMainWindow : public QMainWindow {
   bool Read_Valid_Moment(TCalendarMoment& m);
   void Put_Spin_Edits(const TCalendarMoment& moment);
   void Put_Person_Into_Spin_Edits();
-  // Compute_Chart of Person_1 into chart 1 (and House_Numbers).
-  void Compute_Chart_1();
-  void Show_Page_By_Shown_Page();
-  void Refresh_Grids();
   void Set_Caption();
   // The user is told when no person was read; false then.
   bool Require_Person();
