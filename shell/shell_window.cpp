@@ -14,6 +14,10 @@
 #include "about_form.h"
 #include "archive_form.h"
 #include "copy_client_form.h"
+#include "day_moon_form.h"
+#include "eclipses_form.h"
+#include "gmt_form.h"
+#include "gradus_form.h"
 #include "desktop.h"
 #include "files.h"
 #include "glyph_font.h"
@@ -129,6 +133,10 @@ TOV_2012Form::TOV_2012Form(QWidget* parent) : QMainWindow(parent) {
   marriage_form_ = new TPotencialRuvuForm(this);
   hermes_form_ = new TZ_HermesForm(this);
   bonati_form_ = new TZ_BonatiForm(this);
+  day_moon_form_ = new TDayMoonForm(this);
+  eclipses_form_ = new TZatmen_Form(this);
+  gradus_form_ = new TGradusForm(this);
+  time_notes_form_ = new TGMTForm(this);
 
   Run_Archive_Window = [this] { archive_form_->exec(); };
   Run_Person_Entry = [this] { input_form_->exec(); };
@@ -247,12 +255,12 @@ void TOV_2012Form::Build_Menu() {
   launches(pair, {{u"Гороскоп брака", u"Ruvu.exe"}}, false);
 
   QMenu* about_all = bar->addMenu(QStringLiteral("   Обо всем"));
-  add(about_all, QStringLiteral("Сабианские градусы"), [this] { Tool_Not_Ready(false); });
-  add(about_all, QStringLiteral("Лунные дни"), [this] { Tool_Not_Ready(false); });
-  add(about_all, QStringLiteral("Затмения"), [this] { Tool_Not_Ready(false); });
+  add(about_all, QStringLiteral("Сабианские градусы"), [this] { gradus_form_->exec(); });
+  add(about_all, QStringLiteral("Лунные дни"), [this] { day_moon_form_->exec(); });
+  add(about_all, QStringLiteral("Затмения"), [this] { eclipses_form_->exec(); });
   about_all->addSeparator();
   add(about_all, QStringLiteral("Обозначения  в программе"), [this] { Legend_Click(); });
-  add(about_all, QStringLiteral("Изменения времени"), [this] { Tool_Not_Ready(false); });
+  add(about_all, QStringLiteral("Изменения времени"), [this] { time_notes_form_->exec(); });
 
   QMenu* help = bar->addMenu(QStringLiteral("   Помощь   "));
   add(help, QStringLiteral("Помощь"), [this] { Help_Click(10); });
@@ -376,11 +384,6 @@ bool TOV_2012Form::Person_Usable() {
 void TOV_2012Form::Launch_Module(const QString& exe) {
   if (!Person_Usable()) return;
   Launch_Program(exe);
-}
-
-void TOV_2012Form::Tool_Not_Ready(bool needs_person) {
-  if (needs_person && !Person_Usable()) return;
-  Show_Message(kToolNotReady);
 }
 
 void TOV_2012Form::Open_Person_Tool(QDialog* form) {

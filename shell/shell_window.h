@@ -18,11 +18,14 @@ class TZCopyClientForm;
 class TOboznachForm;
 class TArchiv1Form;
 class TInput1Form;
+class TDayMoonForm;
+class TZatmen_Form;
+class TGradusForm;
+class TGMTForm;
 
 // Texts the launcher shows.
 inline const QString kNoClientWarning = QStringLiteral("     Не выбран клиент     ");
 inline const QString kCannotStartProgram = QStringLiteral("   Невозможно вызвать программу ");
-inline const QString kToolNotReady = QStringLiteral("   Эта часть программы пока недоступна   ");
 inline const QString kEntryNotFiled = QStringLiteral(
     "   Новый клиент еще не записан программой OV_2012_Pro в архив и в файл Client.dat.   \n"
     "   Дождитесь ее сообщения или выберите клиента из архива.   ");
@@ -77,6 +80,10 @@ class TOV_2012Form : public QMainWindow {
   QAction* Menu_Action(const QString& menu, const QString& entry) const;
   TZCopyClientForm* Copy_Client_Form() const { return copy_client_form_; }
   TAbout_Form* About_Form() const { return about_form_; }
+  TDayMoonForm* Day_Moon_Form() const { return day_moon_form_; }
+  TZatmen_Form* Eclipses_Form() const { return eclipses_form_; }
+  TGradusForm* Gradus_Form() const { return gradus_form_; }
+  TGMTForm* Time_Notes_Form() const { return time_notes_form_; }
   bool Entry_Pending() const { return pending_entry_.has_value(); }
 
  protected:
@@ -85,7 +92,6 @@ class TOV_2012Form : public QMainWindow {
  private:
   void Build_Menu();
   void Set_Panel(int panel, const QString& text);
-  void Tool_Not_Ready(bool needs_person);
 
   QLabel* picture_ = nullptr;
   QLabel* panels_[3] = {nullptr, nullptr, nullptr};
@@ -97,6 +103,10 @@ class TOV_2012Form : public QMainWindow {
   QDialog* marriage_form_ = nullptr;
   QDialog* hermes_form_ = nullptr;
   QDialog* bonati_form_ = nullptr;
+  TDayMoonForm* day_moon_form_ = nullptr;
+  TZatmen_Form* eclipses_form_ = nullptr;
+  TGradusForm* gradus_form_ = nullptr;
+  TGMTForm* time_notes_form_ = nullptr;
   bool started_ = false;
   // After an accepted person entry: the line written to InputData.dat, until
   // Client.dat is found holding that person.

@@ -1,18 +1,5 @@
 #include "natal_moment.h"
 
-TWindowSize Natal_Window_Size(int screen_width, int screen_height) {
-  TWindowSize size;
-  if (screen_width < 1000) size.width = 800;
-  else if (screen_width <= 1100) size.width = 1000;
-  else size.width = 1100;
-  if (screen_height < 600) size.height = 720;
-  else if (screen_height <= 767) size.height = 550;
-  else if (screen_height <= 863) size.height = 720;
-  else if (screen_height <= 899) size.height = 820;
-  else size.height = 880;
-  return size;
-}
-
 double Time_Step_Days(int item) {
   static constexpr double steps[kTimeStepCount] = {1.0 / 2880, 1.0 / 1440, 1.0 / 288,
                                                    1.0 / 144,  1.0 / 72,   1.0 / 24};

@@ -9,14 +9,11 @@
 
 #include "mainvar7.h"
 #include "time_angles.h"
+#include "window_size.h"
 
-// Window size for a screen of the given size (pixels), before it is fitted
-// to the screen's available area.
-struct TWindowSize {
-  int width = 0;
-  int height = 0;
-};
-TWindowSize Natal_Window_Size(int screen_width, int screen_height);
+inline TWindowSize Natal_Window_Size(int screen_width, int screen_height) {
+  return Screen_Window_Size(screen_width, screen_height);
+}
 
 // Time steps of the panel, in the order of its radio items.
 inline constexpr int kTimeStepCount = 6;

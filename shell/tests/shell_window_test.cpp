@@ -11,6 +11,10 @@
 #include "archive_form.h"
 #include "person_entry_form.h"
 #include "copy_client_form.h"
+#include "day_moon_form.h"
+#include "eclipses_form.h"
+#include "gmt_form.h"
+#include "gradus_form.h"
 #include "filing.h"
 #include "fonts.h"
 #include "help.h"
@@ -289,35 +293,6 @@ TEST_F(TShellTest, WithoutAPersonNothingStarts) {
   EXPECT_TRUE(launches_.launches.empty());
 }
 
-TEST_F(TShellTest, ShellToolsAreAnnouncedAsNotReadyYet) {
-  const struct {
-    const char* menu;
-    const char* entry;
-    bool needs_person;
-  } tools[] = {
-      {"   Обо всем", "Сабианские градусы", false},
-      {"   Обо всем", "Лунные дни", false},
-      {"   Обо всем", "Затмения", false},
-      {"   Обо всем", "Изменения времени", false},
-  };
-  window_->Start_Up();
-  for (const auto& t : tools) {
-    messages_.Clear();
-    Trigger(QString::fromUtf8(t.menu), QString::fromUtf8(t.entry));
-    ASSERT_EQ(messages_.messages.size(), 1u) << t.entry;
-    EXPECT_EQ(messages_.messages[0].text, t.needs_person ? kNoClientWarning : kToolNotReady) << t.entry;
-  }
-  Start_With_Person();
-  for (const auto& t : tools) {
-    messages_.Clear();
-    Trigger(QString::fromUtf8(t.menu), QString::fromUtf8(t.entry));
-    ASSERT_EQ(messages_.messages.size(), 1u) << t.entry;
-    EXPECT_EQ(messages_.messages[0].kind, TMsgKind::Plain);
-    EXPECT_EQ(messages_.messages[0].text, kToolNotReady) << t.entry;
-  }
-  EXPECT_TRUE(launches_.launches.empty());
-}
-
 TEST_F(TShellTest, HelpEntriesOpenTheirTopics) {
   for (int topic : {10, 60, 80, 90}) Put_File(QStringLiteral("Help/%1.html").arg(topic), "<html></html>");
   window_->Start_Up();
@@ -487,6 +462,28 @@ TEST_F(TShellTest, AboutAndLegendWindowsOpenFromTheMenu) {
   });
   Trigger(QStringLiteral("   Обо всем"), QStringLiteral("Обозначения  в программе"));
   EXPECT_TRUE(legend_shown);
+}
+
+// The reference tools open their windows modally, with or without a person.
+TEST_F(TShellTest, ReferenceToolsOpenTheirWindows) {
+  window_->Start_Up();
+  const std::pair<const char*, QDialog*> tools[] = {
+      {"Сабианские градусы", window_->Gradus_Form()},
+      {"Лунные дни", window_->Day_Moon_Form()},
+      {"Затмения", window_->Eclipses_Form()},
+      {"Изменения времени", window_->Time_Notes_Form()},
+  };
+  for (const auto& [entry, form] : tools) {
+    ASSERT_NE(form, nullptr) << entry;
+    QDialog* shown = nullptr;
+    QTimer::singleShot(0, window_.get(), [&] {
+      shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (shown) shown->reject();
+    });
+    Trigger(QStringLiteral("   Обо всем"), QString::fromUtf8(entry));
+    EXPECT_EQ(shown, form) << entry;
+  }
+  EXPECT_TRUE(messages_.messages.empty());
 }
 
 TEST_F(TShellTest, ExitGivesTheGlyphFontBackButTheCloseBoxDoesNot) {

@@ -1,0 +1,14 @@
+#include "window_size.h"
+
+TWindowSize Screen_Window_Size(int screen_width, int screen_height) {
+  TWindowSize size;
+  if (screen_width < 1000) size.width = 800;
+  else if (screen_width <= 1100) size.width = 1000;
+  else size.width = 1100;
+  if (screen_height < 600) size.height = 720;
+  else if (screen_height <= 767) size.height = 550;
+  else if (screen_height <= 863) size.height = 720;
+  else if (screen_height <= 899) size.height = 820;
+  else size.height = 880;
+  return size;
+}
