@@ -1,0 +1,434 @@
+// The shell's reference windows driven offscreen: lunar days, eclipses of a
+// year, degree symbols and time-change notes.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+
+#include "day_moon_form.h"
+#include "eclipses_form.h"
+#include "gmt_form.h"
+#include "gradus_form.h"
+#include "message_box.h"
+#include "place_form.h"
+#include "positions.h"
+#include "shell_fixture.h"
+#include "time_angles.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::string Cp(const std::string& utf8) {
+  std::string out;
+  EXPECT_TRUE(Utf8_To_Cp1251(utf8, out));
+  return out;
+}
+
+std::string Source_File(const std::string& relative) {
+  std::string bytes;
+  EXPECT_TRUE(Read_File_Bytes(std::string(ORVALIS_SOURCE_DIR) + "/" + relative, bytes)) << relative;
+  return bytes;
+}
+
+class TLunarToolsTest : public TMainFolderTest {
+ protected:
+  void SetUp() override {
+    TMainFolderTest::SetUp();
+    Set_Ephemeris_Path(ORVALIS_EPHE_DIR);
+    TMainvar7& g = Mainvar7();
+    g.Main_Dir = (root_ + u'/').toStdString();
+    g.Sys_Dir = g.Main_Dir + "System/";
+    QDir(root_).mkpath(QStringLiteral("T_DayMoon"));
+    QDir(root_).mkpath(QStringLiteral("T_Gradus"));
+  }
+  QStringList Memo_Lines(QPlainTextEdit* memo) const { return memo->toPlainText().split(u'\n'); }
+  QStringList List_Lines(QListWidget* list) const {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+  }
+  TMessageRecorder messages_;
+};
+
+TInData Moscow() {
+  TInData p;
+  p.PlaceName = "Москва";
+  p.Coords = std::string(kMoscowCoords);
+  p.ZoneText = "3";
+  p.ZoneHours = 3;
+  return p;
+}
+
+// ---------------------------------------------------------------- lunar days
+
+class TDayMoonTest : public TLunarToolsTest {
+ protected:
+  void SetUp() override {
+    TLunarToolsTest::SetUp();
+    form_ = std::make_unique<TDayMoonForm>();
+    form_->Run_Place_Choice = [this](TInData& place) {
+      ++place_windows_;
+      if (!accept_place_) return false;
+      const TInData m = Moscow();
+      place.PlaceName = m.PlaceName;
+      place.Coords = m.Coords;
+      place.ZoneText = m.ZoneText;
+      place.ZoneHours = m.ZoneHours;
+      return true;
+    };
+    form_->FormActivate();
+    form_->Year_Field()->setValue(2024);
+  }
+  std::unique_ptr<TDayMoonForm> form_;
+  bool accept_place_ = true;
+  int place_windows_ = 0;
+};
+
+TEST_F(TDayMoonTest, LunationBeforeAPlaceIsRefused) {
+  form_->Lunation_Click(1);
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].text, QStringLiteral("   Не выбрано место (город)   "));
+  EXPECT_EQ(form_->Day_List()->count(), 0);
+  EXPECT_TRUE(form_->Memo()->toPlainText().isEmpty());
+  EXPECT_FALSE(form_->Lunation_Button(1)->isChecked());
+}
+
+TEST_F(TDayMoonTest, PlaceBuildsTheLunationTable) {
+  form_->Place_Click();
+  ASSERT_TRUE(form_->Place_Chosen());
+  EXPECT_EQ(form_->windowTitle(), QStringLiteral("   Лунные дни на 2024г.   Москва"));
+  const QStringList lines = Memo_Lines(form_->Memo());
+  ASSERT_GE(lines.size(), 18);
+  EXPECT_EQ(lines[2], QStringLiteral(" Лун.месяц  Новолуние   Перв.четверть   Полнолуние     Третья четверть"));
+  EXPECT_EQ(lines[4], QStringLiteral("     1      12.12.2023    19.12.2023     27.12.2023     04.01.2024"));
+  EXPECT_TRUE(lines[17].startsWith(QStringLiteral("    14      ")));
+  // The same table in Texts\F_LunDay.tmp (CP1251).
+  EXPECT_NE(File(QStringLiteral("Texts/F_LunDay.tmp")).find(Cp(" Лун.месяц")), std::string::npos);
+
+  form_->Lunation_Click(3);
+  EXPECT_EQ(form_->windowTitle(), QStringLiteral("   Лунные дни на 3 лунный месяц  2024г.   Москва"));
+  const TLunarDays& days = form_->Lunar_Days();
+  ASSERT_GE(days.Count, 27);
+  ASSERT_EQ(form_->Day_List()->count(), days.Count);
+  std::string date, time;
+  Day_To_Date_Text(days.Entries[0].Start, date, time);
+  EXPECT_EQ(form_->Day_List()->item(0)->text(), QStringLiteral("  1   ") + Q(date));
+  Day_To_Date_Text(days.Entries[9].Start, date, time);
+  EXPECT_EQ(form_->Day_List()->item(9)->text(), QStringLiteral(" 10   ") + Q(date));
+  // The year field changed afterwards: the title keeps the year of the table.
+  form_->Year_Field()->setValue(2030);
+  form_->Lunation_Click(2);
+  EXPECT_TRUE(form_->windowTitle().contains(QStringLiteral("2024г.")));
+}
+
+TEST_F(TDayMoonTest, DayPageWithAndWithoutText) {
+  Put_File(QStringLiteral("T_DayMoon/DayMoon.doc"), Source_File("data/T_DayMoon/DayMoon.doc"));
+  form_->Place_Click();
+  form_->Lunation_Click(1);
+  form_->Day_Click(1);
+  const TLunarDays& days = form_->Lunar_Days();
+  std::string d0, t0, d1, t1, l0, lt0;
+  Day_To_Date_Text(days.Entries[0].Start, d0, t0);
+  Day_To_Date_Text(days.Entries[1].Start, d1, t1);
+  Day_To_Date_Text(days.Entries[0].LocalStart, l0, lt0);
+  QStringList lines = Memo_Lines(form_->Memo());
+  ASSERT_GE(lines.size(), 8);
+  EXPECT_EQ(lines[0], QString());
+  EXPECT_EQ(lines[1], QStringLiteral(" Начало лунного дня    ") + Q(d0 + "  " + t0) + QStringLiteral(" GMT"));
+  EXPECT_EQ(lines[2], QString(23, u' ') + Q(l0 + "  " + lt0) + QStringLiteral(" местного времени"));
+  EXPECT_EQ(lines[4], QStringLiteral(" Конец лунного дня     ") + Q(d1 + "  " + t1) + QStringLiteral(" GMT"));
+  EXPECT_TRUE(form_->Memo()->toPlainText().contains(QStringLiteral("Текст для 1-го лунного дня еще не написан")));
+  EXPECT_TRUE(messages_.messages.empty());
+
+  // A written text of day 2 follows the times.
+  std::string doc = Cp("*   0   2   0   0   0   0   0\r\nВторой лунный день.\r\nВторая строка.\r\n@\r\n");
+  Put_File(QStringLiteral("T_DayMoon/DayMoon.doc"), doc);
+  form_->Day_Click(2);
+  const QString text = form_->Memo()->toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral(" Начало лунного дня")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Второй лунный день.")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Вторая строка.")));
+  EXPECT_FALSE(text.contains(QStringLiteral("еще не написан")));
+}
+
+TEST_F(TDayMoonTest, MissingTextFileChangesNothing) {
+  form_->Place_Click();
+  form_->Lunation_Click(1);
+  const QString before = form_->Memo()->toPlainText();
+  form_->Day_Click(1);
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].kind, TMsgKind::Error);
+  EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("DayMoon.doc")));
+  EXPECT_EQ(form_->Memo()->toPlainText(), before);
+  EXPECT_EQ(form_->Day_List()->count(), form_->Lunar_Days().Count);
+}
+
+TEST_F(TDayMoonTest, CancelledPlaceOrBadYearChangesNothing) {
+  accept_place_ = false;
+  form_->Place_Click();
+  EXPECT_FALSE(form_->Place_Chosen());
+  EXPECT_EQ(form_->windowTitle(), QStringLiteral("   Лунные дни"));
+  accept_place_ = true;
+  form_->Place_Click();
+  form_->Lunation_Click(1);
+  const int count = form_->Day_List()->count();
+  accept_place_ = false;
+  form_->Place_Click();
+  EXPECT_TRUE(form_->Place_Chosen());
+  EXPECT_EQ(form_->Day_List()->count(), count);
+  EXPECT_EQ(form_->Place().PlaceName, "Москва");
+
+  // An emptied year field: a message, and the place is not asked for.
+  const int windows = place_windows_;
+  form_->Year_Field()->findChild<QLineEdit*>()->clear();
+  form_->Place_Click();
+  EXPECT_EQ(place_windows_, windows);
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("от 0 до 3000")));
+  EXPECT_EQ(form_->Day_List()->count(), count);
+}
+
+// The place-choice window works on a copy of the person: the shell's person
+// and the person-chosen flag stay as they were, whether the choice is
+// accepted or cancelled.
+TEST_F(TLunarToolsTest, PlaceChoiceRunsOnACopyOfThePerson) {
+  Put_File(QStringLiteral("System/europa.wdt"), Source_File("data/System/europa.wdt"));
+  TMainvar7& g = Mainvar7();
+  g.Person_1 = Moscow();
+  g.Person_1.PersonName = "Алексеев Антон";
+  g.Person_1.DateText = "11.08.1987";
+  g.Archive_Chosen = 1;
+  TDayMoonForm form;
+  form.FormActivate();
+  form.Year_Field()->setValue(2024);
+  for (const bool accept : {true, false}) {
+    QTimer::singleShot(0, &form, [accept] {
+      auto* place = qobject_cast<TInput2Form*>(QApplication::activeModalWidget());
+      ASSERT_NE(place, nullptr);
+      place->Region_Click(3);
+      ASSERT_TRUE(place->Choose_Country(QStringLiteral("Франция")));
+      ASSERT_TRUE(place->Choose_City(QStringLiteral("Париж")));
+      if (accept)
+        place->Continue_Click();
+      else
+        place->Cancel_Click();
+    });
+    form.Place_Click();
+    EXPECT_TRUE(form.Place_Chosen());
+    EXPECT_EQ(Q(form.Place().PlaceName).trimmed(), QStringLiteral("Париж"));
+    EXPECT_DOUBLE_EQ(form.Place().ZoneHours, 1.0);
+    EXPECT_EQ(g.Person_1.PlaceName, "Москва");
+    EXPECT_EQ(g.Person_1.Coords, std::string(kMoscowCoords));
+    EXPECT_EQ(g.Person_1.DateText, "11.08.1987");
+    EXPECT_EQ(g.Archive_Chosen, 1);
+  }
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
+// ---------------------------------------------------------------- eclipses
+
+TEST(DegreeSignTextTest, Positions) {
+  const std::pair<double, const char*> cases[] = {
+      {35 + 7.0 / 60 + 1e-9, "05°07’Тельца   "}, {0.0, "00°00’Овна     "},
+      {359.99, "29°59’Рыб      "},                 {240.5, "00°30’Стрельца "},
+      {149.0 + 59.5 / 60, "29°59’Льва     "}};
+  for (const auto& [lon, text] : cases) EXPECT_EQ(Lon_To_Degree_Sign_Text(lon), text) << lon;
+}
+
+TEST_F(TLunarToolsTest, EclipsesOfACalendarYear) {
+  TZatmen_Form form;
+  form.FormActivate();
+  const struct {
+    int year;
+    int count;
+    const char* line;
+  } cases[] = {
+      {2028, 5, "31.12.2028  16:"},
+      {2048, 5, " 1  01.01.2048  06:"},
+      {2024, 4, " 2  08.04.2024  18:"},
+  };
+  for (const auto& c : cases) {
+    form.Year_Field()->setValue(c.year);
+    form.Calculate_Click();
+    const QStringList lines = List_Lines(form.List());
+    ASSERT_EQ(lines.size(), 5 + c.count + 7) << c.year;
+    EXPECT_EQ(lines[1], QStringLiteral("                       ОБСТОЯТЕЛЬСТВА ЗАТМЕНИЙ "));
+    EXPECT_EQ(lines[3], QStringLiteral(" N     Дата     Время GMT  Градус затмения    Тип затмения  "));
+    bool found = false;
+    for (const QString& l : lines) found = found || l.contains(QString::fromUtf8(c.line));
+    EXPECT_TRUE(found) << c.year << " " << c.line;
+    EXPECT_EQ(lines[5 + c.count + 3], QStringLiteral(" Даты и время затмений приведены по Гринвичскому времени."));
+  }
+  // 2024: the total solar eclipse in 19° Aries.
+  const QStringList lines = List_Lines(form.List());
+  EXPECT_TRUE(lines[6].startsWith(QStringLiteral(" 2  08.04.2024  18:")));
+  EXPECT_TRUE(lines[6].endsWith(QStringLiteral("’Овна       Солнечное полное"))) << lines[6].toStdString();
+  EXPECT_TRUE(lines[5].endsWith(QStringLiteral("Лунное полутеневое")));
+
+  // An emptied year: a message, and the list keeps its lines.
+  form.Year_Field()->findChild<QLineEdit*>()->clear();
+  form.Calculate_Click();
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(List_Lines(form.List()), lines);
+}
+
+// ---------------------------------------------------------------- degrees
+
+class TGradusTest : public TLunarToolsTest {
+ protected:
+  void SetUp() override {
+    TLunarToolsTest::SetUp();
+    for (int k = 1; k <= 6; ++k)
+      Put_File(QStringLiteral("T_Gradus/Gradus%1.doc").arg(k), Source_File("data/T_Gradus/Gradus" + std::to_string(k) + ".doc"));
+    form_ = std::make_unique<TGradusForm>();
+    form_->FormActivate();
+  }
+  std::unique_ptr<TGradusForm> form_;
+};
+
+TEST_F(TGradusTest, DescriptionsOfTheChosenDegree) {
+  Put_File(QStringLiteral("T_Gradus/Gradus1.doc"),
+           Cp("вступление\r\n*44\r\nне тот\r\n@\r\n*  45\r\nПервая строка\r\n\r\nТретья строка\r\n@ скрытое\r\n"
+              "*45\r\nвторое описание\r\n@\r\n"));
+  Put_File(QStringLiteral("T_Gradus/Gradus6.doc"), Cp("*45\r\nпоследнее без закрытия"));
+  form_->Sign_List()->setCurrentIndex(1);
+  form_->Degree_List()->setCurrentIndex(14);
+  form_->ComboBox1Change();
+  EXPECT_EQ(form_->Degree_Number(), 45);
+  const QStringList lines = Memo_Lines(form_->Memo());
+  EXPECT_EQ(lines[0], QStringLiteral(" "));
+  EXPECT_EQ(lines[1], QString(50, u' ') + QStringLiteral("15-й градус Тельца"));
+  EXPECT_EQ(lines[2], QStringLiteral("    "));
+  EXPECT_EQ(lines[3], QStringLiteral("                I. \"Сабианские символы\""));
+  EXPECT_EQ(lines[4], QStringLiteral("Первая строка"));
+  EXPECT_EQ(lines[5], QString());
+  EXPECT_EQ(lines[6], QStringLiteral("Третья строка"));
+  EXPECT_EQ(lines[7], QStringLiteral(" "));
+  EXPECT_EQ(lines[8], QStringLiteral("               II. Авестийская традиция"));
+  EXPECT_TRUE(lines[9].contains(QStringLiteral("еще не написан")));
+  EXPECT_EQ(lines.last(), QStringLiteral("последнее без закрытия"));
+  EXPECT_TRUE(lines.contains(QStringLiteral("              VI. Тебоический календарь")));
+  EXPECT_FALSE(form_->Memo()->toPlainText().contains(QStringLiteral("скрытое")));
+  EXPECT_FALSE(form_->Memo()->toPlainText().contains(QStringLiteral("второе описание")));
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
+TEST_F(TGradusTest, StepsWrapAroundTheZodiac) {
+  form_->Previous_Click();
+  EXPECT_EQ(form_->Degree_Number(), 360);
+  EXPECT_EQ(form_->Sign_List()->currentIndex(), 11);
+  EXPECT_EQ(form_->Degree_List()->currentIndex(), 29);
+  EXPECT_TRUE(Memo_Lines(form_->Memo())[1].endsWith(QStringLiteral("30-й градус Рыб")));
+  form_->Next_Click();
+  EXPECT_EQ(form_->Degree_Number(), 1);
+  EXPECT_EQ(form_->Sign_List()->currentIndex(), 0);
+  form_->Next_Click();
+  EXPECT_EQ(form_->Degree_Number(), 2);
+  // Reopening starts again from the first degree.
+  form_->FormActivate();
+  form_->Next_Click();
+  EXPECT_EQ(form_->Degree_Number(), 2);
+  int s = 0, g = 0;
+  for (const auto& [n, sign, degree] : {std::tuple{1, 1, 1}, {30, 1, 30}, {31, 2, 1}, {45, 2, 15}, {360, 12, 30}}) {
+    Split_Degree_Number(n, s, g);
+    EXPECT_EQ(s, sign) << n;
+    EXPECT_EQ(g, degree) << n;
+  }
+}
+
+TEST_F(TGradusTest, UnreadableFileKeepsThePage) {
+  form_->Next_Click();
+  const QString page = form_->Memo()->toPlainText();
+  ASSERT_TRUE(QFile::remove(root_ + QStringLiteral("/T_Gradus/Gradus3.doc")));
+  form_->Next_Click();
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("Gradus3.doc")));
+  EXPECT_EQ(form_->Degree_Number(), 2);
+  EXPECT_EQ(form_->Memo()->toPlainText(), page);
+  messages_.Clear();
+  Put_File(QStringLiteral("T_Gradus/Gradus3.doc"), Cp("*тридцать\r\n@\r\n"));
+  form_->Next_Click();
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("строка 1")));
+  EXPECT_EQ(form_->Degree_Number(), 2);
+}
+
+TEST_F(TGradusTest, HelpText) {
+  form_->Help_Click();
+  const QStringList lines = Memo_Lines(form_->Memo());
+  ASSERT_EQ(lines.size(), 18);
+  EXPECT_EQ(lines[1], QStringLiteral("                                                Сабианские символы"));
+  EXPECT_EQ(lines[16], QStringLiteral("           Кнопки \"Предыдущий\" и \"Следующий\" обеспечивают продвижение по градусам."));
+}
+
+// ---------------------------------------------------------------- notes
+
+TEST_F(TLunarToolsTest, NotesSectionsSortedAndShown) {
+  const std::string long_line(100, 'x');
+  Put_File(QStringLiteral("System/europa.gmt"),
+           Cp("до первого раздела\r\n*Франция\r\n строка 1\r\n\r\n" + long_line + "\r\n*Австрия\r\n австрийская\r\n"));
+  Put_File(QStringLiteral("System/africa.gmt"), Cp("без разделов\r\n"));
+  TGMTForm form;
+  form.FormActivate();
+  form.Region_Click(1);
+  EXPECT_EQ(List_Lines(form.Section_List()), (QStringList{QStringLiteral(" Австрия"), QStringLiteral(" Франция")}));
+  form.Section_List()->setCurrentRow(1);
+  form.ListBox1Click();
+  EXPECT_EQ(Memo_Lines(form.Memo()),
+            (QStringList{QStringLiteral(" строка 1"), QString(), QString(80, u'x')}));
+  form.Section_List()->setCurrentRow(0);
+  form.ListBox1Click();
+  EXPECT_EQ(form.Memo()->toPlainText(), QStringLiteral(" австрийская"));
+
+  // A missing file: a message, the list stays.
+  form.Region_Click(6);
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("austral.gmt")));
+  EXPECT_EQ(form.Section_List()->count(), 2);
+  EXPECT_TRUE(form.Region_Loaded());
+
+  form.Region_Click(4);
+  EXPECT_EQ(form.Section_List()->count(), 0);
+
+  // "ВРЕМЯ": the list is emptied and a section cannot be picked.
+  form.Region_Click(1);
+  form.BitBtn2Click();
+  EXPECT_EQ(form.Section_List()->count(), 0);
+  EXPECT_FALSE(form.Region_Loaded());
+  const QStringList text = Memo_Lines(form.Memo());
+  EXPECT_EQ(text, Time_History_Lines());
+  ASSERT_EQ(text.size(), 78);
+  EXPECT_EQ(text[8], QStringLiteral("          Краткая история Летнего Времени (Decret Summer Time - DST)"));
+  EXPECT_EQ(text[21], QStringLiteral("  Обозначение     Наименование                Разница с GMT "));
+  EXPECT_EQ(text[74], QStringLiteral("     NZST       New Zeland Summer Time         GMT+13:00"));
+  EXPECT_EQ(text[76], QStringLiteral("                           ------ "));
+  // Activation empties the list and the flag, the text stays.
+  form.Region_Click(1);
+  form.FormActivate();
+  EXPECT_EQ(form.Section_List()->count(), 0);
+  EXPECT_FALSE(form.Region_Loaded());
+}
+
+// The shipped notes of every region load and show their sections.
+TEST_F(TLunarToolsTest, ShippedNotesOfEveryRegion) {
+  const char* files[kNoteRegions] = {"sng.gmt", "europa.gmt", "namerica.gmt", "samerica.gmt",
+                                     "africa.gmt", "azia.gmt", "austral.gmt"};
+  for (const char* f : files) Put_File(QStringLiteral("System/") + QString::fromUtf8(f), Source_File(std::string("data/System/") + f));
+  TGMTForm form;
+  form.FormActivate();
+  for (int r = 0; r < kNoteRegions; ++r) {
+    form.Region_Click(r);
+    ASSERT_GE(form.Section_List()->count(), 10) << files[r];
+    form.Section_List()->setCurrentRow(0);
+    form.ListBox1Click();
+    EXPECT_TRUE(form.Memo()->toPlainText().contains(QStringLiteral("GMT"))) << files[r];
+  }
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
+}  // namespace
