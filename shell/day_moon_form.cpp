@@ -27,9 +27,13 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Lunar days begin at whole minutes; the guard keeps a minute from reading
+// as the 59th second of the one before.
+constexpr double kMinuteGuard = 1e-6;
+
 std::string Date_Time_Text(double x) {
   std::string date, time;
-  Day_To_Date_Text(x, date, time);
+  Day_To_Date_Text(x + kMinuteGuard, date, time);
   return date + "  " + time;
 }
 
@@ -187,7 +191,7 @@ void TDayMoonForm::Lunation_Click(int n) {
                            place_.ZoneHours);
   for (int j = 1; j <= days_.Count; ++j) {
     std::string date, time;
-    Day_To_Date_Text(days_.Entries[static_cast<std::size_t>(j - 1)].Start, date, time);
+    Day_To_Date_Text(days_.Entries[static_cast<std::size_t>(j - 1)].Start + kMinuteGuard, date, time);
     list_->addItem((j < 10 ? QStringLiteral("  ") : QStringLiteral(" ")) + QString::number(j) +
                    QStringLiteral("   ") + Q(date));
   }

@@ -116,9 +116,9 @@ TEST_F(TDayMoonTest, PlaceBuildsTheLunationTable) {
   ASSERT_GE(days.Count, 27);
   ASSERT_EQ(form_->Day_List()->count(), days.Count);
   std::string date, time;
-  Day_To_Date_Text(days.Entries[0].Start, date, time);
+  Day_To_Date_Text(days.Entries[0].Start + 1e-6, date, time);
   EXPECT_EQ(form_->Day_List()->item(0)->text(), QStringLiteral("  1   ") + Q(date));
-  Day_To_Date_Text(days.Entries[9].Start, date, time);
+  Day_To_Date_Text(days.Entries[9].Start + 1e-6, date, time);
   EXPECT_EQ(form_->Day_List()->item(9)->text(), QStringLiteral(" 10   ") + Q(date));
   // The year field changed afterwards: the title keeps the year of the table.
   form_->Year_Field()->setValue(2030);
@@ -133,9 +133,11 @@ TEST_F(TDayMoonTest, DayPageWithAndWithoutText) {
   form_->Day_Click(1);
   const TLunarDays& days = form_->Lunar_Days();
   std::string d0, t0, d1, t1, l0, lt0;
-  Day_To_Date_Text(days.Entries[0].Start, d0, t0);
-  Day_To_Date_Text(days.Entries[1].Start, d1, t1);
-  Day_To_Date_Text(days.Entries[0].LocalStart, l0, lt0);
+  // Lunar days begin at whole minutes and show them so.
+  Day_To_Date_Text(days.Entries[0].Start + 1e-6, d0, t0);
+  Day_To_Date_Text(days.Entries[1].Start + 1e-6, d1, t1);
+  Day_To_Date_Text(days.Entries[0].LocalStart + 1e-6, l0, lt0);
+  for (const std::string* t : {&t0, &t1, &lt0}) EXPECT_EQ(t->substr(5), ":00");
   QStringList lines = Memo_Lines(form_->Memo());
   ASSERT_GE(lines.size(), 8);
   EXPECT_EQ(lines[0], QString());
