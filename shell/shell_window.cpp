@@ -255,12 +255,12 @@ void TOV_2012Form::Build_Menu() {
   launches(pair, {{u"Гороскоп брака", u"Ruvu.exe"}}, false);
 
   QMenu* about_all = bar->addMenu(QStringLiteral("   Обо всем"));
-  add(about_all, QStringLiteral("Сабианские градусы"), [this] { gradus_form_->exec(); });
-  add(about_all, QStringLiteral("Лунные дни"), [this] { day_moon_form_->exec(); });
-  add(about_all, QStringLiteral("Затмения"), [this] { eclipses_form_->exec(); });
+  add(about_all, QStringLiteral("Сабианские градусы"), [this] { Run_Tool(gradus_form_); });
+  add(about_all, QStringLiteral("Лунные дни"), [this] { Run_Tool(day_moon_form_); });
+  add(about_all, QStringLiteral("Затмения"), [this] { Run_Tool(eclipses_form_); });
   about_all->addSeparator();
   add(about_all, QStringLiteral("Обозначения  в программе"), [this] { Legend_Click(); });
-  add(about_all, QStringLiteral("Изменения времени"), [this] { time_notes_form_->exec(); });
+  add(about_all, QStringLiteral("Изменения времени"), [this] { Run_Tool(time_notes_form_); });
 
   QMenu* help = bar->addMenu(QStringLiteral("   Помощь   "));
   add(help, QStringLiteral("Помощь"), [this] { Help_Click(10); });
