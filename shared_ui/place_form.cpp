@@ -324,3 +324,20 @@ void TInput2Form::Help_Click() { Show_Help_Topic(120); }
 
 bool TInput2Form::Choose_Country(const QString& name) { return Choose_In(countries_, name); }
 bool TInput2Form::Choose_City(const QString& name) { return Choose_In(cities_, name); }
+
+bool Choose_Place_On_Copy(TInData& record, QWidget* parent) {
+  TMainvar7& g = Mainvar7();
+  const TInData saved_person = g.Person_1;
+  const auto saved_chosen = g.Archive_Chosen;
+  const auto saved_accepted = g.Place_Accepted;
+  g.Person_1 = record;
+  g.Place_Accepted = 0;
+  TInput2Form form(parent);
+  form.exec();
+  const bool accepted = g.Place_Accepted == 1;
+  if (accepted) record = g.Person_1;
+  g.Person_1 = saved_person;
+  g.Archive_Chosen = saved_chosen;
+  g.Place_Accepted = saved_accepted;
+  return accepted;
+}

@@ -15,6 +15,14 @@ class QPushButton;
 class QToolButton;
 class TInput3KForm;
 
+struct TInData;
+
+// Runs the place choice on a copy of a person record: the window fills the
+// record's place name, place text and zone when a city is accepted (true).
+// The current person, the person-chosen flag and the place flag are given
+// back whatever the user does there.
+bool Choose_Place_On_Copy(TInData& record, QWidget* parent);
+
 class TInput2Form : public QDialog {
   Q_OBJECT
  public:

@@ -37,24 +37,6 @@ std::string Date_Time_Text(double x) {
   return date + "  " + time;
 }
 
-// Runs the place-choice window on a copy of the current person: the
-// person, the person-chosen flag and the place flag are given back whatever
-// the user does there.
-bool Choose_Place_On_Copy(TInData& place, QWidget* parent) {
-  TMainvar7& g = Mainvar7();
-  const TInData saved_person = g.Person_1;
-  const auto saved_chosen = g.Archive_Chosen;
-  const auto saved_accepted = g.Place_Accepted;
-  g.Person_1 = place;
-  TInput2Form form(parent);
-  const bool accepted = form.exec() == QDialog::Accepted && g.Place_Accepted == 1;
-  if (accepted) place = g.Person_1;
-  g.Person_1 = saved_person;
-  g.Archive_Chosen = saved_chosen;
-  g.Place_Accepted = saved_accepted;
-  return accepted;
-}
-
 }  // namespace
 
 TDayMoonForm::TDayMoonForm(QWidget* parent) : QDialog(parent) {

@@ -134,22 +134,7 @@ TZ_BonatiForm::TZ_BonatiForm(QWidget* parent) : QDialog(parent) {
   connect(calculate_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(print_, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
 
-  Choose_Marriage_Place = [this](TInData& record) {
-    TMainvar7& g = Mainvar7();
-    // The place window works on the current person: give it the marriage
-    // record, and the current person and the flag back afterwards.
-    const TInData natal = g.Person_1;
-    const std::int32_t chosen = g.Archive_Chosen;
-    g.Person_1 = record;
-    g.Place_Accepted = 0;
-    TInput2Form place(this);
-    place.exec();
-    const bool accepted = g.Place_Accepted == 1;
-    if (accepted) record = g.Person_1;
-    g.Person_1 = natal;
-    g.Archive_Chosen = chosen;
-    return accepted;
-  };
+  Choose_Marriage_Place = [this](TInData& record) { return Choose_Place_On_Copy(record, this); };
   Fit_And_Center(this, 820, 720);
 }
 
