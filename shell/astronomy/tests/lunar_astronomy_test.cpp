@@ -187,3 +187,25 @@ TEST(MoonriseTest, PolarDayWithoutEvents) {
   }
   EXPECT_GE(both_missing, 15);
 }
+
+// Years before 1900 use negative lunation numbers; year 0 and the Middle
+// Ages give the eclipses of their calendar year with ecliptic positions.
+TEST(FindEclipsesTest, EarlyYears) {
+  Set_Ephemeris_Path(ORVALIS_EPHE_DIR);
+  for (const int year : {0, 1, 1500, 1899}) {
+    const double start = Date_To_Day(1, 1, year, 0, 0, 0), end = Date_To_Day(1, 1, year + 1, 0, 0, 0);
+    TEclipseRecords r;
+    Find_Eclipses(r, start, end);
+    int count = 0;
+    for (const auto& e : r) {
+      if (!e.Present) continue;
+      ++count;
+      EXPECT_GE(e.Time, start) << year;
+      EXPECT_LT(e.Time, end) << year;
+      EXPECT_GE(e.Position, 0.0);
+      EXPECT_LT(e.Position, 360.0);
+    }
+    EXPECT_GE(count, 2) << year;
+    EXPECT_LE(count, 7) << year;
+  }
+}
