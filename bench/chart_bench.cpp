@@ -35,16 +35,7 @@ constexpr double kStep = 0.37;  // days between successive charts
 struct TChartSlots {
   TInData person;
   TChartSettings settings = Default_Settings("Raziz");
-  TChartPoints points{};
-  TAspectMatrix aspects{};
-  TCusps cusps{};
-  TStarTable stars{};
-  TLots lots{};
-  TLotAspects lot_aspects{};
-  TCuspSigns cusp_signs{};
-  THouseScores scores{};
-  THouseRulers rulers{};
-  THouseNumbers houses{};
+  TChartSlot chart;
   TChartSlots() {
     person.Coords = " 30°19’ВД  59°57’СШ";
     person.Sex = "M";
@@ -52,8 +43,7 @@ struct TChartSlots {
   }
   void Compute(double x) {
     person.DayNumber = x;
-    Compute_Chart(person, 0, settings, points, aspects, cusps, stars, lots, lot_aspects,
-                  cusp_signs, scores, rulers, houses);
+    Compute_Chart(person, 0, settings, chart);
   }
 };
 
@@ -93,7 +83,7 @@ void BM_Compute_Chart(benchmark::State& state) {
   for (auto _ : state) {
     x += kStep;
     c.Compute(x);
-    benchmark::DoNotOptimize(c.scores);
+    benchmark::DoNotOptimize(c.chart.House_Scores);
     ++charts;
   }
   state.counters["allocs_per_chart"] =
@@ -132,7 +122,7 @@ void BM_Chart_Over_Library(benchmark::State& state) {
     const auto t1 = Clock::now();
     for (int i = 0; i < kBlock; ++i) Library_Calls(x + i * kStep + 0.001 / 86.4, sink);
     const auto t2 = Clock::now();
-    benchmark::DoNotOptimize(c.scores);
+    benchmark::DoNotOptimize(c.chart.House_Scores);
     benchmark::DoNotOptimize(sink);
     own += std::chrono::duration<double>(t1 - t0).count();
     lib += std::chrono::duration<double>(t2 - t1).count();

@@ -7,33 +7,24 @@
 #include "stars.h"
 
 bool Compute_Chart(const TInData& person, int system, const TChartSettings& settings,
-                   TChartPoints& points, TAspectMatrix& aspects, TCusps& cusps,
-                   TStarTable& star_table, TLots& lots, TLotAspects& lot_aspects,
-                   TCuspSigns& cusp_signs, THouseScores& house_scores,
-                   THouseRulers& house_rulers, THouseNumbers& house_numbers) {
+                   TChartSlot& chart) {
+  TChartPoints& points = chart.Points;
   const bool houses_ok = Compute_Points_And_Houses(person.Coords, system, person.DayNumber,
-                                                   points, cusps, cusp_signs, house_rulers);
-  Houses_Of_Points(points, cusps, house_numbers);
-  for (int e = 0; e <= kVertexEntry; ++e) points[e].House = house_numbers[e];
-  Aspect_Matrix(points, settings, aspects);
-  Star_Conjunctions(points, person, star_table);
-  Compute_Lots(points, house_rulers, lots, lot_aspects);
-  House_Strength(points, cusp_signs, aspects, person, house_scores);
+                                                   points, chart.Cusps, chart.Cusp_Signs,
+                                                   chart.House_Rulers);
+  Houses_Of_Points(points, chart.Cusps, chart.House_Numbers);
+  for (int e = 0; e <= kVertexEntry; ++e) points[e].House = chart.House_Numbers[e];
+  Aspect_Matrix(points, settings, chart.Aspects);
+  Star_Conjunctions(points, person, chart.Star_Table);
+  Compute_Lots(points, chart.House_Rulers, chart.Lots, chart.Lot_Aspects);
+  House_Strength(points, chart.Cusp_Signs, chart.Aspects, person, chart.House_Scores);
   return houses_ok;
 }
 
-bool Compute_Chart(const TInData& person, int system, TChartPoints& points,
-                   TAspectMatrix& aspects, TCusps& cusps, TStarTable& star_table, TLots& lots,
-                   TLotAspects& lot_aspects, TCuspSigns& cusp_signs, THouseScores& house_scores,
-                   THouseRulers& house_rulers) {
-  TMainvar7& g = Mainvar7();
-  return Compute_Chart(person, system, g.Settings, points, aspects, cusps, star_table, lots,
-                       lot_aspects, cusp_signs, house_scores, house_rulers, g.House_Numbers_2);
-}
-
-void Copy_Chart(const TChartPoints& source_points, TChartPoints& target_points,
-                const TInData& source_person, TInData& target_person,
-                const TCusps& source_cusps, TCusps& target_cusps) {
+void Copy_Chart(const TChartSlot& source, TChartSlot& target, const TInData& source_person,
+                TInData& target_person) {
+  const TChartPoints& source_points = source.Points;
+  TChartPoints& target_points = target.Points;
   const TInData& sp = source_person;
   TInData& tp = target_person;
   if (&sp != &tp) {
@@ -79,5 +70,5 @@ void Copy_Chart(const TChartPoints& source_points, TChartPoints& target_points,
     t.AspectScore = s.AspectScore;
     t.Unavailable = s.Unavailable;
   }
-  for (int k = 1; k <= 12; ++k) target_cusps[k] = source_cusps[k];
+  for (int k = 1; k <= 12; ++k) target.Cusps[k] = source.Cusps[k];
 }

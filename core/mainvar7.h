@@ -167,29 +167,40 @@ struct TChartSettings {
 };
 
 // ---------------------------------------------------------------------------
-// The working state of one program.
-struct TMainvar7 {
+// One chart slot: everything the whole-chart routine computes for one record.
+// Compute_Chart fills every member; the chart copy moves the points and the
+// cusps from one slot to another.
+struct TChartSlot {
+  TChartPoints Points{};
+  TCusps Cusps{};
+  TAspectMatrix Aspects{};
+  TStarTable Star_Table{};
+  TLots Lots{};
+  TLotAspects Lot_Aspects{};
+  TCuspSigns Cusp_Signs{};
+  THouseScores House_Scores{};
+  THouseRulers House_Rulers{};
+  THouseNumbers House_Numbers{};  // house of entries 0..43 among the slot's own cusps
+};
+
+inline constexpr int kChartSlots = 6;
+
+// ---------------------------------------------------------------------------
+// The values of the working state of one program (see TMainvar7).
+struct TMainvar7Values {
   // Person slots.
   TInData Person_1, Person_2, Person_3, Person_4, Person_5, Person_6, Person_7;
 
-  // Six chart slots.
-  TChartPoints Points_1{}, Points_2{}, Points_3{}, Points_4{}, Points_5{}, Points_6{};
-  TCusps Cusps_1{}, Cusps_2{}, Cusps_3{}, Cusps_4{}, Cusps_5{}, Cusps_6{};
-  TAspectMatrix Aspects_1{}, Aspects_2{}, Aspects_3{}, Aspects_4{}, Aspects_5{}, Aspects_6{};
+  // The six chart slots, Charts[1] .. Charts[6] (element 0 not used).
+  std::array<TChartSlot, kChartSlots + 1> Charts{};
 
-  // House numbers of the entries of a chart.
+  // House numbers of the entries of a chart, as each window fills them
+  // (not part of a slot: several of them hold the houses of one chart's
+  // entries among another chart's cusps).
   THouseNumbers House_Numbers{}, House_Numbers_2{}, House_Numbers_3{}, House_Numbers_4{},
       House_Numbers_5{}, House_Numbers_6{}, House_Numbers_7{}, House_Numbers_8{};
   THouseNumbers Return_Houses{}, Return_Natal_Houses{}, Profection_Houses{},
       Profection_Natal_Houses{}, Search_Natal_Houses{};
-
-  TCuspSigns Cusp_Signs_1{}, Cusp_Signs_2{}, Cusp_Signs_3{};
-  THouseRulers House_Rulers_1{}, House_Rulers_2{}, House_Rulers_3{};
-  TLots Lots_1{}, Lots_2{}, Lots_3{};
-  TLotAspects Lot_Aspects_1{}, Lot_Aspects_2{}, Lot_Aspects_3{};
-  THouseScores House_Scores_1{}, House_Scores_2{}, House_Scores_3{};
-  TStarTable Star_Table_1{}, Star_Table_2{}, Star_Table_3{}, Star_Table_4{}, Star_Table_5{},
-      Star_Table_6{};
 
   // Sidereal time of the last house computation.
   std::int32_t Sid_Hour = 0, Sid_Min = 0, Sid_Sec = 0;
@@ -226,6 +237,42 @@ struct TMainvar7 {
   std::string Archive_Full_Name;
   std::string Settings_File;
   std::string Texts_File;
+};
+
+// The working state of one program: the values above, and the names under
+// which the programs read the members of the chart slots (Points_2 is
+// Charts[2].Points, Star_Table_3 is Charts[3].Star_Table, ...). The names are
+// references bound to this object's own slots when it is built; a copy or an
+// assignment copies the values only, so the names of a copy still refer to
+// the copy's slots.
+struct TMainvar7 : TMainvar7Values {
+  TMainvar7() = default;
+  TMainvar7(const TMainvar7& other) : TMainvar7Values(other) {}
+  TMainvar7& operator=(const TMainvar7& other) {
+    TMainvar7Values::operator=(other);
+    return *this;
+  }
+
+  TChartPoints &Points_1 = Charts[1].Points, &Points_2 = Charts[2].Points,
+               &Points_3 = Charts[3].Points, &Points_4 = Charts[4].Points,
+               &Points_5 = Charts[5].Points, &Points_6 = Charts[6].Points;
+  TCusps &Cusps_1 = Charts[1].Cusps, &Cusps_2 = Charts[2].Cusps, &Cusps_3 = Charts[3].Cusps,
+         &Cusps_4 = Charts[4].Cusps, &Cusps_5 = Charts[5].Cusps, &Cusps_6 = Charts[6].Cusps;
+  TAspectMatrix &Aspects_1 = Charts[1].Aspects, &Aspects_2 = Charts[2].Aspects,
+                &Aspects_3 = Charts[3].Aspects, &Aspects_4 = Charts[4].Aspects,
+                &Aspects_5 = Charts[5].Aspects, &Aspects_6 = Charts[6].Aspects;
+  TStarTable &Star_Table_1 = Charts[1].Star_Table, &Star_Table_2 = Charts[2].Star_Table,
+             &Star_Table_3 = Charts[3].Star_Table, &Star_Table_4 = Charts[4].Star_Table,
+             &Star_Table_5 = Charts[5].Star_Table, &Star_Table_6 = Charts[6].Star_Table;
+  TLots &Lots_1 = Charts[1].Lots, &Lots_2 = Charts[2].Lots, &Lots_3 = Charts[3].Lots;
+  TLotAspects &Lot_Aspects_1 = Charts[1].Lot_Aspects, &Lot_Aspects_2 = Charts[2].Lot_Aspects,
+              &Lot_Aspects_3 = Charts[3].Lot_Aspects;
+  TCuspSigns &Cusp_Signs_1 = Charts[1].Cusp_Signs, &Cusp_Signs_2 = Charts[2].Cusp_Signs,
+             &Cusp_Signs_3 = Charts[3].Cusp_Signs;
+  THouseScores &House_Scores_1 = Charts[1].House_Scores, &House_Scores_2 = Charts[2].House_Scores,
+               &House_Scores_3 = Charts[3].House_Scores;
+  THouseRulers &House_Rulers_1 = Charts[1].House_Rulers, &House_Rulers_2 = Charts[2].House_Rulers,
+               &House_Rulers_3 = Charts[3].House_Rulers;
 };
 
 // The program's one instance.

@@ -234,6 +234,12 @@ void Lon_To_Zodiac_Text(double lon, std::string& short_text, std::string& long_t
   long_text = short_text + Cp1251_To_Utf8("\xAF") + std::to_string(s) + Cp1251_To_Utf8("\xB0");
 }
 
+std::string Lon_To_Zodiac_Long_Text(double lon) {
+  std::string short_text, long_text;
+  Lon_To_Zodiac_Text(lon, short_text, long_text);
+  return long_text;
+}
+
 std::string Decl_To_Text(double decl) {
   const double a = std::fabs(decl);
   const int deg = static_cast<int>(std::trunc(a));
@@ -273,4 +279,9 @@ int Find_Major_Aspect(double lon1, double lon2, double orb, double& deviation) {
   }
   deviation = 9.9;
   return 255;
+}
+
+int Find_Major_Aspect(double lon1, double lon2, double orb) {
+  double deviation = 0.0;
+  return Find_Major_Aspect(lon1, lon2, orb, deviation);
 }

@@ -81,6 +81,8 @@ bool Parse_Place_Text(std::string_view place_text, double& longitude, double& la
 // Zodiac texts of a longitude for the glyph font (UTF-8): short = degree in
 // sign (two places), sign glyph, minutes; long = short, 0xAF, seconds, 0xB0.
 void Lon_To_Zodiac_Text(double lon, std::string& short_text, std::string& long_text);
+// The long text alone.
+std::string Lon_To_Zodiac_Long_Text(double lon);
 // Declination text: "23N30", "5S15", "0N0".
 std::string Decl_To_Text(double decl);
 
@@ -92,6 +94,8 @@ int Test_Aspect_Angle(int angle, double lon1, double lon2, double orb);
 // The first of 0, 60, 90, 120, 180 within orb (boundary included) and its
 // deviation; 255 with deviation 9.9 when none.
 int Find_Major_Aspect(double lon1, double lon2, double orb, double& deviation);
+// The same without the deviation.
+int Find_Major_Aspect(double lon1, double lon2, double orb);
 
 // Tolerance of comparisons that the system states on an exact boundary.
 inline constexpr double kBoundaryTolerance = 1e-9;

@@ -1,6 +1,6 @@
 #include "chart_info.h"
 
-#include "chart_calc.h"
+#include "chart_houses.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -73,7 +73,7 @@ TInfoTexts Chart_Info_Texts(const TChartPoints& Points, const TCusps& Cusps, int
   // Houses are found afresh among the cusps in a working array of its own; a
   // point in no house (no cusps, an unavailable position) counts in none.
   THouseNumbers houses{};
-  chart_calc::Houses_Of_Points(Points, Cusps, houses);
+  Houses_Of_Points(Points, Cusps, houses);
 
   const int n = std::clamp(N, 0, kVertexEntry + 1);
   TInfoTexts texts;

@@ -1,12 +1,12 @@
 // Header, lots, lot formulas, midpoints and house strength pages.
 #include "chart_pages.h"
 
-#include "chart_calc.h"
+#include "time_angles.h"
 #include "chart_pages_detail.h"
 
 namespace chart_pages_detail {
 
-QString Lon_Glyph_Text(double lon) { return QString::fromStdString(chart_calc::Lon_Text(lon)); }
+QString Lon_Glyph_Text(double lon) { return QString::fromStdString(Lon_To_Zodiac_Long_Text(lon)); }
 
 QString Point_Lon_Text(const TChartPoint& point) {
   return point.Unavailable ? QString() : Lon_Glyph_Text(point.Longitude);
@@ -118,11 +118,11 @@ bool Print_Midpoints_Page(const TChartPoints& Points, int P, double Orb) {
       Glyphs(g + QStringLiteral(" /"), 1.7, y, 14);
       Text(Q(House_Numerals[i - 31]), 2.7, y, 12);
     }
-    const double mid = chart_calc::Mid_Point(Points[P - 1].Longitude, Points[i - 1].Longitude);
+    const double mid = Mid_Point(Points[P - 1].Longitude, Points[i - 1].Longitude);
     Glyphs(Lon_Glyph_Text(mid), 4.3, y, 12);
     QString aspects;
     for (int j = 1; j <= 31; ++j) {
-      const int code = chart_calc::Find_Major_Aspect(mid, Points[j - 1].Longitude, Orb);
+      const int code = Find_Major_Aspect(mid, Points[j - 1].Longitude, Orb);
       if (code >= 0 && code <= 180) aspects += G(Aspect_Glyphs[code]) + G(Point_Glyphs[j]) + QStringLiteral("  ");
     }
     Glyphs(aspects, 7.3, y, 13);

@@ -1,6 +1,6 @@
 // Aspect grid, angular distances, chart page, ephemeris with star page, and
 // information page.
-#include "chart_calc.h"
+#include "time_angles.h"
 #include "chart_info.h"
 #include "chart_pages.h"
 #include "chart_pages_detail.h"
@@ -110,10 +110,10 @@ TPrintWheelGeometry Print_Wheel_Geometry(double Width_Cm) {
 
 double Print_Wheel_Angle(int Chart_Style, double L, double C1) {
   switch (Chart_Style) {
-    case 1: return chart_calc::Norm_Angle(L);
-    case 2: return chart_calc::Norm_Angle(180 - L + C1);
-    case 3: return chart_calc::Norm_Angle(180 - L);
-    default: return chart_calc::Norm_Angle(L - C1);
+    case 1: return Norm_Angle(L);
+    case 2: return Norm_Angle(180 - L + C1);
+    case 3: return Norm_Angle(180 - L);
+    default: return Norm_Angle(L - C1);
   }
 }
 
@@ -337,7 +337,7 @@ bool Print_Ephemeris_Page(const TChartPoints& Points) {
     }
     if (j <= 11) {
       const QString decl = p.Declination >= 90 ? QStringLiteral(" ")
-                                               : QString::fromStdString(chart_calc::Decl_Text(p.Declination));
+                                               : QString::fromStdString(Decl_To_Text(p.Declination));
       Text(decl, 13.8, y, 11);
     }
     if (j <= 31) {

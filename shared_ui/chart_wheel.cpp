@@ -1,6 +1,6 @@
 #include "chart_wheel.h"
 
-#include "chart_calc.h"
+#include "time_angles.h"
 #include "print_prims.h"
 
 #include <algorithm>
@@ -20,10 +20,10 @@ TWheelGeometry Wheel_Geometry(int Width, int Height) {
 
 double Wheel_Angle(int Chart_Style, double L, double C1) {
   switch (Chart_Style) {
-    case 1: return chart_calc::Norm_Angle(180.0 - L);
-    case 2: return chart_calc::Norm_Angle(L - C1);
-    case 3: return chart_calc::Norm_Angle(L);
-    default: return chart_calc::Norm_Angle(180.0 - L + C1);
+    case 1: return Norm_Angle(180.0 - L);
+    case 2: return Norm_Angle(L - C1);
+    case 3: return Norm_Angle(L);
+    default: return Norm_Angle(180.0 - L + C1);
   }
 }
 

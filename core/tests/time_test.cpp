@@ -213,6 +213,7 @@ TEST(TextsTest, ZodiacAndDeclination) {
   Lon_To_Zodiac_Text(5 + 7 / 60.0 + 30 / 3600.0 + 1e-9, s, l);
   EXPECT_EQ(s, " 5" + Cp1251_To_Utf8("\x40") + "7");
   EXPECT_EQ(l, s + Cp1251_To_Utf8("\xAF") + "30" + Cp1251_To_Utf8("\xB0"));
+  EXPECT_EQ(Lon_To_Zodiac_Long_Text(5 + 7 / 60.0 + 30 / 3600.0 + 1e-9), l);
   Lon_To_Zodiac_Text(359.5, s, l);
   EXPECT_EQ(s, "29" + Cp1251_To_Utf8("\x4B") + "30");
   Lon_To_Zodiac_Text(123.25, s, l);  // 3°15' Leo
@@ -236,6 +237,8 @@ TEST(AspectTestsTest, MidpointsAndBoundaries) {
   // A separation exactly on the orb's edge counts, also with rounding noise.
   EXPECT_EQ(Test_Aspect_Angle(120, 10.1, 130.2, 0.1), 120);
   EXPECT_EQ(Find_Major_Aspect(10.1, 70.3, 0.2, dev), 60);
+  EXPECT_EQ(Find_Major_Aspect(10.1, 70.3, 0.2), 60);
+  EXPECT_EQ(Find_Major_Aspect(0, 45, 6), 255);
   EXPECT_EQ(Test_Aspect_Angle(120, 10.1, 130.21, 0.1), 255);
   EXPECT_EQ(Test_Aspect_Angle(90, 350, 80.5, 0.5), 90);
 }

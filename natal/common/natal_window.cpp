@@ -546,7 +546,7 @@ void TNatalMainWindow::Form_Activate() {
   Install_Glyph_Font();
 
   person_ready_ = Read_Person(v.Sys_Dir, v.Person_1);
-  Copy_Chart(v.Points_1, v.Points_2, v.Person_1, v.Person_3, v.Cusps_1, v.Cusps_2);
+  Copy_Chart(v.Charts[1], v.Charts[2], v.Person_1, v.Person_3);
   Wheel_Glyph_Size = 15;
   v.Settings_File = v.Sys_Dir + config_.settings_file;
   Read_Settings(v.Settings_File, v.Settings);
@@ -608,8 +608,7 @@ bool TNatalMainWindow::Read_Valid_Moment(TCalendarMoment& m) {
 
 void TNatalMainWindow::Compute_Chart_1() {
   TMainvar7& v = Mainvar7();
-  Compute_Chart(v.Person_1, v.Settings.House_System, v.Points_1, v.Aspects_1, v.Cusps_1, v.Star_Table_1, v.Lots_1,
-                v.Lot_Aspects_1, v.Cusp_Signs_1, v.House_Scores_1, v.House_Rulers_1);
+  Compute_Chart(v.Person_1, v.Settings.House_System, v.Settings, v.Charts[1]);
   if (config_.houses_of_points) Houses_Of_Points(v.Points_1, v.Cusps_1, v.House_Numbers);
   chart_ready_ = true;
 }
@@ -727,7 +726,7 @@ void TNatalMainWindow::Step_Moment(bool forward) {
 void TNatalMainWindow::Button1Click() {
   if (!Require_Person()) return;
   TMainvar7& v = Mainvar7();
-  Copy_Chart(v.Points_2, v.Points_1, v.Person_3, v.Person_1, v.Cusps_2, v.Cusps_1);
+  Copy_Chart(v.Charts[2], v.Charts[1], v.Person_3, v.Person_1);
   Put_Person_Into_Spin_Edits();
   TCalendarMoment m;
   if (!Read_Spin_Edits(m)) return;

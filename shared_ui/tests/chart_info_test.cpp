@@ -121,22 +121,15 @@ TEST(ChartInfo, ComputedChartCountsAgreeWithItsHouses) {
   person.DayNumber = 2447965.0 - 2415020.0;
   TChartSettings settings;
   for (auto& row : settings.Orbs) row.fill(5.0);
-  TChart chart;
-  TStarTable stars{};
-  TLots lots{};
-  TLotAspects lot_aspects{};
-  TCuspSigns cusp_signs{};
-  THouseScores scores{};
-  THouseRulers rulers{};
-  THouseNumbers houses{};
-  ASSERT_TRUE(Compute_Chart(person, 0, settings, chart.points, chart.aspects, chart.cusps, stars, lots, lot_aspects,
-                            cusp_signs, scores, rulers, houses));
-  const TInfoTexts texts = Chart_Info_Texts(chart.points, chart.cusps, 12);
+  TChartSlot chart;
+  ASSERT_TRUE(Compute_Chart(person, 0, settings, chart));
+  const THouseNumbers& houses = chart.House_Numbers;
+  const TInfoTexts texts = Chart_Info_Texts(chart.Points, chart.Cusps, 12);
   int angular = 0, eastern = 0, fire = 0;
   for (int e = 0; e < 12; ++e) {
     angular += (houses[e] - 1) % 3 == 0 ? 1 : 0;
     eastern += (houses[e] <= 3 || houses[e] >= 10) ? 1 : 0;
-    fire += (chart.points[e].Sign - 1) % 4 == 0 ? 1 : 0;
+    fire += (chart.Points[e].Sign - 1) % 4 == 0 ? 1 : 0;
   }
   EXPECT_EQ(Count(texts, 12, 1), angular);
   EXPECT_EQ(Count(texts, 14, 1), eastern);
