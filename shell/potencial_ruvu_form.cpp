@@ -127,9 +127,7 @@ bool TPotencialRuvuForm::FormActivate() {
   QString source;
   Marriage_Orbs(g.Sys_Dir, settings, source);
   orbs_->setText(source);
-  Compute_Chart(g.Person_1, g.Settings.House_System, settings, g.Points_1, g.Aspects_1, g.Cusps_1,
-                g.Star_Table_1, g.Lots_1, g.Lot_Aspects_1, g.Cusp_Signs_1, g.House_Scores_1, g.House_Rulers_1,
-                g.House_Numbers_2);
+  Compute_Chart(g.Person_1, g.Settings.House_System, settings, g.Charts[1]);
   const TMarriageChart chart = Marriage_Chart_Of(g.Points_1, g.Aspects_1, g.Cusp_Signs_1, g.House_Rulers_1);
   const std::string path = Join_Path(g.Sys_Dir, kMarriageReportFile);
   std::string error;

@@ -110,10 +110,7 @@ std::string Return_Moment_Line(const TInData& record) {
 }
 
 bool Compute_Return_Chart(TMainvar7& g) {
-  const bool houses = Compute_Chart(g.Person_1, g.Settings.House_System, g.Settings, g.Points_1,
-                                    g.Aspects_1, g.Cusps_1, g.Star_Table_1, g.Lots_1,
-                                    g.Lot_Aspects_1, g.Cusp_Signs_1, g.House_Scores_1,
-                                    g.House_Rulers_1, g.House_Numbers);
+  const bool houses = Compute_Chart(g.Person_1, g.Settings.House_System, g.Settings, g.Charts[1]);
   Cross_Aspect_Matrix(g.Points_1, g.Points_2, g.Aspects_3);
   if (houses) {
     Houses_Of_Points(g.Points_1, g.Cusps_1, g.Return_Houses);

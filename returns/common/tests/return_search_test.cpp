@@ -283,9 +283,7 @@ TEST_F(ReturnSearchTest, ReturnChartKeepsThePersonsSexAndFillsTheHouseArrays) {
   natal.Coords = " 37°37’ВД  55°45’СШ";
   natal.DayNumber = Date_To_Day(12, 4, 1961, 6, 7, 0);
   natal.Sex = "F";
-  ASSERT_TRUE(Compute_Chart(natal, 0, g.Settings, g.Points_2, g.Aspects_2, g.Cusps_2,
-                            g.Star_Table_2, g.Lots_2, g.Lot_Aspects_2, g.Cusp_Signs_2,
-                            g.House_Scores_2, g.House_Rulers_2, g.House_Numbers_2));
+  ASSERT_TRUE(Compute_Chart(natal, 0, g.Settings, g.Charts[2]));
   g.Person_1 = natal;
   const TReturnSearch r = Find_Solar_Return(g.Points_2[0].Longitude, 12, 4, 2026);
   ASSERT_TRUE(r.Found);
@@ -305,9 +303,7 @@ TEST_F(ReturnSearchTest, ReturnChartKeepsThePersonsSexAndFillsTheHouseArrays) {
   // The house strength weighs by the person's sex: as the chart computed
   // directly for a woman, not as for a man.
   TMainvar7 w = g;
-  Compute_Chart(g.Person_1, 0, w.Settings, w.Points_1, w.Aspects_1, w.Cusps_1, w.Star_Table_1,
-                w.Lots_1, w.Lot_Aspects_1, w.Cusp_Signs_1, w.House_Scores_1, w.House_Rulers_1,
-                w.House_Numbers);
+  Compute_Chart(g.Person_1, 0, w.Settings, w.Charts[1]);
   EXPECT_EQ(g.House_Scores_1, w.House_Scores_1);
 }
 
