@@ -167,8 +167,7 @@ bool TZ_BonatiForm::FormActivate() {
   hour_->setValue(now.hour());
   minute_->setValue(now.minute());
   if (!Tool_Person_Ready(g.Person_1)) return false;
-  Compute_Chart(g.Person_1, 0, g.Points_1, g.Aspects_1, g.Cusps_1, g.Star_Table_1, g.Lots_1, g.Lot_Aspects_1,
-                g.Cusp_Signs_1, g.House_Scores_1, g.House_Rulers_1);
+  Compute_Chart(g.Person_1, 0, g.Settings, g.Charts[1]);
   ready_ = true;
   return true;
 }

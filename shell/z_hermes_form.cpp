@@ -111,8 +111,7 @@ bool TZ_HermesForm::FormActivate() {
     setWindowTitle(QStringLiteral("Трутина Гермеса"));
     return false;
   }
-  Compute_Chart(g.Person_1, 0, g.Points_1, g.Aspects_1, g.Cusps_1, g.Star_Table_1, g.Lots_1, g.Lot_Aspects_1,
-                g.Cusp_Signs_1, g.House_Scores_1, g.House_Rulers_1);
+  Compute_Chart(g.Person_1, 0, g.Settings, g.Charts[1]);
   const TInData& p = g.Person_1;
   setWindowTitle(QStringLiteral("  ") + Q(p.PersonName) + QStringLiteral(" ") + Q(p.DateText) + QStringLiteral("  ") +
                  Q(p.TimeText) + QStringLiteral("  ") + Q(p.PlaceName) + QStringLiteral(" ") +

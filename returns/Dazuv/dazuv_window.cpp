@@ -228,11 +228,8 @@ void TZ_SolarForm::Form_Activate() {
   SpinEdit1->Set_Text(QString::number(QDate::currentDate().year()));
   v.Texts_File = v.Main_Dir + "TEXTS\\Dazuv.txt";
   Notebook1->setCurrentIndex(Page_Karta);
-  Copy_Chart(v.Points_1, v.Points_2, v.Person_1, v.Person_3, v.Cusps_1, v.Cusps_2);
-  if (person_ready_)
-    Compute_Chart(v.Person_3, v.Settings.House_System, v.Settings, v.Points_2, v.Aspects_2,
-                  v.Cusps_2, v.Star_Table_2, v.Lots_2, v.Lot_Aspects_2, v.Cusp_Signs_2,
-                  v.House_Scores_2, v.House_Rulers_2, v.House_Numbers_2);
+  Copy_Chart(v.Charts[1], v.Charts[2], v.Person_1, v.Person_3);
+  if (person_ready_) Compute_Chart(v.Person_3, v.Settings.House_System, v.Settings, v.Charts[2]);
   // The return matrices hold no aspect until a return is found.
   Clear_Return_Slots(v);
   Set_Caption(QStringLiteral("  Гороскоп солнечного возвращения     "), {73, 76, 86, 88, 96, 99, 124});
