@@ -5,29 +5,23 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <cstdio>
 
-#include "files.h"
+#include "chart_test_support.h"
+#include "main_folder.h"
 #include "mainvar7.h"
 #include "person_line.h"
 #include "raziz_window.h"
-#include "registry.h"
 #include "time_angles.h"
 
 namespace {
 
+// The main folder the shell lays out, with a person in Client.dat.
 struct TBenchFolder {
-  QTemporaryDir dir;
+  TTestMainFolder folder{{"TEXTS", "T_Raziz"}};
   TBenchFolder() {
-    const QString sys = dir.path() + QStringLiteral("/System/");
-    QDir().mkpath(sys);
-    for (const QString& f : QDir(QStringLiteral(ORVALIS_EPHE_DIR)).entryList(QDir::Files))
-      QFile::link(QStringLiteral(ORVALIS_EPHE_DIR "/") + f, sys + f);
-    QFile::copy(QStringLiteral(ORVALIS_SOURCE_DIR "/data/System/Set_Rezu.dat"), sys + QStringLiteral("Set_Rezu.dat"));
-    QFile::copy(QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf"), dir.path() + QStringLiteral("/Sigilla3.ttf"));
+    folder.Link_Ephemeris();
+    folder.Copy_Data(QStringLiteral("System/Set_Rezu.dat"));
+    folder.Copy_Glyph_Font();
     TInData p;
     p.PersonName = "Иванова Анна";
     p.DateText = "15.06.1990";
@@ -35,14 +29,12 @@ struct TBenchFolder {
     p.PlaceName = "Москва";
     p.ZoneText = "3";
     p.SeasonFlag = "Л";
-    p.Coords = " 37°37’ВД  55°45’СШ";
+    p.Coords = chart_test::Place(37, 37, true, 55, 45, true);
     p.Sex = "F";
     p.DayNumber = Date_To_Day(15, 6, 1990, 8, 30, 0);
     std::string line;
     Make_Person_Line(p, true, line);
-    Write_File_Atomic((sys + QStringLiteral("Client.dat")).toStdString(), line + "\r\n");
-    Registry_Use_Folder(dir.path() + QStringLiteral("/config"));
-    QDir::setCurrent(dir.path());
+    folder.Put_File(QStringLiteral("System/Client.dat"), line + "\r\n");
   }
 };
 

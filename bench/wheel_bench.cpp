@@ -1,7 +1,7 @@
 // Drawing the wheel of a full chart (all 31 points and the 12 cusps shown,
 // every aspect kind on) on a 1000 x 1000 canvas. Target: well under a frame,
 // below 5 ms. Links shared_ui.
-#include "../shared_ui/tests/chart_fixture.h"
+#include "chart_fixture.h"
 #include "chart_wheel.h"
 
 #include <benchmark/benchmark.h>

@@ -1,19 +1,36 @@
-# orvalis_add_tests(<folder-name> LIBS <libs...>)
+# orvalis_add_tests(<folder-name> LIBS <libs...>
+#                   [TIMEOUT <seconds>] [TIMEOUTS <file stem> <seconds> ...])
 # Every tests/*_test.cpp of the calling folder becomes one GoogleTest program
 # and one CTest test named <folder-name>.<file stem>. Files in tests/ that do
-# not end in _test.cpp are shared fixtures linked into each of them.
+# not end in _test.cpp are shared fixtures linked into each of them. Each
+# program links the testing library (test application, temporary main
+# folder, chart fixtures) and finds its headers by name.
+#
+# A test is stopped after TIMEOUT seconds (60 unless given); TIMEOUTS gives a
+# test program that needs more its own limit, e.g.
+#   orvalis_add_tests(raziz LIBS raziz_lib TIMEOUTS natal_window_test 120)
+# A test that meets a modal window it did not expect fails within seconds
+# (the watchdog of testing/qt_test_app.h), so the limit only stops a test
+# that is stuck in its own work.
+set(ORVALIS_TEST_TIMEOUT 60 CACHE STRING "Seconds a test program may run unless its folder says otherwise")
+
 function(orvalis_add_tests prefix)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;TIMEOUTS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${ORVALIS_TEST_TIMEOUT})
+  endif()
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
   file(GLOB helper_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   list(REMOVE_ITEM helper_sources ${test_sources} "")
+  set(stems "")
   foreach(src ${test_sources})
     get_filename_component(stem ${src} NAME_WE)
+    list(APPEND stems ${stem})
     set(target ${prefix}_${stem})
     add_executable(${target} ${src} ${helper_sources})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVALIS_TEST_BIN_DIR})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} testing GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${target} PRIVATE
       ORVALIS_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
       ORVALIS_BINARY_DIR="${CMAKE_BINARY_DIR}"
@@ -26,14 +43,20 @@ function(orvalis_add_tests prefix)
     add_test(NAME ${prefix}.${stem} COMMAND ${target})
     set_tests_properties(${prefix}.${stem} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      TIMEOUT 600)
+      TIMEOUT ${ARG_TIMEOUT})
   endforeach()
-endfunction()
-
-# orvalis_add_program(<name> SOURCES <files...> LIBS <libs...>)
-# A chart program: one executable named as the system knows it.
-function(orvalis_add_program name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  # Own limits; a stem that names no test program is a mistake, not a no-op.
+  set(pairs ${ARG_TIMEOUTS})
+  list(LENGTH pairs n)
+  while(n GREATER 1)
+    list(POP_FRONT pairs stem seconds)
+    if(NOT stem IN_LIST stems)
+      message(FATAL_ERROR "orvalis_add_tests(${prefix}): TIMEOUTS names ${stem}, which is not a tests/*_test.cpp")
+    endif()
+    set_tests_properties(${prefix}.${stem} PROPERTIES TIMEOUT ${seconds})
+    list(LENGTH pairs n)
+  endwhile()
+  if(n EQUAL 1)
+    message(FATAL_ERROR "orvalis_add_tests(${prefix}): TIMEOUTS takes pairs of a file stem and seconds")
+  endif()
 endfunction()

@@ -1,6 +1,6 @@
 #include "print_prims.h"
 
-#include "../../platform/tests/qt_test_app.h"
+#include "qt_test_app.h"
 #include "mainvar7.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "../../../platform/tests/qt_test_app.h"
+#include "qt_test_app.h"
 #include "month_graph.h"
 
 namespace {

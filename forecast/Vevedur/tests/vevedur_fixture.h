@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "../../../platform/tests/qt_test_app.h"
+#include "qt_test_app.h"
 #include "files.h"
 #include "help.h"
 #include "mainvar7.h"

@@ -12,22 +12,23 @@
 
 #include <cmath>
 
-#include "../../../natal/Raziz/tests/raziz_fixture.h"
 #include "crossing.h"
 #include "natal_window.h"
+#include "program_fixture.h"
 #include "positions.h"
 #include "return_search.h"
 
 namespace {
 
-using namespace raziz_test;
+using namespace program_test;
 
-class DazuvWindowTest : public TMainFolder {
+class DazuvWindowTest : public TProgramFolderTest {
  protected:
+  DazuvWindowTest() : TProgramFolderTest({"TEXTS", "T_Solar"}, {"Set_Rezu.dat", "Set_Sola.dat"}) {}
+
   void SetUp() override {
-    TMainFolder::SetUp();
-    QFile::copy(QStringLiteral(ORVALIS_SOURCE_DIR "/data/System/Set_Sola.dat"),
-                QString::fromStdString(sys_ + "Set_Sola.dat"));
+    TProgramFolderTest::SetUp();
+    if (HasFatalFailure()) return;
     // A woman born in Moscow.
     Write_Bytes(sys_ + "Client.dat", Person_Line(Known_Person("F")) + "\r\n");
   }

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "../../../platform/tests/qt_test_app.h"
+#include "qt_test_app.h"
 #include "chart_houses.h"
 #include "settings_file.h"
 

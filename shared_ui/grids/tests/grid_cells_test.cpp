@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "../../../platform/tests/qt_test_app.h"
+#include "qt_test_app.h"
 #include "glyph_font.h"
 #include "grid_cells.h"
 

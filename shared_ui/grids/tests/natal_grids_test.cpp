@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "../../../platform/tests/qt_test_app.h"
+#include "qt_test_app.h"
 #include "natal_grids.h"
 
 namespace {

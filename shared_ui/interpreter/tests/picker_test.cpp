@@ -2,7 +2,7 @@
 // own), the order in which they run, and the kinds of list click.
 #include <gtest/gtest.h>
 
-#include "../../../platform/tests/qt_test_app.h"
+#include "qt_test_app.h"
 #include "message_box.h"
 #include "text_picker.h"
 

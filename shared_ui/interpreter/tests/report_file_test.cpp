@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "../../../platform/tests/qt_test_app.h"
+#include "qt_test_app.h"
 #include "files.h"
 #include "keyed_text.h"
 #include "message_box.h"

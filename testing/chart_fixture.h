@@ -3,7 +3,7 @@
 // depend on the ephemeris.
 #pragma once
 
-#include "../../platform/tests/qt_test_app.h"
+#include "qt_test_app.h"
 #include "mainvar7.h"
 
 #include <QFontDatabase>

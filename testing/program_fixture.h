@@ -1,0 +1,113 @@
+// A temporary main folder for a chart program's tests: System with the
+// ephemeris files, the shipped settings files the program names and a
+// Client.dat of a known person; the program's text folders; the glyph font
+// in the main folder; the registry values of the shell in a private
+// settings folder; message boxes, core notices and program starts recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chart_test_support.h"
+#include "files.h"
+#include "folder_fixture.h"
+#include "keyed_text.h"
+#include "mainvar7.h"
+#include "message_box.h"
+#include "notifier.h"
+#include "person_line.h"
+#include "process.h"
+#include "registry.h"
+#include "text_codec.h"
+#include "time_angles.h"
+
+namespace program_test {
+
+using chart_test::Place;
+
+// Moscow, 15 June 1990 12:30:00 local summer time (zone 3): 08:30 UT.
+inline TInData Known_Person(const std::string& sex = "M") {
+  TInData p;
+  p.PersonName = "Иванова Анна";
+  p.DateText = "15.06.1990";
+  p.TimeText = "12:30:00";
+  p.PlaceName = "Москва";
+  p.ZoneText = "3";
+  p.SeasonFlag = "Л";
+  p.Coords = Place(37, 37, true, 55, 45, true);
+  p.Sex = sex;
+  p.DayNumber = Date_To_Day(15, 6, 1990, 8, 30, 0);
+  return p;
+}
+
+inline std::string Person_Line(const TInData& p) {
+  std::string line;
+  EXPECT_TRUE(Make_Person_Line(p, true, line));
+  return line;
+}
+
+inline void Write_Bytes(const std::string& path, const std::string& bytes) {
+  Make_Folders(QFileInfo(QString::fromStdString(path)).absolutePath().toStdString());
+  ASSERT_TRUE(Write_File_Atomic(path, bytes));
+}
+
+inline std::string Read_Bytes(const std::string& path) {
+  std::string bytes;
+  Read_File_Bytes(path, bytes);
+  return bytes;
+}
+
+// One keyed record: header with the keys, then the body lines, then '@'.
+inline std::string Record(const TTextKeys& keys, const std::string& body_utf8) {
+  std::string header;
+  EXPECT_TRUE(Format_Record_Header(keys, header));
+  std::string body;
+  EXPECT_TRUE(Utf8_To_Cp1251(body_utf8, body));
+  return header + "\r\n" + body + "@\r\n";
+}
+
+class TProgramFolderTest : public TMainFolderTest {
+ protected:
+  // The subfolders of the main folder (TEXTS and the program's text
+  // folders) and the settings files copied from data/System.
+  TProgramFolderTest(std::vector<std::string> subfolders, std::vector<std::string> settings_files)
+      : TMainFolderTest(std::move(subfolders)), settings_files_(std::move(settings_files)) {}
+
+  void SetUp() override {
+    TMainFolderTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Folder().Link_Ephemeris());
+    for (const std::string& f : settings_files_)
+      ASSERT_TRUE(Folder().Copy_Data(QStringLiteral("System/") + QString::fromStdString(f))) << f;
+    ASSERT_TRUE(Folder().Copy_Glyph_Font());
+    Write_Bytes(sys_ + "Client.dat", Person_Line(Known_Person()) + "\r\n");
+    ASSERT_TRUE(Folder().Register_Shell_Folders());
+
+    Set_Record_Closing(TRecordClosing::Three_Crlf);
+    messages_ = std::make_unique<TMessageRecorder>();
+    launches_ = std::make_unique<TLaunchRecorder>();
+    // Core notices become message boxes, as the program wires them.
+    Set_Notifier([](TNoticeKind, const std::string& text) { Show_Error(QString::fromStdString(text)); });
+  }
+
+  void TearDown() override {
+    Set_Notifier({});
+    launches_.reset();
+    messages_.reset();
+    Reset_Record_Closing();
+    TMainFolderTest::TearDown();
+  }
+
+  std::unique_ptr<TMessageRecorder> messages_;
+  std::unique_ptr<TLaunchRecorder> launches_;
+
+ private:
+  std::vector<std::string> settings_files_;
+};
+
+}  // namespace program_test
