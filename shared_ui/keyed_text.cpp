@@ -61,20 +61,11 @@ std::size_t Count_Cr(std::string_view text) {
   return n;
 }
 
+// Appends to an existing file (a new one is written whole); on any failure
+// the file keeps its old length, so no cut record is left in it.
 bool Append_Bytes(const std::string& path, std::string_view bytes, std::string& error) {
-  const std::string p = Resolve_Path(path);
-  std::FILE* f = std::fopen(p.c_str(), "ab");
-  if (!f) {
-    error = p;
-    return false;
-  }
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  const bool closed = std::fclose(f) == 0;
-  if (!ok || !closed) {
-    error = p;
-    return false;
-  }
-  return true;
+  if (!File_Exists(path)) return Write_File_Atomic(path, bytes, &error);
+  return Append_File_Bytes(path, bytes, &error);
 }
 
 void Show_Bad_Header(const std::string& text_file, int line) {
@@ -227,7 +218,7 @@ bool Append_Text_Record(const std::string& text_file, const std::string& report_
   if (Count_Cr(body) < 2) return true;
   std::string error;
   if (!Append_Bytes(report_file, body + std::string(Record_Closing_Bytes(Record_Closing())), error)) {
-    Show_Error(QStringLiteral("Не удалось дописать отчет %1").arg(Q(report_file)));
+    Show_Error(QStringLiteral("Не удалось дописать отчет %1\n%2").arg(Q(report_file), Q(error)));
     return false;
   }
   return true;
@@ -260,7 +251,7 @@ bool Extract_Text_Record(const std::string& text_file, const std::string& edit_f
   if (Count_Cr(body) < 2) return true;
   std::string error;
   if (!Append_Bytes(edit_file, body, error)) {
-    Show_Error(QStringLiteral("Не удалось записать рабочий файл %1").arg(Q(edit_file)));
+    Show_Error(QStringLiteral("Не удалось записать рабочий файл %1\n%2").arg(Q(edit_file), Q(error)));
     return false;
   }
   return true;

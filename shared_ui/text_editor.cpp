@@ -61,9 +61,11 @@ bool Merge_Record_Bytes(std::string_view source, std::string_view body, const TT
   std::string out;
   out.reserve(source.size() + body.size() + 64);
   std::size_t pos = 0;
+  std::size_t last_body = std::string_view::npos;  // body start of the last header line
   while (pos < source.size()) {
     std::size_t next = 0;
     const std::string_view line = Line_At(source, pos, next);
+    if (!line.empty() && line[0] == '*') last_body = next;
     if (line.empty() || line[0] != '*') {
       out.append(source.substr(pos, next - pos));
       pos = next;
@@ -98,8 +100,16 @@ bool Merge_Record_Bytes(std::string_view source, std::string_view body, const TT
     message = QStringLiteral("Ключи записи не помещаются в заголовок (от -99 до 999); текст не сохранен.");
     return false;
   }
+  // A last record without its '@' would take the new header into its body.
+  if (last_body != std::string_view::npos && source.find('@', last_body) == std::string_view::npos) {
+    message = QStringLiteral("Последняя запись файла не закрыта символом '@': новая запись слилась бы с ней.\n"
+                             "Закройте ее символом '@'. Файл не изменен.");
+    return false;
+  }
   out.assign(source);
-  if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += "\r\n";
+  // The header starts a line of its own: after a bare CR the LF is added.
+  if (!out.empty() && out.back() == '\r') out += '\n';
+  else if (!out.empty() && out.back() != '\n') out += "\r\n";
   out += header;
   out += "\r\n";
   out.append(body);

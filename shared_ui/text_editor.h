@@ -31,7 +31,9 @@ bool Check_Record_Body(std::string_view body, QString& message);
 //    stays;
 //  - header lines before it keep only columns 1..29; everything else is
 //    copied byte for byte;
-//  - without such a header the record is added at the end of the file.
+//  - without such a header the record is added at the end of the file, on a
+//    line of its own (after a bare CR the LF is added), unless the file's
+//    last record has no closing '@' (then it is refused).
 // False with the reason in `message` when the body is refused, the found
 // record has no closing '@' (merging would swallow the rest of the file) or
 // the keys cannot be written in a header.

@@ -232,6 +232,30 @@ TEST_F(KeyedText, ExtractAppendsToTheEditFileAndLeavesItAloneWithoutARecord) {
   EXPECT_TRUE(messages.messages.empty());
 }
 
+// A full disk while appending or extracting: the report or the edit file
+// keeps exactly what it had, and the box says why.
+TEST_F(KeyedText, AFullDiskLeavesNoCutRecord) {
+  Write(text, H1 + "one\r\ntwo\r\n" + std::string(5000, 'x') + "\r\n@");
+  const std::string edit = root + "System/ReEditR.tmp";
+  Write(edit, "old");
+  for (const TFileStep step : {TFileStep::Write, TFileStep::Fsync}) {
+    messages.Clear();
+    TFileFaultInjector inject([&](TFileStep s, const std::string&) { return s == step ? ENOSPC : 0; });
+    EXPECT_FALSE(Append_Text_Record(text, report, 1, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(Read(report), "HEAD\r");
+    EXPECT_FALSE(Extract_Text_Record(text, edit, 1, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(Read(edit), "old");
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("нет места на диске")));
+    EXPECT_TRUE(messages.messages[1].text.contains(QString::fromStdString(edit)));
+  }
+  // A new edit file that cannot be written is not left half-made.
+  const std::string fresh = root + "System/New.tmp";
+  TFileFaultInjector inject([](TFileStep s, const std::string&) { return s == TFileStep::Write ? ENOSPC : 0; });
+  EXPECT_FALSE(Extract_Text_Record(text, fresh, 1, 0, 0, 0, 0, 0, 0));
+  EXPECT_FALSE(File_Exists(fresh));
+}
+
 TEST_F(KeyedText, ExtractKeepsTheSameLimitAsTheReport) {
   // A record the report can use can be edited too.
   const std::string lines = "a\r\nb\r\n";

@@ -63,6 +63,12 @@ TEST(MergeRecord, ReplacesTheFirstMatchingBody) {
       {"not in the file, which ends with a line end", H2 + "   kept\r\nx\r\n@\r\n", "n\r\n",
        H2 + "   kept\r\nx\r\n@\r\n" + H1 + "\r\nn\r\n@\r\n"},
       {"empty file", "", "n\r\nm\r\n", H1 + "\r\nn\r\nm\r\n@\r\n"},
+      {"not in the file, which ends with a bare CR", H2 + "\r\nx\r\n@\r", "n\r\n",
+       H2 + "\r\nx\r\n@\r\n" + H1 + "\r\nn\r\n@\r\n"},
+      {"not in the file, which ends with a bare LF", H2 + "\r\nx\r\n@\n", "n\r\n",
+       H2 + "\r\nx\r\n@\n" + H1 + "\r\nn\r\n@\r\n"},
+      {"text after the last record's '@' stays", H2 + "\r\nx\r\n@ end\r", "n\r\n",
+       H2 + "\r\nx\r\n@ end\r\n" + H1 + "\r\nn\r\n@\r\n"},
   };
   for (const auto& c : cases) {
     std::string merged;
@@ -90,6 +96,8 @@ TEST(MergeRecord, RefusesWhatWouldBreakTheFile) {
       {"body over the limit", H1 + "\r\na\r\n@", std::string(Text_Record_Limit, 'x'), K1},
       {"record without its '@'", H2 + "\r\nc\r\n@\r\n" + H1 + "\r\na\r\nb\r\n", "n\r\n", K1},
       {"keys that do not fit a header", "", "n\r\n", {1000, 0, 0, 0, 0, 0, 0}},
+      {"another record at the end without its '@'", H2 + "\r\nc\r\nd\r\n", "n\r\n", K1},
+      {"the last of several records without its '@'", H2 + "\r\nc\r\n@\r\n" + H2 + "\r\nd\r", "n\r\n", K1},
   };
   for (const auto& c : cases) {
     std::string merged = "unchanged";
@@ -102,6 +110,24 @@ TEST(MergeRecord, RefusesWhatWouldBreakTheFile) {
   std::string merged;
   QString message;
   EXPECT_TRUE(Merge_Record_Bytes("", std::string(Text_Record_Limit - 1, 'x'), K1, merged, message));
+}
+
+// A file ending in a bare CR: the added record is found, and saving it again
+// replaces it instead of adding another copy.
+TEST(MergeRecord, ARecordAddedAfterABareCrIsFoundAndSavedOnce) {
+  std::string file = H2 + "\r\nx\r\n@\r";
+  for (const char* body : {"first\r\n", "second\r\n", "third\r\n"}) {
+    std::string merged;
+    QString message;
+    ASSERT_TRUE(Merge_Record_Bytes(file, body, K1, merged, message)) << message.toStdString();
+    file = merged;
+    const TFoundRecord found = Find_Text_Record(file, K1);
+    ASSERT_EQ(found.result, TFindResult::Found);
+    EXPECT_EQ(file.substr(found.body_begin, found.at_pos - found.body_begin), body);
+  }
+  std::size_t headers = 0;
+  for (std::size_t p = file.find(H1); p != std::string::npos; p = file.find(H1, p + 1)) ++headers;
+  EXPECT_EQ(headers, 1u);
 }
 
 TEST(MemoText, ExtractedRecordOpensAsItsLines) {
