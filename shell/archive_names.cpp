@@ -1,5 +1,7 @@
 #include "archive_names.h"
 
+#include "text_codec.h"
+
 #include <QDir>
 
 namespace {
@@ -32,6 +34,13 @@ TArchiveNameFault Check_Archive_Name(const QString& name) {
   }
   if (name.startsWith(u'.') || name.contains(QStringLiteral(".."))) return TArchiveNameFault::Not_A_File_Name;
   if (Is_Device_Name(name)) return TArchiveNameFault::Not_A_File_Name;
+  if (name.back().isSpace()) return TArchiveNameFault::Trailing_Blank;
+  // Every character is one the code page holds and one that shows (a lone
+  // surrogate comes out of toUcs4 as U+FFFD, which the code page lacks).
+  for (const uint cp : name.toUcs4()) {
+    if (Cp1251_Byte_Of(static_cast<char32_t>(cp)) < 0) return TArchiveNameFault::Not_In_Code_Page;
+    if (cp == 0xAD || cp == 0x98 || (cp >= 0x80 && cp < 0xA0)) return TArchiveNameFault::Not_In_Code_Page;
+  }
   return TArchiveNameFault::None;
 }
 

@@ -367,6 +367,16 @@ void TZCopyClientForm::Ok_Click() {
                                 "начинаться с точки, содержать \"..\" или быть именем устройства "
                                 "(CON, PRN, AUX, NUL, COM1, LPT1 ...)   "));
       break;
+    case TArchiveNameFault::Trailing_Blank:
+      Show_Error(QStringLiteral("   Имя архива \"") + name +
+                 QStringLiteral("\" недопустимо: оно не может кончаться пробелом   "));
+      break;
+    case TArchiveNameFault::Not_In_Code_Page:
+      Show_Error(QStringLiteral("   Имя архива \"") + name +
+                 QStringLiteral("\" недопустимо: в нем есть знак, который нельзя записать в кодировке 1251, "
+                                "или невидимый знак. Используйте русские и латинские буквы, цифры и знаки "
+                                "препинания   "));
+      break;
     case TArchiveNameFault::None: {
       const std::string folder = Mainvar7().Main_Dir + "Archivs/";
       Make_Folders(Resolve_Path(folder));

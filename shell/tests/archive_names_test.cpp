@@ -48,9 +48,31 @@ TEST(ArchiveNames, NewNamesAreFileNamesInsideTheArchiveFolderOnly) {
       {"aux", TArchiveNameFault::Not_A_File_Name},
       {"COM1", TArchiveNameFault::Not_A_File_Name},
       {"lpt9.dat", TArchiveNameFault::Not_A_File_Name},
+      {"a\nb", TArchiveNameFault::Not_A_File_Name},
+      {"a\rb", TArchiveNameFault::Not_A_File_Name},
+      {"Archiv2 ", TArchiveNameFault::Trailing_Blank},
+      {"Archiv2\xC2\xA0", TArchiveNameFault::Trailing_Blank},               // no-break space
+      {"Archiv2\t", TArchiveNameFault::Not_A_File_Name},
+      {"Arch\xE2\x80\x8Biv1", TArchiveNameFault::Not_In_Code_Page},        // zero-width space
+      {"Arch\xE2\x80\x8Div1", TArchiveNameFault::Not_In_Code_Page},        // zero-width joiner
+      {"\xE2\x80\xAEArchiv1", TArchiveNameFault::Not_In_Code_Page},        // right-to-left override
+      {"Arch\xE2\x80\x8Eiv", TArchiveNameFault::Not_In_Code_Page},         // left-to-right mark
+      {"Arch\xC2\xADiv1", TArchiveNameFault::Not_In_Code_Page},             // soft hyphen
+      {"Arch\xC2\x85iv1", TArchiveNameFault::Not_In_Code_Page},             // a C1 control
+      {"\xE6\x9D\xB1\xE4\xBA\xAC", TArchiveNameFault::Not_In_Code_Page},  // not in code page 1251
+      {"Ёлка №2 «новая»", TArchiveNameFault::None},                           // all in code page 1251
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Check_Archive_Name(QString::fromUtf8(c.name)), c.fault) << "name \"" << c.name << "\"";
+  }
+}
+
+TEST(ArchiveNames, LoneSurrogatesAreRefused) {
+  for (const char16_t unit : {char16_t(0xD800), char16_t(0xDBFF), char16_t(0xDC00), char16_t(0xDFFF)}) {
+    QString name = QStringLiteral("Arch");
+    name += QChar(unit);
+    name += QStringLiteral("iv");
+    EXPECT_EQ(Check_Archive_Name(name), TArchiveNameFault::Not_In_Code_Page) << int(unit);
   }
 }
 

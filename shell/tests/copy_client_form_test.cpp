@@ -360,6 +360,9 @@ TEST_F(TCopyClientTest, CreationRefusesBadAndExistingNamesAndNeverHangs) {
       {"Arch?", "недопустимо"},
       {"NUL", "недопустимо"},
       {"com1.txt", "недопустимо"},
+      {"Новый ", "кончаться пробелом"},
+      {"Но\xE2\x80\x8Bвый", "кодировке 1251"},
+      {"Новый\nАрхив", "недопустимо"},
       {"archiv1", "уже существует"},  // the existing Archiv1, in another case
       {"Second", "уже существует"},
   };
