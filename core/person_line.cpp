@@ -66,6 +66,20 @@ TCalendarMoment Moment_Of(double x) {
   return m;
 }
 
+// C0 controls, DEL and the C1 controls (as UTF-8).
+bool Has_Control_Character(std::string_view utf8) {
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    char32_t cp = 0;
+    if (!Decode_Utf8_At(utf8, i, cp)) {
+      ++i;
+      continue;  // not UTF-8: the encoder refuses it and names the field
+    }
+    if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return true;
+  }
+  return false;
+}
+
 std::string Strip_Line_End(std::string_view line) {
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
   return std::string(line);
@@ -121,6 +135,10 @@ bool Parse_Person_Line(std::string_view raw_line, TInData& person, TSummerHour s
     x += kOneSecond;
     ut = Day_To_Date(x);
   }
+  const std::string years = "номер дня по Всемирному времени для дат с " + std::to_string(kFirstPersonYear) +
+                            " по " + std::to_string(kLastPersonYear) + " год";
+  if (ut.Year < kFirstPersonYear || ut.Year > kLastPersonYear)
+    return Field_Error(error, "номер дня", kDayNumberColumns, Column_Text(line, kDayNumberColumns), years);
   p.UtDay = ut.Day;
   p.UtMonth = ut.Month;
   p.UtYear = ut.Year;
@@ -131,6 +149,8 @@ bool Parse_Person_Line(std::string_view raw_line, TInData& person, TSummerHour s
   double local = x + zone / 24.0;
   if (is_summer && summer == TSummerHour::Added) local += kOneHour;
   const TCalendarMoment lm = Moment_Of(local);
+  if (lm.Year < kFirstPersonYear || lm.Year > kLastPersonYear)
+    return Field_Error(error, "номер дня", kDayNumberColumns, Column_Text(line, kDayNumberColumns), years);
   p.LocalDay = lm.Day;
   p.LocalMonth = lm.Month;
   p.LocalYear = lm.Year;
@@ -162,7 +182,19 @@ bool Make_Person_Line(const TInData& person, bool with_day_number, std::string& 
                       std::string* error) {
   std::string out;
   out.reserve(static_cast<std::size_t>(kNoteColumns.First + kNoteColumns.Width));
-  auto put = [&](std::string_view text, TPersonColumn c, std::string_view field) {
+  auto put = [&](std::string_view text, TPersonColumn c, std::string_view field, bool may_cut = true) {
+    if (Has_Control_Character(text)) {
+      if (error)
+        *error = "Поле \"" + std::string(field) + "\" содержит управляющий знак (перевод строки, табуляцию "
+                 "или другой); такое поле нельзя записать в файл.";
+      return false;
+    }
+    if (!may_cut && Utf8_Length(text) > static_cast<std::size_t>(c.Width)) {
+      if (error)
+        *error = "Поле \"" + std::string(field) + "\" (\"" + std::string(text) + "\") не помещается в " +
+                 std::to_string(c.Width) + " знаков; оно не может быть обрезано.";
+      return false;
+    }
     std::string bytes;
     if (!Utf8_To_Cp1251(Fit_Field(text, static_cast<std::size_t>(c.Width)), bytes)) {
       if (error)
@@ -175,13 +207,18 @@ bool Make_Person_Line(const TInData& person, bool with_day_number, std::string& 
     return true;
   };
   const std::string day = with_day_number ? Day_Number_Text(person.DayNumber) : std::string();
-  if (!put(person.PersonName, kNameColumns, "имя") || !put(person.DateText, kDateColumns, "дата") ||
-      !put(person.TimeText, kTimeColumns, "время") ||
+  if (with_day_number && (!std::isfinite(person.DayNumber) || std::fabs(person.DayNumber) > kDayNumberLimit ||
+                          day.find_first_not_of(' ') == std::string::npos)) {
+    if (error) *error = "Поле \"номер дня\" не помещается в свои колонки; строка не записана.";
+    return false;
+  }
+  if (!put(person.PersonName, kNameColumns, "имя") || !put(person.DateText, kDateColumns, "дата", false) ||
+      !put(person.TimeText, kTimeColumns, "время", false) ||
       !put(person.PlaceName, kPlaceNameColumns, "место") ||
-      !put(person.ZoneText, kZoneColumns, "часовой пояс") ||
-      !put(person.SeasonFlag, kSeasonColumns, "летнее время") ||
+      !put(person.ZoneText, kZoneColumns, "часовой пояс", false) ||
+      !put(person.SeasonFlag, kSeasonColumns, "летнее время", false) ||
       !put(person.Coords, kCoordsColumns, "координаты места") ||
-      !put(person.Sex, kSexColumns, "пол") || !put(day, kDayNumberColumns, "номер дня") ||
+      !put(person.Sex, kSexColumns, "пол") || !put(day, kDayNumberColumns, "номер дня", false) ||
       !put("", kSpareColumns, "резерв"))
     return false;
 
@@ -189,7 +226,11 @@ bool Make_Person_Line(const TInData& person, bool with_day_number, std::string& 
   // line.
   std::string note = person.Note;
   for (char& ch : note)
-    if (ch == '\r' || ch == '\n') ch = ' ';
+    if (ch == '\r' || ch == '\n' || ch == '\t') ch = ' ';
+  if (Has_Control_Character(note)) {
+    if (error) *error = "Поле \"примечание\" содержит управляющий знак; такое поле нельзя записать в файл.";
+    return false;
+  }
   std::string note_bytes;
   const std::size_t note_len =
       std::min(Utf8_Length(note), static_cast<std::size_t>(kNoteColumns.Width));

@@ -32,6 +32,11 @@ inline constexpr TPersonColumn kDayNumberColumns{112, 15};
 inline constexpr TPersonColumn kSpareColumns{128, 10};
 inline constexpr TPersonColumn kNoteColumns{139, 113};
 
+// The years a person line's date can hold ("DD.MM.YYYY"): a day number whose
+// UT or local date falls outside them is refused by the reader.
+inline constexpr int kFirstPersonYear = 1;
+inline constexpr int kLastPersonYear = 9999;
+
 // Whether the summer hour of the season flag is added to the local time when
 // a line is read. Three programs (the profection, overlay and harmonic
 // programs) read the current person without it.
@@ -52,7 +57,10 @@ bool Parse_Person_Line(std::string_view line, TInData& person,
 // (line breaks in it become blanks). The day-number columns hold the day
 // number when `with_day_number` is set, blanks otherwise; the spare field is
 // always blank. False, with `error` naming the field, when a field holds a
-// character the code page cannot hold.
+// character the code page cannot hold or a control character (a line break
+// would split the file's lines; in the note line breaks and tabs become
+// blanks), or when the date, time, zone or day number does not fit its
+// columns (they are never cut).
 bool Make_Person_Line(const TInData& person, bool with_day_number, std::string& line,
                       std::string* error = nullptr);
 

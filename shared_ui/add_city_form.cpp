@@ -118,6 +118,15 @@ void TInput3KForm::Continue_Click() {
     name_->setFocus();
     return;
   }
+  // A pasted line break would start a line of its own in the atlas.
+  for (const QChar c : name) {
+    if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+      Show_Error(QStringLiteral(" Название города содержит управляющий знак (перевод строки, табуляцию или "
+                                "другой): уберите его "));
+      name_->setFocus();
+      return;
+    }
+  }
   struct TNumber {
     QLineEdit* field;
     int max;
@@ -140,7 +149,8 @@ void TInput3KForm::Continue_Click() {
                                           south_->isChecked(), numbers[0].value, numbers[1].value,
                                           west_->isChecked());
   std::string error;
-  if (!Insert_City_Line(Mainvar7().Atlas_File, place_form_->Current_Country(), line, &error)) {
+  if (!Insert_City_Line(Mainvar7().Atlas_File, place_form_->Current_Country(), line, &error,
+                        place_form_->Current_Country_Occurrence())) {
     Show_Error(QStringLiteral(" Город не добавлен: ") + QString::fromStdString(error) + u' ');
     return;
   }

@@ -1,5 +1,6 @@
 #include "city_atlas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -175,18 +176,18 @@ std::vector<std::string> Atlas_Countries(const TAtlas& atlas) {
   return result;
 }
 
-int Find_Country_Line(const TAtlas& atlas, std::string_view country_entry) {
+int Find_Country_Line(const TAtlas& atlas, std::string_view country_entry, int occurrence) {
   std::string header;
   if (!Header_Of_Entry(country_entry, header)) return -1;
   for (std::size_t i = 0; i < atlas.lines.size(); ++i) {
-    if (!Is_Skipped(atlas, i) && Same_Entry(atlas.lines[i], header)) return static_cast<int>(i);
+    if (!Is_Skipped(atlas, i) && Same_Entry(atlas.lines[i], header) && occurrence-- == 0) return static_cast<int>(i);
   }
   return -1;
 }
 
-std::vector<std::string> Atlas_Cities(const TAtlas& atlas, std::string_view country_entry) {
+std::vector<std::string> Atlas_Cities(const TAtlas& atlas, std::string_view country_entry, int occurrence) {
   std::vector<std::string> result;
-  const int header = Find_Country_Line(atlas, country_entry);
+  const int header = Find_Country_Line(atlas, country_entry, occurrence);
   if (header < 0) return result;
   for (std::size_t i = static_cast<std::size_t>(header) + 1; i < atlas.lines.size(); ++i) {
     const std::string& line = atlas.lines[i];
@@ -197,8 +198,9 @@ std::vector<std::string> Atlas_Cities(const TAtlas& atlas, std::string_view coun
   return result;
 }
 
-int Find_City_Line(const TAtlas& atlas, std::string_view country_entry, std::string_view city_entry) {
-  const int header = Find_Country_Line(atlas, country_entry);
+int Find_City_Line(const TAtlas& atlas, std::string_view country_entry, std::string_view city_entry,
+                   int occurrence) {
+  const int header = Find_Country_Line(atlas, country_entry, occurrence);
   if (header < 0) return -1;
   std::string city;
   if (!Utf8_To_Cp1251(city_entry, city)) return -1;
@@ -320,9 +322,9 @@ std::string Zone_Text_For(double hours, bool* exact) {
 
 TPlaceLookup Lookup_Atlas_Place(const TAtlas& atlas, int region, std::string_view country_entry,
                                 std::string_view city_entry, std::string_view date_text,
-                                TAtlasPlace& place, std::string* error) {
-  const int header = Find_Country_Line(atlas, country_entry);
-  const int city = header < 0 ? -1 : Find_City_Line(atlas, country_entry, city_entry);
+                                TAtlasPlace& place, std::string* error, int occurrence) {
+  const int header = Find_Country_Line(atlas, country_entry, occurrence);
+  const int city = header < 0 ? -1 : Find_City_Line(atlas, country_entry, city_entry, occurrence);
   if (city < 0) {
     if (error) *error = "Город не найден в атласе: \"" + std::string(city_entry) + "\"";
     return TPlaceLookup::Not_Found;
@@ -377,12 +379,16 @@ std::string Make_City_Line(std::string_view name, int lat_deg, int lat_min, bool
 }
 
 bool Insert_City_Line(std::string_view atlas_path, std::string_view country_entry,
-                      std::string_view city_line, std::string* error) {
+                      std::string_view city_line, std::string* error, int occurrence) {
   std::string city;
   if (!Utf8_To_Cp1251(city_line, city, error)) return false;
+  if (std::any_of(city.begin(), city.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+    if (error) *error = "Название города содержит управляющий знак (перевод строки, табуляцию или другой)";
+    return false;
+  }
   TAtlas atlas;
   if (!Load_Atlas(atlas_path, atlas, error)) return false;
-  const int header = Find_Country_Line(atlas, country_entry);
+  const int header = Find_Country_Line(atlas, country_entry, occurrence);
   if (header < 0) {
     if (error) *error = "Страна \"" + Trim(country_entry) + "\" не найдена в файле " + std::string(atlas_path);
     return false;

@@ -46,14 +46,20 @@ bool Load_Atlas(std::string_view path, TAtlas& atlas, std::string* error = nullp
 
 // Country entries (UTF-8) in file order.
 std::vector<std::string> Atlas_Countries(const TAtlas& atlas);
+// A country is chosen by its entry and, where several headers share that
+// entry (a country with a header per time zone whose names agree in their
+// first 30 characters), by `occurrence`: 0 for the first such header in the
+// file, 1 for the second, ... (the order the country list keeps them in).
+
 // City entries (UTF-8) of the country whose entry is given, in file order;
 // empty when the country is not in the atlas.
-std::vector<std::string> Atlas_Cities(const TAtlas& atlas, std::string_view country_entry);
+std::vector<std::string> Atlas_Cities(const TAtlas& atlas, std::string_view country_entry, int occurrence = 0);
 
 // Index of a country's header line, or -1.
-int Find_Country_Line(const TAtlas& atlas, std::string_view country_entry);
+int Find_Country_Line(const TAtlas& atlas, std::string_view country_entry, int occurrence = 0);
 // Index of a city line of that country, or -1.
-int Find_City_Line(const TAtlas& atlas, std::string_view country_entry, std::string_view city_entry);
+int Find_City_Line(const TAtlas& atlas, std::string_view country_entry, std::string_view city_entry,
+                   int occurrence = 0);
 
 // The 19-character place text (UTF-8) of a city line (CP1251): longitude
 // degrees right-aligned in 3, the degree sign, the two minute characters as
@@ -115,7 +121,7 @@ enum class TPlaceLookup {
 // the given date text. `error` describes a failure.
 TPlaceLookup Lookup_Atlas_Place(const TAtlas& atlas, int region, std::string_view country_entry,
                                 std::string_view city_entry, std::string_view date_text,
-                                TAtlasPlace& place, std::string* error = nullptr);
+                                TAtlasPlace& place, std::string* error = nullptr, int occurrence = 0);
 
 // A new city line (UTF-8, 45 characters): a blank, the name padded to 30,
 // latitude degrees (3: " 55", "  5", "-12", " -5"), latitude minutes (3,
@@ -129,6 +135,7 @@ std::string Make_City_Line(std::string_view name, int lat_deg, int lat_min, bool
 // the country list) and replaces the atlas file safely; all other lines are
 // kept as they were, each ended by CR LF. False, with `error`, when the file
 // cannot be read or written, the country is not in it, or the line holds a
-// character the code page cannot hold; the file is then unchanged.
+// character the code page cannot hold or a control character (a line break
+// would make a header of the rest); the file is then unchanged.
 bool Insert_City_Line(std::string_view atlas_path, std::string_view country_entry,
-                      std::string_view city_line, std::string* error = nullptr);
+                      std::string_view city_line, std::string* error = nullptr, int occurrence = 0);

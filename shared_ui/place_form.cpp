@@ -1,5 +1,7 @@
 #include "place_form.h"
 
+#include <map>
+
 #include <QCollator>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,6 +33,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Fills a list with entries (UTF-8) in alphabetical order; each item keeps
 // its entry as it stands in the atlas.
+// Which of several equal entries an item is (0: the first in the file).
+constexpr int kOccurrenceRole = Qt::UserRole + 1;
+
 void Fill_Sorted(QListWidget* list, std::vector<std::string> entries) {
   QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
   collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -39,9 +44,12 @@ void Fill_Sorted(QListWidget* list, std::vector<std::string> entries) {
   });
   const QSignalBlocker block(list);
   list->clear();
+  // Equal entries stay in file order; each knows which of them it is.
+  std::map<std::string, int> seen;
   for (const auto& e : entries) {
     auto* item = new QListWidgetItem(Q(e), list);
     item->setData(Qt::UserRole, Q(e));
+    item->setData(kOccurrenceRole, seen[e]++);
   }
   list->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
 }
@@ -171,6 +179,7 @@ void TInput2Form::FormActivate() {
   Clear_List(countries_);
   Clear_List(cities_);
   country_.clear();
+  country_occurrence_ = 0;
   atlas_ = {};
   saved_place_name_ = g.Person_1.PlaceName;
   saved_coords_ = g.Person_1.Coords;
@@ -185,6 +194,7 @@ void TInput2Form::Region_Click(int region) {
   Clear_List(countries_);
   Clear_List(cities_);
   country_.clear();
+  country_occurrence_ = 0;
   // The countries-loaded flag changes only once a file is read: a region whose
   // atlas cannot be opened leaves it, so a city taken earlier in this opening
   // still counts.
@@ -207,6 +217,7 @@ void TInput2Form::Country_Click() {
   cities_loaded_ = false;
   Clear_List(cities_);
   country_ = item->data(Qt::UserRole).toString().toStdString();
+  country_occurrence_ = item->data(kOccurrenceRole).toInt();
   // The file is read again: a city may have been added to it.
   std::string error;
   TAtlas atlas;
@@ -215,7 +226,7 @@ void TInput2Form::Country_Click() {
     return;
   }
   atlas_ = std::move(atlas);
-  Fill_Sorted(cities_, Atlas_Cities(atlas_, country_));
+  Fill_Sorted(cities_, Atlas_Cities(atlas_, country_, country_occurrence_));
   cities_loaded_ = true;
 }
 
@@ -228,7 +239,7 @@ void TInput2Form::City_Click() {
   std::string error;
   const TPlaceLookup found = Lookup_Atlas_Place(atlas_, g.Region_Number, country_,
                                                 item->data(Qt::UserRole).toString().toStdString(),
-                                                g.Person_1.DateText, place, &error);
+                                                g.Person_1.DateText, place, &error, country_occurrence_);
   switch (found) {
     case TPlaceLookup::Found:
       break;

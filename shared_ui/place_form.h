@@ -43,6 +43,8 @@ class TInput2Form : public QDialog {
   // The country entry whose cities are listed (UTF-8, as in the atlas), or
   // empty.
   const std::string& Current_Country() const { return country_; }
+  // Which of several headers with the chosen entry it is (0: the first).
+  int Current_Country_Occurrence() const { return country_occurrence_; }
 
   QPushButton* Region_Button(int region) const { return regions_[static_cast<std::size_t>(region)]; }
   QListWidget* Country_List() const { return countries_; }
@@ -86,6 +88,7 @@ class TInput2Form : public QDialog {
 
   TAtlas atlas_;
   std::string country_;
+  int country_occurrence_ = 0;
   bool countries_loaded_ = false;
   bool cities_loaded_ = false;
   bool city_taken_ = false;

@@ -227,6 +227,103 @@ TEST(PersonLineTest, WriterPadsAndCutsEveryFieldToItsColumns) {
   EXPECT_NE(error.find("имя"), std::string::npos) << error;
 }
 
+// Day numbers whose UT or local date lies outside the years a date text
+// holds are refused, naming the field; the boundaries themselves read. The
+// day numbers come from the ephemeris library's calendar.
+TEST(PersonLineTest, DatesOutsideTheSupportedYearsAreRefused) {
+  struct TCase {
+    double day_number;
+    const char* zone;
+    bool ok;
+    const char* date;  // the local date read, when ok
+  };
+  const TCase cases[] = {
+      {swe_julday(1, 1, 1, 0.0, SE_JUL_CAL) - 2415020.0 + 0.25, "0", true, "01.01.0001"},
+      {swe_julday(1, 1, 1, 0.0, SE_JUL_CAL) - 2415020.0 - 0.25, "0", false, ""},  // 31.12 of 1 BC
+      {swe_julday(1, 1, 1, 0.0, SE_JUL_CAL) - 2415020.0 + 0.25, "-8", false, ""},  // local date in 1 BC
+      {Day_Number_Of(31, 12, 9999, 12.0), "0", true, "31.12.9999"},
+      {Day_Number_Of(31, 12, 9999, 12.0), "12", false, ""},  // local date in 10000
+      {Day_Number_Of(1, 1, 10000, 1.0), "0", false, ""},
+      {Day_Number_Of(2, 8, 11002, 6.0), "0", false, ""},  // once written as 02.08.1002
+      {-800000.25, "0", false, ""},
+      {-9999999.5, "0", false, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.day_number);
+    TInData p;
+    p.PersonName = "before";
+    std::string error;
+    const bool ok = Parse_Person_Line(Standard_Line(Day_Number_Text(c.day_number), "З", c.zone), p,
+                                      TSummerHour::Added, &error);
+    EXPECT_EQ(ok, c.ok) << error;
+    if (c.ok) {
+      EXPECT_EQ(p.DateText, c.date);
+    } else {
+      EXPECT_NE(error.find("номер дня"), std::string::npos) << error;
+      EXPECT_NE(error.find("9999"), std::string::npos) << error;
+      EXPECT_EQ(p.PersonName, "before");
+    }
+  }
+}
+
+// A control character in a field would split the file's lines or hide in
+// them: the writer refuses it and names the field; the note's line breaks
+// and tabs become blanks.
+TEST(PersonLineTest, WriterRefusesControlCharactersAndNeverCutsADate) {
+  const auto base = [] {
+    TInData p;
+    p.PersonName = "Иванов";
+    p.DateText = "15.06.1990";
+    p.TimeText = "11:30:00";
+    p.PlaceName = "Москва";
+    p.ZoneText = "3";
+    p.SeasonFlag = "З";
+    p.Coords = std::string(kMoscow);
+    p.Sex = "M";
+    p.Note = "заметка";
+    return p;
+  };
+  struct TCase {
+    const char* what;
+    std::string TInData::*field;
+    std::string text;
+    const char* name;
+  };
+  const TCase cases[] = {
+      {"LF in the name", &TInData::PersonName, "Иванов\nРоссия (Москва)", "имя"},
+      {"CR in the name", &TInData::PersonName, "Иванов\r", "имя"},
+      {"TAB in the name", &TInData::PersonName, "Иванов\tИван", "имя"},
+      {"NUL in the name", &TInData::PersonName, std::string("Ива\0нов", 9), "имя"},
+      {"ESC in the place", &TInData::PlaceName, "Мос\x1Bква", "место"},
+      {"DEL in the place", &TInData::PlaceName, "Мос\x7Fква", "место"},
+      {"C1 control in the sex", &TInData::Sex, "\xC2\x85", "пол"},
+      {"LF in the coordinates", &TInData::Coords, " 37°37’ВД\n 55°45’СШ", "координаты"},
+      {"BEL in the note", &TInData::Note, "звонок\a", "примечание"},
+      {"date of eleven characters", &TInData::DateText, "02.08.11002", "дата"},
+      {"date of year 0 written long", &TInData::DateText, "01.01.-0001", "дата"},
+      {"time too long", &TInData::TimeText, "11:30:00.5", "время"},
+      {"zone too long", &TInData::ZoneText, "10.75", "часовой пояс"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TInData p = base();
+    p.*c.field = c.text;
+    std::string line = "unchanged", error;
+    EXPECT_FALSE(Make_Person_Line(p, true, line, &error));
+    EXPECT_EQ(line, "unchanged");
+    EXPECT_NE(error.find(c.name), std::string::npos) << error;
+  }
+  TInData p = base();
+  p.Note = "строка 1\r\nстрока\t2\n";
+  std::string line, error;
+  ASSERT_TRUE(Make_Person_Line(p, false, line, &error)) << error;
+  EXPECT_EQ(line.substr(138), Utf8_To_Cp1251_Or_Throw("строка 1  строка 2 "));
+  // A day number that does not fit its columns is refused, not cut.
+  p.DayNumber = 1.0e15;
+  EXPECT_FALSE(Make_Person_Line(p, true, line, &error));
+  EXPECT_NE(error.find("номер дня"), std::string::npos) << error;
+}
+
 TEST(PersonLineTest, DayNumberTextFitsItsColumns) {
   for (const double x : {0.0, 36525.123456789, -12345.987654321, 2469807.5, -9999999.25}) {
     SCOPED_TRACE(x);

@@ -358,6 +358,25 @@ TEST_F(AtlasFile, InsertRefusesAndLeavesTheFileAsItWas) {
   EXPECT_NE(error.find("Франция"), std::string::npos);
   EXPECT_FALSE(Insert_City_Line(path, " Бельгия", Make_City_Line("日本", 45, 45, false, 4, 50, false), &error));
   EXPECT_EQ(Read(), content);
+  // A control character in the name would start a line (or a fake header)
+  // of its own.
+  const std::string names[] = {"Лион\r\n*Лион", "Лион\n", "Ли\tон", "Ли\x01он", std::string("Ли\0он", 7)};
+  for (const std::string& name : names) {
+    EXPECT_FALSE(Insert_City_Line(path, " Бельгия", Make_City_Line(name, 45, 45, false, 4, 50, false), &error));
+    EXPECT_NE(error.find("управляющий"), std::string::npos) << error;
+  }
+  EXPECT_EQ(Read(), content);
+  // Of two headers with the same entry, the one asked for.
+  const std::string twice = Header("Бельгия", {" 1.0"}) + "\r\n" + Header("Бельгия", {" 2.0"}) + "\r\n";
+  Write(twice);
+  const std::string lyon = Make_City_Line("Лион", 45, 45, false, 4, 50, false);
+  ASSERT_TRUE(Insert_City_Line(path, " Бельгия", lyon, &error, 1)) << error;
+  EXPECT_EQ(Read(), twice + Cp(lyon) + "\r\n");
+  TAtlas atlas;
+  ASSERT_TRUE(Load_Atlas(path, atlas));
+  EXPECT_TRUE(Atlas_Cities(atlas, " Бельгия", 0).empty());
+  EXPECT_EQ(Atlas_Cities(atlas, " Бельгия", 1).size(), 1u);
+  EXPECT_FALSE(Insert_City_Line(path, " Бельгия", lyon, &error, 2));
   EXPECT_FALSE(Insert_City_Line(dir.filePath("missing.wdt").toStdString(), " Бельгия",
                                 Make_City_Line("Лион", 45, 45, false, 4, 50, false), &error));
   EXPECT_EQ(Files_In_Folder(), 1u);

@@ -203,7 +203,10 @@ TEST_F(PersonEntry, ImpossibleDatesAndUnwritableTextAreRefusedBeforeThePlace) {
   };
   const TCase cases[] = {{31, 2, 1990, "Анна", ""},   {29, 2, 1900, "Анна", ""}, {31, 4, 2001, "Анна", ""},
                          {31, 6, 1990, "Анна", ""},   {1, 1, 1990, "日本", ""},  {1, 1, 1990, "Анна", "нота ♫"},
-                         {1, 1, 1990, "", ""},        {1, 1, 1990, "   ", ""}};
+                         {1, 1, 1990, "", ""},        {1, 1, 1990, "   ", ""},
+                         {1, 1, 1990, "Анна\nРоссия (Москва)", ""},  // a pasted line break
+                         {1, 1, 1990, "Ан\tна", ""},  {1, 1, 1990, "Ан\x1Bна", ""},
+                         {1, 1, 1990, "Анна", "нота \x07"}};
   TInput1Form form;
   for (const auto& c : cases) {
     form.show();
@@ -222,6 +225,12 @@ TEST_F(PersonEntry, ImpossibleDatesAndUnwritableTextAreRefusedBeforeThePlace) {
     const QString name = QString::fromUtf8(c.name), note = QString::fromUtf8(c.note);
     if (name.trimmed().isEmpty())
       EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("\"Имя, название\"")));
+    else if (name.contains(u'\n') || name.contains(u'\t') || name.contains(QChar(0x1B)))
+      EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("\"имя\" содержит управляющий")))
+          << messages.messages[0].text.toStdString();
+    else if (note.contains(QChar(7)))
+      EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("\"примечание\" содержит управляющий")))
+          << messages.messages[0].text.toStdString();
     else if (name == QStringLiteral("日本") || note.contains(u'♫'))
       EXPECT_TRUE(messages.messages[0].text.contains(name == QStringLiteral("日本") ? name : QStringLiteral("♫")));
   }

@@ -339,6 +339,43 @@ TEST_F(PlaceForm, AddedCityIsListedAndKeepsItsHemispheres) {
   EXPECT_FALSE(add->isVisible());
 }
 
+// Two zone headers whose entries agree: the city lists and the added city
+// follow the header chosen in the list, not the first one in the file.
+TEST_F(PlaceForm, ACityIsAddedUnderTheZoneHeaderChosen) {
+  const std::string first = Header("Страна", " 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0") +
+                            City("Западный", " 50  0    5  0");
+  const std::string second = Header("Страна", " 2.0 2.0 2.0 2.0 2.0 2.0 2.0 2.0 2.0 2.0 2.0") +
+                             City("Восточный", " 50  0   25  0");
+  ASSERT_TRUE(Write_File_Atomic(sys + "europa.wdt", first + second));
+  TInput2Form form;
+  form.show();
+  form.Region_Click(3);
+  ASSERT_EQ(form.Country_List()->count(), 2);
+  form.Country_List()->setCurrentRow(1);
+  EXPECT_EQ(Items(form.City_List()), (QStringList{"Восточный"}));
+  ASSERT_TRUE(form.Choose_City("Восточный"));
+  EXPECT_EQ(Mainvar7().Person_1.Coords, " 25° 0’ВД  50° 0’СШ");
+
+  TInput3KForm* add = form.Add_City_Form();
+  add->show();
+  add->Name_Field()->setText(QStringLiteral("Новый"));
+  add->Lon_Deg_Field()->setText(QStringLiteral("26"));
+  add->Lon_Min_Field()->setText(QStringLiteral("0"));
+  add->Lat_Deg_Field()->setText(QStringLiteral("51"));
+  add->Lat_Min_Field()->setText(QStringLiteral("0"));
+  add->Continue_Click();
+  EXPECT_TRUE(messages.messages.empty());
+  std::string bytes;
+  ASSERT_TRUE(Read_File_Bytes(sys + "europa.wdt", bytes));
+  const std::string added = City("Новый", " 51  0   26  0");
+  EXPECT_EQ(bytes, first + Header("Страна", " 2.0 2.0 2.0 2.0 2.0 2.0 2.0 2.0 2.0 2.0 2.0") + added +
+                       City("Восточный", " 50  0   25  0"));
+  EXPECT_EQ(Items(form.City_List()), (QStringList{"Восточный", "Новый"}));
+  // The first header keeps its own city list.
+  form.Country_List()->setCurrentRow(0);
+  EXPECT_EQ(Items(form.City_List()), (QStringList{"Западный"}));
+}
+
 TEST_F(PlaceForm, AddCityRefusesIncompleteFieldsAndWritesNothing) {
   TInput2Form form;
   form.show();
@@ -351,7 +388,10 @@ TEST_F(PlaceForm, AddCityRefusesIncompleteFieldsAndWritesNothing) {
   const TCase cases[] = {{"", "4", "21", "50", "51"},      {"Гент", "", "21", "50", "51"},
                          {"Гент", "180", "0", "50", "51"}, {"Гент", "4", "6x", "50", "51"},
                          {"Гент", "4", "21", "90", "0"},   {"Гент", "4", "21", "50", "60"},
-                         {"Гент", "-4", "21", "50", "51"}, {"日本", "4", "21", "50", "51"}};
+                         {"Гент", "-4", "21", "50", "51"}, {"日本", "4", "21", "50", "51"},
+                         {"Гент\n*Бельгия", "4", "21", "50", "51"},  // a pasted line break
+                         {"Ге\tнт", "4", "21", "50", "51"},           {"Ге\rнт", "4", "21", "50", "51"},
+                         {"Гент\xE2\x80\xA8Брюгге", "4", "21", "50", "51"}};  // line separator
   for (const auto& c : cases) {
     add->show();
     add->Name_Field()->setText(QString::fromUtf8(c.name));
