@@ -57,7 +57,7 @@ std::array<double, 3> Forward_In_Stay(const TAngleFunction& angle, double target
   double lon = 0.0, rate = 0.0;
   // Already past the natal Moon at the entry: start at the next 0 h UT
   // (floor, so that day numbers before 1900 start on the right day).
-  if (angle(t, lon, rate, nullptr) && lon > target) t = std::floor(stay.Entry - 0.5) + 1.5;
+  if (angle(t, lon, rate, nullptr) && lon > target) t = Next_Midnight(stay.Entry);
   for (int i = 0; i < 3; ++i) {
     e[static_cast<std::size_t>(i)] = Next_Epoch(angle, target, t, respect[static_cast<std::size_t>(i)] ? stay.Exit : 0.0);
     if (e[static_cast<std::size_t>(i)] == 0.0) break;
@@ -90,6 +90,8 @@ double Sign_Start(int sign) { return (sign - 1) * 30.0; }
 double Sign_End(int sign) { return sign == 12 ? 0.0 : sign * 30.0; }
 
 }  // namespace
+
+double Next_Midnight(double x) { return std::floor(x - 0.5) + 1.5; }
 
 double Asc_From_RAMC(double latitude, double ramc, double obliquity) {
   const double q = -std::sin(ramc) * std::cos(obliquity) - std::sin(obliquity) * std::tan(latitude);

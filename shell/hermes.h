@@ -34,6 +34,10 @@ double Hermes_RAMC(double longitude, double x);
 // the text holds no coordinates.
 bool Asc_At(std::string_view place_text, double x, double& asc);
 
+// The first 0 h UT after day number x (day numbers start at noon; floor, so
+// that days before 1900, whose numbers are negative, are not skipped).
+double Next_Midnight(double x);
+
 // Bounds of the searches (days): the ascendant passes every degree once in
 // a sidereal day; the Moon enters every sign once a month.
 inline constexpr double kAscSearchDays = 1.1;

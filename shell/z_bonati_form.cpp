@@ -94,7 +94,15 @@ TZ_BonatiForm::TZ_BonatiForm(QWidget* parent) : QDialog(parent) {
   for (int c = 0; c < 2; ++c) {
     for (int r = 0; r < 5; ++r) {
       auto* l = new QLabel(res);
-      l->setFont(glyph);
+      // The date and the column heads are plain text; the positions below
+      // them are glyph texts.
+      if (r >= 2) {
+        l->setFont(glyph);
+      } else {
+        QFont arial(QStringLiteral("Arial"));
+        arial.setPointSize(11);
+        l->setFont(arial);
+      }
       l->setTextFormat(Qt::PlainText);
       QPalette pal = l->palette();
       pal.setColor(QPalette::WindowText, c == 0 ? QColor(Qt::red) : QColor(Qt::blue));

@@ -78,6 +78,19 @@ TEST_F(HermesTest, SiderealTimeFollowsTheLibraryAndStartsTheDayByFloor) {
   }
 }
 
+TEST_F(HermesTest, NextMidnightIsTheNextZeroHourEvenBefore1900) {
+  const struct {
+    double x, midnight;
+  } cases[] = {
+      {0.0, 0.5},           // 1899-12-31 12:00 -> 1900-01-01 0:00
+      {0.25, 0.5},          {0.5, 1.5},  // exactly at 0 h: the next one
+      {-0.3, 0.5},          {-0.7, -0.5},
+      {-1000.3, -999.5},    // a day number before 1900 keeps its day
+      {-18262.9, -18262.5}, {32000.49, 32000.5},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(Next_Midnight(c.x), c.midnight) << c.x;
+}
+
 TEST_F(HermesTest, BirthTimeIsSearchedOnTheShorterArcThroughZeroAries) {
   // Find a moment whose ascendant is near 350, then ask for 10 (ahead by
   // 20 degrees) and for 340 (behind by 10).

@@ -188,6 +188,10 @@ TEST_F(TRectifyTest, HamburgAtTheChosenMarriagePlaceLeavesThePersonAlone) {
   ASSERT_TRUE(r.Ok) << r.Error;
   EXPECT_EQ(form.Result_Label(0, 0)->text().toStdString(), Hamburg_Date_Text(r.First.C));
   EXPECT_EQ(form.Result_Label(1, 0)->text().isEmpty(), !r.Second_Needed);
+  // The date ends in "GMT", which the glyph font would draw as glyphs; the
+  // positions below it are glyph texts.
+  EXPECT_NE(form.Result_Label(0, 0)->font().family(), QStringLiteral("Sigilla v.3.0"));
+  EXPECT_EQ(form.Result_Label(0, 2)->font().family(), QStringLiteral("Sigilla v.3.0"));
   EXPECT_LT(std::fabs(r.First.C - before.DayNumber), 0.5);
   const TInData& after = Mainvar7().Person_1;
   EXPECT_EQ(after.PersonName, before.PersonName);
