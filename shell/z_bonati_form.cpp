@@ -131,16 +131,12 @@ TZ_BonatiForm::TZ_BonatiForm(QWidget* parent) : QDialog(parent) {
   lists->addWidget(b2);
   layout->addLayout(lists, 1);
 
-  const TRectifyButtons buttons = Add_Rectify_Buttons(
+  buttons_ = Add_Rectify_Buttons(
       this, layout, {QStringLiteral(" Рассчитать"), QStringLiteral(" Печатать"), QStringLiteral(" Помощь"),
                      QStringLiteral(" Выйти")},
       520);
-  calculate_ = buttons.Calculate;
-  print_ = buttons.Print;
-  help_ = buttons.Help;
-  exit_ = buttons.Exit;
-  connect(calculate_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(print_, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(buttons_.Calculate, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(buttons_.Print, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
 
   Choose_Marriage_Place = [this](TInData& record) { return Choose_Place_On_Copy(record, this); };
   Fit_And_Center(this, 820, 720);

@@ -4,6 +4,8 @@
 // are listed for any person. "Печатать" prints the results on one page.
 #pragma once
 #include <QDialog>
+
+#include "rectify_page.h"
 #include <functional>
 
 #include "bonati.h"
@@ -56,7 +58,7 @@ class TZ_BonatiForm : public QDialog {
   QLabel* results_[2][5] = {};
   QListWidget* list1_ = nullptr;
   QListWidget* list2_ = nullptr;
-  QPushButton *calculate_ = nullptr, *print_ = nullptr, *help_ = nullptr, *exit_ = nullptr;
+  TRectifyButtons buttons_;
   THamburgResult hamburg_;
   bool marriage_given_ = false;
   std::string marriage_text_;

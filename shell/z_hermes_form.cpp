@@ -75,16 +75,12 @@ TZ_HermesForm::TZ_HermesForm(QWidget* parent) : QDialog(parent) {
   list_ = new QListWidget(this);
   layout->addWidget(list_, 1);
 
-  const TRectifyButtons buttons = Add_Rectify_Buttons(
+  buttons_ = Add_Rectify_Buttons(
       this, layout, {QStringLiteral("  Рассчитать"), QStringLiteral(" Печать"), QStringLiteral("   Помощь"),
                      QStringLiteral("   Выйти")},
       510);
-  calculate_ = buttons.Calculate;
-  print_ = buttons.Print;
-  help_ = buttons.Help;
-  exit_ = buttons.Exit;
-  connect(calculate_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(print_, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(buttons_.Calculate, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(buttons_.Print, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
   Choose_Pregnancy_Days(273);
   Fit_And_Center(this, 760, 600);
 }
@@ -125,14 +121,14 @@ void TZ_HermesForm::BitBtn1Click() {
   TMainvar7& g = Mainvar7();
   const int n = Pregnancy_Days();
   // Only repainting may happen while the searches run.
-  for (QWidget* w : std::initializer_list<QWidget*>{calculate_, print_, help_, exit_, lengths_->button(n)->parentWidget()})
-    w->setEnabled(false);
+  QWidget* const controls[] = {buttons_.Calculate, buttons_.Print, buttons_.Help, buttons_.Exit,
+                               lengths_->button(n)->parentWidget()};
+  for (QWidget* w : controls) w->setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   result_ = Hermes_Trutine(Hermes_Natal(g.Person_1, g.Points_1, g.Cusps_1), n,
                            [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
   QApplication::restoreOverrideCursor();
-  for (QWidget* w : std::initializer_list<QWidget*>{calculate_, print_, help_, exit_, lengths_->button(n)->parentWidget()})
-    w->setEnabled(true);
+  for (QWidget* w : controls) w->setEnabled(true);
 
   QFont glyph(Glyph_Font_Name);
   glyph.setPointSize(12);

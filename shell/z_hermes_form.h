@@ -5,6 +5,8 @@
 #pragma once
 #include <QDialog>
 
+#include "rectify_page.h"
+
 #include "hermes.h"
 
 class QButtonGroup;
@@ -27,8 +29,8 @@ class TZ_HermesForm : public QDialog {
   int Pregnancy_Days() const;
   void Choose_Pregnancy_Days(int days);
   QListWidget* List() const { return list_; }
-  QPushButton* Calculate_Button() const { return calculate_; }
-  QPushButton* Print_Button() const { return print_; }
+  QPushButton* Calculate_Button() const { return buttons_.Calculate; }
+  QPushButton* Print_Button() const { return buttons_.Print; }
   const THermesResult& Result() const { return result_; }
   bool Trutine_Done() const { return done_; }
 
@@ -40,10 +42,7 @@ class TZ_HermesForm : public QDialog {
 
   QButtonGroup* lengths_ = nullptr;
   QListWidget* list_ = nullptr;
-  QPushButton* calculate_ = nullptr;
-  QPushButton* print_ = nullptr;
-  QPushButton* help_ = nullptr;
-  QPushButton* exit_ = nullptr;
+  TRectifyButtons buttons_;
   THermesResult result_;
   bool done_ = false;
   bool ready_ = false;

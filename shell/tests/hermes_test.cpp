@@ -265,6 +265,33 @@ TEST_F(HermesTest, EveryVariantMeetsTheTrutinesConditions) {
   }
 }
 
+TEST_F(HermesTest, PolarBirthEndsInBoundedTimeAndSaysWhatItCouldNotFind) {
+  // Near the pole the ascendant leaps round the chart: every slot with an
+  // epoch ends with a birth moment meeting the condition or the words that
+  // none was found; the whole run stays short.
+  for (double x : {32000.25, 32100.6, 32200.9}) {
+    const auto start = std::chrono::steady_clock::now();
+    const THermesNatal natal = Natal(kNorth80, x, 1);
+    const THermesResult r = Hermes_Trutine(natal, 273);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+    std::size_t variants = 0;
+    for (int slot = 1; slot <= 6; ++slot) {
+      const std::string& text = r.Variant_Texts[static_cast<std::size_t>(slot)];
+      if (r.Epochs[static_cast<std::size_t>(slot)] == 0.0) {
+        EXPECT_TRUE(text.empty()) << slot;
+      } else if (text != kBirthNotFound) {
+        ASSERT_LT(variants, r.Variants.size());
+        const THermesVariant& v = r.Variants[variants++];
+        EXPECT_EQ(v.Slot, slot);
+        double asc = 0.0;
+        ASSERT_TRUE(Asc_At(kNorth80, v.Birth, asc));
+        EXPECT_LT(Diff(asc, v.Target), 0.01);
+      }
+    }
+    EXPECT_EQ(variants, r.Variants.size());
+  }
+}
+
 TEST_F(HermesTest, VariantTextHoldsDateTimeAndTheTwoPositions) {
   THermesVariant v;
   v.Birth = Date_To_Day(5, 3, 1850, 7, 9, 30);
