@@ -1,0 +1,50 @@
+#!/usr/bin/python3
+"""Laying out a main folder: the time-change notes, the summer-time overview
+and the empty lunar-day and degree texts arrive where they are missing, and
+a user's own copies (under any case of their names) are kept."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.normpath(os.path.join(HERE, '..'))
+SEEDED = ['System/sng.gmt', 'System/europa.gmt', 'System/namerica.gmt', 'System/samerica.gmt',
+          'System/africa.gmt', 'System/azia.gmt', 'System/austral.gmt', 'System/Times.txt',
+          'T_DayMoon/DayMoon.doc'] + ['T_Gradus/Gradus%d.doc' % k for k in range(1, 7)]
+
+
+def read(path):
+    with open(path, 'rb') as f:
+        return f.read()
+
+
+class Layout(unittest.TestCase):
+    def lay_out(self, main):
+        with tempfile.TemporaryDirectory() as empty:
+            env = dict(os.environ, ORVALIS_EPHE_DIR=os.path.join(empty, 'none'))
+            subprocess.run(['bash', os.path.join(HERE, 'layout.sh'), SOURCE, empty, main],
+                           check=True, env=env, stdout=subprocess.DEVNULL)
+
+    def test_seeded_where_missing_and_kept_where_present(self):
+        with tempfile.TemporaryDirectory() as main:
+            self.lay_out(main)
+            for name in SEEDED:
+                with self.subTest(file=name):
+                    self.assertEqual(read(os.path.join(main, name)), read(os.path.join(SOURCE, 'data', name)))
+            # The user's own texts, one of them under another case of its name.
+            with open(os.path.join(main, 'System', 'Times.txt'), 'wb') as f:
+                f.write(b'own notes\r\n')
+            os.remove(os.path.join(main, 'T_DayMoon', 'DayMoon.doc'))
+            with open(os.path.join(main, 'T_DayMoon', 'DAYMOON.DOC'), 'wb') as f:
+                f.write(b'own texts\r\n')
+            self.lay_out(main)
+            self.assertEqual(read(os.path.join(main, 'System', 'Times.txt')), b'own notes\r\n')
+            self.assertEqual(read(os.path.join(main, 'T_DayMoon', 'DAYMOON.DOC')), b'own texts\r\n')
+            self.assertFalse(os.path.exists(os.path.join(main, 'T_DayMoon', 'DayMoon.doc')))
+
+
+if __name__ == '__main__':
+    unittest.main()
