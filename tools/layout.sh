@@ -37,6 +37,12 @@ if [ -d "$src/data" ]; then
   done
 fi
 
+# The bar images of the monthly transit page lie beside the page in Output.
+for f in "$src"/data/System/b_blu?.gif "$src"/data/System/b_red?.gif; do
+  [ -f "$f" ] || continue
+  exists_any_case "$main/Output" "$(basename "$f")" || cp -p "$f" "$main/Output/"
+done
+
 # Ephemeris files from the Debian data packages.
 if [ -d "$ephe" ]; then
   for f in "$ephe"/*; do

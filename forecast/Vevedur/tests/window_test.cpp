@@ -191,6 +191,23 @@ TEST_F(Vevedur_Window, A_Missing_Input_Is_Named_And_Nothing_Is_Touched) {
   }
 }
 
+TEST_F(Vevedur_Window, A_Refused_Run_Leaves_The_Shown_Page_And_Its_Files) {
+  TZ_VevedurForm w;
+  w.show();
+  Set_Month(w, 1, 2026);
+  ASSERT_TRUE(w.BitBtn1Click());
+  const QString shown = w.WebBrowser1->toPlainText();
+  const std::string page = Read_Bytes(Output("Horoscop.html"));
+  QFile::remove(QString::fromStdString(sys_ + "style_1.dat"));
+  w.Font_Buttons->button(0)->setChecked(true);
+  Set_Month(w, 2, 2026);
+  EXPECT_FALSE(w.BitBtn1Click());
+  EXPECT_TRUE(messages_->Contains(QStringLiteral("style_1.dat")));
+  EXPECT_EQ(w.WebBrowser1->toPlainText(), shown);
+  EXPECT_EQ(Read_Bytes(Output("Horoscop.html")), page);
+  EXPECT_TRUE(w.Page_Shown());  // the earlier page can still be printed
+}
+
 TEST_F(Vevedur_Window, A_Background_That_Is_No_Picture_Stops_The_Run) {
   Write_Bytes(sys_ + "month.bmp", "not a picture");
   TZ_VevedurForm w;
@@ -266,6 +283,22 @@ TEST_F(Vevedur_Window, Printing_Without_A_Printer_Makes_A_Pdf_With_The_Pictures)
   EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 3);
   EXPECT_GE(bytes.count("/Subtype /Image"), 2);  // the curve and the bars were printed
   EXPECT_TRUE(w.Status_Panels[2]->text().contains(QStringLiteral(".pdf")));
+  const QString shots = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+  if (!shots.isEmpty()) QFile::copy(pdf.Last_Pdf_File(), shots + QStringLiteral("/vevedur_print.pdf"));
+}
+
+TEST_F(Vevedur_Window, Help_Opens_Topic_470) {
+  TZ_VevedurForm w;
+  w.show();
+  w.BitBtn2Click();
+  EXPECT_TRUE(help_->opened.empty());
+  EXPECT_TRUE(messages_->Contains(QStringLiteral("Unable to open help file")));
+  Write_Bytes(main_ + "Help/470.html", "<html></html>");
+  messages_->Clear();
+  w.BitBtn2Click();
+  ASSERT_EQ(help_->opened.size(), 1u);
+  EXPECT_TRUE(help_->opened[0].endsWith(QStringLiteral("Help/470.html")));
+  EXPECT_TRUE(messages_->messages.empty()) << Messages();
 }
 
 TEST_F(Vevedur_Window, Fits_Small_And_Large_Screens_Without_Clipping) {
