@@ -153,6 +153,9 @@ TZ_VevedurForm::TZ_VevedurForm(QWidget* parent) : QMainWindow(parent) {
   resize(size);
 }
 
+// The status line of print jobs no longer points at this window.
+TZ_VevedurForm::~TZ_VevedurForm() { Set_Print_Status_Notifier({}); }
+
 void TZ_VevedurForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!activated_) FormActivate();
@@ -227,10 +230,13 @@ bool TZ_VevedurForm::Show_Page(const QString& path) {
   auto* document = new QTextDocument(WebBrowser1);
   document->setBaseUrl(base);
   document->setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(path).toString());
+  // The browser's first document belongs to its text control, which frees
+  // it on the change; a document of ours is freed here.
   QTextDocument* old = WebBrowser1->document();
+  if (old && old->parent() != WebBrowser1) old = nullptr;
   WebBrowser1->setSearchPaths({folder});
   WebBrowser1->setDocument(document);
-  if (old && old != document && old->parent() == WebBrowser1) old->deleteLater();
+  if (old) old->deleteLater();
   // The text browser keeps an inline picture in the block of the heading
   // before it (the birth date would sit beside the curve); the view gives
   // the curve a paragraph of its own. The file stays as written.

@@ -24,6 +24,7 @@ class TZ_VevedurForm : public QMainWindow {
 
  public:
   explicit TZ_VevedurForm(QWidget* parent = nullptr);
+  ~TZ_VevedurForm() override;
 
   // Start-up on first activation: folders, ephemeris, glyph font, the
   // current person; the month and year of today. Also run by the first show.
