@@ -324,16 +324,9 @@ void TNatalMainWindow::Build_Moment_Panel(QWidget* panel, QVBoxLayout* v) {
 }
 
 void TNatalMainWindow::Setup_Grid(TDrawGrid* grid, TNatalGrid kind) {
-  const TGridGeometry g = Natal_Grid_Geometry(kind, config_.info_row_height);
-  grid->Set_Col_Count(g.cols);
-  grid->Set_Row_Count(g.rows);
-  grid->Set_Fixed_Cols(g.fixed ? 1 : 0);
-  grid->Set_Fixed_Rows(g.fixed ? 1 : 0);
-  grid->Set_Default_Row_Height(g.row_height);
-  for (int c = 0; c < g.cols; ++c) grid->Set_Col_Width(c, g.widths[c]);
-  grid->Set_On_Draw_Cell([this, kind](TCanvas& canvas, int col, int row, const QRect& rect, unsigned) {
+  Setup_Cell_Grid(grid, Natal_Grid_Geometry(kind, config_.info_row_height), [this, kind](int col, int row) {
     if (kind == TNatalGrid::Information && chart_ready_) Compute_Chart_Info(Info_Point_Count);
-    Paint_Cell(canvas, rect, Natal_Cell(kind, col, row, Mainvar7(), Grid_State()));
+    return Natal_Cell(kind, col, row, Mainvar7(), Grid_State());
   });
 }
 

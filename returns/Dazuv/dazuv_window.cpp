@@ -56,18 +56,9 @@ QWidget* Grid_Page(TDrawGrid*& grid, const QString& caption, QWidget* parent) {
   return page;
 }
 
-void Setup(TDrawGrid* grid, const TGridGeometry& g,
-           std::function<TCellContent(int col, int row)> cell) {
-  grid->Set_Col_Count(g.cols);
-  grid->Set_Row_Count(g.rows);
-  grid->Set_Fixed_Cols(g.fixed ? 1 : 0);
-  grid->Set_Fixed_Rows(g.fixed ? 1 : 0);
-  grid->Set_Default_Row_Height(g.row_height);
-  for (int c = 0; c < g.cols; ++c) grid->Set_Col_Width(c, g.widths[c]);
+void Setup(TDrawGrid* grid, const TGridGeometry& g, std::function<TCellContent(int col, int row)> cell) {
+  Setup_Cell_Grid(grid, g, std::move(cell));
   grid->Set_Fixed_Color(kHeaderColor);
-  grid->Set_On_Draw_Cell([cell](TCanvas& canvas, int col, int row, const QRect& rect, unsigned) {
-    Paint_Cell(canvas, rect, cell(col, row));
-  });
 }
 
 }  // namespace

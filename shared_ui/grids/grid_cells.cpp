@@ -16,6 +16,20 @@ void Paint_Cell(TCanvas& canvas, const QRect& rect, const TCellContent& content)
   }
 }
 
+void Setup_Cell_Grid(TDrawGrid* grid, const TGridGeometry& geometry,
+                     std::function<TCellContent(int col, int row)> cell) {
+  grid->Set_Col_Count(geometry.cols);
+  grid->Set_Row_Count(geometry.rows);
+  grid->Set_Fixed_Cols(geometry.fixed ? 1 : 0);
+  grid->Set_Fixed_Rows(geometry.fixed ? 1 : 0);
+  grid->Set_Default_Row_Height(geometry.row_height);
+  for (int c = 0; c < geometry.cols && c < static_cast<int>(geometry.widths.size()); ++c)
+    grid->Set_Col_Width(c, geometry.widths[static_cast<std::size_t>(c)]);
+  grid->Set_On_Draw_Cell([cell = std::move(cell)](TCanvas& canvas, int col, int row, const QRect& rect, unsigned) {
+    Paint_Cell(canvas, rect, cell(col, row));
+  });
+}
+
 QString Glyph(unsigned char code) { return QString::fromStdString(Glyph_Text(code)); }
 
 TFontSpec Cell_Font(const QString& name, int size, TFontStyles style, TColor color) {

@@ -9,9 +9,11 @@
 
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "canvas.h"
+#include "draw_grid.h"
 #include "mainvar7.h"
 #include "paint_types.h"
 
@@ -42,6 +44,11 @@ struct TGridGeometry {
 
 // Fills the cell with its background and draws its texts with a clear brush.
 void Paint_Cell(TCanvas& canvas, const QRect& rect, const TCellContent& content);
+
+// Gives a draw grid its geometry and paints every cell with the content
+// `cell` describes for it (the grid keeps no data of its own).
+void Setup_Cell_Grid(TDrawGrid* grid, const TGridGeometry& geometry,
+                     std::function<TCellContent(int col, int row)> cell);
 
 // Text of a glyph-font byte.
 QString Glyph(unsigned char code);

@@ -3,13 +3,14 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 
 #include "dialog_frame.h"
 #include "glyph_font.h"
 #include "message_box.h"
 
 TPickerMenuForm::TPickerMenuForm(const QString& caption, std::vector<TMenuEntry> entries, int help_topic,
-                                 QWidget* parent)
+                                 QWidget* parent, const TMenuFooter& footer)
     : QDialog(parent) {
   setWindowTitle(caption);
   Set_Dialog_Frame(this);
@@ -31,16 +32,18 @@ TPickerMenuForm::TPickerMenuForm(const QString& caption, std::vector<TMenuEntry>
     v->addWidget(b);
   }
   auto* row = new QHBoxLayout;
-  auto* exit_button = new QPushButton(QStringLiteral("  Выйти"), this);
-  auto* help_button = new QPushButton(QStringLiteral("  Помощь"), this);
+  auto* exit_button = new QPushButton(footer.exit_caption, this);
+  auto* help_button = new QPushButton(footer.help_caption, this);
   exit_button->setAutoDefault(false);
   help_button->setAutoDefault(false);
   connect(exit_button, &QPushButton::clicked, this, &QDialog::reject);
   connect(help_button, &QPushButton::clicked, this, [help_topic] { Show_Help_Topic(help_topic); });
-  row->addWidget(exit_button);
-  row->addWidget(help_button);
+  const std::array<QPushButton*, 2> order = footer.help_first ? std::array<QPushButton*, 2>{help_button, exit_button}
+                                                             : std::array<QPushButton*, 2>{exit_button, help_button};
+  for (QPushButton* b : order) {
+    row->addWidget(b);
+    buttons_.push_back(b);
+  }
   v->addLayout(row);
-  buttons_.push_back(exit_button);
-  buttons_.push_back(help_button);
   Fit_And_Center(this, 480, 40 + 34 * static_cast<int>(buttons_.size()));
 }

@@ -17,11 +17,20 @@ struct TMenuEntry {
   QString style;             // e.g. "color: blue;"
 };
 
+// The two closing buttons of a menu: their captions and which stands first.
+struct TMenuFooter {
+  QString exit_caption = QStringLiteral("  Выйти");
+  QString help_caption = QStringLiteral("  Помощь");
+  bool help_first = false;
+};
+
 class TPickerMenuForm : public QDialog {
   Q_OBJECT
 
  public:
-  TPickerMenuForm(const QString& caption, std::vector<TMenuEntry> entries, int help_topic, QWidget* parent = nullptr);
+  TPickerMenuForm(const QString& caption, std::vector<TMenuEntry> entries, int help_topic, QWidget* parent = nullptr,
+                  const TMenuFooter& footer = {});
+  // The entries' buttons in order, then the closing buttons in the order shown.
   QPushButton* Button(int i) const { return buttons_.at(static_cast<std::size_t>(i)); }
 
  private:

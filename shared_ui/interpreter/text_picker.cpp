@@ -218,7 +218,7 @@ void TTextPickerForm::Clear_Choices() {
 void TTextPickerForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Load_Line_Lists();
-  Clear_Choices();
+  if (table_.clear_on_show) Clear_Choices();
 }
 
 void TTextPickerForm::Click(int list, int item) {

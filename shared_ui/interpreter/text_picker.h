@@ -68,6 +68,9 @@ struct TTextPickerTable {
   // The file name of the chosen keys (and sex letter).
   std::function<std::string(const TTextKeys& keys, const std::string& letter)> file_name;
   bool keep_keys_after_edit = false;
+  // The choices are cleared each time the picker is shown (otherwise they
+  // stay until an edit clears them).
+  bool clear_on_show = true;
   // Keys every record of the picker has, whatever is chosen (key index, value).
   std::vector<std::pair<int, int>> fixed_keys;
   QString exit_caption = QStringLiteral("  Выйти");
