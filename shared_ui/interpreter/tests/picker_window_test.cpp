@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-#include "../../../platform/tests/qt_test_app.h"
+#include "qt_test_app.h"
 #include "message_box.h"
 #include "picker_menu.h"
 #include "text_picker.h"
