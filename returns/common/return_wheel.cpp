@@ -16,15 +16,6 @@ void Disc(TCanvas& canvas, int cx, int cy, int r) {
   canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
 }
 
-bool Phase_Passes(int group, std::uint32_t phase) {
-  switch (group) {
-    case 0: return true;
-    case 1: return phase == kPhaseApplying;
-    case 2: return phase == kPhaseSeparating;
-    default: return false;
-  }
-}
-
 // A glyph slot of the band; counted from the outer radius the slot radii
 // mirror those counted from the inner one.
 void Slot(int r_inner, int r_outer, int sectors, double angle, bool from_outer,
@@ -142,8 +133,7 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
   // Aspect chords.
   const auto chord = [&](const TAspectCell& cell, double a1, double a2) {
     const std::uint32_t code = cell.AspectIndex;
-    if (code == 0 || code >= S.Shown_Aspect_Set.size() || !S.Shown_Aspect_Set.test(code)) return;
-    if (!Phase_Passes(S.Aspect_Group, cell.Phase)) return;
+    if (code == 0 || !Aspect_Passes(S, cell)) return;
     const int group = Aspect_Colour_Group(static_cast<int>(code));
     const TColor colour = group > 0 ? static_cast<TColor>(S.Aspect_Colours[group]) : Color_Black;
     Canvas_Polar_Line(cx, cy, r25, a1, r25, a2, 1, colour, TPenStyle::Solid, Canvas);
