@@ -10,6 +10,7 @@
 
 #include "dialog_frame.h"
 #include "lunar_astronomy.h"
+#include "message_box.h"
 #include "time_angles.h"
 #include "tool_fields.h"
 
@@ -84,13 +85,18 @@ void TZatmen_Form::FormActivate() { year_->setValue(QDate::currentDate().year())
 void TZatmen_Form::Calculate_Click() {
   int year = 0;
   if (!Year_From_Field(year_, year)) return;
+  // The eclipses of the calendar year: from 1 January 0 h UT to the next one.
+  TEclipseRecords records;
+  std::string error;
+  if (!Find_Eclipses(records, Date_To_Day(1, 1, year, 0, 0, 0), Date_To_Day(1, 1, year + 1, 0, 0, 0), &error)) {
+    // No eclipse is shown at a position that could not be computed.
+    Show_Error(u' ' + QString::fromStdString(error) + u' ');
+    return;
+  }
   list_->clear();
   for (const char* line : {" ", "                       ОБСТОЯТЕЛЬСТВА ЗАТМЕНИЙ ", " ",
                            " N     Дата     Время GMT  Градус затмения    Тип затмения  ", " "})
     list_->addItem(QString::fromUtf8(line));
-  // The eclipses of the calendar year: from 1 January 0 h UT to the next one.
-  TEclipseRecords records;
-  Find_Eclipses(records, Date_To_Day(1, 1, year, 0, 0, 0), Date_To_Day(1, 1, year + 1, 0, 0, 0));
   for (std::size_t i = 0; i < records.size(); ++i) {
     const TEclipseRecord& r = records[i];
     if (!r.Present) continue;

@@ -110,8 +110,9 @@ std::uint8_t Lunar_Eclipse_At(double& x) {
   return penumbral > 0 ? kEclipsePenumbral : kEclipseNone;
 }
 
-void Find_Eclipses(TEclipseRecords& records, double start, double end) {
+bool Find_Eclipses(TEclipseRecords& records, double start, double end, std::string* error) {
   for (TEclipseRecord& r : records) r = TEclipseRecord{};
+  bool positions = true;
   int count = 0;
   // The new moon nearest to half a lunation before start lies before start,
   // so the first full moon after start is among those looked at.
@@ -127,17 +128,21 @@ void Find_Eclipses(TEclipseRecords& records, double start, double end) {
       r.Time = t;
       double lon = 0, decl = 0, speed = 0;
       int sign = 0;
-      if (lunar)
-        Moon_Position(t, lon, decl, speed, sign);
-      else
-        Sun_Position(t, lon, decl, speed, sign);
-      r.Position = lon;
+      std::string cause;
+      const bool found = lunar ? Moon_Position(t, lon, decl, speed, sign, &cause)
+                               : Sun_Position(t, lon, decl, speed, sign, &cause);
+      if (!found && positions) {
+        positions = false;
+        if (error) *error = Ephemeris_Failure_Message({lunar ? kMoon : kSun}, cause);
+      }
+      r.Position = found ? lon : 0.0;
       ++count;
     }
     t += kHalfSynodicMonth;
     lunar = !lunar;
     kind = lunar ? Lunar_Eclipse_At(t) : Solar_Eclipse_At(t);
   }
+  return positions;
 }
 
 TQuadRoots Quad_Roots(double y_minus, double y0, double y_plus) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 // Mean synodic month in days, and half of it.
 inline constexpr double kSynodicMonth = 29.53058868;
@@ -50,8 +51,10 @@ std::uint8_t Lunar_Eclipse_At(double& x);
 // mixed, filled from the first slot; slots after the last found stay empty.
 // The search begins half a lunation before start, so an eclipse close after
 // start is not skipped. More eclipses than slots: the list stops at the last
-// slot.
-void Find_Eclipses(TEclipseRecords& records, double start, double end);
+// slot. False, with the ephemeris's explanation in `error`, when the
+// position of the Sun or the Moon of a found eclipse could not be computed
+// (its Position is then 0).
+bool Find_Eclipses(TEclipseRecords& records, double start, double end, std::string* error = nullptr);
 
 // The parabola through (-1, y_minus), (0, y0), (1, y_plus): its extremum
 // (xe, ye) and its roots within -1..1 (root_count 0, 1 or 2; with one root it

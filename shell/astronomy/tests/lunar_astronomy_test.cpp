@@ -209,3 +209,14 @@ TEST(FindEclipsesTest, EarlyYears) {
     EXPECT_LE(count, 7) << year;
   }
 }
+
+// Beyond the range of the ephemeris the positions cannot be had: the search
+// says so instead of placing the eclipses at 0 degrees Aries.
+TEST(FindEclipsesTest, PositionsOutsideTheEphemerisAreReported) {
+  Set_Ephemeris_Path(ORVALIS_EPHE_DIR);
+  TEclipseRecords r;
+  std::string error;
+  EXPECT_FALSE(Find_Eclipses(r, Date_To_Day(1, 1, 9000, 0, 0, 0), Date_To_Day(1, 1, 9001, 0, 0, 0), &error));
+  EXPECT_NE(error.find("эфемерид"), std::string::npos) << error;
+  EXPECT_EQ(r[0].Present, 1);
+}
