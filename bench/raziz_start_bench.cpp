@@ -22,16 +22,7 @@ struct TBenchFolder {
     folder.Link_Ephemeris();
     folder.Copy_Data(QStringLiteral("System/Set_Rezu.dat"));
     folder.Copy_Glyph_Font();
-    TInData p;
-    p.PersonName = "Иванова Анна";
-    p.DateText = "15.06.1990";
-    p.TimeText = "12:30:00";
-    p.PlaceName = "Москва";
-    p.ZoneText = "3";
-    p.SeasonFlag = "Л";
-    p.Coords = chart_test::Place(37, 37, true, 55, 45, true);
-    p.Sex = "F";
-    p.DayNumber = Date_To_Day(15, 6, 1990, 8, 30, 0);
+    const TInData p = chart_test::Moscow_1990_Person("F");
     std::string line;
     Make_Person_Line(p, true, line);
     folder.Put_File(QStringLiteral("System/Client.dat"), line + "\r\n");

@@ -6,50 +6,36 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
-#include "files.h"
+#include "chart_test_support.h"
+#include "main_folder.h"
 #include "mainvar7.h"
 #include "person_line.h"
 #include "positions.h"
-#include "registry.h"
 #include "time_angles.h"
 #include "vevedur_report.h"
 #include "vevedur_window.h"
 
 namespace {
 
+// The main folder the shell lays out, with the program's files and a person
+// in Client.dat.
 struct TBenchFolder {
-  QTemporaryDir dir;
+  TTestMainFolder folder;
   std::string main_dir, sys_dir;
   TBenchFolder() {
-    const QString sys = dir.path() + QStringLiteral("/System/");
-    QDir().mkpath(sys);
-    for (const QString& f : QDir(QStringLiteral(ORVALIS_EPHE_DIR)).entryList(QDir::Files))
-      QFile::link(QStringLiteral(ORVALIS_EPHE_DIR "/") + f, sys + f);
-    for (const QString& f : QDir(QStringLiteral(ORVALIS_SOURCE_DIR "/data/System")).entryList(QDir::Files)) {
-      if (!f.startsWith(QStringLiteral("Set_")) && !f.endsWith(QStringLiteral(".wdt")))
-        QFile::copy(QStringLiteral(ORVALIS_SOURCE_DIR "/data/System/") + f, sys + f);
-    }
-    QFile::copy(QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf"), dir.path() + QStringLiteral("/Sigilla3.ttf"));
-    TInData p;
-    p.PersonName = "Иванова Анна";
-    p.DateText = "15.06.1990";
-    p.TimeText = "12:30:00";
-    p.PlaceName = "Москва";
-    p.ZoneText = "3";
-    p.SeasonFlag = "Л";
-    p.Coords = " 37°37’ВД  55°45’СШ";
-    p.Sex = "F";
-    p.DayNumber = Date_To_Day(15, 6, 1990, 8, 30, 0);
+    folder.Link_Ephemeris();
+    for (const char* f : {"1.dat", "2.dat", "3.dat", "style_1.dat", "style_2.dat", "style_3.dat", "help_tranz.dat",
+                          "month.bmp"})
+      folder.Copy_Data(QStringLiteral("System/") + QString::fromUtf8(f));
+    folder.Copy_Glyph_Font();
+    const TInData p = chart_test::Moscow_1990_Person("F");
     std::string line;
     Make_Person_Line(p, true, line);
-    Write_File_Atomic((sys + QStringLiteral("Client.dat")).toStdString(), line + "\r\n");
-    Registry_Use_Folder(dir.path() + QStringLiteral("/config"));
-    QDir::setCurrent(dir.path());
-    main_dir = dir.path().toStdString() + "/";
-    sys_dir = sys.toStdString();
+    folder.Put_File(QStringLiteral("System/Client.dat"), line + "\r\n");
+    folder.Register_Shell_Folders();
+    main_dir = folder.Main();
+    sys_dir = folder.Sys();
     Set_Ephemeris_Path(sys_dir);
   }
 };

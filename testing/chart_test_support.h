@@ -8,6 +8,7 @@
 #include <string>
 
 #include "mainvar7.h"
+#include "time_angles.h"
 
 namespace chart_test {
 
@@ -24,6 +25,21 @@ inline std::string Place(int lon_deg, int lon_min, bool east, int lat_deg, int l
   std::snprintf(buf, sizeof buf, "%3d°%02d’%s  %2d°%02d’%s", lon_deg, lon_min,
                 east ? "ВД" : "ЗД", lat_deg, lat_min, north ? "СШ" : "ЮШ");
   return buf;
+}
+
+// Moscow, 15 June 1990 12:30:00 local summer time (zone 3): 08:30 UT.
+inline TInData Moscow_1990_Person(const std::string& sex = "M") {
+  TInData p;
+  p.PersonName = "Иванова Анна";
+  p.DateText = "15.06.1990";
+  p.TimeText = "12:30:00";
+  p.PlaceName = "Москва";
+  p.ZoneText = "3";
+  p.SeasonFlag = "Л";
+  p.Coords = Place(37, 37, true, 55, 45, true);
+  p.Sex = sex;
+  p.DayNumber = Date_To_Day(15, 6, 1990, 8, 30, 0);
+  return p;
 }
 
 // Day number of a UT moment by the ephemeris library.

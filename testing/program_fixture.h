@@ -30,20 +30,8 @@ namespace program_test {
 
 using chart_test::Place;
 
-// Moscow, 15 June 1990 12:30:00 local summer time (zone 3): 08:30 UT.
-inline TInData Known_Person(const std::string& sex = "M") {
-  TInData p;
-  p.PersonName = "Иванова Анна";
-  p.DateText = "15.06.1990";
-  p.TimeText = "12:30:00";
-  p.PlaceName = "Москва";
-  p.ZoneText = "3";
-  p.SeasonFlag = "Л";
-  p.Coords = Place(37, 37, true, 55, 45, true);
-  p.Sex = sex;
-  p.DayNumber = Date_To_Day(15, 6, 1990, 8, 30, 0);
-  return p;
-}
+// The known person of the program tests (Moscow, 15 June 1990).
+inline TInData Known_Person(const std::string& sex = "M") { return chart_test::Moscow_1990_Person(sex); }
 
 inline std::string Person_Line(const TInData& p) {
   std::string line;

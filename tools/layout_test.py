@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Laying out a main folder: the time-change notes, the summer-time overview
 and the empty lunar-day and degree texts arrive where they are missing, and
-a user's own copies (under any case of their names) are kept."""
+a user's own copies (under any case of their names) are kept; the monthly
+transit program's files arrive in System and its bar images beside its page
+in Output."""
 
 import os
 import subprocess
@@ -13,7 +15,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.normpath(os.path.join(HERE, '..'))
 SEEDED = ['System/sng.gmt', 'System/europa.gmt', 'System/namerica.gmt', 'System/samerica.gmt',
           'System/africa.gmt', 'System/azia.gmt', 'System/austral.gmt', 'System/Times.txt',
-          'T_DayMoon/DayMoon.doc'] + ['T_Gradus/Gradus%d.doc' % k for k in range(1, 7)]
+          'T_DayMoon/DayMoon.doc'] + ['T_Gradus/Gradus%d.doc' % k for k in range(1, 7)] + \
+         ['System/%s' % f for f in ('1.dat', '2.dat', '3.dat', 'style_1.dat', 'style_2.dat', 'style_3.dat',
+                                    'help_tranz.dat', 'month.bmp')]
+BARS = ['b_%s%d.gif' % (c, n) for c in ('blu', 'red') for n in range(1, 6)]
 
 
 def read(path):
@@ -34,6 +39,10 @@ class Layout(unittest.TestCase):
             for name in SEEDED:
                 with self.subTest(file=name):
                     self.assertEqual(read(os.path.join(main, name)), read(os.path.join(SOURCE, 'data', name)))
+            for name in BARS:
+                with self.subTest(file=name):
+                    self.assertEqual(read(os.path.join(main, 'Output', name)),
+                                     read(os.path.join(SOURCE, 'data', 'System', name)))
             # The user's own texts, one of them under another case of its name.
             with open(os.path.join(main, 'System', 'Times.txt'), 'wb') as f:
                 f.write(b'own notes\r\n')

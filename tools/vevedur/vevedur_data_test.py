@@ -6,7 +6,6 @@ pictures have the size and colours the program relies on."""
 
 import os
 import struct
-import subprocess
 import sys
 import tempfile
 import unittest
@@ -152,27 +151,6 @@ class CommittedData(unittest.TestCase):
                 widths.append(w)
                 self.assertEqual(data[-1:], b';')
             self.assertEqual(widths, [10, 18, 26, 34, 42])
-
-
-class LaidOut(unittest.TestCase):
-    def test_layout_puts_the_files_in_system_and_the_bars_beside_the_page(self):
-        src = os.path.normpath(os.path.join(HERE, '..', '..'))
-        with tempfile.TemporaryDirectory() as main:
-            env = dict(os.environ, ORVALIS_EPHE_DIR=os.path.join(main, 'no-ephemeris'))
-            run = [os.path.join(src, 'tools', 'layout.sh'), src, os.path.join(main, 'no-build'), main]
-            subprocess.run(['bash'] + run, check=True, env=env, stdout=subprocess.DEVNULL)
-            for name in ('1.dat', '2.dat', '3.dat', 'style_1.dat', 'style_2.dat', 'style_3.dat',
-                         'help_tranz.dat', 'month.bmp'):
-                self.assertEqual(read(name, os.path.join(main, 'System')), read(name), name)
-            for colour in ('blu', 'red'):
-                for n in range(1, 6):
-                    name = 'b_%s%d.gif' % (colour, n)
-                    self.assertEqual(read(name, os.path.join(main, 'Output')), read(name), name)
-            # A second layout keeps what the user changed.
-            with open(os.path.join(main, 'System', '2.dat'), 'wb') as f:
-                f.write(b'mine')
-            subprocess.run(['bash'] + run, check=True, env=env, stdout=subprocess.DEVNULL)
-            self.assertEqual(read('2.dat', os.path.join(main, 'System')), b'mine')
 
 
 if __name__ == '__main__':
