@@ -4,6 +4,8 @@
 // (loading the libraries, the application object) is outside the loop.
 #include <benchmark/benchmark.h>
 
+#include "qt_bench_main.h"
+
 #include <QApplication>
 
 #include "chart_test_support.h"
@@ -43,11 +45,4 @@ BENCHMARK(BM_Raziz_Window_Start)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+ORVALIS_QT_BENCHMARK_MAIN()
