@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "aspects.h"
+#include "chart.h"
 #include "chart_houses.h"
 #include "houses.h"
 #include "notifier.h"
@@ -133,4 +134,15 @@ bool Compute_Composite(const TInData& record, const TChartSlot& a, const TChartS
   if (houses.Composite_In_A) Houses_Of_Points(c, ca, *houses.Composite_In_A);
   if (houses.Composite_In_B) Houses_Of_Points(c, cb, *houses.Composite_In_B);
   return true;
+}
+
+bool Compute_Composite_Charts(TMainvar7& v, const TInData& place) {
+  const int system = v.Settings.House_System;
+  Compute_Chart(v.Person_2, system, v.Settings, v.Charts[2]);
+  Compute_Chart(v.Person_3, system, v.Settings, v.Charts[3]);
+  v.Person_1 = Make_Composite_Record(v.Person_2, v.Person_3, place);
+  return Compute_Composite(v.Person_1, v.Charts[2], v.Charts[3], system, v.Settings, v.Charts[1],
+                           v.Aspects_4, v.Aspects_5,
+                           {&v.House_Numbers, &v.House_Numbers_5, &v.House_Numbers_7,
+                            &v.House_Numbers_3, &v.House_Numbers_4});
 }

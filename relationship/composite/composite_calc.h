@@ -56,3 +56,13 @@ bool Compute_Composite(const TInData& record, const TChartSlot& a, const TChartS
 // Empties a composite slot: no points (every entry unavailable), no cusps,
 // no aspects, no stars, no houses.
 void Clear_Composite(TChartSlot& composite);
+
+// What "Рассчитать !" computes in the program's state: the natal charts of
+// person A (Person_2 into chart 2) and person B (Person_3 into chart 3) in
+// the settings' house system, the composite record (Person_1) for the
+// composite place `place`, and the composite into chart 1, Aspects_4,
+// Aspects_5 and the house lists House_Numbers (composite), House_Numbers_5
+// and House_Numbers_7 (A and B among the composite's cusps),
+// House_Numbers_3 and House_Numbers_4 (the composite among A's and B's
+// cusps). False as Compute_Composite.
+bool Compute_Composite_Charts(TMainvar7& v, const TInData& place);

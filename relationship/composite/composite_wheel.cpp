@@ -1,0 +1,318 @@
+#include "composite_wheel.h"
+
+#include <cmath>
+#include <functional>
+
+#include "chart_wheel.h"
+#include "glyph_slots.h"
+#include "print_prims.h"
+#include "time_angles.h"
+
+namespace {
+
+const char* const kNumerals[13] = {"",    "I",    "II", "III", "IV", "V",  "VI",
+                                   "VII", "VIII", "IX", "X",   "XI", "XII"};
+
+constexpr TColor kRingA = 0xE4EFFC;
+constexpr TColor kRingB = 0xDEFAEA;
+constexpr int kSectors = 36;
+constexpr int kSlots = 2;
+
+int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+void Disc(TCanvas& canvas, int cx, int cy, int r, TColor colour) {
+  canvas.brush = TBrush{colour, TBrushStyle::Solid};
+  canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
+}
+
+bool Point_Shown(const TChartSettings& s, const TChartPoints& pts, int p) {
+  return s.Shown_Point_Set.test(static_cast<std::size_t>(p)) && !pts[p - 1].Unavailable;
+}
+
+// The colour of an aspect line, or false when the wheel draws none: the
+// conjunction, no aspect and the codes of no kind are never drawn; the
+// phase does not matter.
+bool Line_Colour(const TChartSettings& s, std::uint32_t code, TColor& colour) {
+  if (code == 0 || code > 180 || !s.Shown_Aspect_Set.test(code)) return false;
+  const int group = Aspect_Colour_Group(static_cast<int>(code));
+  if (group == 0) return false;
+  colour = static_cast<TColor>(s.Aspect_Colours[static_cast<std::size_t>(group)]);
+  return true;
+}
+
+QString Sign_Degree(const TChartPoints& pts, int cusp) {
+  return QString::number(pts[kVertexEntry + cusp].SignDeg1);
+}
+
+void Legend_Box(TCanvas& c, int x1, int y1, int x2, int y2, TColor colour,
+                std::initializer_list<std::pair<QPoint, QString>> texts) {
+  c.font = TFontSpec{QStringLiteral("Arial"), 8, Font_Regular, Color_Black};
+  c.brush = TBrush{colour, TBrushStyle::Solid};
+  c.pen = TPen{Color_Black, 1, TPenStyle::Solid};
+  c.Rectangle(x1, y1, x2, y2);
+  for (const auto& [at, text] : texts) c.Text_Out(at.x(), at.y(), text);
+}
+
+void Inner_Legend(TCanvas& c) {
+  Legend_Box(c, 10, 10, 140, 72, Color_White,
+             {{{15, 17}, QStringLiteral("Внутренний круг -")},
+              {{15, 34}, QStringLiteral("дома и планеты")},
+              {{15, 51}, QStringLiteral("композита")}});
+}
+
+void Signs(TCanvas& c, const TCompositeRadii& g, int inner, int outer,
+           const std::function<double(double)>& angle_of, int style) {
+  const TFontSpec font{Glyph_Font_Name, 14, Font_Regular, Color_Red};
+  for (int j = 1; j <= 12; ++j) {
+    const double f = angle_of(30.0 * (j - 1));
+    Canvas_Polar_Line(g.cx, g.cy, inner, f, outer, f, 1, Color_Black, TPenStyle::Solid, c);
+    Canvas_Polar_Text(g.cx, g.cy, outer - 12, Composite_Wheel_Offset(style, f, 4),
+                      Glyph_Char(Sign_Glyphs[static_cast<std::size_t>(j)]), font, c, 1);
+  }
+}
+
+// Cusp lines of one chart across the ring inner..outer with the numeral and
+// the degree of the cusp at `label_r`.
+void Cusp_Ring(TCanvas& c, const TCompositeRadii& g, const TCusps& cusps, const TChartPoints& pts,
+               int inner, int outer, int label_r, double numeral_off, double degree_off,
+               bool heavy_axis, const std::function<double(double)>& angle_of, int style, int mode) {
+  const TFontSpec font{QStringLiteral("Arial"), 9, Font_Regular, Color_Black};
+  for (int i = 1; i <= 12; ++i) {
+    const double f = angle_of(cusps[static_cast<std::size_t>(i)]);
+    int width = (i == 1 || i == 4 || i == 7 || i == 10) ? 2 : 1;
+    if (heavy_axis && (i == 1 || i == 7)) width = 3;
+    Canvas_Polar_Line(g.cx, g.cy, inner, f, outer, f, width, Color_Black, TPenStyle::Solid, c);
+    Canvas_Polar_Text(g.cx, g.cy, label_r, Composite_Wheel_Offset(style, f, numeral_off),
+                      QString::fromLatin1(kNumerals[i]), font, c, mode);
+    Canvas_Polar_Text(g.cx, g.cy, label_r, Composite_Wheel_Offset(style, f, degree_off),
+                      Sign_Degree(pts, i), font, c, mode);
+  }
+}
+
+// A glyph's place: the free slot, or its own angle at the first slot's
+// radius when its sector and the next are full.
+void Glyph_Place(bool from_outer, int inner, int outer, double f, TGlyphSlotTable& table,
+                 double& angle, int& radius) {
+  const int step = (outer - inner) / kSlots;
+  angle = f;
+  radius = from_outer ? outer - step / 2 : inner + step / 2;
+  if (from_outer)
+    Find_Slot_From_Outer(inner, outer, kSectors, f, kSlots, table, angle, radius);
+  else
+    Find_Slot_From_Inner(inner, outer, kSectors, f, kSlots, table, angle, radius);
+}
+
+void Centre(TCanvas& c, const TCompositeRadii& g) {
+  c.pen = TPen{Color_Black, 1, TPenStyle::Solid};
+  Disc(c, g.cx, g.cy, g.r0, Color_White);
+}
+
+}  // namespace
+
+double Composite_Wheel_Angle(int Style, double L, const TCusps& Comp, const TCusps& A,
+                             const TCusps& B) {
+  switch (Style) {
+    case 1: return Norm_Angle(180.0 - L + A[1]);
+    case 2: return Norm_Angle(180.0 - L + B[1]);
+    case 3: return Norm_Angle(180.0 - L);
+    case 4: return Norm_Angle(L - Comp[1]);
+    case 5: return Norm_Angle(L - A[1]);
+    case 6: return Norm_Angle(L - B[1]);
+    case 7: return Norm_Angle(L);
+    default: return Norm_Angle(180.0 - L + Comp[1]);
+  }
+}
+
+double Composite_Wheel_Offset(int Style, double Angle, double Offset) {
+  return Style >= 4 && Style <= 7 ? Angle + Offset : Angle - Offset;
+}
+
+TCompositeRadii Composite_Radii(int Width, int Height) {
+  TCompositeRadii g;
+  g.cx = Round(Width / 2.0);
+  g.cy = Round(Height / 2.0);
+  const double cy = g.cy;
+  g.r0 = Round(0.04 * cy);
+  g.r6 = Round(0.3 * cy);
+  g.r1 = Round(0.59 * cy);
+  const int d = Round(0.1 * cy);
+  g.r2 = g.r1 + d;
+  g.r3 = g.r2 + d;
+  g.r4 = g.r3 + d;
+  g.r5 = g.r4 + d;
+  g.ra = Round(0.54 * cy);
+  g.rb = Round(0.62 * cy);
+  g.rc = Round(0.87 * cy);
+  g.rd = Round(0.98 * cy);
+  return g;
+}
+
+void Draw_Composite_Wheel(TCanvas& Canvas, int Width, int Height, const TCompositeCharts& C,
+                          const TCompositeLegend& Legend, int GlyphSize, int Style, bool Draw,
+                          const TChartSettings& S) {
+  TCanvas& c = Canvas;
+  c.brush = TBrush{Color_White, TBrushStyle::Solid};
+  c.Fill_Rect(c.Clip_Rect());
+  if (!Draw) return;
+  const TCompositeRadii g = Composite_Radii(Width, Height);
+  const TChartPoints& comp = *C.comp;
+  const auto angle_of = [&](double lon) {
+    return Composite_Wheel_Angle(Style, lon, *C.comp_cusps, *C.a_cusps, *C.b_cusps);
+  };
+
+  Inner_Legend(c);
+  Legend_Box(c, Width - 135, 10, Width - 10, 40, kRingA,
+             {{{Width - 130, 17}, QStringLiteral("Дома ") + Legend.genitive_a}});
+  Legend_Box(c, Width - 135, 40, Width - 10, 70, kRingB,
+             {{{Width - 130, 47}, QStringLiteral("Дома ") + Legend.genitive_b}});
+
+  c.pen = TPen{Color_Black, 1, TPenStyle::Solid};
+  Disc(c, g.cx, g.cy, g.r5, Wheel_Ring_Color);
+  Disc(c, g.cx, g.cy, g.r4, kRingB);
+  Disc(c, g.cx, g.cy, g.r3, kRingA);
+  Disc(c, g.cx, g.cy, g.r2, Color_White);
+  Disc(c, g.cx, g.cy, g.r1, Color_White);
+
+  Signs(c, g, g.r4, g.r5, angle_of, Style);
+  Cusp_Ring(c, g, *C.a_cusps, *C.a, g.r2, g.r3, g.r3 - (g.r3 - g.r2) / 2, 4, 9, false, angle_of,
+            Style, 1);
+  Cusp_Ring(c, g, *C.b_cusps, *C.b, g.r3, g.r4, g.r4 - (g.r4 - g.r3) / 2, 4, 9, false, angle_of,
+            Style, 1);
+
+  TGlyphSlotTable table = New_Glyph_Slot_Table(kSectors, kSlots);
+  for (int p = 1; p <= 31; ++p) {
+    if (!Point_Shown(S, comp, p)) continue;
+    const double f = angle_of(comp[p - 1].Longitude);
+    c.pen = TPen{Color_Red, 1, TPenStyle::Solid};
+    Canvas_Polar_Dot(g.cx, g.cy, g.r1, 1, f, Color_Red, c);
+    double angle = 0;
+    int radius = 0;
+    Glyph_Place(false, g.r6 + 3, g.r1 - 13, f, table, angle, radius);
+    Canvas_Point_Glyph(comp, g.cx, g.cy, radius, angle, p, c, GlyphSize, Color_Red, 2);
+    Canvas_Polar_Line(g.cx, g.cy, g.r1 - 4, f, g.r2 + 4, f, 1, Color_Red, TPenStyle::Solid, c);
+    Canvas_Polar_Line(g.cx, g.cy, g.r6 - 4, f, g.r6 + 4, f, 1, Color_Red, TPenStyle::Solid, c);
+    Canvas_Polar_Line(g.cx, g.cy, g.r3, f, g.r3 + 8, f, 1, Color_Red, TPenStyle::Solid, c);
+  }
+
+  // Composite cusps, also marked on the outer edge of B's ring.
+  {
+    const TFontSpec font{QStringLiteral("Arial"), 9, Font_Regular, Color_Black};
+    const int label_r = g.r2 - (g.r2 - g.r1) / 2;
+    for (int i = 1; i <= 12; ++i) {
+      const double f = angle_of((*C.comp_cusps)[static_cast<std::size_t>(i)]);
+      const int width = (i == 1 || i == 7) ? 3 : (i == 4 || i == 10) ? 2 : 1;
+      Canvas_Polar_Line(g.cx, g.cy, g.r1, f, g.r2, f, width, Color_Black, TPenStyle::Solid, c);
+      Canvas_Polar_Line(g.cx, g.cy, g.r4, f, g.r4 + 8, f, width, Color_Black, TPenStyle::Solid, c);
+      Canvas_Polar_Text(g.cx, g.cy, label_r, Composite_Wheel_Offset(Style, f, 5),
+                        QString::fromLatin1(kNumerals[i]), font, c, 2);
+      Canvas_Polar_Text(g.cx, g.cy, label_r, Composite_Wheel_Offset(Style, f, 10),
+                        Sign_Degree(comp, i), font, c, 2);
+    }
+  }
+
+  // Aspects among the composite's points: not between the nodes, never
+  // between opposite cusps.
+  if (C.comp_aspects) {
+    for (int l = 1; l <= 42; ++l) {
+      if (!Point_Shown(S, comp, l)) continue;
+      for (int m = l + 1; m <= 43; ++m) {
+        if (!Point_Shown(S, comp, m)) continue;
+        if (l == 13 && m == 14) continue;
+        if (l >= 32 && l <= 37 && m == l + 6) continue;
+        TColor colour = 0;
+        if (!Line_Colour(S, (*C.comp_aspects)[l - 1][m - 1].AspectIndex, colour)) continue;
+        Canvas_Polar_Line(g.cx, g.cy, g.r6, angle_of(comp[l - 1].Longitude), g.r6,
+                          angle_of(comp[m - 1].Longitude), 1, colour, TPenStyle::Solid, c);
+      }
+    }
+  }
+  Centre(c, g);
+}
+
+void Draw_Composite_Bi_Wheel(TCanvas& Canvas, int Width, int Height, const TCompositeCharts& C,
+                             const TCompositeLegend& Legend, bool PersonIsA, int GlyphSize,
+                             int Style, bool Draw, const TChartSettings& S) {
+  TCanvas& c = Canvas;
+  c.brush = TBrush{Color_White, TBrushStyle::Solid};
+  c.Fill_Rect(c.Clip_Rect());
+  if (!Draw) return;
+  const TCompositeRadii g = Composite_Radii(Width, Height);
+  const TChartPoints& comp = *C.comp;
+  const TChartPoints& person = PersonIsA ? *C.a : *C.b;
+  const TCusps& person_cusps = PersonIsA ? *C.a_cusps : *C.b_cusps;
+  const TAspectMatrix* cross = PersonIsA ? C.cross_a : C.cross_b;
+  const TColor ring = PersonIsA ? kRingA : kRingB;
+  const auto angle_of = [&](double lon) {
+    return Composite_Wheel_Angle(Style, lon, *C.comp_cusps, *C.a_cusps, *C.b_cusps);
+  };
+
+  Inner_Legend(c);
+  Legend_Box(c, Width - 135, 10, Width - 10, 72, ring,
+             {{{Width - 130, 17}, QStringLiteral("Дома и планеты")},
+              {{Width - 130, 34}, PersonIsA ? Legend.genitive_a : Legend.genitive_b}});
+
+  c.pen = TPen{Color_Black, 1, TPenStyle::Solid};
+  Disc(c, g.cx, g.cy, g.rd, Wheel_Ring_Color);
+  Disc(c, g.cx, g.cy, g.rc, ring);
+  Disc(c, g.cx, g.cy, g.rb, Color_White);
+  Disc(c, g.cx, g.cy, g.ra, Color_White);
+
+  Signs(c, g, g.rc, g.rd, angle_of, Style);
+  Cusp_Ring(c, g, person_cusps, person, g.rb, g.rc, g.rc - 10, 4, 9, false, angle_of, Style, 1);
+
+  TGlyphSlotTable person_table = New_Glyph_Slot_Table(kSectors, kSlots);
+  for (int p = 1; p <= 31; ++p) {
+    if (!Point_Shown(S, person, p)) continue;
+    const double f = angle_of(person[p - 1].Longitude);
+    c.pen = TPen{Color_Black, 1, TPenStyle::Solid};
+    Canvas_Polar_Dot(g.cx, g.cy, g.rb, 1, f, Color_Black, c);
+    Canvas_Polar_Dot(g.cx, g.cy, g.r6, 1, f, Color_Black, c);
+    double angle = 0;
+    int radius = 0;
+    Glyph_Place(false, g.rb, g.rc - 8, f, person_table, angle, radius);
+    Canvas_Point_Glyph(person, g.cx, g.cy, radius, angle, p, c, GlyphSize, Color_Black, 1);
+  }
+
+  TGlyphSlotTable comp_table = New_Glyph_Slot_Table(kSectors, kSlots);
+  for (int p = 1; p <= 31; ++p) {
+    if (!Point_Shown(S, comp, p)) continue;
+    const double f = angle_of(comp[p - 1].Longitude);
+    c.pen = TPen{Color_Red, 1, TPenStyle::Solid};
+    Canvas_Polar_Dot(g.cx, g.cy, g.ra, 1, f, Color_Red, c);
+    double angle = 0;
+    int radius = 0;
+    Glyph_Place(true, g.r6 + 3, g.ra - 13, f, comp_table, angle, radius);
+    Canvas_Point_Glyph(comp, g.cx, g.cy, radius, angle, p, c, GlyphSize, Color_Red, 1);
+    Canvas_Polar_Line(g.cx, g.cy, g.ra - 4, f, g.rb + 4, f, 1, Color_Red, TPenStyle::Solid, c);
+    Canvas_Polar_Line(g.cx, g.cy, g.r6 - 4, f, g.r6 + 4, f, 1, Color_Red, TPenStyle::Solid, c);
+  }
+
+  {
+    const TFontSpec font{QStringLiteral("Arial"), 9, Font_Regular, Color_Black};
+    const int label_r = g.rb - (g.rb - g.ra) / 2;
+    for (int i = 1; i <= 12; ++i) {
+      const double f = angle_of((*C.comp_cusps)[static_cast<std::size_t>(i)]);
+      const int width = (i == 1 || i == 4 || i == 7 || i == 10) ? 2 : 1;
+      Canvas_Polar_Line(g.cx, g.cy, g.ra, f, g.rb, f, width, Color_Black, TPenStyle::Solid, c);
+      Canvas_Polar_Line(g.cx, g.cy, g.rc, f, g.rc + 8, f, width, Color_Black, TPenStyle::Solid, c);
+      Canvas_Polar_Text(g.cx, g.cy, label_r, Composite_Wheel_Offset(Style, f, 4),
+                        QString::fromLatin1(kNumerals[i]), font, c, 2);
+      Canvas_Polar_Text(g.cx, g.cy, label_r, Composite_Wheel_Offset(Style, f, 9),
+                        Sign_Degree(comp, i), font, c, 2);
+    }
+  }
+
+  if (cross) {
+    for (int u = 1; u <= 43; ++u) {
+      if (!Point_Shown(S, person, u)) continue;
+      for (int k = 1; k <= 43; ++k) {
+        if (!Point_Shown(S, comp, k)) continue;
+        TColor colour = 0;
+        if (!Line_Colour(S, (*cross)[k - 1][u - 1].AspectIndex, colour)) continue;
+        Canvas_Polar_Line(g.cx, g.cy, g.r6, angle_of(comp[k - 1].Longitude), g.r6,
+                          angle_of(person[u - 1].Longitude), 1, colour, TPenStyle::Solid, c);
+      }
+    }
+  }
+  Centre(c, g);
+}

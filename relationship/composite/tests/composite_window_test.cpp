@@ -1,0 +1,269 @@
+// The composite window of each relation type on a temporary main folder:
+// its own captions, the choice of the two persons and the place, the
+// computation and what waits for it, the refusals, and screenshots.
+#include "composite_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "composite_grids.h"
+#include "houses.h"
+#include "natal_window.h"
+#include "program_fixture.h"
+#include "settings_file.h"
+
+namespace {
+
+using namespace program_test;
+
+TInData Second_Person() {
+  TInData p = Known_Person("F");
+  p.PersonName = "Петров Сергей";
+  p.DateText = "03.09.1975";
+  p.TimeText = "17:30:00";
+  p.SeasonFlag = "З";
+  p.PlaceName = "Санкт-Петербург";
+  p.Coords = Place(30, 19, true, 59, 57, true);
+  p.DayNumber = Date_To_Day(3, 9, 1975, 14, 30, 0);
+  p.LocalYear = 1975;
+  return p;
+}
+
+class CompositeWindowTest : public TProgramFolderTest, public ::testing::WithParamInterface<int> {
+ protected:
+  CompositeWindowTest()
+      : TProgramFolderTest({"TEXTS", "T_c_UU", "T_c_DP", "T_c_NP", "T_c_RR", "T_c_MF", "T_c_MC"},
+                           {"Set_cUU.dat", "Set_cDP.dat", "Set_cNP.dat", "Set_cRR.dat", "Set_cMF.dat",
+                            "Set_cMC.dat"}) {}
+
+  const TRelationType& Type() const { return Relation_Types[static_cast<std::size_t>(GetParam())]; }
+
+  std::unique_ptr<TCompositeForm> Open() {
+    auto w = std::make_unique<TCompositeForm>(Type());
+    w->Choose_Person = [this](TInData& record) {
+      if (next_people_.empty()) return false;
+      record = next_people_.front();
+      next_people_.erase(next_people_.begin());
+      return true;
+    };
+    w->Choose_Place = [this](TInData& record) {
+      ++places_shown_;
+      if (!next_place_) return false;
+      record.PlaceName = next_place_->PlaceName;
+      record.Coords = next_place_->Coords;
+      record.ZoneText = next_place_->ZoneText;
+      record.ZoneHours = next_place_->ZoneHours;
+      return true;
+    };
+    w->resize(1024, 740);
+    w->show();
+    return w;
+  }
+
+  void Choose_All(TCompositeForm& w, const TInData& place) {
+    next_people_ = {Known_Person(), Second_Person()};
+    w.Button1Click();
+    w.Button2Click();
+    next_place_ = place;
+    w.BitBtn8Click();
+  }
+
+  static TInData Kazan() {
+    TInData p;
+    p.PlaceName = "Казань";
+    p.Coords = Place(49, 8, true, 55, 47, true);
+    p.ZoneText = "3";
+    p.ZoneHours = 3;
+    return p;
+  }
+
+  void Write_Settings_With(int system, int kind_2) {
+    TChartSettings s = Default_Settings(Type().Program);
+    s.House_System = system;
+    s.Comp_Kind_2 = kind_2;
+    Write_Bytes(sys_ + std::string(Type().Settings_File), Settings_File_Text(s));
+  }
+
+  static QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+  static bool Has_Ink(const QImage& image) {
+    for (int y = 0; y < image.height(); y += 3)
+      for (int x = 0; x < image.width(); x += 3)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) return true;
+    return false;
+  }
+
+  std::vector<TInData> next_people_;
+  std::optional<TInData> next_place_;
+  int places_shown_ = 0;
+};
+
+TEST_P(CompositeWindowTest, OwnCaptionsComputesAndDraws) {
+  auto w = Open();
+  EXPECT_EQ(w->windowTitle(), U(Type().Caption));
+  EXPECT_EQ(w->Button1->text(), U(Type().Button_A));
+  EXPECT_EQ(w->Button2->text(), U(Type().Button_B));
+  EXPECT_EQ(w->TabbedNotebook1->tabText(1), U(Type().Tab_A));
+  EXPECT_EQ(w->TabbedNotebook1->tabText(2), U(Type().Tab_B));
+  EXPECT_EQ(Mainvar7().Settings_File, sys_ + std::string(Type().Settings_File));
+
+  Choose_All(*w, Kazan());
+  ASSERT_TRUE(w->Person_A_Chosen() && w->Person_B_Chosen() && w->Place_Chosen());
+  EXPECT_EQ(w->Labels_A[0]->text(), QStringLiteral("Иванова Анна"));
+  EXPECT_EQ(w->Labels_B[0]->text(), QStringLiteral("Петров Сергей"));
+  EXPECT_EQ(w->Place_Label->text(), QStringLiteral("Казань"));
+  EXPECT_FALSE(w->BitBtn3->isEnabled());
+
+  w->BitBtn6Click();
+  ASSERT_TRUE(w->Composite_Computed()) << (messages_->messages.empty() ? QString() : messages_->messages[0].text).toStdString();
+  EXPECT_TRUE(messages_->messages.empty());
+  const TMainvar7& v = Mainvar7();
+  EXPECT_EQ(w->windowTitle(),
+            U(Type().Title_Prefix) + QStringLiteral("Иванова Анна + Петров Сергей     Казань"));
+  EXPECT_EQ(v.Person_1.DateText, "15.06.1990");  // person A's moment
+  EXPECT_EQ(v.Person_1.PlaceName, "Казань");
+  EXPECT_EQ(v.Points_1[0].Speed, 0.0);
+  EXPECT_TRUE(w->BitBtn3->isEnabled());
+
+  // Each wheel tab draws; the aspect grids follow the tab.
+  for (int tab = 0; tab < 3; ++tab) {
+    w->TabbedNotebook1->setCurrentIndex(tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(Has_Ink(w->Images[static_cast<std::size_t>(tab)]->Bitmap())) << tab;
+  }
+  w->TabbedNotebook1->setCurrentIndex(1);
+  w->BitBtn3Click();
+  EXPECT_EQ(w->Notebook1->currentIndex(), TCompositeForm::Page_Aspects);
+  EXPECT_EQ(w->Panel3->text(), Composite_Aspect_Caption(1, Type()));
+  const TCellContent header = Composite_Cell(TCompositeGrid::Header, 3, 0, 0,
+                                             TCompositeGridData{v.Charts[1], v.Charts[2], v.Charts[3], v.Aspects_4,
+                                                                v.Aspects_5, v.House_Numbers_3, v.House_Numbers_4,
+                                                                v.House_Numbers_5, v.House_Numbers_7, true},
+                                             Type());
+  ASSERT_EQ(header.texts.size(), 1u);
+  EXPECT_EQ(header.texts[0].text, U(Type().Ephemeris_A));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTypes, CompositeWindowTest, ::testing::Range(0, kRelationTypeCount),
+                         [](const auto& info) {
+                           return std::string(Relation_Types[static_cast<std::size_t>(info.param)].Program);
+                         });
+
+using CompositeWindowFaults = CompositeWindowTest;
+
+// Without both persons and a place the computation names what is missing;
+// the place waits for both persons.
+TEST_P(CompositeWindowFaults, MissingChoicesAreNamed) {
+  auto w = Open();
+  w->BitBtn6Click();
+  ASSERT_EQ(messages_->messages.size(), 1u);
+  const QString text = messages_->messages[0].text;
+  EXPECT_TRUE(text.contains(U(Type().Button_A)));
+  EXPECT_TRUE(text.contains(U(Type().Button_B)));
+  EXPECT_TRUE(text.contains(QStringLiteral("место композита")));
+  EXPECT_FALSE(w->Composite_Computed());
+
+  messages_->Clear();
+  next_people_ = {Known_Person()};
+  w->Button1Click();
+  w->BitBtn8Click();
+  EXPECT_EQ(places_shown_, 0);
+  ASSERT_EQ(messages_->messages.size(), 1u);
+  EXPECT_TRUE(messages_->messages[0].text.contains(U(Type().Button_B)));
+  EXPECT_FALSE(messages_->messages[0].text.contains(U(Type().Button_A) + QStringLiteral("\"")));
+}
+
+// A new choice of a person clears the composite; the place of the
+// composite stays its own (not the birth place of the person chosen last).
+TEST_P(CompositeWindowFaults, NewChoiceClearsThePlaceStays) {
+  auto w = Open();
+  Choose_All(*w, Kazan());
+  w->BitBtn6Click();
+  ASSERT_TRUE(w->Composite_Computed());
+  next_people_ = {Second_Person()};
+  w->Button1Click();
+  EXPECT_FALSE(w->Composite_Computed());
+  EXPECT_FALSE(w->BitBtn4->isEnabled());
+  EXPECT_TRUE(Mainvar7().Points_1[0].Unavailable);
+  EXPECT_EQ(w->windowTitle(), U(Type().Caption));
+  EXPECT_TRUE(w->Place_Chosen());
+  w->BitBtn6Click();
+  ASSERT_TRUE(w->Composite_Computed());
+  EXPECT_EQ(Mainvar7().Person_1.PlaceName, "Казань");
+  // A cancelled place window leaves no place.
+  next_place_.reset();
+  w->BitBtn8Click();
+  EXPECT_FALSE(w->Place_Chosen());
+  EXPECT_FALSE(w->Composite_Computed());
+}
+
+// Equal house systems are refused before anything else; above the polar
+// circle the cusps cannot be cast from the MC, while midpoint cusps go on.
+TEST_P(CompositeWindowFaults, RefusedHouseSystemsAndLatitudes) {
+  auto w = Open();
+  Write_Settings_With(10, 0);
+  w->BitBtn6Click();
+  ASSERT_EQ(messages_->messages.size(), 1u);
+  EXPECT_TRUE(messages_->messages[0].text.contains(QStringLiteral("только для неравнодомных систем домов")));
+  EXPECT_EQ(messages_->messages[0].kind, TMsgKind::Error);
+
+  TInData north = Kazan();
+  north.PlaceName = "Мурманск";
+  north.Coords = Place(33, 5, true, 68, 58, true);
+  Write_Settings_With(0, 0);
+  Choose_All(*w, north);
+  messages_->Clear();
+  w->BitBtn6Click();
+  EXPECT_FALSE(w->Composite_Computed());
+  EXPECT_TRUE(messages_->Contains(QString::fromUtf8(kHighLatitudeMessageMc.data())));
+
+  Write_Settings_With(0, 1);
+  messages_->Clear();
+  w->BitBtn6Click();
+  EXPECT_TRUE(w->Composite_Computed());
+  EXPECT_TRUE(messages_->messages.empty());
+}
+
+// The first and the last type are enough for the refusals: they share
+// every line but the type's texts.
+INSTANTIATE_TEST_SUITE_P(TwoTypes, CompositeWindowFaults, ::testing::Values(0, kRelationTypeCount - 1),
+                         [](const auto& info) {
+                           return std::string(Relation_Types[static_cast<std::size_t>(info.param)].Program);
+                         });
+
+// Every page at the two smallest screen sizes: the whole window grabs
+// (ORVALIS_SCREENSHOTS=<folder> keeps the pictures to look at).
+using CompositeWindowShots = CompositeWindowTest;
+
+TEST_P(CompositeWindowShots, PagesAtTwoScreenSizes) {
+  auto w = Open();
+  Choose_All(*w, Kazan());
+  w->BitBtn6Click();
+  ASSERT_TRUE(w->Composite_Computed());
+  const QString shots = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+  for (const QSize size : {QSize(1024, 740), QSize(1280, 990)}) {
+    w->resize(size);
+    QApplication::processEvents();
+    for (int page = 0; page < 4; ++page) {
+      for (int tab = 0; tab < (page == 0 ? 3 : 1); ++tab) {
+        w->Notebook1->setCurrentIndex(page);
+        w->TabbedNotebook1->setCurrentIndex(tab);
+        QApplication::processEvents();
+        const QImage image = w->grab().toImage();
+        EXPECT_EQ(image.size(), w->size());
+        if (!shots.isEmpty())
+          image.save(shots + QStringLiteral("/composite_%1_%2_%3.png").arg(size.width()).arg(page).arg(tab));
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Couple, CompositeWindowShots, ::testing::Values(4));
+
+}  // namespace
