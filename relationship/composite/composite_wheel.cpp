@@ -71,21 +71,31 @@ void Signs(TCanvas& c, const TCompositeRadii& g, int inner, int outer,
   }
 }
 
-// Cusp lines of one chart across the ring inner..outer with the numeral and
-// the degree of the cusp at `label_r`.
+// How a ring of cusps is drawn.
+struct TCuspRing {
+  int inner = 0, outer = 0;   // the line across the ring
+  int tick = 0;               // a second line from tick to tick + 8 when above 0
+  int label_r = 0;            // radius of the numeral and the degree
+  double numeral_off = 4, degree_off = 9;
+  bool heavy_axis = false;    // cusps 1 and 7 three pixels wide
+  int mode = 1;               // copy mode of the labels
+};
+
+// Cusp lines of one chart with the numeral and the degree of each cusp.
 void Cusp_Ring(TCanvas& c, const TCompositeRadii& g, const TCusps& cusps, const TChartPoints& pts,
-               int inner, int outer, int label_r, double numeral_off, double degree_off,
-               bool heavy_axis, const std::function<double(double)>& angle_of, int style, int mode) {
+               const TCuspRing& ring, const std::function<double(double)>& angle_of, int style) {
   const TFontSpec font{QStringLiteral("Arial"), 9, Font_Regular, Color_Black};
   for (int i = 1; i <= 12; ++i) {
     const double f = angle_of(cusps[static_cast<std::size_t>(i)]);
     int width = (i == 1 || i == 4 || i == 7 || i == 10) ? 2 : 1;
-    if (heavy_axis && (i == 1 || i == 7)) width = 3;
-    Canvas_Polar_Line(g.cx, g.cy, inner, f, outer, f, width, Color_Black, TPenStyle::Solid, c);
-    Canvas_Polar_Text(g.cx, g.cy, label_r, Composite_Wheel_Offset(style, f, numeral_off),
-                      QString::fromLatin1(kNumerals[i]), font, c, mode);
-    Canvas_Polar_Text(g.cx, g.cy, label_r, Composite_Wheel_Offset(style, f, degree_off),
-                      Sign_Degree(pts, i), font, c, mode);
+    if (ring.heavy_axis && (i == 1 || i == 7)) width = 3;
+    Canvas_Polar_Line(g.cx, g.cy, ring.inner, f, ring.outer, f, width, Color_Black, TPenStyle::Solid, c);
+    if (ring.tick > 0)
+      Canvas_Polar_Line(g.cx, g.cy, ring.tick, f, ring.tick + 8, f, width, Color_Black, TPenStyle::Solid, c);
+    Canvas_Polar_Text(g.cx, g.cy, ring.label_r, Composite_Wheel_Offset(style, f, ring.numeral_off),
+                      QString::fromLatin1(kNumerals[i]), font, c, ring.mode);
+    Canvas_Polar_Text(g.cx, g.cy, ring.label_r, Composite_Wheel_Offset(style, f, ring.degree_off),
+                      Sign_Degree(pts, i), font, c, ring.mode);
   }
 }
 
@@ -174,10 +184,8 @@ void Draw_Composite_Wheel(TCanvas& Canvas, int Width, int Height, const TComposi
   Disc(c, g.cx, g.cy, g.r1, Color_White);
 
   Signs(c, g, g.r4, g.r5, angle_of, Style);
-  Cusp_Ring(c, g, *C.a_cusps, *C.a, g.r2, g.r3, g.r3 - (g.r3 - g.r2) / 2, 4, 9, false, angle_of,
-            Style, 1);
-  Cusp_Ring(c, g, *C.b_cusps, *C.b, g.r3, g.r4, g.r4 - (g.r4 - g.r3) / 2, 4, 9, false, angle_of,
-            Style, 1);
+  Cusp_Ring(c, g, *C.a_cusps, *C.a, {g.r2, g.r3, 0, g.r3 - (g.r3 - g.r2) / 2}, angle_of, Style);
+  Cusp_Ring(c, g, *C.b_cusps, *C.b, {g.r3, g.r4, 0, g.r4 - (g.r4 - g.r3) / 2}, angle_of, Style);
 
   TGlyphSlotTable table = New_Glyph_Slot_Table(kSectors, kSlots);
   for (int p = 1; p <= 31; ++p) {
@@ -195,20 +203,8 @@ void Draw_Composite_Wheel(TCanvas& Canvas, int Width, int Height, const TComposi
   }
 
   // Composite cusps, also marked on the outer edge of B's ring.
-  {
-    const TFontSpec font{QStringLiteral("Arial"), 9, Font_Regular, Color_Black};
-    const int label_r = g.r2 - (g.r2 - g.r1) / 2;
-    for (int i = 1; i <= 12; ++i) {
-      const double f = angle_of((*C.comp_cusps)[static_cast<std::size_t>(i)]);
-      const int width = (i == 1 || i == 7) ? 3 : (i == 4 || i == 10) ? 2 : 1;
-      Canvas_Polar_Line(g.cx, g.cy, g.r1, f, g.r2, f, width, Color_Black, TPenStyle::Solid, c);
-      Canvas_Polar_Line(g.cx, g.cy, g.r4, f, g.r4 + 8, f, width, Color_Black, TPenStyle::Solid, c);
-      Canvas_Polar_Text(g.cx, g.cy, label_r, Composite_Wheel_Offset(Style, f, 5),
-                        QString::fromLatin1(kNumerals[i]), font, c, 2);
-      Canvas_Polar_Text(g.cx, g.cy, label_r, Composite_Wheel_Offset(Style, f, 10),
-                        Sign_Degree(comp, i), font, c, 2);
-    }
-  }
+  Cusp_Ring(c, g, *C.comp_cusps, comp, {g.r1, g.r2, g.r4, g.r2 - (g.r2 - g.r1) / 2, 5, 10, true, 2}, angle_of,
+            Style);
 
   // Aspects among the composite's points: not between the nodes, never
   // between opposite cusps.
@@ -258,7 +254,7 @@ void Draw_Composite_Bi_Wheel(TCanvas& Canvas, int Width, int Height, const TComp
   Disc(c, g.cx, g.cy, g.ra, Color_White);
 
   Signs(c, g, g.rc, g.rd, angle_of, Style);
-  Cusp_Ring(c, g, person_cusps, person, g.rb, g.rc, g.rc - 10, 4, 9, false, angle_of, Style, 1);
+  Cusp_Ring(c, g, person_cusps, person, {g.rb, g.rc, 0, g.rc - 10}, angle_of, Style);
 
   TGlyphSlotTable person_table = New_Glyph_Slot_Table(kSectors, kSlots);
   for (int p = 1; p <= 31; ++p) {
@@ -287,20 +283,8 @@ void Draw_Composite_Bi_Wheel(TCanvas& Canvas, int Width, int Height, const TComp
     Canvas_Polar_Line(g.cx, g.cy, g.r6 - 4, f, g.r6 + 4, f, 1, Color_Red, TPenStyle::Solid, c);
   }
 
-  {
-    const TFontSpec font{QStringLiteral("Arial"), 9, Font_Regular, Color_Black};
-    const int label_r = g.rb - (g.rb - g.ra) / 2;
-    for (int i = 1; i <= 12; ++i) {
-      const double f = angle_of((*C.comp_cusps)[static_cast<std::size_t>(i)]);
-      const int width = (i == 1 || i == 4 || i == 7 || i == 10) ? 2 : 1;
-      Canvas_Polar_Line(g.cx, g.cy, g.ra, f, g.rb, f, width, Color_Black, TPenStyle::Solid, c);
-      Canvas_Polar_Line(g.cx, g.cy, g.rc, f, g.rc + 8, f, width, Color_Black, TPenStyle::Solid, c);
-      Canvas_Polar_Text(g.cx, g.cy, label_r, Composite_Wheel_Offset(Style, f, 4),
-                        QString::fromLatin1(kNumerals[i]), font, c, 2);
-      Canvas_Polar_Text(g.cx, g.cy, label_r, Composite_Wheel_Offset(Style, f, 9),
-                        Sign_Degree(comp, i), font, c, 2);
-    }
-  }
+  Cusp_Ring(c, g, *C.comp_cusps, comp, {g.ra, g.rb, g.rc, g.rb - (g.rb - g.ra) / 2, 4, 9, false, 2}, angle_of,
+            Style);
 
   if (cross) {
     for (int u = 1; u <= 43; ++u) {
