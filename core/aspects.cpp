@@ -129,3 +129,49 @@ void Cross_Aspect_Matrix_Orb_1(const TChartPoints& points_a, const TChartPoints&
     }
   }
 }
+
+namespace {
+// How a conjunction with the point of entry e counts: the benefics Venus
+// (entry 3) and Jupiter (5) add, the malefics Mars (4) and Saturn (6)
+// subtract.
+int Conjunction_Weight(int e) {
+  switch (e) {
+    case 3:
+    case 5:
+      return 1;
+    case 4:
+    case 6:
+      return -1;
+    default:
+      return 0;
+  }
+}
+
+int Aspect_Weight(std::uint32_t code, int other) {
+  switch (code) {
+    case 0:
+      return Conjunction_Weight(other);
+    case 30:
+    case 60:
+    case 120:
+      return 1;
+    case 45:
+    case 90:
+    case 180:
+      return -1;
+    default:
+      return 0;
+  }
+}
+}  // namespace
+
+void Aspect_Scores(const TAspectMatrix& aspects, TChartPoints& points) {
+  constexpr int kScoredPoints = 30;
+  for (int p = 0; p < kScoredPoints; ++p) {
+    int score = 0;
+    for (int q = 0; q < kScoredPoints; ++q)
+      if (q != p) score += Aspect_Weight(aspects[p][q].AspectIndex, q);
+    points[p].AspectScore = score;
+  }
+  for (int e = kScoredPoints; e < kChartEntries; ++e) points[e].AspectScore = 0;
+}

@@ -43,3 +43,17 @@ void Cross_Aspect_Matrix(const TChartPoints& points_a, const TChartPoints& point
 // transit programs).
 void Cross_Aspect_Matrix_Orb_1(const TChartPoints& points_a, const TChartPoints& points_b,
                                TAspectMatrix& matrix);
+
+// The aspect score of points 1..30 (entries 0..29) from the chart's own
+// matrix, so that a text can be chosen by whether a point is mostly in
+// favourable or mostly in tense aspects. Each aspect of the point with
+// another of the points 1..30 counts once:
+//  - semisextile (30), sextile (60) and trine (120) add 1;
+//  - semisquare (45), square (90) and opposition (180) subtract 1;
+//  - a conjunction (0) counts by the nature of the other point: with Venus
+//    or Jupiter it adds 1, with Mars or Saturn it subtracts 1, with any
+//    other point it counts nothing;
+//  - every other aspect, and aspects to the Vertex and the cusps, count
+//    nothing.
+// The score of every other entry (30..52) is set to 0.
+void Aspect_Scores(const TAspectMatrix& aspects, TChartPoints& points);

@@ -15,6 +15,7 @@ bool Compute_Chart(const TInData& person, int system, const TChartSettings& sett
   Houses_Of_Points(points, chart.Cusps, chart.House_Numbers);
   for (int e = 0; e <= kVertexEntry; ++e) points[e].House = chart.House_Numbers[e];
   Aspect_Matrix(points, settings, chart.Aspects);
+  Aspect_Scores(chart.Aspects, points);
   Star_Conjunctions(points, person, chart.Star_Table);
   Compute_Lots(points, chart.House_Rulers, chart.Lots, chart.Lot_Aspects);
   House_Strength(points, chart.Cusp_Signs, chart.Aspects, person, chart.House_Scores);

@@ -8,7 +8,8 @@
 // Computes the chart of `person` (its place text and day number) in house
 // system `system` with the orbs and orb mode of `settings` into `chart`,
 // overwriting every member of the slot (its House_Numbers receive the houses
-// of entries 0..43 among its own cusps).
+// of entries 0..43 among its own cusps; the points their AspectScore, see
+// Aspect_Scores).
 // Returns false when the house system was refused: the refusal has been
 // reported, and cusps, houses, the two lots of the chart, the lots and the
 // house strengths are then empty (nothing of an earlier chart remains);

@@ -79,7 +79,7 @@ struct TChartPoint {
   std::int32_t Sign = 0;     // 1..12
   std::int32_t SignDeg = 0;  // 0..29
   std::int32_t SignDeg1 = 0; // 1..30
-  std::int32_t AspectScore = 0;
+  std::int32_t AspectScore = 0;  // favourable minus tense aspects, see Aspect_Scores
   // True when the ephemeris could not give this point (missing data file,
   // date outside the files); its longitude then means nothing.
   bool Unavailable = false;

@@ -98,6 +98,9 @@ bool Parse_Person_Line(std::string_view raw_line, TInData& person, TSummerHour s
   p.PlaceName = Column_Text(line, kPlaceNameColumns);
   p.ZoneText = Column_Text(line, kZoneColumns);
   p.SeasonFlag = Column_Text(line, kSeasonColumns);
+  // The return season window writes the flag as a Latin letter.
+  if (p.SeasonFlag == "L") p.SeasonFlag = kSummerFlag;
+  if (p.SeasonFlag == "Z") p.SeasonFlag = kStandardFlag;
   p.Coords = Column_Text(line, kCoordsColumns);
   p.Sex = Column_Text(line, kSexColumns);
   p.Spare10 = Column_Text(line, kSpareColumns);

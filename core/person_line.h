@@ -4,7 +4,8 @@
 //
 // Columns (from 1): 1-35 name, 37-46 local date DD.MM.YYYY, 48-55 local time
 // HH:MM:SS, 57-81 place name, 83-86 zone in hours (east positive), 88 season
-// flag ('Л' summer, 'З' standard), 90-108 place text, 110 sex, 112-126 the UT
+// flag ('Л' summer, 'З' standard; the reader also takes the Latin 'L' and
+// 'Z' and keeps them as 'Л' and 'З'), 90-108 place text, 110 sex, 112-126 the UT
 // day number, 128-137 a spare field, 139-251 the note. Neighbouring fields
 // are separated by one blank. The day number is the authority for the
 // moment; the date and time texts are rebuilt from it when a line is read.

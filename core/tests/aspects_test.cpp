@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "chart_test_support.h"
 
 using namespace chart_test;
@@ -160,4 +162,71 @@ TEST(CrossAspectMatrixTest, FixedOrbOneTriesEveryAspect) {
   EXPECT_EQ(m[3][3].AspectIndex, 102u);  // 0.9 from 102.8
   EXPECT_EQ(m[3][0].AspectIndex, kNoAspect);
   EXPECT_EQ(m[43][43].AspectIndex, 90u);
+}
+
+// Entry numbers of the points named in the score cases.
+namespace {
+constexpr int kSun = 0, kMoon = 1, kMercury = 2, kVenus = 3, kMars = 4, kJupiter = 5, kSaturn = 6,
+              kUranus = 7, kPoseidon = 29, kVertex = 30, kCusp1 = 31;
+}  // namespace
+
+TEST(AspectScoresTest, FavourableAddTenseSubtractConjunctionByNature) {
+  struct TPair {
+    int a, b;
+    std::uint32_t code;
+  };
+  struct TScore {
+    int entry, score;
+  };
+  struct TCase {
+    const char* what;
+    std::vector<TPair> pairs;
+    std::vector<TScore> scores;
+  };
+  const TCase cases[] = {
+      {"favourable aspects add", {{kSun, kMoon, 30}, {kSun, kMercury, 60}, {kSun, kUranus, 120}},
+       {{kSun, 3}, {kMoon, 1}, {kMercury, 1}, {kUranus, 1}}},
+      {"tense aspects subtract", {{kMoon, kMercury, 45}, {kMoon, kUranus, 90}, {kMoon, kPoseidon, 180}},
+       {{kMoon, -3}, {kMercury, -1}, {kUranus, -1}, {kPoseidon, -1}}},
+      {"favourable and tense cancel", {{kSun, kMoon, 120}, {kSun, kMercury, 90}},
+       {{kSun, 0}, {kMoon, 1}, {kMercury, -1}}},
+      // A conjunction takes the nature of the other point, so the two
+      // points of one conjunction may score differently.
+      {"conjunction with a benefic adds", {{kSun, kVenus, 0}, {kMoon, kJupiter, 0}},
+       {{kSun, 1}, {kMoon, 1}, {kVenus, 0}, {kJupiter, 0}}},
+      {"conjunction with a malefic subtracts", {{kSun, kMars, 0}, {kMoon, kSaturn, 0}},
+       {{kSun, -1}, {kMoon, -1}, {kMars, 0}, {kSaturn, 0}}},
+      {"benefic conjunct malefic", {{kVenus, kMars, 0}, {kJupiter, kSaturn, 0}},
+       {{kVenus, -1}, {kMars, 1}, {kJupiter, -1}, {kSaturn, 1}}},
+      {"other aspects count nothing",
+       {{kSun, kMoon, 36}, {kSun, kMercury, 72}, {kSun, kUranus, 135}, {kSun, kPoseidon, 150},
+        {kMoon, kMercury, 51}, {kMoon, kUranus, 0}},
+       {{kSun, 0}, {kMoon, 0}, {kMercury, 0}, {kUranus, 0}}},
+      {"the Vertex and the cusps count nothing", {{kSun, kVertex, 120}, {kSun, kCusp1, 90}, {kMars, kCusp1, 0}},
+       {{kSun, 0}, {kMars, 0}, {kVertex, 0}, {kCusp1, 0}}},
+      {"the last of the thirty points is scored", {{kPoseidon, kSaturn, 0}, {kPoseidon, kSun, 60}},
+       {{kPoseidon, 0}, {kSun, 1}, {kSaturn, 0}}},
+  };
+  for (const TCase& c : cases) {
+    TAspectMatrix m{};
+    for (const TPair& p : c.pairs) {
+      m[static_cast<std::size_t>(p.a)][static_cast<std::size_t>(p.b)].AspectIndex = p.code;
+      m[static_cast<std::size_t>(p.b)][static_cast<std::size_t>(p.a)].AspectIndex = p.code;
+    }
+    // Scores of an earlier chart must not survive.
+    TChartPoints points{};
+    for (auto& point : points) point.AspectScore = 77;
+    Aspect_Scores(m, points);
+    for (const TScore& s : c.scores)
+      EXPECT_EQ(points[static_cast<std::size_t>(s.entry)].AspectScore, s.score) << c.what << ", entry " << s.entry;
+    for (int e = kVertex; e < kChartEntries; ++e)
+      EXPECT_EQ(points[static_cast<std::size_t>(e)].AspectScore, 0) << c.what << ", entry " << e;
+    int untouched = 0;
+    for (int e = 0; e < kVertex; ++e) {
+      bool named = false;
+      for (const TScore& s : c.scores) named = named || s.entry == e;
+      if (!named) untouched += points[static_cast<std::size_t>(e)].AspectScore != 0;
+    }
+    EXPECT_EQ(untouched, 0) << c.what << ": a point without aspects scored";
+  }
 }

@@ -34,7 +34,8 @@ bool Same_Points(const TChartPoints& a, const TChartPoints& b) {
     if (p.Longitude != q.Longitude || p.Declination != q.Declination || p.Speed != q.Speed ||
         p.House != q.House || p.LonDeg != q.LonDeg || p.LonMin != q.LonMin ||
         p.LonSec != q.LonSec || p.Sign != q.Sign || p.SignDeg != q.SignDeg ||
-        p.SignDeg1 != q.SignDeg1 || p.Unavailable != q.Unavailable)
+        p.SignDeg1 != q.SignDeg1 || p.AspectScore != q.AspectScore ||
+        p.Unavailable != q.Unavailable)
       return false;
   }
   return true;
@@ -119,6 +120,17 @@ TEST_F(ChartTest, KnownPersonAgreesWithTheEphemeris) {
   Aspect_Matrix(c.Points, settings, aspects);
   EXPECT_TRUE(Same_Aspects(aspects, c.Aspects));
   EXPECT_EQ(c.Aspects[0][0].AspectIndex, kNoAspect);
+  // The aspect scores are those of the chart's own matrix: a favourable
+  // aspect (trine Sun-Jupiter, say) moves both points up.
+  TChartPoints scored = c.Points;
+  for (auto& point : scored) point.AspectScore = 0;
+  Aspect_Scores(c.Aspects, scored);
+  int scored_points = 0;
+  for (int e = 0; e < kChartEntries; ++e) {
+    EXPECT_EQ(c.Points[e].AspectScore, scored[e].AspectScore) << e;
+    scored_points += c.Points[e].AspectScore != 0;
+  }
+  EXPECT_GT(scored_points, 0);
   TLots lots{};
   TLotAspects lot_aspects{};
   Compute_Lots(c.Points, c.House_Rulers, lots, lot_aspects);

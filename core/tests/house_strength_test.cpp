@@ -145,3 +145,33 @@ TEST(HouseStrengthTest, NoCuspSignsNoScores) {
   for (const auto& row : s)
     for (int v : row) ASSERT_EQ(v, 0);
 }
+
+// Row 3 (index 2): the aspect of the ruler of the cusp's sign with the
+// house's natural ruler. With cusp h in sign h the two are one point, so
+// the row needs a chart rising in another sign: Cancer rising puts the
+// Moon (ruler of Cancer) against Mars (natural ruler of house 1), and
+// Capricorn on cusp 7 puts Saturn against Venus (natural ruler of house 7).
+TEST(HouseStrengthTest, SignRulerWithTheNaturalRulerOfAnotherSign) {
+  constexpr int kMoon = 1, kVenus = 3, kMars = 4, kSaturn = 6;
+  struct TCase {
+    std::uint32_t code;
+    int weight;  // strong 5, weak 4, others nothing
+  };
+  const TCase cases[] = {{120, 5}, {90, 5}, {0, 5}, {180, 5}, {72, 5},
+                         {45, 4},  {150, 4}, {30, 4}, {135, 4}, {51, 0}, {102, 0}};
+  for (const TCase& k : cases) {
+    TStrengthChart c;
+    for (int h = 1; h <= 12; ++h) c.signs[h] = static_cast<std::uint8_t>((h + 2) % 12 + 1);
+    ASSERT_EQ(c.signs[1], 4);
+    ASSERT_EQ(c.signs[7], 10);
+    c.Aspect(kMoon, kMars, k.code);
+    c.Aspect(kSaturn, kVenus, k.code);
+    const THouseScores s = c.Score();
+    EXPECT_EQ(s[2][0], k.weight) << "house 1, aspect " << k.code;
+    EXPECT_EQ(s[2][6], k.weight) << "house 7, aspect " << k.code;
+    // Nothing else of houses 1 and 7 involves these pairs.
+    EXPECT_EQ(s[16][0], k.weight) << k.code;
+    EXPECT_EQ(s[16][6], k.weight) << k.code;
+    Expect_Totals(s);
+  }
+}

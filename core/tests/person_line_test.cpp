@@ -115,6 +115,40 @@ TEST(PersonLineTest, SummerHourAndTheVariantWithoutIt) {
   EXPECT_EQ(p.TimeText, "23:00:00");
 }
 
+// The season flag as the companion program writes it (Cyrillic) and as the
+// return season window writes it (Latin): both mean the same, and the record
+// keeps the Cyrillic letter, so that the person line written back is the
+// one every program reads.
+TEST(PersonLineTest, SeasonFlagsInBothAlphabets) {
+  struct TCase {
+    std::string_view flag;
+    bool accepted;
+    std::string_view kept;
+    const char* local_time;  // day number 0 (12:00 UT) in zone 3
+  };
+  const TCase cases[] = {
+      {"Л", true, "Л", "16:00:00"}, {"L", true, "Л", "16:00:00"}, {"З", true, "З", "15:00:00"},
+      {"Z", true, "З", "15:00:00"}, {"l", false, "", ""},         {"z", false, "", ""},
+      {"S", false, "", ""},         {" ", false, "", ""},
+  };
+  for (const TCase& c : cases) {
+    TInData p;
+    std::string error;
+    const bool ok = Parse_Person_Line(Standard_Line("0", c.flag), p, TSummerHour::Added, &error);
+    ASSERT_EQ(ok, c.accepted) << c.flag;
+    if (!ok) {
+      EXPECT_NE(error.find("летнее время"), std::string::npos) << c.flag << ": " << error;
+      EXPECT_TRUE(p.SeasonFlag.empty()) << c.flag;
+      continue;
+    }
+    EXPECT_EQ(p.SeasonFlag, c.kept) << c.flag;
+    EXPECT_EQ(p.TimeText, c.local_time) << c.flag;
+    std::string line;
+    ASSERT_TRUE(Make_Person_Line(p, true, line));
+    EXPECT_EQ(line.substr(87, 1), Utf8_To_Cp1251_Or_Throw(c.kept)) << c.flag;
+  }
+}
+
 TEST(PersonLineTest, TruncatedSecondsOfWholeMinuteAreMovedOn) {
   // 10:15:00 UT minus a fraction of a second truncates to 10:14:59.
   const double x = Day_Number_Of(3, 2, 1975, 10.25) - 0.3 / 86400.0;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "aspects.h"
 #include "natal_report.h"
 #include "raziz_fixture.h"
 #include "raziz_window.h"
@@ -123,6 +124,12 @@ TEST_F(NatalReportTest, AlmutenDoesNotChangeTheVariantOfLaterLookups) {
                        Added("знак 0\r\nе\r\n") + kRule);
   EXPECT_EQ(v.Cusp_Signs_1[3], 3);
   EXPECT_EQ(v.House_Rulers_1[3], 3);
+  // Mercury trine Jupiter scores +1 as the chart computation counts it:
+  // the almuten takes the favourable variant.
+  Aspect(3, 6, 120);
+  Aspect_Scores(v.Aspects_1, v.Points_1);
+  EXPECT_EQ(Run(), Header_Bytes(v.Person_1) + Added("альмутен 0\r\nб\r\n") + Added("дом 0\r\nг\r\n") +
+                       Added("знак 0\r\nе\r\n") + kRule);
 }
 
 TEST_F(NatalReportTest, WomanCuspsSunSignStarsAndMansions) {
@@ -160,9 +167,19 @@ TEST_F(NatalReportTest, SectionsOfAPointInOrderWithTheirVariants) {
   houses_[4] = 2;  // Mars in house 2, the others in house 12
   v.Points_1[4].Sign = 3;
   v.Points_1[4].Longitude = 100.5;  // mansion 8
-  v.Points_1[4].AspectScore = -2;
-  v.Points_1[5].AspectScore = 3;  // Jupiter; Venus keeps 0
+  // The scores as the chart computation sets them: Mars trine Jupiter
+  // (+1), square the Sun, opposite the Moon, conjunct Saturn (-3): -2;
+  // Jupiter also sextile Uranus: +2; Venus without aspects keeps 0 (the
+  // points before it in house 12, the Sun and the Moon, score -1).
   Aspect(5, 6, 120);
+  Aspect(1, 5, 90);
+  Aspect(2, 5, 180);
+  Aspect(5, 7, 0);
+  Aspect(6, 8, 60);
+  Aspect_Scores(v.Aspects_1, v.Points_1);
+  ASSERT_EQ(v.Points_1[4].AspectScore, -2);
+  ASSERT_EQ(v.Points_1[5].AspectScore, 2);
+  ASSERT_EQ(v.Points_1[3].AspectScore, 0);
   v.Aspects_1[4][31].AspectIndex = 0;   // Mars conjunct cusp 1
   v.Aspects_1[4][42].AspectIndex = 90;  // Mars square cusp 12
   v.Aspects_1[4][30].AspectIndex = 60;  // the Vertex is no cusp
