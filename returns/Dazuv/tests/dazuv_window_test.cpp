@@ -100,7 +100,7 @@ TEST_F(DazuvWindowTest, SearchFindsTheReturnAtTheChosenPlace) {
   EXPECT_TRUE(messages_->messages.empty());
   // The daily Ascendant table follows.
   w->BitBtn5Click();
-  EXPECT_EQ(w->Notebook1->currentIndex(), TZ_SolarForm::Page_Aspects_Cifra);
+  EXPECT_EQ(w->Notebook1->currentIndex(), TZ_SolarForm::Page_Program);
   ASSERT_NE(w->StringGrid1->item(0, 0), nullptr);
   const TCalendarMoment next = Day_To_Date(Date_To_Day(local.Day, local.Month, local.Year, 0, 0, 0) + 1);
   char date[16];
@@ -153,17 +153,18 @@ TEST_F(DazuvWindowTest, WheelModesAndScreenshots) {
   w->SpinEdit1->Set_Text(QStringLiteral("2026"));
   w->BitBtn6Click();
   ASSERT_TRUE(w->Return_Computed);
-  w->BitBtn33Click();
+  w->Aspect_Cross_Click();
   EXPECT_TRUE(w->Wheel_Aspects_Cross);
   EXPECT_FALSE(w->Wheel_Aspects_Return);
-  w->BitBtn32Click();
+  w->Aspect_Return_Click();
   EXPECT_TRUE(w->Wheel_Aspects_Return);
   EXPECT_FALSE(w->Wheel_Aspects_Cross);
+  w->BitBtn5Click();
   const QString shots = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
   for (const QSize size : {QSize(1024, 740), QSize(1280, 990)}) {
     w->resize(size);
     QApplication::processEvents();
-    for (int page : {0, 1, 3}) {
+    for (int page : {0, 1, 2, 3, 4}) {
       w->Notebook1->setCurrentIndex(page);
       QApplication::processEvents();
       const QImage image = w->grab().toImage();

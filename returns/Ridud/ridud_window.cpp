@@ -1,0 +1,57 @@
+#include "ridud_window.h"
+
+#include "lunar_chooser.h"
+#include "message_box.h"
+#include "return_search.h"
+#include "time_angles.h"
+
+TReturnWindowConfig Lunar_Window_Config() {
+  TReturnWindowConfig c;
+  c.settings_file = "Set_luna.dat";
+  c.texts_file = "TEXTS\\Ridud.txt";
+  c.help_topic = 650;
+  c.caption_start = QStringLiteral("  Гороскоп лунного возвращения     ");
+  c.start_limits = {1000, 1000, 1000, 1000, 1000, 1000, 1000};
+  c.caption_result = QStringLiteral("  Гороскоп лунного возвращения     ");
+  c.result_limits = c.start_limits;
+  c.calc_caption = QStringLiteral("Рассчитать");
+  c.aspect_return_caption = QStringLiteral("Асп. L/L");
+  c.aspect_return_hint = QStringLiteral("Аспекты Лунар/Лунар");
+  c.aspect_cross_caption = QStringLiteral("Асп. L/R");
+  c.aspect_cross_hint = QStringLiteral("Аспекты Лунар/Радикс");
+  c.aspect_tabs = {QStringLiteral("Аспекты лунара"), QStringLiteral("Аспекты - цифры"),
+                   QStringLiteral("Асп лунар/радикс"), QStringLiteral("Лун/рад цифры")};
+  c.aspect_panels = {QStringLiteral("По горизонтали и вертикали - планеты лунара"),
+                     QStringLiteral("По горизонтали и вертикали - планеты лунара"),
+                     QStringLiteral("По горизонтали  - планеты радикса,  по вертикали - лунара"),
+                     QStringLiteral("По горизонтали - планеты радикса, по вертикали - лунара")};
+  c.star_caption = QStringLiteral("Соединения планет и точек лунара со звездами");
+  c.minor_tabs = {QStringLiteral("Жребии лунара"), QStringLiteral("Формулы жребиев"),
+                  QStringLiteral("Выраженность домов")};
+  c.disable_until_found = true;
+  c.cancelled_place_stops = true;
+  return c;
+}
+
+TZ_LunaForm::TZ_LunaForm(QWidget* parent) : TReturnWindow(Lunar_Window_Config(), parent) {
+  chooser_ = new TLun_Vybor_Form(this);
+  Choose_Return = [this] { return chooser_->exec() == QDialog::Accepted && chooser_->Lunar_Chosen; };
+}
+
+bool TZ_LunaForm::Find_Return(double& x, bool& summer) {
+  TMainvar7& v = Mainvar7();
+  chooser_->Natal_Moon = v.Points_2[1].Longitude;
+  chooser_->Birth_Year = v.Person_3.LocalYear;
+  if (!Choose_Return || !Choose_Return()) return false;
+  const TInData& p4 = v.Person_4;
+  const double start = Date_To_Day(p4.LocalDay, p4.LocalMonth, p4.LocalYear, kReturnStartHour,
+                                   kReturnStartMinute, kReturnStartSecond);
+  const TReturnSearch found = Find_Lunar_Return(v.Points_2[1].Longitude, start);
+  if (!found.Found) {
+    Show_Error(QString::fromStdString(found.Error));
+    return false;
+  }
+  x = found.X;
+  summer = p4.SeasonFlag == kSummerFlag;
+  return true;
+}

@@ -1,0 +1,185 @@
+// The lunar return window and its chooser on a temporary main folder: the
+// list of the year's returns, the rows that can be picked, refused years,
+// the search with a chosen and a cancelled place; screenshots.
+#include "ridud_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <gtest/gtest.h>
+
+#include "../../../natal/Raziz/tests/raziz_fixture.h"
+#include "crossing.h"
+#include "lunar_chooser.h"
+#include "natal_window.h"
+#include "return_search.h"
+
+namespace {
+
+using namespace raziz_test;
+
+class RidudWindowTest : public TMainFolder {
+ protected:
+  void SetUp() override {
+    TMainFolder::SetUp();
+    QFile::copy(QStringLiteral(ORVALIS_SOURCE_DIR "/data/System/Set_Luna.dat"),
+                QString::fromStdString(sys_ + "Set_Luna.dat"));
+    Write_Bytes(sys_ + "Client.dat", Person_Line(Known_Person("F")) + "\r\n");
+  }
+
+  std::unique_ptr<TZ_LunaForm> Open() {
+    auto w = std::make_unique<TZ_LunaForm>();
+    w->resize(1024, 740);
+    w->show();
+    return w;
+  }
+
+  static std::string Trim(const std::string& s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
+};
+
+TEST_F(RidudWindowTest, ChooserListsTheReturnsOfTheYearAndPicksOnlyDatedRows) {
+  auto w = Open();
+  TLun_Vybor_Form* c = w->Chooser();
+  const TMainvar7& v = Mainvar7();
+  c->Natal_Moon = v.Points_2[1].Longitude;
+  c->Birth_Year = 1990;
+  c->FormActivate();
+  // Nothing listed yet: no row can be picked.
+  EXPECT_FALSE(c->Select_Row(1));
+  EXPECT_FALSE(c->Lunar_Chosen);
+  c->BitBtn1Click();  // "Продолжить" without a pick does nothing
+  EXPECT_EQ(c->result(), 0);
+
+  c->SpinEdit1->Set_Text(QStringLiteral("2027"));
+  c->BitBtn2Click();
+  TLunarReturns expected;
+  ASSERT_TRUE(List_Lunar_Returns(v.Points_2[1].Longitude, 2027, expected).Found);
+  for (int i = 1; i <= kLunarRows; ++i) {
+    EXPECT_EQ(c->Lunar_Returns[i].DateText, expected[i].DateText) << i;
+    EXPECT_EQ(c->Lunar_Returns[i].Number, i);
+  }
+  EXPECT_EQ(c->Lunar_Returns[1].Year, 2027);
+  EXPECT_LT(c->Last_Calls, 14 * 8);
+  ASSERT_TRUE(c->Select_Row(5));
+  EXPECT_EQ(Mainvar7().Person_4.LocalDay, expected[5].Day);
+  EXPECT_EQ(Mainvar7().Person_4.LocalMonth, expected[5].Month);
+  EXPECT_EQ(Mainvar7().Person_4.LocalYear, expected[5].Year);
+  EXPECT_EQ(c->Label2->text(), QStringLiteral("Выбран лунар:  ") + QString::fromStdString(expected[5].DateText));
+  c->RadioGroup1->button(1)->setChecked(true);
+  c->BitBtn1Click();
+  EXPECT_EQ(Mainvar7().Person_4.SeasonFlag, std::string(kSummerFlag));
+  // The next showing starts over: no pick, no dates.
+  c->FormActivate();
+  EXPECT_FALSE(c->Lunar_Chosen);
+  EXPECT_FALSE(c->Select_Row(5));
+  EXPECT_EQ(c->Lunar_Returns[5].DateText, " ");
+}
+
+TEST_F(RidudWindowTest, ChooserRefusesYearsNamingTheField) {
+  auto w = Open();
+  TLun_Vybor_Form* c = w->Chooser();
+  c->Natal_Moon = 123.0;
+  c->Birth_Year = 1990;
+  struct Case {
+    const char* text;
+    const char* part;
+  } const cases[] = {{"2027.5", "Год лунара"}, {"абв", "Год лунара"}, {"1989", "Год лунара"},
+                     {"9000", "эфемерид"}};
+  for (const Case& k : cases) {
+    messages_->Clear();
+    c->FormActivate();
+    c->SpinEdit1->Set_Text(QString::fromUtf8(k.text));
+    c->BitBtn2Click();
+    EXPECT_TRUE(messages_->Contains(QString::fromUtf8(k.part))) << k.text;
+    EXPECT_FALSE(c->Select_Row(1)) << k.text;
+  }
+}
+
+TEST_F(RidudWindowTest, SearchRefinesThePickedReturnAtTheChosenPlace) {
+  auto w = Open();
+  TMainvar7& v = Mainvar7();
+  EXPECT_FALSE(w->Karta->isEnabled());
+  EXPECT_FALSE(w->Ephemeris->isEnabled());
+  TLunarReturns rows;
+  ASSERT_TRUE(List_Lunar_Returns(v.Points_2[1].Longitude, 2026, rows).Found);
+  w->Choose_Return = [&] {
+    TLun_Vybor_Form* c = w->Chooser();
+    c->FormActivate();
+    c->SpinEdit1->Set_Text(QStringLiteral("2026"));
+    c->BitBtn2Click();
+    EXPECT_TRUE(c->Select_Row(12));
+    c->RadioGroup1->button(1)->setChecked(true);
+    c->BitBtn1Click();
+    return c->Lunar_Chosen;
+  };
+  w->Choose_Place = [&] {
+    v.Person_1.PlaceName = "Новосибирск";
+    v.Person_1.Coords = Place(82, 55, true, 55, 2, true);
+    v.Person_1.ZoneHours = 7;
+    v.Place_Accepted = 1;
+  };
+  w->BitBtn6Click();
+  ASSERT_TRUE(w->Return_Computed);
+  EXPECT_NEAR(v.Person_1.DayNumber, rows[12].X, 1.0 / 86400);
+  EXPECT_NEAR(Reduced_Difference(v.Points_1[1].Longitude, v.Points_2[1].Longitude), 0.0, 1e-4);
+  const TCalendarMoment local = Day_To_Date(v.Person_1.DayNumber + 8.0 / 24);
+  EXPECT_EQ(v.Person_1.LocalHour, local.Hour);
+  EXPECT_EQ(v.Person_1.Sex, "F");
+  EXPECT_TRUE(w->Karta->isEnabled());
+  EXPECT_TRUE(w->Ephemeris->isEnabled());
+  EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("Новосибирск")));
+  const QString shots = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+  for (const QSize size : {QSize(1024, 740), QSize(1280, 990)}) {
+    w->resize(size);
+    for (int page : {0, 1, 3, 4}) {
+      w->Notebook1->setCurrentIndex(page);
+      QApplication::processEvents();
+      const QImage image = w->grab().toImage();
+      EXPECT_EQ(image.size(), w->size());
+      if (!shots.isEmpty()) image.save(shots + QStringLiteral("/ridud_%1_%2.png").arg(size.width()).arg(page));
+    }
+  }
+  if (!shots.isEmpty()) {
+    TLun_Vybor_Form* c = w->Chooser();
+    c->SpinEdit1->Set_Text(QStringLiteral("2026"));
+    c->BitBtn2Click();
+    c->show();
+    QApplication::processEvents();
+    c->grab().toImage().save(shots + QStringLiteral("/ridud_chooser.png"));
+    c->hide();
+  }
+}
+
+TEST_F(RidudWindowTest, CancelledChoiceOrPlaceLeavesEverythingAsItWas) {
+  auto w = Open();
+  TMainvar7& v = Mainvar7();
+  const TInData before = v.Person_1;
+  int places = 0;
+  w->Choose_Return = [] { return false; };
+  w->Choose_Place = [&] { ++places; };
+  w->BitBtn6Click();
+  EXPECT_EQ(places, 0);
+  EXPECT_FALSE(w->Return_Computed);
+  // A pick, then the place window cancelled: the record is left whole.
+  w->Choose_Return = [&] {
+    TLun_Vybor_Form* c = w->Chooser();
+    c->SpinEdit1->Set_Text(QStringLiteral("2026"));
+    c->BitBtn2Click();
+    c->Select_Row(2);
+    c->BitBtn1Click();
+    return c->Lunar_Chosen;
+  };
+  w->BitBtn6Click();
+  EXPECT_EQ(places, 1);
+  EXPECT_FALSE(w->Return_Computed);
+  EXPECT_FALSE(w->Karta->isEnabled());
+  EXPECT_EQ(v.Person_1.DayNumber, before.DayNumber);
+  EXPECT_EQ(v.Person_1.DateText, before.DateText);
+  EXPECT_EQ(v.Person_1.LocalDay, before.LocalDay);
+  EXPECT_EQ(v.Person_1.Sex, before.Sex);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "return_pages.h"
+
+#include <cmath>
+
+#include "print_prims.h"
+#include "printer.h"
+#include "return_search.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void Text(const QString& text, double x, double y, int size, TFontStyles style = Font_Regular,
+          const QString& font = QStringLiteral("Arial"), TColor colour = Color_Black) {
+  Print_Text(text, font, size, x, y, style, colour, Color_White, TBrushStyle::Solid);
+}
+
+void Rule(int width, TColor colour, double x1, double y1, double x2, double y2) {
+  Print_Line(width, colour, TPenStyle::Solid, x1, y1, x2, y2);
+}
+
+const char* const kBodyGenitive[32] = {
+    "",         "СОЛНЦА",   "ЛУНЫ",     "МЕРКУРИЯ", "ВЕНЕРЫ",         "МАРСА",         "ЮПИТЕРА",
+    "САТУРНА",  "УРАНА",    "НЕПТУНА",  "ПЛУТОНА",  "ХИРОНА",         "ПРОЗЕРПИНЫ",    "СЕВ. ЛУН. УЗЛА",
+    "ЮЖ. ЛУН. УЗЛА", "БЕЛОЙ ЛУНЫ", "ЧЕРНОЙ ЛУНЫ", "КОЛЕСА ФОРТУНЫ", "КРЕСТА СУДЬБЫ", "ЦЕРЕРЫ",
+    "ПАЛЛАДЫ",  "ЮНОНЫ",    "ВЕСТЫ",    "КУПИДОНА", "ГАДЕСА",         "ЗЕВСА",         "КРОНОСА",
+    "АПОЛЛОНА", "АДМЕТОСА", "ВУЛКАНА",  "ПОСЕЙДОНА", "ВЕРТЕКСА"};
+
+double Column_X(int k) { return 2 + 0.55 * (k - 1); }
+
+}  // namespace
+
+QString Cycle_Page_Title(int body, int angle) {
+  QString word;
+  switch (std::abs(angle)) {
+    case 0: word = QStringLiteral("ОБРАЩЕНИЕ "); break;
+    case 60: word = QStringLiteral("СЕКСТИЛЬ "); break;
+    case 90: word = QStringLiteral("КВАДРАТУРА "); break;
+    case 120: word = QStringLiteral("ТРИГОН "); break;
+    case 180: word = QStringLiteral("ОППОЗИЦИЯ "); break;
+    default: break;
+  }
+  return word + (body >= 1 && body <= 31 ? QString::fromUtf8(kBodyGenitive[body]) : QString());
+}
+
+void Print_Cycle_Header(const TInData& return_record, const TInData& natal_record, int body, int angle) {
+  const TMainvar7& v = Mainvar7();
+  const QString title = Cycle_Page_Title(body, angle);
+  Text(Q(v.Page_Title), 1, 0, 10);
+  Text(title, 19.2 - 0.25 * title.size(), 0, 10);
+  Rule(1, Color_Black, 1, 0.45, v.Page_Width_Cm - 1, 0.45);
+  Rule(1, Color_Black, 1, 0.5, v.Page_Width_Cm - 1, 0.5);
+  Text(Q(natal_record.PersonName), 1, 0.7, 10, Font_Italic);
+  Text(Q(natal_record.DateText + "   " + natal_record.TimeText + "  " + natal_record.PlaceName), 7, 0.7, 10,
+       Font_Italic);
+  Text(title, 1, 1.1, 10, Font_Italic);
+  Text(Q(Return_Moment_Line(return_record)), 7, 1.1, 10, Font_Italic);
+}
+
+TGridPageLayout Grid_Page_Layout(TGridPageKind kind) {
+  TGridPageLayout l;
+  l.kind = kind;
+  switch (kind) {
+    case TGridPageKind::Return_Aspects:
+      l.title = QStringLiteral("Аспекты планет и точек обращения");
+      l.title_x = 5.5, l.title_y = 1.9;
+      l.caption = QStringLiteral("По горизонтали и по вертикали - планеты обращения");
+      l.caption_y = 26.16;
+      break;
+    case TGridPageKind::Mutual_Aspects:
+      l.title = QStringLiteral("Взаимные аспекты планет и точек обращения");
+      l.title_x = 5.5, l.title_y = 1.3;
+      l.caption = QStringLiteral("По горизонтали - планеты радикса, по вертикали - обращения");
+      l.caption_y = 26.16;
+      break;
+    case TGridPageKind::Return_Distances:
+      l.title = QStringLiteral("Угловые расстояния между планетами");
+      l.title_x = 5.5, l.title_y = 1.9;
+      l.caption = QStringLiteral("По горизонтали и вертикали - планеты обращения");
+      l.caption_y = 26.06;
+      l.bottom = 25.76;
+      break;
+    case TGridPageKind::Mutual_Distances:
+      l.title = QStringLiteral("Угловые расстояния между планетами обращения и радикса");
+      l.title_x = 4, l.title_y = 1.3;
+      l.caption = QStringLiteral("По горизонтали - планеты радикса, по вертикали - обращения");
+      l.caption_y = 26.06;
+      l.bottom = 25.76;
+      break;
+  }
+  return l;
+}
+
+bool Print_Grid_Page(const TGridPageLayout& l, const TChartPoints& return_points,
+                     const TChartPoints& natal_points, const TAspectMatrix& matrix, int body, int angle,
+                     int print_kind) {
+  TMainvar7& v = Mainvar7();
+  const QString job = l.solar_header_title.isEmpty() ? Cycle_Page_Title(body, angle) : l.solar_header_title;
+  if (!Printer().Begin_Doc(job)) return false;
+  Get_Printer_Scale(v.Page_Width_Cm, v.Page_Height_Cm, v.Dots_Per_Cm_X, v.Dots_Per_Cm_Y);
+  if (l.solar_header_title.isEmpty())
+    Print_Cycle_Header(v.Person_1, v.Person_3, body, angle);
+  else
+    Print_Return_Header(v.Person_1, v.Person_3, l.solar_header_title);
+
+  const bool aspects = l.kind == TGridPageKind::Return_Aspects || l.kind == TGridPageKind::Mutual_Aspects;
+  const bool mutual = l.kind == TGridPageKind::Mutual_Aspects || l.kind == TGridPageKind::Mutual_Distances;
+  const TChartPoints& columns = mutual ? natal_points : return_points;
+  const auto row_y = [&](int r) { return l.first_row + 0.52 * (r - 1); };
+
+  Text(l.title, l.title_x, l.title_y, 12, Font_Bold | Font_Italic);
+  if (!l.caption.isEmpty()) Text(l.caption, l.caption_x, l.caption_y, 9);
+  // Frame.
+  Rule(2, Color_Black, 1, l.top, 19.05, l.top);
+  Rule(2, Color_Black, 1, l.bottom, 19.05, l.bottom);
+  Rule(2, Color_Black, 1, l.top, 1, l.bottom);
+  Rule(2, Color_Black, 19.05, l.top, 19.05, l.bottom);
+  if (!aspects) {
+    Rule(1, Color_Blue, 1, l.heads_y + 0.65, 19.05, l.heads_y + 0.65);
+    Rule(1, Color_Blue, 1.8, l.top, 1.8, l.bottom);
+  }
+  // Heads.
+  for (int k = 1; k <= 31; ++k) Text(Glyph_Char(Point_Glyphs[k]), Column_X(k), l.heads_y, 12, Font_Regular, Glyph_Font_Name);
+  for (int r = 1; r <= 43; ++r) {
+    if (r <= 31)
+      Text(Glyph_Char(Point_Glyphs[r]), 1.3, row_y(r) + 0.05, 12, Font_Regular, Glyph_Font_Name);
+    else
+      Text(Q(std::string(Cusp_Labels_Print[r - 31])), 1.2, row_y(r) + (aspects ? 0.05 : 0.15), 10);
+  }
+  // Cells.
+  for (int r = 1; r <= 43; ++r) {
+    for (int k = 1; k <= 31; ++k) {
+      if (aspects) {
+        const TAspectCell& cell = mutual ? matrix[r - 1][k - 1] : matrix[k - 1][r - 1];
+        if (cell.AspectIndex == kNoAspect || cell.AspectIndex > 180) continue;
+        TColor colour = Color_Black;
+        if (print_kind != 0) colour = cell.Phase == kPhaseApplying     ? Color_Red
+                                      : cell.Phase == kPhaseSeparating ? Color_Blue
+                                                                       : Color_Black;
+        Text(Glyph_Char(Aspect_Glyphs[cell.AspectIndex]), Column_X(k), row_y(r), 15, Font_Regular, Glyph_Font_Name,
+             colour);
+      } else {
+        double d = std::fabs(columns[k - 1].Longitude - return_points[r - 1].Longitude);
+        if (d > 180) d = 360 - d;
+        Text(QString::asprintf("%5.1f", d), Column_X(k) - 0.1, row_y(r) + 0.2, 6);
+      }
+    }
+  }
+  if (aspects) {
+    for (int r = 1; r <= 43; ++r) Rule(1, l.grid_colour, 1, row_y(r) + 0.05, 19.05, row_y(r) + 0.05);
+    for (int k = 1; k <= 31; ++k) Rule(1, l.grid_colour, Column_X(k) - 0.1, l.top, Column_X(k) - 0.1, l.bottom);
+  }
+  return Printer().End_Doc();
+}

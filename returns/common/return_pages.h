@@ -1,0 +1,50 @@
+// Printed pages of the return programs: the header band of a return or
+// cycle page, and the one grid page of 31 point columns and 43 rows (points
+// 1..31 and cusps I..XII) that shows the aspects or the angular distances
+// within the return chart or between the return and the natal chart. The
+// layout record carries what the programs' variants of the page change.
+#pragma once
+
+#include <QString>
+
+#include "mainvar7.h"
+#include "paint_types.h"
+
+// "ОБРАЩЕНИЕ СОЛНЦА", "КВАДРАТУРА САТУРНА": the word of the aspect angle
+// (0, ±60, ±90, ±120, ±180; none for another angle) and the genitive name
+// of the body (point 1..31).
+QString Cycle_Page_Title(int body, int angle);
+
+// The header band: the title right-aligned, two rules, the natal line and
+// the return line. The return line names the return's local date and time
+// with its universal time between " (" and " GMT) ".
+void Print_Cycle_Header(const TInData& return_record, const TInData& natal_record, int body, int angle);
+
+enum class TGridPageKind { Return_Aspects, Mutual_Aspects, Return_Distances, Mutual_Distances };
+
+struct TGridPageLayout {
+  TGridPageKind kind = TGridPageKind::Return_Aspects;
+  QString title;
+  double title_x = 0, title_y = 0;
+  QString caption;  // empty: none
+  double caption_x = 2, caption_y = 0;
+  double top = 2.5;        // frame top
+  double bottom = 26.06;   // frame bottom
+  double heads_y = 2.7;    // column heads
+  double first_row = 3.3;  // y of row 1
+  TColor grid_colour = Color_Aqua;  // the lines over the aspect cells
+  // The Part 0.2 solar header with this title instead of the cycle header.
+  QString solar_header_title;
+};
+
+// The layouts of the shared pages.
+TGridPageLayout Grid_Page_Layout(TGridPageKind kind);
+
+// One print job: header, title, caption, frame, heads and cells. On the
+// aspect pages `matrix` gives the cells (cell (r, k) of the cross matrix on
+// the mutual page: r the return point, k the natal point), coloured by
+// phase unless `print_kind` is 0. False when no job could begin or the
+// printer failed.
+bool Print_Grid_Page(const TGridPageLayout& layout, const TChartPoints& return_points,
+                     const TChartPoints& natal_points, const TAspectMatrix& matrix, int body, int angle,
+                     int print_kind);

@@ -1,0 +1,340 @@
+#include "return_window.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "chart.h"
+#include "draw_grid.h"
+#include "glyph_font.h"
+#include "grid_cells.h"
+#include "houses.h"
+#include "message_box.h"
+#include "natal_window.h"
+#include "person_line.h"
+#include "place_form.h"
+#include "positions.h"
+#include "return_grids.h"
+#include "return_program.h"
+#include "return_search.h"
+#include "return_wheel.h"
+#include "settings_dialog.h"
+#include "settings_file.h"
+
+namespace {
+
+QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QPushButton* Button(const QString& caption, QWidget* parent, const QString& hint = QString()) {
+  auto* b = new QPushButton(caption, parent);
+  b->setAutoDefault(false);
+  if (!hint.isEmpty()) b->setToolTip(hint);
+  return b;
+}
+
+QWidget* Grid_Page(TDrawGrid*& grid, const QString& caption, QWidget* parent) {
+  auto* page = new QWidget(parent);
+  auto* v = new QVBoxLayout(page);
+  v->setContentsMargins(2, 2, 2, 2);
+  if (!caption.isEmpty()) v->addWidget(new QLabel(caption, page));
+  grid = new TDrawGrid(page);
+  v->addWidget(grid, 1);
+  return page;
+}
+
+void Setup(TDrawGrid* grid, const TGridGeometry& g, std::function<TCellContent(int col, int row)> cell) {
+  Setup_Cell_Grid(grid, g, std::move(cell));
+  grid->Set_Fixed_Color(kHeaderColor);
+}
+
+}  // namespace
+
+TReturnWindow::TReturnWindow(const TReturnWindowConfig& config, QWidget* parent)
+    : QMainWindow(parent), config_(config) {
+  Choose_Place = [this] {
+    TInput2Form place(this);
+    place.exec();
+  };
+  Build();
+}
+
+void TReturnWindow::Build() {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(14);
+  setFont(f);
+  auto* central = new QWidget(this);
+  auto* h = new QHBoxLayout(central);
+  h->setContentsMargins(0, 0, 0, 0);
+  Notebook1 = new QStackedWidget(central);
+  h->addWidget(Notebook1, 1);
+
+  auto* panel = new QWidget(central);
+  panel->setFixedWidth(170);
+  auto* v = new QVBoxLayout(panel);
+  Panel_Top = new QVBoxLayout;
+  Panel_Top->setContentsMargins(0, 0, 0, 0);
+  v->addLayout(Panel_Top);
+  BitBtn6 = Button(config_.calc_caption, panel);
+  v->addWidget(BitBtn6);
+  Panel_Below_Calc = new QVBoxLayout;
+  Panel_Below_Calc->setContentsMargins(0, 0, 0, 0);
+  v->addLayout(Panel_Below_Calc);
+  v->addSpacing(12);
+  Karta = Button(QStringLiteral("Карта"), panel);
+  Aspect_Return = Button(config_.aspect_return_caption, panel, config_.aspect_return_hint);
+  Aspect_Cross = Button(config_.aspect_cross_caption, panel, config_.aspect_cross_hint);
+  Ephemeris = Button(QStringLiteral("Эфемериды"), panel);
+  Aspekty = Button(QStringLiteral("Аспекты"), panel);
+  Minors = Button(QStringLiteral("Миноры..."), panel);
+  Nastrojka = Button(QStringLiteral("Настройка"), panel);
+  Help = Button(QStringLiteral(" Помощь"), panel);
+  Exit = Button(QStringLiteral("  Выход"), panel);
+  for (QPushButton* b : {Karta, Aspect_Return, Aspect_Cross, Ephemeris, Aspekty, Minors}) v->addWidget(b);
+  v->addStretch(1);
+  for (QPushButton* b : {Nastrojka, Help, Exit}) v->addWidget(b);
+  QPalette blue = Nastrojka->palette();
+  blue.setColor(QPalette::ButtonText, Qt::blue);
+  Nastrojka->setPalette(blue);
+  h->addWidget(panel);
+  setCentralWidget(central);
+
+  // Pages: 0 wheel, 1 aspects, 2 the program's own, 3 ephemeris, 4 minors.
+  Image1 = new TImagePage(Notebook1);
+  Notebook1->addWidget(Image1);
+  Aspect_Tabs = new QTabWidget(Notebook1);
+  for (int i = 0; i < 4; ++i)
+    Aspect_Tabs->addTab(Grid_Page(Aspect_Grids[i], config_.aspect_panels[i], Aspect_Tabs), config_.aspect_tabs[i]);
+  Notebook1->addWidget(Aspect_Tabs);
+  Notebook1->addWidget(new QWidget(Notebook1));
+  auto* eph = new QWidget(Notebook1);
+  auto* ev = new QVBoxLayout(eph);
+  ev->setContentsMargins(2, 2, 2, 2);
+  Ephemeris_Grid = new TDrawGrid(eph);
+  ev->addWidget(Ephemeris_Grid, 3);
+  ev->addWidget(new QLabel(config_.star_caption, eph));
+  Star_Grid = new TDrawGrid(eph);
+  ev->addWidget(Star_Grid, 2);
+  Notebook1->addWidget(eph);
+  Minor_Tabs = new QTabWidget(Notebook1);
+  for (int i = 0; i < 3; ++i)
+    Minor_Tabs->addTab(Grid_Page(Minor_Grids[i], i == 1 ? QStringLiteral("2,7,8 - куспиды домов") : QString(),
+                                 Minor_Tabs),
+                       config_.minor_tabs[i]);
+  Notebook1->addWidget(Minor_Tabs);
+
+  const auto state = [this] {
+    TNatalGridState s;
+    s.chart_ready = Return_Computed;
+    return s;
+  };
+  const auto natal = [state](TNatalGrid kind) {
+    return [state, kind](int c, int r) { return Natal_Cell(kind, c, r, Mainvar7(), state()); };
+  };
+  Setup(Aspect_Grids[0], Natal_Grid_Geometry(TNatalGrid::Aspect_Glyphs), natal(TNatalGrid::Aspect_Glyphs));
+  Setup(Aspect_Grids[1], Natal_Grid_Geometry(TNatalGrid::Aspect_Numbers), natal(TNatalGrid::Aspect_Numbers));
+  Setup(Aspect_Grids[2], Natal_Grid_Geometry(TNatalGrid::Aspect_Glyphs),
+        [this](int c, int r) { return Cross_Aspect_Cell(c, r, Mainvar7().Aspects_3, Return_Computed); });
+  Setup(Aspect_Grids[3], Natal_Grid_Geometry(TNatalGrid::Aspect_Numbers), [this](int c, int r) {
+    const TMainvar7& g = Mainvar7();
+    return Cross_Distance_Cell(c, r, g.Points_1, g.Points_2, g.Aspects_3, Return_Computed);
+  });
+  Setup(Ephemeris_Grid, Natal_Grid_Geometry(TNatalGrid::Ephemeris), natal(TNatalGrid::Ephemeris));
+  Setup(Star_Grid, Natal_Grid_Geometry(TNatalGrid::Stars), natal(TNatalGrid::Stars));
+  Setup(Minor_Grids[0], Natal_Grid_Geometry(TNatalGrid::Lots), natal(TNatalGrid::Lots));
+  Setup(Minor_Grids[1], Natal_Grid_Geometry(TNatalGrid::Lot_Formulas), natal(TNatalGrid::Lot_Formulas));
+  Setup(Minor_Grids[2], Natal_Grid_Geometry(TNatalGrid::House_Strength), natal(TNatalGrid::House_Strength));
+
+  for (int i = 0; i < 4; ++i) {
+    Status_Panels[i] = new QLabel(statusBar());
+    statusBar()->addWidget(Status_Panels[i], i == 3 ? 0 : 1);
+  }
+
+  connect(BitBtn6, &QPushButton::clicked, this, &TReturnWindow::BitBtn6Click);
+  connect(Karta, &QPushButton::clicked, this, &TReturnWindow::Karta_Click);
+  connect(Aspect_Return, &QPushButton::clicked, this, &TReturnWindow::Aspect_Return_Click);
+  connect(Aspect_Cross, &QPushButton::clicked, this, &TReturnWindow::Aspect_Cross_Click);
+  connect(Aspekty, &QPushButton::clicked, this, &TReturnWindow::Aspekty_Click);
+  connect(Ephemeris, &QPushButton::clicked, this, &TReturnWindow::Ephemeris_Click);
+  connect(Minors, &QPushButton::clicked, this, &TReturnWindow::Minors_Click);
+  connect(Nastrojka, &QPushButton::clicked, this, &TReturnWindow::Settings_Click);
+  const int topic = config_.help_topic;
+  connect(Help, &QPushButton::clicked, this, [topic] { Show_Help_Topic(topic); });
+  connect(Exit, &QPushButton::clicked, this, &QWidget::close);
+  connect(Image1, &TImagePage::Resized, this, [this] { Draw_Wheel(); });
+  Mark_Aspect_Mode();
+  Enable_Return_Buttons(!config_.disable_until_found);
+
+  const QScreen* screen = QApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+  resize(std::min(1100, area.width() - 20), std::min(880, area.height() - 40));
+}
+
+void TReturnWindow::Set_Program_Page(QWidget* page) {
+  QWidget* old = Notebook1->widget(Page_Program);
+  Notebook1->insertWidget(Page_Program, page);
+  Notebook1->removeWidget(old);
+  delete old;
+}
+
+void TReturnWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  Form_Activate();
+}
+
+void TReturnWindow::Form_Activate() {
+  if (activated_) return;
+  activated_ = true;
+  TMainvar7& v = Mainvar7();
+  Read_Program_Folders(v);
+  Set_Ephemeris_Path(v.Sys_Dir);
+  Install_Glyph_Font();
+  person_ready_ = Read_Person(v.Sys_Dir, v.Person_1);
+  Wheel_Glyph_Size = 15;
+  v.Settings_File = v.Sys_Dir + config_.settings_file;
+  Read_Settings(v.Settings_File, v.Settings);
+  Status_Panels[0]->setText((QStringLiteral("  Имя:  ") + U(v.Person_1.PersonName)).left(43));
+  Status_Panels[1]->setText(QStringLiteral(" Архив:  ") + U(v.Archive_Name));
+  Status_Panels[2]->setText(
+      (QStringLiteral(" Дома:  ") +
+       U(House_System_Names[std::clamp(v.Settings.House_System, 0, kHouseSystemCount - 1)]))
+          .left(30));
+  v.Texts_File = v.Main_Dir + config_.texts_file;
+  Notebook1->setCurrentIndex(Page_Karta);
+  Copy_Chart(v.Charts[1], v.Charts[2], v.Person_1, v.Person_3);
+  if (person_ready_) Compute_Chart(v.Person_3, v.Settings.House_System, v.Settings, v.Charts[2]);
+  // The return slots hold nothing (no aspect: 255) until a return is found.
+  Clear_Return_Slots(v);
+  Set_Caption(config_.caption_start, config_.start_limits);
+  Return_Computed = false;
+  Wheel_Aspects_Return = true;
+  Wheel_Aspects_Cross = false;
+  Mark_Aspect_Mode();
+  Draw_Wheel();
+}
+
+void TReturnWindow::Set_Caption(const QString& prefix, const std::array<int, 7>& limits) {
+  const TInData& p = Mainvar7().Person_1;
+  QString t = prefix;
+  const QString parts[7] = {U(p.PersonName), QStringLiteral("   "), U(p.DateText), QStringLiteral("  "),
+                            U(p.TimeText),   QStringLiteral("   "), U(p.PlaceName)};
+  for (int i = 0; i < 7; ++i) t = (t + parts[i]).left(limits[i]);
+  setWindowTitle(t);
+}
+
+void TReturnWindow::BitBtn6Click() {
+  TMainvar7& v = Mainvar7();
+  if (!person_ready_) {
+    Show_Error(QStringLiteral("Не прочитаны данные человека: расчет невозможен."));
+    return;
+  }
+  double x = 0;
+  bool summer = false;
+  if (!Find_Return(x, summer)) return;
+  Notebook1->setCurrentIndex(Page_Karta);
+  const TInData before = v.Person_1;
+  // The place window reads the date of the return for its zone.
+  Set_Return_Moment(v.Person_1, x, summer);
+  v.Place_Accepted = 0;
+  if (Choose_Place) Choose_Place();
+  if (config_.cancelled_place_stops && v.Place_Accepted == 0) {
+    v.Person_1 = before;
+    return;
+  }
+  // The local time with the zone of the place now chosen (or kept).
+  Set_Return_Moment(v.Person_1, x, summer);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  Compute_Return_Chart(v);
+  QApplication::restoreOverrideCursor();
+  Set_Caption(config_.caption_result, config_.result_limits);
+  Notebook1->setCurrentIndex(Page_Karta);
+  Return_Computed = true;
+  Enable_Return_Buttons(true);
+  Refresh_Grids();
+  Draw_Wheel();
+  Return_Shown();
+}
+
+void TReturnWindow::Refresh_Grids() {
+  for (TDrawGrid* g : Aspect_Grids) g->viewport()->update();
+  for (TDrawGrid* g : Minor_Grids) g->viewport()->update();
+  Ephemeris_Grid->viewport()->update();
+  Star_Grid->viewport()->update();
+}
+
+void TReturnWindow::Enable_Return_Buttons(bool on) {
+  for (QPushButton* b : {Karta, Aspect_Return, Aspect_Cross, Ephemeris, Aspekty, Minors}) b->setEnabled(on);
+}
+
+void TReturnWindow::Karta_Click() {
+  if (!Return_Computed) return;
+  TMainvar7& v = Mainvar7();
+  Notebook1->setCurrentIndex(Page_Karta);
+  Read_Settings(v.Settings_File, v.Settings);
+  Draw_Wheel();
+}
+
+void TReturnWindow::Mark_Aspect_Mode() {
+  for (QPushButton* b : {Aspect_Return, Aspect_Cross}) {
+    QPalette p = b->palette();
+    const bool on = (b == Aspect_Return) == Wheel_Aspects_Return;
+    p.setColor(QPalette::ButtonText, on ? Qt::red : Qt::black);
+    b->setPalette(p);
+  }
+}
+
+void TReturnWindow::Aspect_Return_Click() {
+  Wheel_Aspects_Return = true;
+  Wheel_Aspects_Cross = false;
+  Mark_Aspect_Mode();
+  Draw_Wheel();
+}
+
+void TReturnWindow::Aspect_Cross_Click() {
+  Wheel_Aspects_Return = false;
+  Wheel_Aspects_Cross = true;
+  Mark_Aspect_Mode();
+  Draw_Wheel();
+}
+
+void TReturnWindow::Aspekty_Click() {
+  Notebook1->setCurrentIndex(Page_Aspects);
+  Refresh_Grids();
+}
+
+void TReturnWindow::Ephemeris_Click() {
+  if (config_.disable_until_found && !Return_Computed) return;
+  Notebook1->setCurrentIndex(Page_Ephemeris);
+}
+
+void TReturnWindow::Minors_Click() {
+  if (config_.disable_until_found && !Return_Computed) return;
+  Notebook1->setCurrentIndex(Page_Minors);
+}
+
+void TReturnWindow::Settings_Click() {
+  TSetRazizForm dialog(this);
+  dialog.exec();
+  const int system = std::clamp(Mainvar7().Settings.House_System, 0, kHouseSystemCount - 1);
+  Status_Panels[2]->setText((QStringLiteral("Дома: ") + U(House_System_Names[system])).left(28));
+}
+
+void TReturnWindow::Draw_Wheel() {
+  TMainvar7& v = Mainvar7();
+  Image1->Fit_Bitmap();
+  QImage& bitmap = Image1->Bitmap();
+  {
+    TCanvas canvas(bitmap);
+    Draw_Return_Wheel(canvas, bitmap.width(), bitmap.height(), v.Points_1, v.Points_2, v.Cusps_1, v.Cusps_2,
+                      Wheel_Aspects_Return, Wheel_Aspects_Cross, v.Aspects_1, v.Aspects_3, Wheel_Glyph_Size,
+                      Return_Computed, v.Settings);
+  }
+  Image1->update();
+}

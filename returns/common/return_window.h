@@ -1,0 +1,125 @@
+// The main window of the return programs: a notebook of pages (the double
+// wheel, the aspect grids of the return chart and of the return against the
+// natal chart, a program page, the ephemeris with the star conjunctions,
+// the lots and house strength) beside a right-hand panel with the search
+// button, the page buttons, the two aspect modes of the wheel, the settings,
+// help and exit. Each program describes its words in a TReturnWindowConfig,
+// adds its own controls to the top of the panel and finds the moment of its
+// return by overriding Find_Return.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "natal_grids.h"
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QVBoxLayout;
+class TDrawGrid;
+class TImagePage;
+
+struct TReturnWindowConfig {
+  std::string settings_file;                 // in the system folder
+  std::string texts_file;                    // below the main folder
+  int help_topic = 630;
+  QString caption_start;                     // before the birth data
+  std::array<int, 7> start_limits{};         // cut after each caption part
+  QString caption_result;                    // before the return's data
+  std::array<int, 7> result_limits{};
+  QString calc_caption;                      // "Расчет" / "Рассчитать"
+  QString aspect_return_caption, aspect_return_hint;
+  QString aspect_cross_caption, aspect_cross_hint;
+  // Tab captions: return aspects, return distances, cross aspects, cross
+  // distances; the panels over them; the star panel.
+  std::array<QString, 4> aspect_tabs;
+  std::array<QString, 4> aspect_panels;
+  QString star_caption;
+  std::array<QString, 3> minor_tabs;         // lots, lot formulas, house strength
+  // Buttons that need a return are disabled until the first one.
+  bool disable_until_found = false;
+  // A cancelled place window ends the search, the record untouched;
+  // otherwise the search goes on at the place the record already holds.
+  bool cancelled_place_stops = false;
+};
+
+class TReturnWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TReturnWindow(const TReturnWindowConfig& config, QWidget* parent = nullptr);
+
+  // Start-up at the first showing: folders, ephemeris, glyph font, the
+  // person, settings, status bar and the natal chart (slot 2).
+  void Form_Activate();
+  bool Person_Ready() const { return person_ready_; }
+
+  // The search: Find_Return, the place, the return record and chart.
+  void BitBtn6Click();
+  void Karta_Click();
+  void Aspect_Return_Click();
+  void Aspect_Cross_Click();
+  void Aspekty_Click();
+  void Ephemeris_Click();
+  void Minors_Click();
+  void Settings_Click();
+  void Draw_Wheel();
+
+  // Shows the place window modally (tests put their own choice here). The
+  // window writes the place fields of Person_1 and sets Place_Accepted when
+  // a city is chosen, and leaves the place as it was when cancelled.
+  std::function<void()> Choose_Place;
+
+  bool Return_Computed = false;
+  bool Wheel_Aspects_Return = true;
+  bool Wheel_Aspects_Cross = false;
+  int Wheel_Glyph_Size = 15;
+
+  QPushButton *BitBtn6 = nullptr, *Karta = nullptr, *Aspect_Return = nullptr, *Aspect_Cross = nullptr,
+              *Ephemeris = nullptr, *Aspekty = nullptr, *Minors = nullptr, *Nastrojka = nullptr,
+              *Help = nullptr, *Exit = nullptr;
+  QStackedWidget* Notebook1 = nullptr;
+  TImagePage* Image1 = nullptr;
+  QTabWidget* Aspect_Tabs = nullptr;
+  QTabWidget* Minor_Tabs = nullptr;
+  // Return aspects, return distances, cross aspects, cross distances.
+  std::array<TDrawGrid*, 4> Aspect_Grids{};
+  TDrawGrid *Ephemeris_Grid = nullptr, *Star_Grid = nullptr;
+  std::array<TDrawGrid*, 3> Minor_Grids{};  // lots, lot formulas, house strength
+  std::array<QLabel*, 4> Status_Panels{};
+
+  enum TPage { Page_Karta = 0, Page_Aspects = 1, Page_Program = 2, Page_Ephemeris = 3, Page_Minors = 4 };
+
+ protected:
+  // The moment of the return (UT) and whether summer time is chosen; false
+  // when there is none (the user has been told why, or cancelled).
+  virtual bool Find_Return(double& x, bool& summer) = 0;
+  // After a return was found and shown.
+  virtual void Return_Shown() {}
+
+  // The top of the right-hand panel, above the search button, and the
+  // place under it, for the program's own controls.
+  QVBoxLayout* Panel_Top = nullptr;
+  QVBoxLayout* Panel_Below_Calc = nullptr;
+  // The program's own page (index Page_Program).
+  void Set_Program_Page(QWidget* page);
+
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Build();
+  void Set_Caption(const QString& prefix, const std::array<int, 7>& limits);
+  void Mark_Aspect_Mode();
+  void Enable_Return_Buttons(bool on);
+  void Refresh_Grids();
+
+  TReturnWindowConfig config_;
+  bool activated_ = false;
+  bool person_ready_ = false;
+};
