@@ -1,23 +1,8 @@
 // Dazuv: the solar return program. The shell starts it in the main folder
 // after a person has been chosen; it reads the person from Client.dat.
-#include <QApplication>
-
 #include "dazuv_window.h"
-#include "message_box.h"
-#include "notifier.h"
+#include "return_program.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Dazuv"));
-  Set_Notifier([](TNoticeKind kind, const std::string& text) {
-    const QString message = QString::fromStdString(text);
-    switch (kind) {
-      case TNoticeKind::Information: Show_Info(message); break;
-      case TNoticeKind::Warning: Show_Warning(message); break;
-      case TNoticeKind::Error: Show_Error(message); break;
-    }
-  });
-  TZ_SolarForm window;
-  window.show();
-  return app.exec();
+  return Run_Return_Program(argc, argv, "Dazuv", [] { return static_cast<QWidget*>(new TZ_SolarForm); });
 }

@@ -1,8 +1,13 @@
 #include "return_program.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QWidget>
+#include <memory>
 #include <QString>
 
+#include "message_box.h"
+#include "notifier.h"
 #include "registry.h"
 
 namespace {
@@ -40,4 +45,20 @@ void Clear_Return_Slots(TMainvar7& v) {
       for (auto& cell : row) cell = TAspectCell{};
   v.Return_Houses.fill(0);
   v.Return_Natal_Houses.fill(0);
+}
+
+int Run_Return_Program(int argc, char** argv, const char* name, QWidget* (*make_window)()) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8(name));
+  Set_Notifier([](TNoticeKind kind, const std::string& text) {
+    const QString message = QString::fromStdString(text);
+    switch (kind) {
+      case TNoticeKind::Information: Show_Info(message); break;
+      case TNoticeKind::Warning: Show_Warning(message); break;
+      case TNoticeKind::Error: Show_Error(message); break;
+    }
+  });
+  const std::unique_ptr<QWidget> window(make_window());
+  window->show();
+  return app.exec();
 }
