@@ -13,6 +13,9 @@
 #include "glyph_font.h"
 #include "message_box.h"
 #include "natal_window.h"
+#include "picker_menu.h"
+#include "return_interpreter.h"
+#include "return_report.h"
 #include "return_search.h"
 
 namespace {
@@ -44,6 +47,29 @@ TReturnWindowConfig Solar_Window_Config() {
   c.star_caption = QStringLiteral("Соединения планет и точек соляра со звездами");
   c.minor_tabs = {QStringLiteral("Жребии соляра"), QStringLiteral("Формулы жребиев"),
                   QStringLiteral("Выраженность домов")};
+  c.body = 1;
+  // The solar window's own variants of three aspect pages, under the solar
+  // header.
+  TGridPageLayout& aspects = c.grid_pages[0];
+  aspects.title = QStringLiteral("Аспекты планет и точек соляра");
+  aspects.title_x = 5.8, aspects.title_y = 1.9;
+  aspects.caption.clear();
+  aspects.grid_colour = kHeaderColor;
+  aspects.solar_header_title = QStringLiteral("АСПЕКТЫ СОЛЯРА");
+  TGridPageLayout& distances = c.grid_pages[1];
+  distances.title = QStringLiteral("Угловые расстояния между планетами и точками соляра");
+  distances.title_x = 3.0, distances.title_y = 1.6;
+  distances.caption.clear();
+  distances.top = 2.2, distances.heads_y = 2.4, distances.first_row = 3.0, distances.bottom = 25.46;
+  distances.solar_header_title = QStringLiteral("АСПЕКТЫ СОЛЯРА");
+  TGridPageLayout& cross = c.grid_pages[2];
+  cross.title = QStringLiteral("Взаимные аспекты планет и точек соляра и радикса");
+  cross.title_x = 4.5, cross.title_y = 1.7;
+  cross.caption = QStringLiteral("По горизонтали - планеты радикса, по вертикали - соляра");
+  cross.caption_x = 1.5, cross.caption_y = 26.06;
+  cross.top = 2.3, cross.heads_y = 2.5, cross.first_row = 3.1, cross.bottom = 25.76;
+  cross.grid_colour = kHeaderColor;
+  cross.solar_header_title = QStringLiteral("АСПЕКТЫ СОЛЯРА");
   c.disable_until_found = false;
   c.cancelled_place_stops = false;
   return c;
@@ -107,6 +133,14 @@ bool TZ_SolarForm::Find_Return(double& x, bool& summer) {
 }
 
 void TZ_SolarForm::Return_Shown() { StringGrid1->clearContents(); }
+
+bool TZ_SolarForm::Write_Report() { return Write_Return_Report(Solar_Report_Style(), Mainvar7()); }
+
+void TZ_SolarForm::Show_Interpreter() {
+  TPickerMenuForm* menu = Make_Return_Interpreter_Menu(TReturnKind::Solar, this);
+  menu->exec();
+  delete menu;
+}
 
 void TZ_SolarForm::BitBtn5Click() {
   if (!Return_Computed) return;

@@ -29,4 +29,6 @@ class TZ_SolarForm : public TReturnWindow {
  protected:
   bool Find_Return(double& x, bool& summer) override;
   void Return_Shown() override;
+  bool Write_Report() override;
+  void Show_Interpreter() override;
 };

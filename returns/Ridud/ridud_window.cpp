@@ -2,6 +2,9 @@
 
 #include "lunar_chooser.h"
 #include "message_box.h"
+#include "picker_menu.h"
+#include "return_interpreter.h"
+#include "return_report.h"
 #include "return_search.h"
 #include "time_angles.h"
 
@@ -28,6 +31,7 @@ TReturnWindowConfig Lunar_Window_Config() {
   c.star_caption = QStringLiteral("Соединения планет и точек лунара со звездами");
   c.minor_tabs = {QStringLiteral("Жребии лунара"), QStringLiteral("Формулы жребиев"),
                   QStringLiteral("Выраженность домов")};
+  c.body = 2;
   c.disable_until_found = true;
   c.cancelled_place_stops = true;
   return c;
@@ -54,4 +58,12 @@ bool TZ_LunaForm::Find_Return(double& x, bool& summer) {
   x = found.X;
   summer = p4.SeasonFlag == kSummerFlag;
   return true;
+}
+
+bool TZ_LunaForm::Write_Report() { return Write_Return_Report(Lunar_Report_Style(), Mainvar7()); }
+
+void TZ_LunaForm::Show_Interpreter() {
+  TPickerMenuForm* menu = Make_Return_Interpreter_Menu(TReturnKind::Lunar, this);
+  menu->exec();
+  delete menu;
 }

@@ -24,6 +24,8 @@ class TZ_LunaForm : public TReturnWindow {
 
  protected:
   bool Find_Return(double& x, bool& summer) override;
+  bool Write_Report() override;
+  void Show_Interpreter() override;
 
  private:
   TLun_Vybor_Form* chooser_ = nullptr;

@@ -22,6 +22,7 @@
 #include "person_line.h"
 #include "place_form.h"
 #include "positions.h"
+#include "report_file.h"
 #include "return_grids.h"
 #include "return_program.h"
 #include "return_search.h"
@@ -94,10 +95,18 @@ void TReturnWindow::Build() {
   Ephemeris = Button(QStringLiteral("Эфемериды"), panel);
   Aspekty = Button(QStringLiteral("Аспекты"), panel);
   Minors = Button(QStringLiteral("Миноры..."), panel);
+  Interpreter = Button(QStringLiteral("Интерпретатор..."), panel);
+  Analysis = Button(QStringLiteral("Анализ"), panel);
+  QPalette red = Analysis->palette();
+  red.setColor(QPalette::ButtonText, Qt::red);
+  Analysis->setPalette(red);
   Nastrojka = Button(QStringLiteral("Настройка"), panel);
   Help = Button(QStringLiteral(" Помощь"), panel);
   Exit = Button(QStringLiteral("  Выход"), panel);
   for (QPushButton* b : {Karta, Aspect_Return, Aspect_Cross, Ephemeris, Aspekty, Minors}) v->addWidget(b);
+  v->addSpacing(12);
+  v->addWidget(Interpreter);
+  v->addWidget(Analysis);
   v->addStretch(1);
   for (QPushButton* b : {Nastrojka, Help, Exit}) v->addWidget(b);
   QPalette blue = Nastrojka->palette();
@@ -110,8 +119,16 @@ void TReturnWindow::Build() {
   Image1 = new TImagePage(Notebook1);
   Notebook1->addWidget(Image1);
   Aspect_Tabs = new QTabWidget(Notebook1);
-  for (int i = 0; i < 4; ++i)
-    Aspect_Tabs->addTab(Grid_Page(Aspect_Grids[i], config_.aspect_panels[i], Aspect_Tabs), config_.aspect_tabs[i]);
+  for (int i = 0; i < 4; ++i) {
+    QWidget* page = Grid_Page(Aspect_Grids[i], config_.aspect_panels[i], Aspect_Tabs);
+    Aspect_Print[i] = Button(QStringLiteral("  Печать"), page);
+    auto* bar = new QHBoxLayout;
+    bar->addStretch(1);
+    bar->addWidget(Aspect_Print[i]);
+    static_cast<QVBoxLayout*>(page->layout())->addLayout(bar);
+    connect(Aspect_Print[i], &QPushButton::clicked, this, [this, i] { Print_Aspect_Page(i); });
+    Aspect_Tabs->addTab(page, config_.aspect_tabs[i]);
+  }
   Notebook1->addWidget(Aspect_Tabs);
   Notebook1->addWidget(new QWidget(Notebook1));
   auto* eph = new QWidget(Notebook1);
@@ -165,6 +182,8 @@ void TReturnWindow::Build() {
   connect(Ephemeris, &QPushButton::clicked, this, &TReturnWindow::Ephemeris_Click);
   connect(Minors, &QPushButton::clicked, this, &TReturnWindow::Minors_Click);
   connect(Nastrojka, &QPushButton::clicked, this, &TReturnWindow::Settings_Click);
+  connect(Interpreter, &QPushButton::clicked, this, &TReturnWindow::Interpreter_Click);
+  connect(Analysis, &QPushButton::clicked, this, &TReturnWindow::Analysis_Click);
   const int topic = config_.help_topic;
   connect(Help, &QPushButton::clicked, this, [topic] { Show_Help_Topic(topic); });
   connect(Exit, &QPushButton::clicked, this, &QWidget::close);
@@ -270,7 +289,25 @@ void TReturnWindow::Refresh_Grids() {
 }
 
 void TReturnWindow::Enable_Return_Buttons(bool on) {
-  for (QPushButton* b : {Karta, Aspect_Return, Aspect_Cross, Ephemeris, Aspekty, Minors}) b->setEnabled(on);
+  for (QPushButton* b : {Karta, Aspect_Return, Aspect_Cross, Ephemeris, Aspekty, Minors, Analysis}) b->setEnabled(on);
+}
+
+void TReturnWindow::Interpreter_Click() { Show_Interpreter(); }
+
+void TReturnWindow::Analysis_Click() {
+  if (!Return_Computed) return;
+  const TMainvar7& v = Mainvar7();
+  if (Write_Report()) Show_Report(v.Main_Dir, v.Texts_File);
+}
+
+void TReturnWindow::Print_Aspect_Page(int i) {
+  if (!Return_Computed || i < 0 || i > 3) return;
+  const TMainvar7& v = Mainvar7();
+  const TAspectMatrix& matrix = i < 2 ? v.Aspects_1 : v.Aspects_3;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  Print_Grid_Page(config_.grid_pages[static_cast<std::size_t>(i)], v.Points_1, v.Points_2, matrix, config_.body, 0,
+                  v.Settings.Print_Kind);
+  QApplication::restoreOverrideCursor();
 }
 
 void TReturnWindow::Karta_Click() {

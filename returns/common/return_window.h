@@ -15,6 +15,7 @@
 #include <string>
 
 #include "natal_grids.h"
+#include "return_pages.h"
 
 class QButtonGroup;
 class QLabel;
@@ -42,6 +43,13 @@ struct TReturnWindowConfig {
   std::array<QString, 4> aspect_panels;
   QString star_caption;
   std::array<QString, 3> minor_tabs;         // lots, lot formulas, house strength
+  // The point of the return (1 the Sun, 2 the Moon) for the page titles,
+  // and the layouts of the four aspect pages (return aspects, return
+  // distances, cross aspects, cross distances).
+  int body = 1;
+  std::array<TGridPageLayout, 4> grid_pages = {
+      Grid_Page_Layout(TGridPageKind::Return_Aspects), Grid_Page_Layout(TGridPageKind::Return_Distances),
+      Grid_Page_Layout(TGridPageKind::Mutual_Aspects), Grid_Page_Layout(TGridPageKind::Mutual_Distances)};
   // Buttons that need a return are disabled until the first one.
   bool disable_until_found = false;
   // A cancelled place window ends the search, the record untouched;
@@ -69,6 +77,10 @@ class TReturnWindow : public QMainWindow {
   void Ephemeris_Click();
   void Minors_Click();
   void Settings_Click();
+  void Interpreter_Click();  // "Интерпретатор..."
+  void Analysis_Click();     // "Анализ": the report, then the text editor on it
+  // "Печать" of aspect tab i (0..3); nothing before a return is found.
+  void Print_Aspect_Page(int i);
   void Draw_Wheel();
 
   // Shows the place window modally (tests put their own choice here). The
@@ -82,7 +94,8 @@ class TReturnWindow : public QMainWindow {
   int Wheel_Glyph_Size = 15;
 
   QPushButton *BitBtn6 = nullptr, *Karta = nullptr, *Aspect_Return = nullptr, *Aspect_Cross = nullptr,
-              *Ephemeris = nullptr, *Aspekty = nullptr, *Minors = nullptr, *Nastrojka = nullptr,
+              *Ephemeris = nullptr, *Aspekty = nullptr, *Minors = nullptr, *Interpreter = nullptr,
+              *Analysis = nullptr, *Nastrojka = nullptr,
               *Help = nullptr, *Exit = nullptr;
   QStackedWidget* Notebook1 = nullptr;
   TImagePage* Image1 = nullptr;
@@ -90,6 +103,7 @@ class TReturnWindow : public QMainWindow {
   QTabWidget* Minor_Tabs = nullptr;
   // Return aspects, return distances, cross aspects, cross distances.
   std::array<TDrawGrid*, 4> Aspect_Grids{};
+  std::array<QPushButton*, 4> Aspect_Print{};
   TDrawGrid *Ephemeris_Grid = nullptr, *Star_Grid = nullptr;
   std::array<TDrawGrid*, 3> Minor_Grids{};  // lots, lot formulas, house strength
   std::array<QLabel*, 4> Status_Panels{};
@@ -102,6 +116,11 @@ class TReturnWindow : public QMainWindow {
   virtual bool Find_Return(double& x, bool& summer) = 0;
   // After a return was found and shown.
   virtual void Return_Shown() {}
+  // Writes the report into Texts_File; false when it could not be written
+  // (the user has been told).
+  virtual bool Write_Report() = 0;
+  // Shows the interpreter's editing menu.
+  virtual void Show_Interpreter() = 0;
 
   // The top of the right-hand panel, above the search button, and the
   // place under it, for the program's own controls.

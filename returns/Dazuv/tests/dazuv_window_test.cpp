@@ -16,6 +16,8 @@
 #include "natal_window.h"
 #include "program_fixture.h"
 #include "positions.h"
+#include "print_prims.h"
+#include "printer.h"
 #include "return_search.h"
 
 namespace {
@@ -145,6 +147,39 @@ TEST_F(DazuvWindowTest, RefusedYearsChangeNothing) {
     EXPECT_EQ(v.Person_1.DayNumber, before.DayNumber) << c.text;
     EXPECT_EQ(v.Person_1.DateText, before.DateText) << c.text;
   }
+}
+
+TEST_F(DazuvWindowTest, ReportAndPrintsWaitForAReturn) {
+  auto w = Open();
+  TRecordingPrinter printer;
+  w->Analysis_Click();
+  w->Print_Aspect_Page(0);
+  EXPECT_EQ(printer.jobs_begun, 0);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(main_ + "TEXTS/Dazuv.txt")));
+  w->Choose_Place = [] {};
+  w->SpinEdit1->Set_Text(QStringLiteral("2026"));
+  w->BitBtn6Click();
+  ASSERT_TRUE(w->Return_Computed);
+  w->Analysis_Click();
+  const std::string report = Cp1251_To_Utf8(Read_Bytes(main_ + "TEXTS/Dazuv.txt"));
+  EXPECT_NE(report.find("Солнечное возвращение: "), std::string::npos) << report;
+  EXPECT_NE(report.find(" GMT) "), std::string::npos);
+  EXPECT_NE(report.find("АНАЛИЗ СОЛЯРНОГО ГОРОСКОПА"), std::string::npos);
+  // The solar pages: under the solar header, titles of their own.
+  struct Case {
+    int tab;
+    const char* title;
+  } const cases[] = {{0, "Аспекты планет и точек соляра"},
+                     {1, "Угловые расстояния между планетами и точками соляра"},
+                     {2, "Взаимные аспекты планет и точек соляра и радикса"},
+                     {3, "Угловые расстояния между планетами обращения и радикса"}};
+  for (const Case& c : cases) {
+    printer.Clear();
+    w->Print_Aspect_Page(c.tab);
+    EXPECT_NE(printer.Find_Text(QString::fromUtf8(c.title)), nullptr) << c.tab;
+  }
+  EXPECT_EQ(printer.jobs_begun, 4);
+  EXPECT_EQ(printer.jobs_ended, 4);
 }
 
 TEST_F(DazuvWindowTest, WheelModesAndScreenshots) {

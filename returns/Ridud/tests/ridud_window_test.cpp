@@ -16,6 +16,7 @@
 #include "lunar_chooser.h"
 #include "natal_window.h"
 #include "return_search.h"
+#include "text_codec.h"
 
 namespace {
 
@@ -131,6 +132,11 @@ TEST_F(RidudWindowTest, SearchRefinesThePickedReturnAtTheChosenPlace) {
   EXPECT_TRUE(w->Karta->isEnabled());
   EXPECT_TRUE(w->Ephemeris->isEnabled());
   EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("Новосибирск")));
+  // The report names the return's local time and its universal time.
+  w->Analysis_Click();
+  const std::string report = Cp1251_To_Utf8(Read_Bytes(main_ + "TEXTS/Ridud.txt"));
+  EXPECT_NE(report.find("Лунное возвращение: "), std::string::npos) << report;
+  EXPECT_NE(report.find(v.Person_1.DateText + " " + v.Person_1.TimeText + " GMT) "), std::string::npos) << report;
   const QString shots = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
   for (const QSize size : {QSize(1024, 740), QSize(1280, 990)}) {
     w->resize(size);
