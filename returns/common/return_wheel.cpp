@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chart_wheel.h"
+#include "glyph_slots.h"
 #include "print_prims.h"
 
 namespace {
@@ -14,14 +15,6 @@ int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 void Disc(TCanvas& canvas, int cx, int cy, int r) {
   canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
-}
-
-// A glyph slot of the band; counted from the outer radius the slot radii
-// mirror those counted from the inner one.
-void Slot(int r_inner, int r_outer, int sectors, double angle, bool from_outer,
-          TGlyphSlotTable& table, double& slot_angle, int& slot_radius) {
-  Find_Glyph_Slot(r_inner, r_outer, sectors, angle, 2, table, slot_angle, slot_radius);
-  if (from_outer) slot_radius = r_inner + r_outer - slot_radius;
 }
 
 }  // namespace
@@ -94,7 +87,7 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
     Canvas_Polar_Dot(cx, cy, r25, 1, a, Color_Blue, Canvas);
     double sa = a;
     int sr = r61;
-    Slot(r61, r90 - 8, G.sectors, a, false, outer_table, sa, sr);
+    Find_Slot_From_Inner(r61, r90 - 8, G.sectors, a, 2, outer_table, sa, sr);
     Canvas_Point_Glyph(out, cx, cy, sr, sa, p, Canvas, GlyphSize, Color_Blue, 2);
   }
 
@@ -107,7 +100,7 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
     Canvas_Polar_Dot(cx, cy, r53, 1, a, Color_Red, Canvas);
     double sa = a;
     int sr = r53;
-    Slot(r25 - 3, r53 - 13, G.sectors, a, true, inner_table, sa, sr);
+    Find_Slot_From_Outer(r25 - 3, r53 - 13, G.sectors, a, 2, inner_table, sa, sr);
     Canvas_Point_Glyph(in, cx, cy, sr, sa, p, Canvas, GlyphSize, Color_Red, 2);
     Canvas_Polar_Line(cx, cy, r53 - 4, a, r61 + 4, a, 1, Color_Red, TPenStyle::Solid, Canvas);
     Canvas_Polar_Line(cx, cy, r25 - 4, a, r25 + 4, a, 1, Color_Red, TPenStyle::Solid, Canvas);

@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../../../platform/tests/qt_test_app.h"
+#include "qt_test_app.h"
 #include "chart_houses.h"
+#include "message_box.h"
 #include "print_prims.h"
 #include "printer.h"
 #include "time_angles.h"
@@ -137,6 +138,7 @@ TEST_F(ReturnPagesTest, DistancePagesFoldTheSeparation) {
 }
 
 TEST_F(ReturnPagesTest, RefusedJobPrintsNothing) {
+  TMessageRecorder messages;  // the printer's refusal is told in a message box
   printer.fail_begin = true;
   EXPECT_FALSE(Print_Grid_Page(Grid_Page_Layout(TGridPageKind::Mutual_Aspects), ret, nat, matrix, 1, 0, 1));
   EXPECT_TRUE(printer.Of(TPrintOp::Text).empty());
