@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "dialog_frame.h"
+#include "picker_lists.h"
 #include "glyph_font.h"
 #include "mainvar7.h"
 #include "registry.h"
@@ -14,58 +15,14 @@
 
 namespace {
 
-const char* const kRoman[13] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
-
-QStringList Points(int first, int last) {
-  static const char* names[19] = {"",
-                                  "  Солнце",
-                                  "  Луна",
-                                  "  Меркурий",
-                                  "  Венера",
-                                  "  Марс",
-                                  "  Юпитер",
-                                  "  Сатурн",
-                                  "  Уран",
-                                  "  Нептун",
-                                  "  Плутон",
-                                  "  Хирон",
-                                  "  Прозерпина",
-                                  "  Сев. Лунный узел",
-                                  "  Южный Лунный узел",
-                                  "  Белая Луна",
-                                  "  Черная Луна",
-                                  "  Колесо Фортуны",
-                                  "  Крест Судьбы"};
-  QStringList items;
-  for (int p = first; p <= last; ++p) items << QString::fromUtf8(names[p]);
-  return items;
-}
-std::vector<int> Range(int first, int last) {
-  std::vector<int> v;
-  for (int i = first; i <= last; ++i) v.push_back(i);
-  return v;
-}
-QStringList Houses(const char* form = "  %1 дом", int width = 0) {
-  QStringList items;
-  for (int i = 1; i <= 12; ++i) items << QString::fromUtf8(form).arg(QString::fromLatin1(kRoman[i]), width);
-  return items;
-}
-QStringList Signs() {
-  QStringList items;
-  for (int i = 1; i <= 12; ++i) items << QStringLiteral("  ") + QString::fromUtf8(Sign_Names[static_cast<std::size_t>(i)].data(), static_cast<qsizetype>(Sign_Names[static_cast<std::size_t>(i)].size()));
-  return items;
-}
+QStringList Points(int first, int last) { return Picker_Points(first, last); }
+std::vector<int> Range(int first, int last) { return Picker_Range(first, last); }
+QStringList Houses(const char* form = "  %1 дом", int width = 0) { return Picker_Houses(form, width); }
+QStringList Signs() { return Picker_Signs(); }
 
 TPickList List(const QString& heading, QStringList items, std::vector<int> values, int key, bool required,
                const QString& missing) {
-  TPickList l;
-  l.heading = heading;
-  l.items = std::move(items);
-  l.values = std::move(values);
-  l.key = key;
-  l.required = required;
-  l.missing_name = missing;
-  return l;
+  return Pick_List(heading, std::move(items), std::move(values), key, required, missing);
 }
 
 TPickList Variant_List(const char* tense) {
@@ -75,18 +32,8 @@ TPickList Variant_List(const char* tense) {
 
 std::string Num(int n) { return std::to_string(n); }
 
-TTextPickerTable Aspect_Picker(const char* caption, QStringList aspects, std::vector<int> codes, const char* prefix) {
-  TTextPickerTable s;
-  s.caption = QString::fromUtf8(caption);
-  s.lists.push_back(List(QStringLiteral("Планеты"), Points(1, 18), Range(1, 18), 2, true, QStringLiteral("планету слева")));
-  s.lists.push_back(List(QStringLiteral("Планеты"), Points(1, 18), Range(1, 18), 6, true, QStringLiteral("планету справа")));
-  s.lists.push_back(List(QStringLiteral("Аспекты"), std::move(aspects), std::move(codes), 3, true, QStringLiteral("аспект")));
-  s.hints << QStringLiteral("Выберите мышкой в левом и правом окнах нужные планеты  и аспект,")
-          << QStringLiteral("затем щелкните на кнопке  \"Редактировать\" ");
-  s.adjust = {Adjust_Point_Pair(2, 6)};
-  const std::string p = prefix;
-  s.file_name = [p](const TTextKeys& k, const std::string&) { return p + Num(k[2]) + ".DOC"; };
-  return s;
+TTextPickerTable Aspect_Picker(const char* caption, TAspectFamily family, const char* prefix) {
+  return Aspect_Pick_Table(QString::fromUtf8(caption), family, prefix, Points(1, 18));
 }
 
 TTextPickerTable Natw_Lists(int n);
@@ -151,10 +98,7 @@ TTextPickerTable Natw_Lists(int n) {
       s.file_name = [](const TTextKeys&, const std::string&) { return std::string("PREAMBUL.DOC"); };
       break;
     case 6:
-      return Aspect_Picker("   Мажорные аспекты  планет  и  других  элементов  радикса",
-                           {QStringLiteral(" Соединение"), QStringLiteral(" Секстиль"), QStringLiteral(" Квадратура"),
-                            QStringLiteral(" Тригон"), QStringLiteral(" Оппозиция")},
-                           {0, 60, 90, 120, 180}, "A_P");
+      return Aspect_Picker("   Мажорные аспекты  планет  и  других  элементов  радикса", TAspectFamily::Major, "A_P");
     case 7: {
       s.caption = QStringLiteral("   Планеты в соединении с неподвижными звездами");
       QStringList items = Points(1, 18);
@@ -224,20 +168,11 @@ TTextPickerTable Natw_Lists(int n) {
       s.file_name = [](const TTextKeys&, const std::string&) { return std::string("P1_Z.DOC"); };
       break;
     case 12:
-      return Aspect_Picker("   Минорные аспекты  планет  и  других  элементов  радикса",
-                           {QStringLiteral(" Полусекстиль          30гр"), QStringLiteral(" Полуквадрат           45гр"),
-                            QStringLiteral(" Полутораквадрат  135гр"), QStringLiteral(" Квиконс                 150гр")},
-                           {30, 45, 135, 150}, "MA_P");
+      return Aspect_Picker("   Минорные аспекты  планет  и  других  элементов  радикса", TAspectFamily::Minor, "MA_P");
     case 13:
-      return Aspect_Picker("   Творческие аспекты  планет  и  других  элементов  радикса",
-                           {QStringLiteral(" Дециль                      36гр"), QStringLiteral(" Квинтиль                   72гр"),
-                            QStringLiteral(" Полутораквинтиль  108гр"), QStringLiteral(" Биквинтиль              144гр")},
-                           {36, 72, 108, 144}, "TA_P");
+      return Aspect_Picker("   Творческие аспекты  планет  и  других  элементов  радикса", TAspectFamily::Creative, "TA_P");
     case 14:
-      return Aspect_Picker("   Кармические аспекты  планет  и  других  элементов  радикса",
-                           {QStringLiteral(" Полунонагон    20гр"), QStringLiteral(" Нонагон            40гр"),
-                            QStringLiteral(" Бинонагон        80гр"), QStringLiteral(" Сентагон         100гр")},
-                           {20, 40, 80, 100}, "KA_P");
+      return Aspect_Picker("   Кармические аспекты  планет  и  других  элементов  радикса", TAspectFamily::Karmic, "KA_P");
     case 15: {
       s.caption = QStringLiteral("   Аспекты  планет  и  других  элементов  радикса к куспидам домов");
       s.lists.push_back(List(QStringLiteral("Планеты"), Points(1, 18), Range(1, 18), 2, true, QStringLiteral("планету")));

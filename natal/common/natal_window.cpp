@@ -177,6 +177,13 @@ TNatalMainWindow::TNatalMainWindow(const TNatalWindowConfig& config, QWidget* pa
   pal.setColor(QPalette::Window, To_QColor(kPanelColor));
   panel->setPalette(pal);
   scroll->setPalette(pal);
+  if (config_.panel_font_pixels > 0) {
+    // A narrow panel with smaller buttons: its own text size, which the
+    // window's font does not override.
+    QFont small = panel->font();
+    small.setPixelSize(config_.panel_font_pixels);
+    panel->setFont(small);
+  }
   Build_Panel(panel);
   scroll->setWidget(panel);
   row->addWidget(scroll);

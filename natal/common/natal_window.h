@@ -111,6 +111,7 @@ struct TNatalWindowConfig {
   bool lots_print_asks_cusp_page = true;
   int info_row_height = 27;
   int panel_width = 200;
+  int panel_font_pixels = 0;  // the panel's text size; 0: the window's
   int grid_text_raise = 0;
   // Third status panel after the settings dialog.
   QString settings_status_prefix = QStringLiteral(" Дома: ");

@@ -1,0 +1,162 @@
+// The marriage interpreter's pickers, menu and settings window: the keys and
+// files of each picker, the choices every report text needs, missing choices,
+// editing and the report switches.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "ruvu_fixture.h"
+#include "ruvu_interpreter.h"
+#include "settings_file.h"
+
+using namespace ruvu_test;
+
+namespace {
+
+TPickResult Pick(int picker, const std::vector<std::pair<int, int>>& clicks) {
+  TTextPickerTable table = Ruvu_Table(picker);
+  for (auto& l : table.lists)
+    if (l.kind == TPickKind::Line_Number && l.items.isEmpty())
+      for (int i = 1; i <= 40; ++i) l.items << QStringLiteral("%1 строка").arg(i, 2, 10, QLatin1Char('0'));
+  TPickState state;
+  state.Clear(table.lists.size());
+  for (const auto& [list, item] : clicks) Pick_Item(table, state, list, item);
+  return Pick_Result(table, state);
+}
+
+}  // namespace
+
+TEST(RuvuPickers, KeysAndFilesOfTheReportTexts) {
+  Test_App();
+  const struct {
+    int picker;
+    std::vector<std::pair<int, int>> clicks;
+    TTextKeys keys;
+    const char* file;
+  } cases[] = {
+      // Mars left, the Sun right, square: the lower point first, the aspect's code.
+      {6, {{0, 4}, {1, 0}, {2, 2}}, {0, 0, 1, 90, 0, 0, 5}, "A_P1.DOC"},
+      {6, {{0, 0}, {1, 4}, {2, 0}}, {0, 0, 1, 0, 0, 0, 5}, "A_P1.DOC"},  // a conjunction is a choice too
+      {12, {{0, 9}, {1, 2}, {2, 3}}, {0, 0, 3, 150, 0, 0, 10}, "MA_P3.DOC"},
+      {13, {{0, 17}, {1, 13}, {2, 1}}, {0, 0, 14, 72, 0, 0, 18}, "TA_P14.DOC"},
+      {14, {{0, 1}, {1, 2}, {2, 3}}, {0, 0, 2, 100, 0, 0, 3}, "KA_P2.DOC"},
+      // Houses III and VII of the almuten; the report's variant can be chosen.
+      {4, {{0, 2}, {1, 6}}, {3, 0, 0, 0, 7, 0, 0}, "AL3.DOC"},
+      {4, {{0, 2}, {1, 6}, {2, 1}}, {3, 0, 0, 50, 7, 0, 0}, "AL3.DOC"},
+      // The south node stays point 14, in its own house and sign, as the report reads it.
+      {2, {{0, 13}, {1, 4}}, {5, 0, 14, 0, 0, 0, 0}, "14_D.DOC"},
+      {3, {{0, 13}, {1, 5}}, {0, 6, 14, 0, 0, 0, 0}, "14_Z.DOC"},
+      // The Sun in the signs, which the report reads from 1_Z.DOC.
+      {3, {{0, 0}, {1, 1}}, {0, 2, 1, 0, 0, 0, 0}, "1_Z.DOC"},
+      {2, {{0, 0}, {1, 6}}, {7, 0, 1, 0, 0, 0, 0}, "1_D.DOC"},
+      {1, {{0, 9}, {1, 4}}, {10, 5, 0, 0, 0, 0, 0}, "KU10.DOC"},
+      // Venus and the star of line 12.
+      {7, {{0, 3}, {1, 11}}, {0, 0, 12, 0, 0, 0, 4}, "P4_Star.DOC"},
+      {7, {{1, 0}, {0, 17}}, {0, 0, 1, 0, 0, 0, 18}, "P18_Star.DOC"},
+  };
+  for (const auto& c : cases) {
+    const TPickResult r = Pick(c.picker, c.clicks);
+    ASSERT_TRUE(r.ok) << c.picker << " " << r.missing.toStdString();
+    EXPECT_EQ(r.keys, c.keys) << c.picker << " " << c.file;
+    EXPECT_EQ(r.file, std::string("T_RUVU\\") + c.file) << c.picker;
+  }
+}
+
+TEST(RuvuPickers, AMissingChoiceIsNamed) {
+  Test_App();
+  const struct {
+    int picker;
+    std::vector<std::pair<int, int>> clicks;
+    const char* missing;
+  } cases[] = {
+      {1, {{1, 4}}, "дом"},  // the report reads no KU0.DOC
+      {1, {{0, 4}}, "знак"},
+      {2, {{0, 4}}, "дом"},
+      {3, {{1, 4}}, "планету"},
+      {4, {{0, 4}}, "дом, где стоит альмутен"},
+      {6, {{0, 4}, {1, 2}}, "аспект"},
+      {12, {{0, 4}, {1, 4}, {2, 0}}, "две разные планеты"},
+      {13, {{0, 2}, {1, 2}, {2, 0}}, "две разные планеты"},
+      {14, {{2, 1}}, "планету слева, планету справа"},
+      {7, {{0, 4}}, "звезду"},
+  };
+  for (const auto& c : cases) {
+    const TPickResult r = Pick(c.picker, c.clicks);
+    EXPECT_FALSE(r.ok) << c.picker;
+    EXPECT_EQ(r.missing.toStdString(), c.missing) << c.picker;
+  }
+}
+
+TEST(RuvuPickers, ListsAndCaptions) {
+  Test_App();
+  for (int n : {1, 2, 3, 4, 6, 7, 12, 13, 14}) {
+    const TTextPickerTable t = Ruvu_Table(n);
+    EXPECT_FALSE(t.caption.isEmpty()) << n;
+    EXPECT_TRUE(t.clear_on_show) << n;
+    EXPECT_FALSE(t.keep_keys_after_edit) << n;
+    EXPECT_EQ(t.folder, "T_RUVU\\") << n;
+  }
+  EXPECT_EQ(Ruvu_Table(2).lists[0].items[12], QStringLiteral("  Сев Лунный узел"));
+  EXPECT_EQ(Ruvu_Table(3).lists[0].items[13], QStringLiteral("  Южный Лунный узел"));
+  EXPECT_EQ(Ruvu_Table(6).lists[1].items[13], QStringLiteral("  Южн. лун. узел"));
+  EXPECT_EQ(Ruvu_Table(7).lists[0].items.size(), 18);
+  EXPECT_EQ(Ruvu_Table(6).edit_caption, QStringLiteral("Редактировать"));
+  EXPECT_EQ(Ruvu_Table(13).exit_caption, QStringLiteral("Выйти"));
+  EXPECT_EQ(Ruvu_Table(14).edit_caption, QStringLiteral("  Редактировать"));
+}
+
+class RuvuInterpreterTest : public TMainFolder {
+ protected:
+  void SetUp() override {
+    TMainFolder::SetUp();
+    if (HasFatalFailure()) return;
+    Mainvar7().Main_Dir = main_;
+    Mainvar7().Sys_Dir = sys_;
+    Mainvar7().Edit_File = sys_ + "ReEditR.tmp";
+  }
+};
+
+TEST_F(RuvuInterpreterTest, EditExtractsTheChosenRecordAndClearsTheKeys) {
+  Write_Bytes(main_ + "T_Ruvu/A_P1.DOC", Record({0, 0, 1, 90, 0, 0, 5}, "Марс в квадрате к Солнцу\r\nвторая строка\r\n"));
+  Write_Bytes(main_ + "T_Raziz/Stars2.doc", "01 Алголь\r\n12 Регул\r\n");
+  TRuvu2Form menu;
+  std::string seen;
+  TTextPickerForm::Set_Editor_Runner([&] { seen = Read_Bytes(sys_ + "ReEditR.tmp"); });
+  TTextPickerForm* picker = menu.Picker(6);
+  picker->Click(0, 4);
+  picker->Click(1, 0);
+  picker->Click(2, 2);
+  EXPECT_TRUE(picker->Edit());
+  std::string body;
+  ASSERT_TRUE(Utf8_To_Cp1251("Марс в квадрате к Солнцу", body));
+  EXPECT_NE(seen.find(body), std::string::npos);
+  EXPECT_EQ(picker->State().keys, TTextKeys{});
+  // Nothing chosen: nothing edited, the user told what is missing.
+  seen.clear();
+  messages_->Clear();
+  EXPECT_FALSE(picker->Edit());
+  EXPECT_TRUE(seen.empty());
+  EXPECT_FALSE(messages_->messages.empty());
+  // The star picker reads the natal star list.
+  TTextPickerForm* stars = menu.Picker(7);
+  stars->show();
+  EXPECT_EQ(stars->List(1)->count(), 2);
+  stars->hide();
+  TTextPickerForm::Set_Editor_Runner({});
+}
+
+TEST_F(RuvuInterpreterTest, SwitchWindowShowsAndWritesTheNineSwitches) {
+  TElementsRuvuForm form;
+  form.Form_Activate();
+  for (int n : {3, 4, 5, 6, 7, 8, 9, 10, 12}) ASSERT_NE(form.Box(n), nullptr) << n;
+  for (int n : {1, 2, 11, 13, 14, 15}) EXPECT_EQ(form.Box(n), nullptr) << n;
+  form.Box(3)->setChecked(false);
+  form.Box(12)->setChecked(true);
+  form.BitBtn2Click();
+  TChartSettings s;
+  ASSERT_TRUE(Read_Settings(sys_ + "Set_Ruvu.dat", s));
+  EXPECT_EQ(s.Interp_Options[3], 0);
+  EXPECT_EQ(s.Interp_Options[12], 1);
+}
