@@ -28,7 +28,8 @@ class TReportFile {
   bool Ask(const std::string& file, int k1, int k2, int k3, int k4, int k5, int k6, int k7) {
     return Ask(file, TTextKeys{k1, k2, k3, k4, k5, k6, k7});
   }
-  // Appends `line` and `line_end` (the program's own closing). False (after
+  // Appends `line` and `line_end` (the program's own closing, UTF-8 written
+  // in Windows-1251, as the header). False (after
   // an error box) when the report cannot be written, or a lookup had failed.
   bool Finish(const std::string& line, const std::string& line_end);
 

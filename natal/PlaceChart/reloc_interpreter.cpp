@@ -1,0 +1,160 @@
+#include "reloc_interpreter.h"
+
+#include <string>
+
+#include "picker_lists.h"
+
+namespace {
+
+std::string Num(int n) { return std::to_string(n); }
+
+QStringList Hint() {
+  return {QStringLiteral("Выберите мышкой нужные элементы в списках,"),
+          QStringLiteral("затем щелкните на кнопке  \"Редактировать\" ")};
+}
+
+TPickList House_List(int key = 0) {
+  return Pick_List(QStringLiteral("Дома"), Picker_Houses(), Picker_Range(1, 12), key, true, QStringLiteral("дом"));
+}
+
+// A picker of points (K3) in the houses (K1), file P + K3 + _D.DOC.
+TTextPickerTable Points_In_Houses(const char* caption, QStringList points, std::vector<int> values) {
+  TTextPickerTable s;
+  s.caption = QString::fromUtf8(caption);
+  s.lists.push_back(Pick_List(QStringLiteral("Планеты"), std::move(points), std::move(values), 2, true,
+                              QStringLiteral("планету")));
+  s.lists.push_back(House_List());
+  s.hints = Hint();
+  s.file_name = [](const TTextKeys& k, const std::string&) { return "P" + Num(k[2]) + "_D.DOC"; };
+  return s;
+}
+
+TTextPickerTable Rel_Lists(int n) {
+  switch (n) {
+    case 2:
+      return Points_In_Houses("    Планеты в домах гороскопа релокации", Picker_Points(1, 11), Picker_Range(1, 11));
+    case 3: {
+      TTextPickerTable s = Points_In_Houses(
+          "   Другие элементы в домах гороскопа релокации",
+          Picker_Points(11, 18, "  Северный лунный узел", "  Южный лунный узел"), Picker_Range(11, 18));
+      // The south node's texts are the north node's of the opposite house.
+      s.adjust = {Adjust_South_Node(2, 0)};
+      return s;
+    }
+    case 4: {
+      TTextPickerTable s;
+      s.caption = QStringLiteral("   Куспиды домов в знаках Зодиака");
+      s.lists.push_back(House_List());
+      s.lists.push_back(Pick_List(QStringLiteral("Знаки"), Picker_Signs(), Picker_Range(1, 12), 1, true,
+                                  QStringLiteral("знак")));
+      s.hints = Hint();
+      s.file_name = [](const TTextKeys& k, const std::string&) { return "D" + Num(k[0]) + "_Z.DOC"; };
+      return s;
+    }
+    case 5: {
+      TTextPickerTable s;
+      s.caption = QStringLiteral("   Альмутены домов в домах гороскопа");
+      s.lists.push_back(Pick_List(QStringLiteral("Альмутен"), Picker_Houses("%1 дома", 6), Picker_Range(1, 12), 0,
+                                  true, QStringLiteral("дом, чей альмутен")));
+      s.lists.push_back(Pick_List(QStringLiteral("находится в"), Picker_Houses("%1 дом", 6), Picker_Range(1, 12), 4,
+                                  true, QStringLiteral("дом, где стоит альмутен")));
+      s.hints = Hint();
+      s.file_name = [](const TTextKeys& k, const std::string&) { return "A" + Num(k[0]) + "_D.DOC"; };
+      return s;
+    }
+    case 6: {
+      TTextPickerTable s;
+      s.caption = QStringLiteral("   Аспекты планет и других элементов к куспидам домов");
+      s.lists.push_back(Pick_List(QStringLiteral("Планеты"), Picker_Points(1, 18), Picker_Range(1, 18), 2, true,
+                                  QStringLiteral("планету")));
+      s.lists.push_back(Pick_List(QStringLiteral("Аспекты"), Aspect_Family_Items(TAspectFamily::Major),
+                                  Aspect_Family_Codes(TAspectFamily::Major), 3, true, QStringLiteral("аспект")));
+      // Every cusp the report reads, I to XII.
+      s.lists.push_back(Pick_List(QStringLiteral("Куспиды"), Picker_Houses("%1  дом", 10), Picker_Range(1, 12), 4,
+                                  true, QStringLiteral("куспид")));
+      s.hints = Hint();
+      s.file_name = [](const TTextKeys& k, const std::string&) { return "P" + Num(k[2]) + "_K.DOC"; };
+      return s;
+    }
+    case 7:
+      return Points_In_Houses("   Астероиды  в домох гороскопа релокации",
+                              {QStringLiteral("  Церера"), QStringLiteral("  Паллада"), QStringLiteral("  Юнона"),
+                               QStringLiteral("  Веста")},
+                              Picker_Range(19, 22));
+    case 8:
+      return Points_In_Houses("   Транснептуновые (Уранианские) планеты в домах",
+                              {QStringLiteral("  Купидон"), QStringLiteral("  Гадес"), QStringLiteral("  Зевс"),
+                               QStringLiteral("  Кронос"), QStringLiteral("  Аполлон"), QStringLiteral("  Адметос"),
+                               QStringLiteral("  Вулкан"), QStringLiteral("  Посейдон")},
+                              Picker_Range(23, 30));
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+TTextPickerTable Rel_Table(int n) {
+  TTextPickerTable s = Rel_Lists(n);
+  s.folder = "T_RELOC\\";
+  return s;
+}
+
+// ---------------------------------------------------------------- settings
+
+TSwitchWindowConfig Elements_Reloc_Config() {
+  static const char* const captions[7] = {" Планеты в домах гороскопа релокации",
+                                          " Другие элементы в домах гороскопа релокации",
+                                          " Куспиды домов в знаках Зодиака",
+                                          " Альмутены домов в домах гороскопа релокации",
+                                          " Аспекты планет и других элементов к куспидам домов",
+                                          " Астероиды Церера, Паллада, Юнона и Веста в домах",
+                                          " Транснептуновые (Уранианские) планеты в домах"};
+  TSwitchWindowConfig c;
+  c.caption = QStringLiteral("   Интерпретатор гороскопа релокации - настройка");
+  c.heading = QStringLiteral(
+      " ЭЛЕМЕНТЫ  ИНТЕРПРЕТАТОРА  ГОРОСКОПА РЕЛОКАЦИИ                 ТЕКСТЫ В   ПОСТАВКЕ");
+  for (int i = 0; i < 7; ++i) c.boxes.push_back({QString::fromUtf8(captions[i]), i + 1, i == 0});
+  c.settings_file = "Set_Relo.dat";
+  c.help_topic = 800;
+  c.exit_caption = QStringLiteral("   Выйти");
+  return c;
+}
+
+TElementsRelocForm::TElementsRelocForm(QWidget* parent) : TInterpreterSwitchForm(Elements_Reloc_Config(), parent) {}
+
+// ---------------------------------------------------------------- menu
+
+std::vector<TMenuEntry> TReloc2Form::Entries(TReloc2Form* self) {
+  static const std::pair<const char*, int> buttons[7] = {
+      {"Планеты в домах гороскопа релокации", 2},
+      {"Другие элементы в домах гороскопа релокации", 3},
+      {"Куспиды домов в знаках Зодиака", 4},
+      {"Альмутены домов в домах гороскопа", 5},
+      {"Аспекты планет и других элементов к куспидам домов", 6},
+      {"Астероиды Церера, Паллада, Юнона и Веста в домах", 7},
+      {"Транснептуновые (Уранианские) планеты в домах", 8}};
+  std::vector<TMenuEntry> entries;
+  for (const auto& [caption, n] : buttons) {
+    const int picker = n;
+    entries.push_back({QString::fromUtf8(caption), [self, picker] { self->Picker(picker)->exec(); }, false, {}});
+  }
+  entries.push_back({QStringLiteral("Настройка интерпретатора"), [self] { self->Elements()->exec(); }, true,
+                     QStringLiteral("color: blue; font-weight: bold;")});
+  return entries;
+}
+
+TReloc2Form::TReloc2Form(QWidget* parent)
+    : TPickerMenuForm(QStringLiteral("   Редактирование элементов интерпретатора гороскопа релокации"),
+                      Entries(this), 790, parent) {}
+
+TTextPickerForm* TReloc2Form::Picker(int n) {
+  auto& p = pickers_.at(static_cast<std::size_t>(n));
+  if (!p) p = new TTextPickerForm(Rel_Table(n), this);
+  return p;
+}
+
+TElementsRelocForm* TReloc2Form::Elements() {
+  if (!elements_) elements_ = new TElementsRelocForm(this);
+  return elements_;
+}

@@ -1,0 +1,137 @@
+// The relocation report: what changed between the natal chart (slot 2) and
+// the relocated chart (slot 1), house by house, from the T_RELOC texts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "reloc_fixture.h"
+#include "relocation_report.h"
+#include "settings_file.h"
+
+using namespace reloc_test;
+
+namespace {
+
+std::string Cp1251(const std::string& utf8) {
+  std::string bytes;
+  EXPECT_TRUE(Utf8_To_Cp1251(utf8, bytes));
+  return bytes;
+}
+std::string Body(const std::string& text) { return text + "\r\nтекст\r\n"; }
+// A record's addition: LF and '@' become blanks, then three CR LF.
+std::string Added(const std::string& text) { return Cp1251(text + "\r текст\r  \r\n\r\n\r\n"); }
+
+class RelocationReportTest : public TMainFolder {
+ protected:
+  void SetUp() override {
+    TMainFolder::SetUp();
+    if (HasFatalFailure()) return;
+    TMainvar7& v = Mainvar7();
+    v.Main_Dir = main_;
+    v.Sys_Dir = sys_;
+    v.Texts_File = main_ + "Texts\\Reloc.txt";
+    v.Settings = Default_Settings("Set_Relo.dat");
+    v.Person_3 = Known_Person();
+    v.Person_1 = Known_Person();
+    v.Person_1.PlaceName = "Омск";
+    // Both charts: cusp k at 30 (k - 1) degrees (house = sign); the
+    // relocated chart may have its cusps turned by `shift` degrees.
+    Cusps(1, 0.0);
+    Cusps(2, 0.0);
+    for (int p = 1; p <= 30; ++p) Place_Point(p, 345.0);
+    for (auto& row : v.Aspects_1)
+      for (auto& cell : row) cell = TAspectCell{};
+    for (int s = 1; s <= 12; ++s) v.Settings.Sign_Rulers[static_cast<std::size_t>(s)] = 5;  // Mars rules all
+  }
+  static void Cusps(int slot, double shift) {
+    TChartSlot& c = Mainvar7().Charts[static_cast<std::size_t>(slot)];
+    for (int k = 1; k <= 12; ++k) {
+      const double lon = std::fmod(30.0 * (k - 1) + shift + 360.0, 360.0);
+      c.Cusps[static_cast<std::size_t>(k)] = lon;
+      c.Points[static_cast<std::size_t>(30 + k)].Longitude = lon;
+      c.Points[static_cast<std::size_t>(30 + k)].Sign = static_cast<int>(lon / 30.0) + 1;
+    }
+  }
+  static void Place_Point(int p, double lon) {
+    for (int slot : {1, 2}) {
+      TChartPoint& point = Mainvar7().Charts[static_cast<std::size_t>(slot)].Points[static_cast<std::size_t>(p - 1)];
+      point.Longitude = lon;
+      point.Sign = static_cast<int>(lon / 30.0) + 1;
+    }
+  }
+  static void Switches_Only(std::initializer_list<int> on) {
+    for (int i = 1; i <= 18; ++i) Mainvar7().Settings.Interp_Options[static_cast<std::size_t>(i)] = 0;
+    for (int i : on) Mainvar7().Settings.Interp_Options[static_cast<std::size_t>(i)] = 1;
+  }
+  void Text_File(const std::string& name, const std::string& records) { Write_Bytes(main_ + "T_RELOC/" + name, records); }
+  std::string Run() {
+    EXPECT_TRUE(Relocation_Report());
+    return Read_Bytes(main_ + "Texts/Reloc.txt");
+  }
+  std::string Header() const {
+    const TInData& p = Mainvar7().Person_3;
+    const auto trimmed = [](const std::string& s) { return QString::fromStdString(s).trimmed().toStdString(); };
+    return Cp1251(trimmed(p.PersonName + "  " + p.DateText + "г.   " + p.TimeText + "   " + p.PlaceName + "  " +
+                          p.Coords) +
+                  "\r\n" + trimmed("Новое место:  Омск  " + Mainvar7().Person_1.Coords) +
+                  "\r\n \r\n                         ГОРОСКОП РЕЛОКАЦИИ\r\n \r\n");
+  }
+  const std::string rule_ = "                                    -----\r\n\r\n";
+};
+
+}  // namespace
+
+TEST_F(RelocationReportTest, NoPlanetMovedGivesTheThreeFixedLinesWhateverTheSwitches) {
+  Switches_Only({1, 2, 3, 4, 5, 6, 7});
+  // The cusps turn by 10 degrees: cusp signs change, the planets at 345 stay in house 12.
+  Cusps(1, -10.0);
+  EXPECT_EQ(Run(), Header() + Cp1251("        Поскольку расстояние до выбранного пункта невелико\r\n"
+                                     "        и гороскоп не претерпевает существенных изменений,\r\n"
+                                     "        обстоятельства Вашей жизни практически не изменятся.\r\n\r\n"));
+}
+
+TEST_F(RelocationReportTest, MovedPointsRulerAndCuspSignsHouseByHouse) {
+  Switches_Only({1, 2, 3, 4});
+  // The relocated cusps 20 degrees on: cusp k at 30 (k - 1) + 20. A point at
+  // 285 (natal house 10) falls in relocated house 9; Chiron at 15 (natal 1)
+  // in relocated house 12; Mars at 345 stays in 12 natal and relocated.
+  Cusps(1, 20.0);
+  Place_Point(1, 285.0);
+  Place_Point(11, 15.0);
+  for (int h = 1; h <= 12; ++h) Text_File("D" + std::to_string(h) + "_z.doc", "");
+  for (int h = 1; h <= 12; ++h) Text_File("A" + std::to_string(h) + "_d.doc", "");
+  for (int p = 1; p <= 18; ++p) Text_File("P" + std::to_string(p) + "_d.doc", "");
+  Text_File("P1_d.doc", Record({9, 0, 1, 0, 0, 0, 0}, Body("Солнце в IX")));
+  Text_File("P11_d.doc", Record({12, 0, 11, 0, 0, 0, 0}, Body("Хирон в XII")));
+  Text_File("D9_z.doc", Record({9, 9, 0, 0, 0, 0, 0}, Body("Куспид IX в Стрельце")));
+  const std::string report = Run();
+  // Cusp 9 at 260 (Sagittarius) instead of 240 (Sagittarius): the same sign;
+  // every cusp keeps its sign with a 20-degree turn, so no cusp text.
+  EXPECT_EQ(report, Header() + Added("Солнце в IX") + Added("Хирон в XII") + rule_);
+  // Mars, ruling every house, did not move: no almuten text.
+}
+
+TEST_F(RelocationReportTest, AlmutenAndCuspAspects) {
+  Switches_Only({4, 5});
+  Cusps(1, 20.0);
+  Place_Point(1, 285.0);  // the Sun moves (house 10 -> 9)
+  Place_Point(5, 15.0);   // Mars, ruler of all, natal house 1, relocated house 12
+  Mainvar7().Aspects_1[0][30 + 10].AspectIndex = 0;    // the Sun conjunct cusp X
+  Mainvar7().Aspects_1[0][30 + 4].AspectIndex = 180;   // and opposite cusp IV
+  Mainvar7().Aspects_1[4][30 + 7].AspectIndex = 45;    // a minor aspect is not read
+  for (auto& row : Mainvar7().Aspects_1)
+    for (auto& cell : row)
+      if (&cell != &Mainvar7().Aspects_1[0][40] && &cell != &Mainvar7().Aspects_1[0][34] &&
+          &cell != &Mainvar7().Aspects_1[4][37])
+        cell.AspectIndex = kNoAspect;
+  for (int h = 1; h <= 12; ++h) Text_File("A" + std::to_string(h) + "_d.doc", "");
+  Text_File("A1_d.doc", Record({1, 0, 0, 0, 12, 0, 0}, Body("Альмутен I в XII")));
+  Text_File("P1_k.doc", Record({0, 0, 1, 180, 4, 0, 0}, Body("Солнце оппозиция IV")) +
+                            Record({0, 0, 1, 0, 10, 0, 0}, Body("Солнце соединение X")));
+  Text_File("P5_k.doc", "");
+  const std::string report = Run();
+  // House 1 reads its almuten; house 9 the Sun's cusp aspects in cusp order.
+  EXPECT_EQ(report, Header() + Added("Альмутен I в XII") + Added("Солнце оппозиция IV") +
+                        Added("Солнце соединение X") + rule_);
+  EXPECT_EQ(Mainvar7().House_Rulers_1[1], 5);
+}
