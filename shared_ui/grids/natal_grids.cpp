@@ -12,11 +12,7 @@ namespace {
 
 QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QString Long_Zodiac(double lon) {
-  std::string short_text, long_text;
-  Lon_To_Zodiac_Text(lon, short_text, long_text);
-  return QString::fromStdString(long_text);
-}
+QString Long_Zodiac(double lon) { return QString::fromStdString(Lon_To_Zodiac_Long_Text(lon)); }
 
 QString Format(const char* fmt, double value) {
   char buf[32];
