@@ -4,10 +4,11 @@
 
 #include "filing.h"
 #include "message_box.h"
+#include "program_start.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("OV_2012_Pro"));
+  Start_Application(QStringLiteral("OV_2012_Pro"));
   TFilingReport report;
   const bool ok = File_Input_Data_Of_Current_Archive(QApplication::applicationDirPath().toStdString(), report);
   const QString text = u' ' + QString::fromStdString(report.message) + u' ';

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "archive_file.h"
+#include "program_start.h"
 #include "dialog_frame.h"
 #include "files.h"
 #include "glyph_font.h"
@@ -101,9 +102,7 @@ void TArchiv1Form::showEvent(QShowEvent* event) {
 
 void TArchiv1Form::FormActivate() {
   TMainvar7& g = Mainvar7();
-  QString value;
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rMainDir"), value)) g.Main_Dir = To_Utf8(value);
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rSysDir"), value)) g.Sys_Dir = To_Utf8(value);
+  Read_Shell_Folder_Paths(g);
   g.Archive_Chosen = 0;
   selected_ = false;
   chosen_line_.clear();

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "add_city_form.h"
+#include "program_start.h"
 #include "dialog_frame.h"
 #include "files.h"
 #include "glyph_font.h"
@@ -170,9 +171,7 @@ void TInput2Form::showEvent(QShowEvent* event) {
 
 void TInput2Form::FormActivate() {
   TMainvar7& g = Mainvar7();
-  QString value;
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rMainDir"), value)) g.Main_Dir = value.toStdString();
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rSysDir"), value)) g.Sys_Dir = value.toStdString();
+  Read_Shell_Folder_Paths(g);
   countries_loaded_ = cities_loaded_ = city_taken_ = false;
   g.Region_Number = 0;
   g.Place_Accepted = 0;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "archive_file.h"
+#include "program_start.h"
 #include "archive_names.h"
 #include "dialog_frame.h"
 #include "files.h"
@@ -203,9 +204,7 @@ QString TZCopyClientForm::Archive_Folder() const {
 
 void TZCopyClientForm::FormActivate() {
   TMainvar7& g = Mainvar7();
-  QString value;
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rMainDir"), value)) g.Main_Dir = S(value);
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rSysDir"), value)) g.Sys_Dir = S(value);
+  Read_Shell_Folder_Paths(g);
 
   if (creating_) Leave_Creation_Mode();
   Refresh_File_Lists();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialog_frame.h"
+#include "program_start.h"
 #include "files.h"
 #include "mainvar7.h"
 #include "registry.h"
@@ -215,9 +216,7 @@ void TGMTForm::FormActivate() {
   region_loaded_ = false;
   list_->clear();
   TMainvar7& g = Mainvar7();
-  QString value;
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rMainDir"), value)) g.Main_Dir = value.toStdString();
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rSysDir"), value)) g.Sys_Dir = value.toStdString();
+  Read_Shell_Folder_Paths(g);
 }
 
 void TGMTForm::Region_Click(int region) {

@@ -1,13 +1,7 @@
 // OrvalisShell: the program the user starts, in the main folder.
 #include <QApplication>
 
+#include "program_start.h"
 #include "shell_window.h"
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("OrvalisShell"));
-  Install_Shell_Notifier();
-  TOV_2012Form window;
-  window.show();
-  return app.exec();
-}
+int main(int argc, char* argv[]) { return Run_Chart_Program<TOV_2012Form>(argc, argv, "OrvalisShell"); }

@@ -17,6 +17,7 @@
 #include "day_moon_form.h"
 #include "eclipses_form.h"
 #include "gmt_form.h"
+#include "program_start.h"
 #include "gradus_form.h"
 #include "desktop.h"
 #include "files.h"
@@ -87,15 +88,6 @@ struct TLaunchEntry {
 };
 
 }  // namespace
-
-void Install_Shell_Notifier() {
-  Set_Notifier([](TNoticeKind kind, const std::string& text) {
-    TMsgKind k = TMsgKind::Information;
-    if (kind == TNoticeKind::Warning) k = TMsgKind::Warning;
-    if (kind == TNoticeKind::Error) k = TMsgKind::Error;
-    Show_Message_Box(k, Q(text));
-  });
-}
 
 TOV_2012Form::TOV_2012Form(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("   Астрологическая    программа    \" OrvalisShell\""));
@@ -302,24 +294,11 @@ void TOV_2012Form::Start_Up() {
     Show_Error(QStringLiteral(" Не удается записать папки программы в параметры пользователя; "
                               "другие программы системы их не найдут "));
 
-  QString value;
-  if (Registry_Read_String(key, QStringLiteral("rMainDir"), value)) g.Main_Dir = S(value);
-  if (Registry_Read_String(key, QStringLiteral("rSysDir"), value)) g.Sys_Dir = S(value);
-  if (Registry_Read_String(key, QStringLiteral("rNameArchiv"), value)) g.Archive_Name = S(value);
-  if (Registry_Read_String(key, QStringLiteral("rFullNameArchiv"), value)) g.Archive_Full_Name = S(value);
-  bool flag = g.Editor_Flag;
-  if (Registry_Read_Bool(key, QStringLiteral("boolEditor"), flag)) g.Editor_Flag = flag;
-
-  Set_Ephemeris_Path(g.Sys_Dir);
-  Install_Glyph_Font();
-
-  // No person is chosen at start: Client.dat is emptied.
+  // The folders as the other programs will read them; no person is chosen
+  // at start: Client.dat is emptied.
   g.Archive_Chosen = 0;
   pending_entry_.reset();
-  const std::string client = Join_Path(g.Sys_Dir, "Client.dat");
-  std::string error;
-  if (!Write_File_Atomic(client, "", &error))
-    Show_Error(QStringLiteral(" Не удается очистить файл ") + Q(client) + QStringLiteral(" \n") + Q(error));
+  Start_Program_Session(g, TClientFile::Empty);
 
   g.Screen_Width = Screen_Width_Source ? Screen_Width_Source() : Screen_Width();
   picture_->clear();

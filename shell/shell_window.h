@@ -114,4 +114,3 @@ class TOV_2012Form : public QMainWindow {
 };
 
 // Passes the core's messages to the message boxes.
-void Install_Shell_Notifier();

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "desktop.h"
+#include "program_start.h"
 #include "files.h"
 #include "glyph_font.h"
 #include "help.h"
@@ -30,11 +31,6 @@
 namespace {
 
 QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).trimmed(); }
-
-std::string With_Separator(std::string path) {
-  if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
-  return path;
-}
 
 QGroupBox* Radio_Group(const QString& caption, const std::initializer_list<const char*>& items, int preset,
                        QButtonGroup*& buttons, QWidget* parent) {
@@ -165,21 +161,7 @@ void TZ_VevedurForm::FormActivate() {
   if (activated_) return;
   activated_ = true;
   TMainvar7& v = Mainvar7();
-  const std::string cwd = With_Separator(QDir::currentPath().toStdString());
-  v.Main_Dir = cwd;
-  v.Sys_Dir = cwd + "System/";
-  QString value;
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rMainDir"), value) && !value.isEmpty())
-    v.Main_Dir = With_Separator(value.toStdString());
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rSysDir"), value) && !value.isEmpty())
-    v.Sys_Dir = With_Separator(value.toStdString());
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rNameArchiv"), value)) v.Archive_Name = value.toStdString();
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rFullNameArchiv"), value))
-    v.Archive_Full_Name = value.toStdString();
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rEditor"), value)) v.Editor_Path = value.toStdString();
-  Set_Ephemeris_Path(v.Sys_Dir);
-  Install_Glyph_Font();
-  person_ready_ = Read_Person(v.Sys_Dir, v.Person_1);
+  person_ready_ = Start_Program_Session(v);
 
   const QDate today = QDate::currentDate();
   SpinEdit1->setValue(today.month());

@@ -38,6 +38,7 @@
 #include "person_line.h"
 #include "positions.h"
 #include "printer.h"
+#include "program_start.h"
 #include "process.h"
 #include "registry.h"
 #include "report_file.h"
@@ -55,12 +56,6 @@ QString F(std::string_view s) {
   return text;
 }
 std::string S(const QString& s) { return s.toStdString(); }
-
-// A folder text with its closing separator.
-std::string With_Separator(std::string folder) {
-  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
-  return folder;
-}
 
 constexpr TColor kPanelColor = Color_Silver;
 
@@ -526,26 +521,8 @@ void TNatalMainWindow::Form_Activate() {
   activated_ = true;
   TMainvar7& v = Mainvar7();
 
-  // Folders: the shell's registry values; a program started by hand in the
-  // main folder takes the current folder and its System folder.
-  const std::string cwd = With_Separator(S(QDir::currentPath()));
-  v.Main_Dir = cwd;
-  v.Sys_Dir = cwd + "System/";
-  QString value;
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rMainDir"), value) && !value.isEmpty())
-    v.Main_Dir = With_Separator(S(value));
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rSysDir"), value) && !value.isEmpty())
-    v.Sys_Dir = With_Separator(S(value));
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rNameArchiv"), value)) v.Archive_Name = S(value);
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rFullNameArchiv"), value))
-    v.Archive_Full_Name = S(value);
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rEditor"), value)) v.Editor_Path = S(value);
-
-  v.Edit_File = v.Sys_Dir + "ReEditR.tmp";
-  Set_Ephemeris_Path(v.Sys_Dir);
-  Install_Glyph_Font();
-
-  person_ready_ = Read_Person(v.Sys_Dir, v.Person_1);
+  // The shell's folders, the ephemeris, the glyph font and the person.
+  person_ready_ = Start_Program_Session(v);
   Copy_Chart(v.Charts[1], v.Charts[2], v.Person_1, v.Person_3);
   Wheel_Glyph_Size = 15;
   v.Settings_File = v.Sys_Dir + config_.settings_file;

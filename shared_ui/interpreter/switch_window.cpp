@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "dialog_frame.h"
+#include "program_start.h"
 #include "glyph_font.h"
 #include "mainvar7.h"
 #include "registry.h"
@@ -28,12 +29,7 @@ TInterpreterSwitchForm::TInterpreterSwitchForm(TSwitchWindowConfig config, QWidg
   Set_Background(this, QColor(0xC0, 0xC0, 0xC0));
   Set_Arial_Font(this);
   if (config_.reads_shell_folders) {
-    TMainvar7& v = Mainvar7();
-    QString value;
-    if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rMainDir"), value) && !value.isEmpty())
-      v.Main_Dir = value.toStdString();
-    if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rSysDir"), value) && !value.isEmpty())
-      v.Sys_Dir = value.toStdString();
+    Read_Shell_Folder_Paths(Mainvar7());
   }
 
   auto* layout = new QVBoxLayout(this);

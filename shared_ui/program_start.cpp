@@ -1,0 +1,92 @@
+#include "program_start.h"
+
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+#include "files.h"
+#include "glyph_font.h"
+#include "message_box.h"
+#include "notifier.h"
+#include "person_line.h"
+#include "positions.h"
+#include "registry.h"
+
+namespace {
+
+std::string With_Separator(std::string folder) {
+  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+  return folder;
+}
+
+std::string S(const QString& text) { return text.toStdString(); }
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+void Read_Shell_Folder_Paths(TMainvar7& v) {
+  QString value;
+  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rMainDir"), value) && !value.isEmpty())
+    v.Main_Dir = With_Separator(S(value));
+  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rSysDir"), value) && !value.isEmpty())
+    v.Sys_Dir = With_Separator(S(value));
+}
+
+void Read_Shell_Folders(TMainvar7& v) {
+  v.Main_Dir = With_Separator(S(QDir::currentPath()));
+  v.Sys_Dir = v.Main_Dir + "System/";
+  Read_Shell_Folder_Paths(v);
+  QString value;
+  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rNameArchiv"), value)) v.Archive_Name = S(value);
+  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rFullNameArchiv"), value))
+    v.Archive_Full_Name = S(value);
+  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rEditor"), value)) v.Editor_Path = S(value);
+  bool flag = v.Editor_Flag;
+  if (Registry_Read_Bool(Shell_Registry_Key, QStringLiteral("boolEditor"), flag)) v.Editor_Flag = flag;
+  v.Edit_File = v.Sys_Dir + "ReEditR.tmp";
+}
+
+bool Start_Program_Session(TMainvar7& v, TClientFile client) {
+  Read_Shell_Folders(v);
+  Set_Ephemeris_Path(v.Sys_Dir);
+  Install_Glyph_Font();
+  if (client == TClientFile::Read) return Read_Person(v.Sys_Dir, v.Person_1);
+  const std::string path = Join_Path(v.Sys_Dir, "Client.dat");
+  std::string error;
+  if (Write_File_Atomic(path, "", &error)) return true;
+  Show_Error(QStringLiteral(" Не удается очистить файл ") + Q(path) + QStringLiteral(" \n") + Q(error));
+  return false;
+}
+
+void Install_Message_Box_Notifier() {
+  Set_Notifier([](TNoticeKind kind, const std::string& text) {
+    TMsgKind box = TMsgKind::Information;
+    if (kind == TNoticeKind::Warning) box = TMsgKind::Warning;
+    if (kind == TNoticeKind::Error) box = TMsgKind::Error;
+    Show_Message_Box(box, Q(text));
+  });
+}
+
+bool Install_Qt_Translations() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return false;
+  static QPointer<QTranslator> installed;
+  if (installed) return true;
+  auto* translator = new QTranslator(app);
+  if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return false;
+  }
+  installed = translator;
+  return true;
+}
+
+void Start_Application(const QString& name) {
+  QCoreApplication::setApplicationName(name);
+  Install_Qt_Translations();
+  Install_Message_Box_Notifier();
+}
