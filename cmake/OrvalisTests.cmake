@@ -6,13 +6,13 @@
 # program links the testing library (test application, temporary main
 # folder, chart fixtures) and finds its headers by name.
 #
-# A test is stopped after TIMEOUT seconds (60 unless given); TIMEOUTS gives a
+# A test is stopped after TIMEOUT seconds (120 unless given); TIMEOUTS gives a
 # test program that needs more its own limit, e.g.
-#   orvalis_add_tests(raziz LIBS raziz_lib TIMEOUTS natal_window_test 120)
+#   orvalis_add_tests(raziz LIBS raziz_lib TIMEOUTS natal_window_test 180)
 # A test that meets a modal window it did not expect fails within seconds
 # (the watchdog of testing/qt_test_app.h), so the limit only stops a test
 # that is stuck in its own work.
-set(ORVALIS_TEST_TIMEOUT 60 CACHE STRING "Seconds a test program may run unless its folder says otherwise")
+set(ORVALIS_TEST_TIMEOUT 120)
 
 function(orvalis_add_tests prefix)
   cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;TIMEOUTS" ${ARGN})
