@@ -52,6 +52,7 @@ bool Start_Program_Session(TMainvar7& v, TClientFile client) {
   Read_Shell_Folders(v);
   Set_Ephemeris_Path(v.Sys_Dir);
   Install_Glyph_Font();
+  if (client == TClientFile::Keep) return true;
   if (client == TClientFile::Read) return Read_Person(v.Sys_Dir, v.Person_1);
   const std::string path = Join_Path(v.Sys_Dir, "Client.dat");
   std::string error;

@@ -28,13 +28,14 @@ void Read_Shell_Folders(TMainvar7& v);
 enum class TClientFile {
   Read,   // a chart program: the person into Person_1
   Empty,  // the shell: no person is chosen yet, the file is emptied
+  Keep,   // a program that chooses its persons itself: untouched
 };
 
 // The session of a program's main window, at its first activation: the
 // shell's folders (Read_Shell_Folders), the ephemeris path in the system
 // folder, the glyph font, then Client.dat as `client` says. True when the
-// person was read (Read) or the file emptied (Empty); otherwise the notifier
-// or a message box has said why.
+// person was read (Read), the file emptied (Empty) or left alone (Keep);
+// otherwise the notifier or a message box has said why.
 bool Start_Program_Session(TMainvar7& v, TClientFile client = TClientFile::Read);
 
 // The core's notices shown as message boxes of their kind.

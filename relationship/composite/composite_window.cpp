@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "archive_form.h"
+#include "program_start.h"
 #include "chart.h"
 #include "composite_calc.h"
 #include "composite_grids.h"
@@ -232,9 +233,8 @@ void TCompositeForm::Form_Activate() {
   if (activated_) return;
   activated_ = true;
   TMainvar7& v = Mainvar7();
-  Read_Program_Folders(v);
-  Set_Ephemeris_Path(v.Sys_Dir);
-  Install_Glyph_Font();
+  // The persons are chosen in the window: Client.dat is not read here.
+  Start_Program_Session(v, TClientFile::Keep);
   Wheel_Glyph_Size = 15;
   v.Settings_File = v.Sys_Dir + std::string(type_.Settings_File);
   Read_Settings(v.Settings_File, v.Settings);

@@ -127,6 +127,10 @@ TEST_F(ProgramStartTest, TheShellsSessionEmptiesClientDat) {
   ASSERT_TRUE(Folder().Copy_Glyph_Font());
   Put_File(QStringLiteral("System/Client.dat"), "someone\r\n");
   TMessageRecorder messages;
+  // A program that chooses its persons itself leaves the file alone.
+  EXPECT_TRUE(Start_Program_Session(Mainvar7(), TClientFile::Keep));
+  EXPECT_EQ(File(QStringLiteral("System/Client.dat")), "someone\r\n");
+  EXPECT_EQ(Mainvar7().Sys_Dir, sys_);
   EXPECT_TRUE(Start_Program_Session(Mainvar7(), TClientFile::Empty));
   EXPECT_EQ(File(QStringLiteral("System/Client.dat")), "");
   EXPECT_TRUE(messages.messages.empty());
