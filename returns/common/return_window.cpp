@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "chart.h"
+#include "program_start.h"
 #include "draw_grid.h"
 #include "glyph_font.h"
 #include "grid_cells.h"
@@ -212,10 +213,7 @@ void TReturnWindow::Form_Activate() {
   if (activated_) return;
   activated_ = true;
   TMainvar7& v = Mainvar7();
-  Read_Program_Folders(v);
-  Set_Ephemeris_Path(v.Sys_Dir);
-  Install_Glyph_Font();
-  person_ready_ = Read_Person(v.Sys_Dir, v.Person_1);
+  person_ready_ = Start_Program_Session(v);
   Wheel_Glyph_Size = 15;
   v.Settings_File = v.Sys_Dir + config_.settings_file;
   Read_Settings(v.Settings_File, v.Settings);
