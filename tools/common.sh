@@ -6,6 +6,7 @@ ORVALIS_PACKAGES="build-essential cmake ninja-build pkg-config \
  libswe-dev swe-basic-data swe-standard-data \
  libgtest-dev libgmock-dev libbenchmark-dev \
  python3 python3-fontforge fonts-dejavu-core fonts-symbola \
+ fonts-liberation2 qt6-translations-l10n \
  libgweather-4-common tzdata"
 
 orvalis_install_packages() {
