@@ -17,6 +17,7 @@
 #include "chart.h"
 #include "composite_calc.h"
 #include "composite_grids.h"
+#include "composite_interpreter.h"
 #include "composite_report.h"
 #include "composite_wheel.h"
 #include "draw_grid.h"
@@ -140,7 +141,9 @@ void TCompositeForm::Build() {
   BitBtn1 = Button(QStringLiteral("  Выход"), panel);
   v->addWidget(BitBtn6);
   v->addSpacing(6);
-  for (QPushButton* b : {BitBtn4, BitBtn39, BitBtn12, BitBtn3, BitBtn5, BitBtn7, BitBtn13}) v->addWidget(b);
+  // The printed pages are not made yet: no print button until they are.
+  BitBtn39->hide();
+  for (QPushButton* b : {BitBtn4, BitBtn12, BitBtn3, BitBtn5, BitBtn7, BitBtn13}) v->addWidget(b);
   v->addStretch(1);
   for (QPushButton* b : {BitBtn11, BitBtn2, BitBtn1}) v->addWidget(b);
   h->addWidget(panel);
@@ -207,6 +210,7 @@ void TCompositeForm::Build() {
   connect(BitBtn12, &QPushButton::clicked, this, &TCompositeForm::BitBtn12Click);
   connect(BitBtn11, &QPushButton::clicked, this, &TCompositeForm::BitBtn11Click);
   connect(BitBtn7, &QPushButton::clicked, this, &TCompositeForm::BitBtn7Click);
+  connect(BitBtn13, &QPushButton::clicked, this, &TCompositeForm::BitBtn13Click);
   connect(BitBtn2, &QPushButton::clicked, this, [] { Show_Help_Topic(590); });
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
   connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this] { Draw_Current_Wheel(); });
@@ -380,6 +384,13 @@ void TCompositeForm::BitBtn7Click() {
   if (!Open_Text_Editor(QString::fromStdString(Resolve_Path(v.Texts_File))))
     Show_Error(QStringLiteral("   Невозможно вызвать редактор текста Notepad.exe   "));
 }
+
+TCompositeMenuForm* TCompositeForm::Interpreter_Menu() {
+  if (!menu_) menu_ = new TCompositeMenuForm(type_, this);
+  return menu_;
+}
+
+void TCompositeForm::BitBtn13Click() { Interpreter_Menu()->exec(); }
 
 void TCompositeForm::BitBtn11Click() {
   TSetRazizForm dialog(this);

@@ -20,6 +20,7 @@ class QStackedWidget;
 class QTabWidget;
 class TDrawGrid;
 class TImagePage;
+class TCompositeMenuForm;
 
 class TCompositeForm : public QMainWindow {
   Q_OBJECT
@@ -41,6 +42,7 @@ class TCompositeForm : public QMainWindow {
   void BitBtn12Click();  // "Эфемериды"
   void BitBtn11Click();  // "Настройка"
   void BitBtn7Click();   // "Анализ": the report, opened in the text editor
+  void BitBtn13Click();  // "Интерпретатор...": the menu of the text pickers
 
   // Redraws the wheel of the current tab.
   void Draw_Current_Wheel();
@@ -75,6 +77,8 @@ class TCompositeForm : public QMainWindow {
   TDrawGrid *DrawGrid1 = nullptr, *DrawGrid2 = nullptr, *DrawGrid3 = nullptr, *DrawGrid4 = nullptr,
             *DrawGrid5 = nullptr;
   std::array<QLabel*, 4> Status_Panels{};
+  // The interpreter menu (made on first use).
+  TCompositeMenuForm* Interpreter_Menu();
 
   enum TPage { Page_Karta = 0, Page_Aspects = 1, Page_Aspects_Cifra = 2, Page_Ephemeris = 3 };
 
@@ -94,4 +98,5 @@ class TCompositeForm : public QMainWindow {
   bool person_a_chosen_ = false, person_b_chosen_ = false, place_chosen_ = false;
   bool computed_ = false;
   TInData place_record_;
+  TCompositeMenuForm* menu_ = nullptr;
 };

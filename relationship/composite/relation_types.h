@@ -17,6 +17,8 @@ struct TRelationType {
   std::string_view Settings_File;             // below the system folder
   std::string_view Genitive_A, Genitive_B;    // role names: "Дома " + genitive, ...
   std::string_view Report_Title;               // title line of the report
+  std::string_view Menu_Name;                  // the interpreter menu's caption ends "<name>"
+  std::string_view Settings_Text;              // the switch window's caption names the type so
   // Captions over the aspect grids of tabs 1 and 2 (every type words them
   // for a man and a woman).
   std::string_view Aspect_Caption_A, Aspect_Caption_B;

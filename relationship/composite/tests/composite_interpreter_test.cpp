@@ -1,0 +1,112 @@
+// The composite interpreter's pickers lead to the records the report asks
+// for; the settings window of each type keeps to the type's file and
+// writes it on " Установить" only where the type says so.
+#include "composite_interpreter.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+
+#include "qt_test_app.h"
+
+namespace {
+
+struct TPickCase {
+  const char* name;
+  int picker;
+  std::vector<std::pair<int, int>> clicks;  // (list, item) in order
+  TTextKeys keys;
+  std::string file;
+};
+
+TEST(CompositePickers, ChoicesGiveTheReportsKeysAndFiles) {
+  const TRelationType& np = *Find_Relation_Type("NP");
+  const TPickCase cases[] = {
+      // Крест Судьбы (item 17 of the first list, point 18), Луна, Тригон.
+      {"aspects", 5, {{0, 16}, {1, 0}, {2, 3}}, {0, 0, 2, 120, 0, 0, 18}, "T_C_NP\\A2.doc"},
+      // The Moon and the north node, the first after the second: the lower
+      // point first, the node keeps its number.
+      {"aspects, node", 5, {{0, 12}, {1, 0}, {2, 0}}, {0, 0, 2, 0, 0, 0, 13}, "T_C_NP\\A2.doc"},
+      // Past the node the numbers skip the south node: Белая Луна is 15.
+      {"aspects, after the node", 5, {{0, 13}, {1, 11}, {2, 4}}, {0, 0, 13, 180, 0, 0, 15}, "T_C_NP\\A13.doc"},
+      {"sun of B", 0, {{0, 4}, {1, 8}, {2, 1}}, {5, 0, 1, 0, 9, 0, 1}, "T_C_NP\\1_D_F.doc"},
+      {"sun of A", 0, {{0, 4}, {1, 8}}, {5, 0, 1, 0, 9, 0, 1}, "T_C_NP\\1_D_M.doc"},
+      {"almuten", 13, {{0, 2}, {1, 6}}, {3, 0, 0, 0, 7, 0, 0}, "T_C_NP\\AL3_D.doc"},
+      // A house after a sign: the house record.
+      {"asteroid", 10, {{0, 0}, {1, 14}, {1, 4}}, {5, 0, 19, 0, 0, 0, 0}, "T_C_NP\\19_D.doc"},
+      {"asteroid sign", 10, {{0, 3}, {1, 4}, {1, 14}}, {0, 3, 22, 0, 0, 0, 0}, "T_C_NP\\22_Z.doc"},
+      {"points in houses", 1, {{0, 0}, {1, 11}}, {12, 0, 2, 0, 0, 0, 0}, "T_C_NP\\2_d.doc"},
+      {"cusps", 3, {{0, 0}, {1, 1}}, {1, 2, 0, 0, 0, 0, 0}, "T_C_NP\\Ku1.doc"},
+      {"A's points", 9, {{0, 3}, {1, 6}}, {0, 0, 4, 0, 7, 0, 0}, "T_C_NP\\4M_D.doc"},
+      {"cross with B", 7, {{0, 0}, {1, 0}, {2, 0}}, {0, 0, 1, 0, 0, 0, 1}, "T_C_NP\\A1_F.doc"},
+      {"among B's cusps", 8, {{0, 10}, {1, 1}}, {0, 0, 11, 0, 2, 0, 0}, "T_C_NP\\11_DF.doc"},
+  };
+  for (const TPickCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TTextPickerTable table = Composite_Picker_Table(np, c.picker);
+    TPickState state;
+    state.Clear(table.lists.size());
+    for (const auto& [list, item] : c.clicks) Pick_Item(table, state, list, item);
+    const TPickResult r = Pick_Result(table, state);
+    ASSERT_TRUE(r.ok) << r.missing.toStdString();
+    EXPECT_EQ(r.keys, c.keys);
+    EXPECT_EQ(r.file, c.file);
+  }
+}
+
+TEST(CompositePickers, MissingChoicesAndOnePointTwice) {
+  const TRelationType& mf = *Find_Relation_Type("MF");
+  const TTextPickerTable aspects = Composite_Picker_Table(mf, 5);
+  TPickState state;
+  state.Clear(aspects.lists.size());
+  Pick_Item(aspects, state, 0, 1);  // Луна
+  EXPECT_FALSE(Pick_Result(aspects, state).ok);
+  Pick_Item(aspects, state, 1, 0);  // Луна again
+  Pick_Item(aspects, state, 2, 0);
+  const TPickResult same = Pick_Result(aspects, state);
+  EXPECT_FALSE(same.ok);
+  EXPECT_FALSE(same.missing.isEmpty());
+}
+
+// Captions name the type's persons; the settings file is the type's own;
+// only the couple program writes it on " Установить".
+TEST(CompositeSwitches, EachTypeItsFileAndWording) {
+  Test_App();
+  for (const TRelationType& t : Relation_Types) {
+    SCOPED_TRACE(std::string(t.Program));
+    const TSwitchWindowConfig c = Composite_Switch_Config(t);
+    EXPECT_EQ(c.settings_file, std::string(t.Settings_File));
+    EXPECT_EQ(c.set_writes, t.Code == "MF");
+    EXPECT_TRUE(c.exit_writes);
+    ASSERT_EQ(c.boxes.size(), 14u);
+    EXPECT_EQ(c.boxes[5].caption,
+              QStringLiteral("Планеты композита в домах ") + QString::fromUtf8(t.Genitive_A.data(), static_cast<qsizetype>(t.Genitive_A.size())));
+    TCompositeMenuForm menu(t);
+    EXPECT_TRUE(menu.windowTitle().startsWith(QStringLiteral("   Редактирование элементов интерпретатора композита \"")));
+    EXPECT_EQ(menu.Picker(13)->windowTitle(), QStringLiteral("   Альмутены домов композита в домах композита"));
+  }
+  EXPECT_EQ(Composite_Switch_Config(*Find_Relation_Type("NP")).caption,
+            QStringLiteral("   Интерпретатор композита начальник-подчиненный - настройка"));
+  EXPECT_EQ(Composite_Switch_Config(*Find_Relation_Type("UU")).caption,
+            QStringLiteral("   Интерпретатор композита \"Учитель-ученик\" - настройка"));
+}
+
+// The menu, the switch window and the widest picker grab whole
+// (ORVALIS_SCREENSHOTS=<folder> keeps the pictures to look at).
+TEST(CompositeSwitches, WindowsGrab) {
+  Test_App();
+  TCompositeMenuForm menu(*Find_Relation_Type("NP"));
+  const QString shots = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+  const std::pair<QWidget*, const char*> windows[] = {
+      {&menu, "menu"}, {menu.Switches(), "switches"}, {menu.Picker(5), "aspects"}, {menu.Picker(0), "sun"}};
+  for (const auto& [w, name] : windows) {
+    w->adjustSize();
+    const QImage image = w->grab().toImage();
+    EXPECT_FALSE(image.isNull()) << name;
+    EXPECT_LE(image.height(), 740) << name;
+    if (!shots.isEmpty()) image.save(shots + QStringLiteral("/composite_%1.png").arg(QString::fromLatin1(name)));
+  }
+}
+
+}  // namespace
