@@ -230,6 +230,29 @@ TEST_P(CompositeWindowFaults, RefusedHouseSystemsAndLatitudes) {
   EXPECT_TRUE(messages_->messages.empty());
 }
 
+// "Анализ" waits for a computed composite, writes the report with its bare
+// CR line ends and opens it in the text editor; an editor that cannot be
+// started is named.
+TEST_P(CompositeWindowFaults, AnalysisWritesTheReportAndOpensIt) {
+  auto w = Open();
+  w->BitBtn7Click();
+  EXPECT_TRUE(launches_->launches.empty());
+  Choose_All(*w, Kazan());
+  w->BitBtn6Click();
+  ASSERT_TRUE(w->Composite_Computed());
+  w->BitBtn7Click();
+  ASSERT_EQ(launches_->launches.size(), 1u);
+  EXPECT_EQ(launches_->launches[0].kind, TLaunch::TKind::Text_Editor);
+  const std::string report = Read_Bytes(Resolve_Path(Mainvar7().Texts_File));
+  EXPECT_NE(report.find(Utf8_To_Cp1251_Or_Throw("АНАЛИЗ  КОМПОЗИТА\r")), std::string::npos);
+  EXPECT_EQ(report.find('\n'), std::string::npos);
+  EXPECT_TRUE(messages_->messages.empty());
+
+  launches_->result = false;
+  w->BitBtn7Click();
+  EXPECT_TRUE(messages_->Contains(QStringLiteral("Невозможно вызвать редактор текста")));
+}
+
 // The first and the last type are enough for the refusals: they share
 // every line but the type's texts.
 INSTANTIATE_TEST_SUITE_P(TwoTypes, CompositeWindowFaults, ::testing::Values(0, kRelationTypeCount - 1),
