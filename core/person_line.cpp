@@ -254,13 +254,12 @@ bool Read_Person_File(std::string_view path, TInData& person, TSummerHour summer
     Notify(TNoticeKind::Warning, std::string(kNoClientFileMessage));
     return false;
   }
-  std::string bytes, error;
-  if (!Read_File_Bytes(path, bytes, &error)) {
+  // Only the first line is read, and no more of it than a person line can be.
+  std::string first, error;
+  if (!Read_First_Line(path, first, kLongestPersonLine, &error)) {
     Notify(TNoticeKind::Error, error);
     return false;
   }
-  const std::size_t end = bytes.find('\n');
-  const std::string_view first(bytes.data(), end == std::string::npos ? bytes.size() : end);
   if (Strip_Line_End(first).find_first_not_of(' ') == std::string::npos) {
     Notify(TNoticeKind::Warning,
            " Не выбран клиент - файл SysDir\\Client.dat пуст.  Вернитесь в главную программу и "

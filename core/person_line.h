@@ -11,6 +11,7 @@
 // moment; the date and time texts are rebuilt from it when a line is read.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ inline constexpr TPersonColumn kSexColumns{110, 1};
 inline constexpr TPersonColumn kDayNumberColumns{112, 15};
 inline constexpr TPersonColumn kSpareColumns{128, 10};
 inline constexpr TPersonColumn kNoteColumns{139, 113};
+
+// A person line has 251 columns; a line far longer than that is no person
+// line, and no more than this is read of Client.dat.
+inline constexpr std::size_t kLongestPersonLine = 1024;
 
 // The years a person line's date can hold ("DD.MM.YYYY"): a day number whose
 // UT or local date falls outside them is refused by the reader.

@@ -147,17 +147,9 @@ void Put_Orb(std::string& out, double v) {
 
 class TReader {
  public:
-  explicit TReader(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-      std::size_t end = text.find('\n', pos);
-      if (end == std::string_view::npos) end = text.size();
-      std::string_view line = text.substr(pos, end - pos);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      lines_.push_back(line);
-      pos = end + 1;
-    }
-  }
+  // Lines are taken one by one as the sections ask for them: nothing of
+  // the text after the first bad line is looked at.
+  explicit TReader(std::string_view text) : text_(text) {}
 
   // The section header: read and not compared.
   bool Header(std::string_view name) {
@@ -214,12 +206,17 @@ class TReader {
 
  private:
   bool Next(std::string_view& line) {
-    if (index_ >= lines_.size()) {
+    if (pos_ >= text_.size()) {
       error_ = "файл обрывается на строке " + std::to_string(index_ + 1) + " (раздел [" +
                std::string(section_) + "])";
       return false;
     }
-    line = lines_[index_++];
+    std::size_t end = text_.find('\n', pos_);
+    if (end == std::string_view::npos) end = text_.size();
+    line = text_.substr(pos_, end - pos_);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    pos_ = end + 1;
+    ++index_;
     return true;
   }
   bool Bad(std::string_view line) {
@@ -228,8 +225,9 @@ class TReader {
     return false;
   }
 
-  std::vector<std::string_view> lines_;
-  std::size_t index_ = 0;
+  std::string_view text_;
+  std::size_t pos_ = 0;    // start of the next line
+  std::size_t index_ = 0;  // lines taken so far
   std::string_view section_;
   std::string error_;
 };
@@ -419,7 +417,7 @@ bool Read_Settings(std::string_view path, TChartSettings& settings) {
     return false;
   }
   std::string bytes, error;
-  if (!Read_File_Bytes(resolved, bytes, &error)) {
+  if (!Read_File_Bytes(resolved, bytes, &error, kLargestSettingsFile)) {
     settings = defaults;
     Notify(TNoticeKind::Error,
            error + ". Программа работает с исходными настройками.");

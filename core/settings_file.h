@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,10 @@ std::string Settings_Double_Text(double value);
 // once, complete, with its sets rebuilt.
 bool Parse_Settings_Text(std::string_view text, const TChartSettings& defaults,
                          TChartSettings& settings, std::string* error = nullptr);
+
+// A settings file holds some hundred short lines; a file larger than this is
+// not read at all.
+inline constexpr std::size_t kLargestSettingsFile = 1u << 20;
 
 // Reads the settings file at `path` (resolved without regard to case) into
 // `settings`. A missing or malformed file is reported through the core

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "files.h"
+#include "person_line.h"
 
-// The longest line an archive may hold: a person line is 251 columns, so a
-// line far longer than that means the file is no archive.
-inline constexpr std::size_t kLongestArchiveLine = 1024;
+// The longest line an archive may hold: a line far longer than a person
+// line means the file is no archive.
+inline constexpr std::size_t kLongestArchiveLine = kLongestPersonLine;
 // The largest archive file read (some hundred thousand persons).
 inline constexpr std::size_t kLargestArchiveFile = 256u << 20;
 

@@ -74,6 +74,19 @@ void Insert_Sorted(QListWidget* list, QListWidgetItem* item) {
   list->insertItem(lo, item);
 }
 
+// Why a typed archive name is refused.
+QString Name_Fault_Text(TArchiveNameFault fault) {
+  switch (fault) {
+    case TArchiveNameFault::Trailing_Blank: return QStringLiteral("оно не может кончаться пробелом");
+    case TArchiveNameFault::Not_In_Code_Page:
+      return QStringLiteral("в нем есть знак, который нельзя записать в кодировке 1251, или невидимый знак. "
+                            "Используйте русские и латинские буквы, цифры и знаки препинания");
+    default:
+      return QStringLiteral("оно не может содержать знаки / \\ : * ? \" < > |, начинаться с точки, "
+                            "содержать \"..\" или быть именем устройства (CON, PRN, AUX, NUL, COM1, LPT1 ...)");
+  }
+}
+
 std::vector<std::string> Lines_Of(const QListWidget* list) {
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(list->count()));
@@ -356,25 +369,16 @@ void TZCopyClientForm::Create_Click() {
 void TZCopyClientForm::Ok_Click() {
   if (!creating_) return;
   const QString name = name_input_->text();
-  switch (Check_Archive_Name(name)) {
+  const TArchiveNameFault fault = Check_Archive_Name(name);
+  switch (fault) {
     case TArchiveNameFault::Empty_Or_Leading_Blank:
       Show_Error(QStringLiteral("   Не введено имя нового архива или оно начинается с пробела  "));
       break;
     case TArchiveNameFault::Not_A_File_Name:
-      Show_Error(QStringLiteral("   Имя архива \"") + name +
-                 QStringLiteral("\" недопустимо: оно не может содержать знаки / \\ : * ? \" < > |, "
-                                "начинаться с точки, содержать \"..\" или быть именем устройства "
-                                "(CON, PRN, AUX, NUL, COM1, LPT1 ...)   "));
-      break;
     case TArchiveNameFault::Trailing_Blank:
-      Show_Error(QStringLiteral("   Имя архива \"") + name +
-                 QStringLiteral("\" недопустимо: оно не может кончаться пробелом   "));
-      break;
     case TArchiveNameFault::Not_In_Code_Page:
-      Show_Error(QStringLiteral("   Имя архива \"") + name +
-                 QStringLiteral("\" недопустимо: в нем есть знак, который нельзя записать в кодировке 1251, "
-                                "или невидимый знак. Используйте русские и латинские буквы, цифры и знаки "
-                                "препинания   "));
+      Show_Error(QStringLiteral("   Имя архива \"") + name + QStringLiteral("\" недопустимо: ") +
+                 Name_Fault_Text(fault) + QStringLiteral("   "));
       break;
     case TArchiveNameFault::None: {
       const std::string folder = Mainvar7().Main_Dir + "Archivs/";

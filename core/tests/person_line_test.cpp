@@ -437,6 +437,24 @@ TEST_F(PersonFileTest, ReadPersonFromClientFile) {
   EXPECT_EQ(p.TimeText, "11:30:00");
 }
 
+// Only the first line of Client.dat is read, up to the longest person line.
+TEST_F(PersonFileTest, ReadsOnlyTheFirstLineUpToALimit) {
+  const std::string line = Standard_Line(Day_Number_Text(Day_Number_Of(15, 6, 1990, 8.5)));
+  Write("Client.dat", line + "\r\n" + std::string(32u << 20, 'x'));
+  TNoticeRecorder recorder;
+  TInData p;
+  ASSERT_TRUE(Read_Person(Dir(), p));
+  EXPECT_EQ(p.DateText, "15.06.1990");
+  EXPECT_TRUE(recorder.notices.empty());
+
+  Write("Client.dat", std::string(kLongestPersonLine + 1, 'x') + "\r\n");
+  p.PersonName = "before";
+  EXPECT_FALSE(Read_Person(Dir(), p));
+  ASSERT_EQ(recorder.notices.size(), 1u);
+  EXPECT_TRUE(recorder.Contains("Client.dat")) << recorder.notices[0].text;
+  EXPECT_EQ(p.PersonName, "before");
+}
+
 TEST_F(PersonFileTest, SavePersonLineWritesInputDataWithBlankDayNumber) {
   TInData p;
   ASSERT_TRUE(Parse_Person_Line(Standard_Line("33037.85416667"), p));

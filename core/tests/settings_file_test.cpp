@@ -1,6 +1,7 @@
 #include "settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -327,6 +328,40 @@ TEST_F(SettingsFolderTest, MalformedFileKeepsWhatWasReadAndDefaultsTheRest) {
   EXPECT_EQ(s.Last_House_Degree_2, written.Last_House_Degree_2);
   EXPECT_EQ(s.Print_Kind, defaults.Print_Kind);
   EXPECT_EQ(s.Comp_Kind_1, defaults.Comp_Kind_1);
+}
+
+// A settings file far larger than any real one is not read at all.
+TEST_F(SettingsFolderTest, OversizedFilesAreRefused) {
+  const TChartSettings defaults = Default_Settings("Set_sNP.dat");
+  {
+    std::string big = Settings_File_Text(Unusual_Settings());
+    big.append(kLargestSettingsFile, ' ');
+    Write("set_snp.dat", big);
+    TNoticeRecorder recorder;
+    TChartSettings s = Unusual_Settings();
+    EXPECT_FALSE(Read_Settings(Path("Set_sNP.dat"), s));
+    ASSERT_EQ(recorder.notices.size(), 1u);
+    EXPECT_TRUE(recorder.Contains("set_snp.dat")) << recorder.notices[0].text;
+    EXPECT_TRUE(recorder.Contains("длиннее")) << recorder.notices[0].text;
+    Expect_Same_Values(s, defaults);
+  }
+}
+
+// A text of millions of empty lines is read only up to its first bad line,
+// holding no copy of its lines (the peak memory of the process barely moves).
+TEST(SettingsFileTest, ReadingStopsAtTheFirstErrorWithoutCopyingTheLines) {
+  const TChartSettings defaults = Default_Settings("Set_sNP.dat");
+  const std::string empty_lines(50u << 20, '\n');
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
+  TChartSettings s;
+  std::string error;
+  EXPECT_FALSE(Parse_Settings_Text(empty_lines, defaults, s, &error));
+  EXPECT_NE(error.find("строка 2 "), std::string::npos) << error;
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64L * 1024) << "kilobytes more at the peak";
+  Expect_Same_Values(s, defaults);
 }
 
 TEST_F(SettingsFolderTest, WriteThenReadFromDisk) {
