@@ -433,10 +433,18 @@ void TZCopyClientForm::Delete_Click() {
   Settle_Unsaved_Moves();
   const QString path = Q(Resolve_Path(g.Main_Dir + "Archivs/" + g.Archive_Name));
   const QFileInfo info(path);
+  // Not while another program is filing into it.
+  TFileLock lock;
+  std::string lock_error;
+  if (info.exists() && !Lock_File(S(path), lock, &lock_error)) {
+    Show_Error(QStringLiteral("   Не удается удалить архив ") + path + QStringLiteral("   \n") + Q(lock_error));
+    return;
+  }
   if (info.exists() && (!info.isFile() || !QFile::remove(path))) {
     Show_Error(QStringLiteral("   Не удается удалить архив ") + path + QStringLiteral("   "));
     return;
   }
+  lock.Release();
   Refresh_File_Lists();
   left_name_->setText(kNotChosen);
   left_lines_->clear();

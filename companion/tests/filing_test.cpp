@@ -202,6 +202,26 @@ TEST_F(Filing, NothingIsWrittenWithoutAGoodInputLine) {
   EXPECT_FALSE(QDir(dir.filePath("Нет")).exists());
 }
 
+// Another program holds the archive's lock for longer than the filing
+// waits: nothing is written and the message says why.
+TEST_F(Filing, AnArchiveHeldByAnotherProgramIsNotWritten) {
+  const std::string before = "Борис\r\n";
+  ASSERT_TRUE(Write_File_Atomic(archive, before));
+  ASSERT_TRUE(Write_File_Atomic(sys + "InputData.dat", Entry_Line("Анна", "01.01.1980", "10:00:00", " 3.0", "З")));
+  TFileLock other;
+  ASSERT_TRUE(Lock_File(archive, other));
+  TFilingReport report;
+  EXPECT_FALSE(File_Input_Data(sys, archive, report));
+  EXPECT_FALSE(report.filed);
+  EXPECT_NE(report.message.find("другая программа"), std::string::npos) << report.message;
+  EXPECT_NE(report.message.find("Ничего не записано"), std::string::npos) << report.message;
+  EXPECT_EQ(Read(archive), before);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(sys + "Client.dat")));
+  other.Release();
+  ASSERT_TRUE(File_Input_Data(sys, archive, report)) << report.message;
+  EXPECT_TRUE(report.filed);
+}
+
 TEST_F(Filing, AnArchiveThatIsNotTextIsNotTouched) {
   ASSERT_TRUE(Write_File_Atomic(sys + "InputData.dat", Entry_Line("Анна", "01.01.1980", "10:00:00", " 3.0", "З")));
   std::string random_bytes;

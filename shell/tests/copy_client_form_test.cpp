@@ -421,6 +421,17 @@ TEST_F(TCopyClientTest, DeletingTheCurrentArchiveAfterTheQuestion) {
   EXPECT_EQ(messages_.messages[0].default_button, TMsgDefault::No);
   EXPECT_TRUE(QFileInfo::exists(root_ + QStringLiteral("/Archivs/Third")));
 
+  // Not while another program is filing into it.
+  {
+    TFileLock other;
+    ASSERT_TRUE(Lock_File(Path(QStringLiteral("Archivs/Third")), other));
+    messages_.Clear();
+    form_->Delete_Click();  // the recorder answers Yes
+    ASSERT_EQ(messages_.messages.size(), 2u);
+    EXPECT_TRUE(messages_.messages[1].text.contains(QStringLiteral("другая программа")));
+    EXPECT_TRUE(QFileInfo::exists(root_ + QStringLiteral("/Archivs/Third")));
+  }
+
   form_->Delete_Click();  // the recorder answers Yes
   EXPECT_FALSE(QFileInfo::exists(root_ + QStringLiteral("/Archivs/Third")));
   EXPECT_EQ(Texts(form_->Left_Files()), (QStringList{"Archiv1", "Second"}));
