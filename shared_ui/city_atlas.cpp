@@ -386,6 +386,10 @@ bool Insert_City_Line(std::string_view atlas_path, std::string_view country_entr
     if (error) *error = "Название города содержит управляющий знак (перевод строки, табуляцию или другой)";
     return false;
   }
+  // Read, changed and written under the file's lock: a city another
+  // program adds at the same time is kept.
+  TFileLock lock;
+  if (!Lock_File(atlas_path, lock, error)) return false;
   TAtlas atlas;
   if (!Load_Atlas(atlas_path, atlas, error)) return false;
   const int header = Find_Country_Line(atlas, country_entry, occurrence);

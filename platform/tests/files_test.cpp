@@ -73,6 +73,21 @@ TEST_F(RewriteTest, KeepsThePermissionBitsOfTheReplacedFile) {
   }
 }
 
+// Where the program may (it runs with the privilege to), the owner and group
+// of the replaced file are kept too.
+TEST_F(RewriteTest, KeepsTheOwnerWhereAllowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only a privileged program can give a file to another user";
+  ASSERT_EQ(::chown(file.c_str(), 4321, 4322), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+  std::string error;
+  ASSERT_TRUE(Write_File_Atomic(file.string(), "new", &error)) << error;
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 4322u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
 TEST_F(RewriteTest, NewFileFollowsTheUmask) {
   const mode_t old_mask = ::umask(027);
   std::string error;

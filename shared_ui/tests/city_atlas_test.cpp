@@ -377,6 +377,13 @@ TEST_F(AtlasFile, InsertRefusesAndLeavesTheFileAsItWas) {
   EXPECT_TRUE(Atlas_Cities(atlas, " Бельгия", 0).empty());
   EXPECT_EQ(Atlas_Cities(atlas, " Бельгия", 1).size(), 1u);
   EXPECT_FALSE(Insert_City_Line(path, " Бельгия", lyon, &error, 2));
+  // Not while another program is changing the atlas.
+  const std::string held = Read();
+  TFileLock other;
+  ASSERT_TRUE(Lock_File(path, other));
+  EXPECT_FALSE(Insert_City_Line(path, " Бельгия", lyon, &error));
+  EXPECT_NE(error.find("другая программа"), std::string::npos) << error;
+  EXPECT_EQ(Read(), held);
   EXPECT_FALSE(Insert_City_Line(dir.filePath("missing.wdt").toStdString(), " Бельгия",
                                 Make_City_Line("Лион", 45, 45, false, 4, 50, false), &error));
   EXPECT_EQ(Files_In_Folder(), 1u);
