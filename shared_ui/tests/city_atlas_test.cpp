@@ -384,6 +384,7 @@ TEST_F(AtlasFile, InsertRefusesAndLeavesTheFileAsItWas) {
   EXPECT_FALSE(Insert_City_Line(path, " Бельгия", lyon, &error));
   EXPECT_NE(error.find("другая программа"), std::string::npos) << error;
   EXPECT_EQ(Read(), held);
+  other.Release();
   EXPECT_FALSE(Insert_City_Line(dir.filePath("missing.wdt").toStdString(), " Бельгия",
                                 Make_City_Line("Лион", 45, 45, false, 4, 50, false), &error));
   EXPECT_EQ(Files_In_Folder(), 1u);
