@@ -24,7 +24,7 @@ TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& c
                             TMsgDefault default_button) {
   if (g_recorder) {
     g_recorder->messages.push_back({kind, text, caption, default_button});
-    if (kind != TMsgKind::Question) return TMsgAnswer::Ok;
+    if (kind != TMsgKind::Question && kind != TMsgKind::Question_With_Cancel) return TMsgAnswer::Ok;
     if (!g_recorder->answers.empty()) {
       const TMsgAnswer a = g_recorder->answers.front();
       g_recorder->answers.pop_front();
@@ -36,11 +36,12 @@ TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& c
   // boxes: with ORVALIS_MESSAGES_TO_STDERR set, each box is one line on the
   // standard error and a question is answered "No".
   if (qEnvironmentVariableIsSet("ORVALIS_MESSAGES_TO_STDERR")) {
-    static const char* const kinds[] = {"message", "information", "warning", "error", "question"};
+    static const char* const kinds[] = {"message", "information", "warning", "error", "question", "question"};
     QString line = QString::fromUtf8(kinds[static_cast<int>(kind)]) + QStringLiteral(": ") + text;
     line.replace(u'\n', u' ');
     std::fprintf(stderr, "%s\n", line.toUtf8().constData());
     std::fflush(stderr);
+    if (kind == TMsgKind::Question_With_Cancel) return TMsgAnswer::Cancel;
     return kind == TMsgKind::Question ? TMsgAnswer::No : TMsgAnswer::Ok;
   }
   QString title = caption;
@@ -49,7 +50,8 @@ TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& c
     if (kind == TMsgKind::Error) title = QStringLiteral("Ошибка");
     else if (kind == TMsgKind::Warning) title = QStringLiteral("Предупреждение");
     else if (kind == TMsgKind::Information) title = QStringLiteral("Информация");
-    else if (kind == TMsgKind::Question) title = QStringLiteral("Подтверждение");
+    else if (kind == TMsgKind::Question || kind == TMsgKind::Question_With_Cancel)
+      title = QStringLiteral("Подтверждение");
   }
   QMessageBox box;
   box.setWindowTitle(title);
@@ -59,7 +61,15 @@ TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& c
     case TMsgKind::Information: box.setIcon(QMessageBox::Information); break;
     case TMsgKind::Warning: box.setIcon(QMessageBox::Warning); break;
     case TMsgKind::Error: box.setIcon(QMessageBox::Critical); break;
-    case TMsgKind::Question: box.setIcon(QMessageBox::Question); break;
+    case TMsgKind::Question:
+    case TMsgKind::Question_With_Cancel: box.setIcon(QMessageBox::Question); break;
+  }
+  if (kind == TMsgKind::Question_With_Cancel) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    return answer == QMessageBox::Yes ? TMsgAnswer::Yes : answer == QMessageBox::No ? TMsgAnswer::No : TMsgAnswer::Cancel;
   }
   if (kind == TMsgKind::Question) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-enum class TMsgKind { Plain, Information, Warning, Error, Question };
+enum class TMsgKind { Plain, Information, Warning, Error, Question, Question_With_Cancel };
 enum class TMsgAnswer { Ok, Yes, No, Cancel };
 
 // Which button of a question Enter (and a careless key press) takes.
@@ -13,7 +13,8 @@ enum class TMsgDefault { Yes, No };
 
 // Shows a box and waits for the answer. Plain, Information, Warning and Error
 // have one OK button; Question has Yes and No, with `default_button` the
-// default one. With the environment variable ORVALIS_MESSAGES_TO_STDERR set
+// default one; Question_With_Cancel has Yes, No and Cancel (Esc), Yes the
+// default. With the environment variable ORVALIS_MESSAGES_TO_STDERR set
 // (programs started by tests), the box is a line on the standard error
 // instead and a question is answered No.
 TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& caption = QString(),
@@ -30,6 +31,11 @@ inline bool Ask_Yes_No(const QString& text, const QString& caption = QString()) 
 // button, so Enter after a stray key press loses nothing.
 inline bool Ask_Yes_No_Default_No(const QString& text, const QString& caption = QString()) {
   return Show_Message_Box(TMsgKind::Question, text, caption, TMsgDefault::No) == TMsgAnswer::Yes;
+}
+
+// Yes, No or Cancel (as when leaving with unsaved changes).
+inline TMsgAnswer Ask_Yes_No_Cancel(const QString& text, const QString& caption = QString()) {
+  return Show_Message_Box(TMsgKind::Question_With_Cancel, text, caption);
 }
 
 struct TRecordedMessage {

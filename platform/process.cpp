@@ -2,14 +2,14 @@
 
 #include "files.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QUrl>
 
 namespace {
 TLaunchRecorder* g_recorder = nullptr;
+QString g_editor_program;  // empty: Notepad beside the running program
 
 QString Resolved(const QString& path) { return QString::fromStdString(Resolve_Path(path.toStdString())); }
 
@@ -44,6 +44,8 @@ bool Start_Program(const QString& exe_path) {
   return QProcess::startDetached(program, QStringList(), QDir::currentPath());
 }
 
+void Set_Text_Editor_Program(const QString& path) { g_editor_program = path; }
+
 bool Open_Text_Editor(const QString& file) {
   const QString path = Resolved(file.trimmed());
   const QFileInfo info(path);
@@ -53,5 +55,11 @@ bool Open_Text_Editor(const QString& file) {
     return g_recorder->result;
   }
   if (!exists) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+  // The system's own editor lives beside the programs; it reads and writes
+  // the code page of the system's texts, which a desktop editor would not.
+  const QString editor = Resolve_Program(
+      g_editor_program.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/Notepad.exe")
+                                 : g_editor_program);
+  if (editor.isEmpty()) return false;
+  return QProcess::startDetached(editor, QStringList{info.absoluteFilePath()}, QDir::currentPath());
 }

@@ -12,9 +12,14 @@
 // program or it cannot be started; the caller shows its own message.
 bool Start_Program(const QString& exe_path);
 
-// Opens a text file in the desktop's editor for text files. False when the
-// file does not exist or no editor could be opened.
+// Opens a text file in the system's text editor, the program "Notepad" beside
+// the running program, with the file as its one argument. False when the file
+// does not exist or the editor is missing or cannot be started.
 bool Open_Text_Editor(const QString& file);
+
+// Points Open_Text_Editor at another editor program (tests); empty restores
+// Notepad beside the running program.
+void Set_Text_Editor_Program(const QString& path);
 
 // The program file Start_Program would start, or empty when there is none.
 QString Resolve_Program(const QString& exe_path);

@@ -2,13 +2,11 @@
 
 #include "qt_test_app.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,27 +112,23 @@ TEST_F(ProcessTest, RecorderCapturesLaunchesInsteadOfStarting) {
   EXPECT_FALSE(QFile::exists(out));
 }
 
-// Stands in for the desktop's handler of local files.
-class TUrlCatcher : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> urls;
- public slots:
-  void Open(const QUrl& url) { urls.push_back(url); }
-};
-
-TEST_F(ProcessTest, TextEditorOpensExistingFilesOnly) {
-  TUrlCatcher catcher;
-  QDesktopServices::setUrlHandler("file", &catcher, "Open");
+TEST_F(ProcessTest, TextEditorIsTheSystemsEditorStartedWithTheFile) {
+  // A stand-in editor that writes down the argument it was given.
+  const QString out = sys_dir_ + "/editor_arg.txt";
+  const QString editor = sys_dir_ + "/Notepad";
+  Write_File(editor, QByteArray("#!/bin/sh\necho \"$1\" > '") + out.toUtf8() + "'\n", true);
+  Set_Text_Editor_Program(sys_dir_ + "/NOTEPAD.exe");
   EXPECT_TRUE(Open_Text_Editor(sys_dir_ + "/report.TXT"));
+  EXPECT_EQ(Wait_For_File(out), (sys_dir_ + "/Report.txt\n").toUtf8());
   EXPECT_FALSE(Open_Text_Editor(sys_dir_ + "/Absent.txt"));
   EXPECT_FALSE(Open_Text_Editor(""));
   EXPECT_FALSE(Open_Text_Editor(sys_dir_));  // a folder is no text file
-  QDesktopServices::unsetUrlHandler("file");
-  ASSERT_EQ(catcher.urls.size(), 1);
-  EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(sys_dir_ + "/Report.txt"));
+
+  // Without the editor program there is nothing to open the file with.
+  Set_Text_Editor_Program(sys_dir_ + "/Missing.exe");
+  EXPECT_FALSE(Open_Text_Editor(sys_dir_ + "/report.TXT"));
+  Set_Text_Editor_Program(QString());
 }
 
 }  // namespace
 
-#include "process_test.moc"
