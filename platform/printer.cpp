@@ -244,8 +244,12 @@ bool TQtPrinter::Do_End() {
     return false;
   }
   if (d.pdf && !last_pdf_.isEmpty()) {
-    Report_Status(QStringLiteral("Принтер не установлен. Страница сохранена в файл ") +
-                  QDir::toNativeSeparators(last_pdf_));
+    const QString text =
+        QStringLiteral("Принтер не установлен. Страница сохранена в файл ") + QDir::toNativeSeparators(last_pdf_);
+    Report_Status(text);
+    // The status line may be too narrow for the whole path: say it where it
+    // can be read in full.
+    Show_Info(u' ' + text + u' ');
   }
   return true;
 }

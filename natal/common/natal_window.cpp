@@ -197,7 +197,10 @@ TNatalMainWindow::TNatalMainWindow(const TNatalWindowConfig& config, QWidget* pa
     statusBar()->addWidget(Status_Panels[i], i == 3 ? 1 : 0);
   }
   statusBar()->setSizeGripEnabled(true);
-  Set_Print_Status_Notifier([this](const QString& text) { Status_Panels[3]->setText(QStringLiteral(" ") + text); });
+  Set_Print_Status_Notifier([this](const QString& text) {
+    Status_Panels[3]->setText(QStringLiteral(" ") + text);
+    Status_Panels[3]->setToolTip(text);  // the whole path, however narrow the panel
+  });
 
   Notebook1->setCurrentIndex(Page_Karta);
   BitBtn39->setEnabled(false);

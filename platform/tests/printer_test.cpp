@@ -133,6 +133,7 @@ int Count_Pages(const QByteArray& pdf) {
 TEST_F(PrinterTest, PdfJobProducesAFileAndSaysWhere) {
   QString status;
   Set_Print_Status_Notifier([&status](const QString& text) { status = text; });
+  TMessageRecorder messages;
   TQtPrinter pdf(TQtPrinter::TTarget::Pdf);
   TPrinterOverride use(pdf);
   EXPECT_NEAR(Printer().Page_Width_Mm(), 200.0, 0.01);
@@ -164,6 +165,10 @@ TEST_F(PrinterTest, PdfJobProducesAFileAndSaysWhere) {
   EXPECT_EQ(Count_Pages(bytes), 2);
   EXPECT_TRUE(status.contains(QDir::toNativeSeparators(file))) << status.toStdString();
   EXPECT_EQ(Last_Print_Status(), status);
+  // The status line may be too narrow: a box says where the page went.
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].kind, TMsgKind::Information);
+  EXPECT_TRUE(messages.messages[0].text.contains(QDir::toNativeSeparators(file)));
 
   // A second job makes a second file; the first stays.
   ASSERT_TRUE(Printer().Begin_Doc("ЖРЕБИИ"));
