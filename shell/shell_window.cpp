@@ -351,13 +351,26 @@ bool TOV_2012Form::Person_Usable() {
     Show_Warning(kNoClientWarning + QStringLiteral("\n") + Q(error));
     return false;
   }
-  if (pending_entry_) {
-    // The entered person is now the current one: the status bar follows.
-    g.Person_1 = person;
-    pending_entry_.reset();
-    Set_Panel(0, (QStringLiteral("  Имя:  ") + Q(g.Person_1.PersonName)).left(kPersonPanelLength));
-  }
+  // The person the chart will open is the one the status bar names.
+  Follow_Client_File();
   return true;
+}
+
+void TOV_2012Form::Follow_Client_File() {
+  TMainvar7& g = Mainvar7();
+  if (g.Archive_Chosen == 0) return;  // nobody chosen (also before start-up)
+  const std::string client = First_Line(Join_Path(g.Sys_Dir, "Client.dat"));
+  if (pending_entry_ && !Same_Person(client, *pending_entry_)) return;
+  TInData person = g.Person_1;
+  if (!Parse_Person_Line(client, person, TSummerHour::Added, nullptr)) return;
+  g.Person_1 = person;
+  pending_entry_.reset();
+  Set_Panel(0, (QStringLiteral("  Имя:  ") + Q(g.Person_1.PersonName)).left(kPersonPanelLength));
+}
+
+void TOV_2012Form::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Follow_Client_File();
 }
 
 void TOV_2012Form::Launch_Module(const QString& exe) {

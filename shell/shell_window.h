@@ -68,6 +68,10 @@ class TOV_2012Form : public QMainWindow {
   // The person test of the launcher: a person was chosen or entered, and
   // Client.dat holds it. Shows why not when it fails.
   bool Person_Usable();
+  // Shows the person Client.dat holds now (a chart program's pick or the
+  // companion's filing may have changed it while another window was active);
+  // an entered person not filed yet, or an unreadable line, changes nothing.
+  void Follow_Client_File();
   // Shows one of the shell's tools on the current person, when there is one.
   void Open_Person_Tool(QDialog* form);
   QDialog* Marriage_Form() const { return marriage_form_; }
@@ -88,6 +92,7 @@ class TOV_2012Form : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void Build_Menu();

@@ -355,6 +355,39 @@ TEST_F(TShellTest, AnEnteredPersonIsUsableOnlyOnceClientDatHoldsIt) {
   EXPECT_EQ(Mainvar7().Person_1.PersonName.rfind("Новиков Павел", 0), 0u);
 }
 
+TEST_F(TShellTest, TheStatusBarFollowsClientDatWhenTheShellIsActiveAgain) {
+  Start_With_Person("Алексеев Антон");
+  entered_line_ = Entered_Line("Новиков Павел");
+  window_->Enter_Person_Click();
+  // Not filed yet: the former name stays.
+  window_->Follow_Client_File();
+  EXPECT_TRUE(window_->Panel_Text(0).startsWith(QStringLiteral("  Имя:  Алексеев Антон")));
+  EXPECT_TRUE(window_->Entry_Pending());
+
+  // The companion filed the person while its message box was in front; the
+  // shell becomes the active window again and names the person at once.
+  Put_File(QStringLiteral("System/Client.dat"), Person_Line("Новиков Павел", 32000.25) + "\r\n");
+  QEvent activation(QEvent::ActivationChange);
+  window_->activateWindow();
+  QApplication::sendEvent(window_.get(), &activation);
+  if (!window_->isActiveWindow()) window_->Follow_Client_File();  // a platform without focus
+  EXPECT_TRUE(window_->Panel_Text(0).startsWith(QStringLiteral("  Имя:  Новиков Павел")));
+  EXPECT_FALSE(window_->Entry_Pending());
+  EXPECT_TRUE(messages_.messages.empty());
+
+  // A two-person chart program picked someone else into Client.dat.
+  Put_File(QStringLiteral("System/Client.dat"), Person_Line("Борисова Вера", 31000.5) + "\r\n");
+  window_->Follow_Client_File();
+  EXPECT_TRUE(window_->Panel_Text(0).startsWith(QStringLiteral("  Имя:  Борисова Вера")));
+  EXPECT_EQ(Mainvar7().Person_1.PersonName.rfind("Борисова Вера", 0), 0u);
+
+  // An unreadable line changes nothing and says nothing (a launch will).
+  Put_File(QStringLiteral("System/Client.dat"), "garbage\r\n");
+  window_->Follow_Client_File();
+  EXPECT_TRUE(window_->Panel_Text(0).startsWith(QStringLiteral("  Имя:  Борисова Вера")));
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
 // The whole entry flow with the companion's own filing: the line the entry
 // leaves in InputData.dat, completed and made current by the companion, is a
 // person the launcher accepts, whatever the zone, season and second.
