@@ -197,6 +197,7 @@ TEST_F(PrinterTest, PdfFolderThatCannotBeMadeIsReported) {
 TEST_F(PrinterTest, WithoutAPrinterTheSystemPrinterWritesToTheMainFolder) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
   Set_Print_Output_Folder(QString());
+  TMessageRecorder messages;  // the box that names the file
   const QString saved = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(main_.path()));
   const bool begun = Printer().Begin_Doc("Chart");
@@ -209,6 +210,8 @@ TEST_F(PrinterTest, WithoutAPrinterTheSystemPrinterWritesToTheMainFolder) {
   ASSERT_EQ(files.size(), 1);
   EXPECT_GT(QFileInfo(main_.path() + "/Output/Print/" + files[0]).size(), 0);
   EXPECT_GT(Printer().Page_Width_Mm(), 0.0);
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_TRUE(messages.messages[0].text.contains(files[0]));
 }
 
 }  // namespace
