@@ -33,7 +33,7 @@ struct TGridPageLayout {
   double heads_y = 2.7;    // column heads
   double first_row = 3.3;  // y of row 1
   TColor grid_colour = Color_Aqua;  // the lines over the aspect cells
-  // The Part 0.2 solar header with this title instead of the cycle header.
+  // The solar page header with this title instead of the cycle header.
   QString solar_header_title;
 };
 
