@@ -125,36 +125,19 @@ TElementsRelocForm::TElementsRelocForm(QWidget* parent) : TInterpreterSwitchForm
 
 // ---------------------------------------------------------------- menu
 
-std::vector<TMenuEntry> TReloc2Form::Entries(TReloc2Form* self) {
-  static const std::pair<const char*, int> buttons[7] = {
-      {"Планеты в домах гороскопа релокации", 2},
-      {"Другие элементы в домах гороскопа релокации", 3},
-      {"Куспиды домов в знаках Зодиака", 4},
-      {"Альмутены домов в домах гороскопа", 5},
-      {"Аспекты планет и других элементов к куспидам домов", 6},
-      {"Астероиды Церера, Паллада, Юнона и Веста в домах", 7},
-      {"Транснептуновые (Уранианские) планеты в домах", 8}};
-  std::vector<TMenuEntry> entries;
-  for (const auto& [caption, n] : buttons) {
-    const int picker = n;
-    entries.push_back({QString::fromUtf8(caption), [self, picker] { self->Picker(picker)->exec(); }, false, {}});
-  }
-  entries.push_back({QStringLiteral("Настройка интерпретатора"), [self] { self->Elements()->exec(); }, true,
-                     QStringLiteral("color: blue; font-weight: bold;")});
-  return entries;
+TInterpreterMenuConfig Reloc_Menu_Config() {
+  TInterpreterMenuConfig c;
+  c.caption = QStringLiteral("   Редактирование элементов интерпретатора гороскопа релокации");
+  c.pickers = Menu_Pickers({{"Планеты в домах гороскопа релокации", 2},
+                            {"Другие элементы в домах гороскопа релокации", 3},
+                            {"Куспиды домов в знаках Зодиака", 4},
+                            {"Альмутены домов в домах гороскопа", 5},
+                            {"Аспекты планет и других элементов к куспидам домов", 6},
+                            {"Астероиды Церера, Паллада, Юнона и Веста в домах", 7},
+                            {"Транснептуновые (Уранианские) планеты в домах", 8}});
+  c.table = Rel_Table;
+  c.switches = Elements_Reloc_Config;
+  return c;
 }
 
-TReloc2Form::TReloc2Form(QWidget* parent)
-    : TPickerMenuForm(QStringLiteral("   Редактирование элементов интерпретатора гороскопа релокации"),
-                      Entries(this), 790, parent) {}
-
-TTextPickerForm* TReloc2Form::Picker(int n) {
-  auto& p = pickers_.at(static_cast<std::size_t>(n));
-  if (!p) p = new TTextPickerForm(Rel_Table(n), this);
-  return p;
-}
-
-TElementsRelocForm* TReloc2Form::Elements() {
-  if (!elements_) elements_ = new TElementsRelocForm(this);
-  return elements_;
-}
+TReloc2Form::TReloc2Form(QWidget* parent) : TInterpreterMenuForm(Reloc_Menu_Config(), parent) {}

@@ -3,10 +3,7 @@
 // report's seven section switches.
 #pragma once
 
-#include <array>
-#include <vector>
-
-#include "picker_menu.h"
+#include "interpreter_menu.h"
 #include "switch_window.h"
 #include "text_picker.h"
 
@@ -23,17 +20,12 @@ class TElementsRelocForm : public TInterpreterSwitchForm {
   explicit TElementsRelocForm(QWidget* parent = nullptr);
 };
 
-class TReloc2Form : public TPickerMenuForm {
+// The menu of the pickers and the switch window.
+TInterpreterMenuConfig Reloc_Menu_Config();
+
+class TReloc2Form : public TInterpreterMenuForm {
   Q_OBJECT
 
  public:
   explicit TReloc2Form(QWidget* parent = nullptr);
-  // The picker TRelNForm (made on first use).
-  TTextPickerForm* Picker(int n);
-  TElementsRelocForm* Elements();
-
- private:
-  static std::vector<TMenuEntry> Entries(TReloc2Form* self);
-  std::array<TTextPickerForm*, 9> pickers_{};
-  TElementsRelocForm* elements_ = nullptr;
 };

@@ -1,10 +1,8 @@
 #include "relocation_report.h"
 
-#include <QApplication>
 #include <QString>
 
 #include "chart_houses.h"
-#include "desktop.h"
 #include "files.h"
 #include "mainvar7.h"
 #include "report_file.h"
@@ -23,7 +21,7 @@ class TRelocationWriter {
   bool Write();
 
  private:
-  bool On(int n) const { return v_.Settings.Interp_Options[static_cast<std::size_t>(n)] == 1; }
+  bool On(int n) const { return Report_Switch_On(v_.Settings, n); }
   int New_House(int p) const { return p >= 1 && p <= 44 ? new_[static_cast<std::size_t>(p - 1)] : 0; }
   int Old_House(int p) const { return p >= 1 && p <= 44 ? old_[static_cast<std::size_t>(p - 1)] : 0; }
   bool Moved(int p) const { return New_House(p) != Old_House(p); }
@@ -38,11 +36,7 @@ class TRelocationWriter {
 };
 
 bool TRelocationWriter::Write() {
-  for (int i = 1; i <= 12; ++i) {
-    const int sign = New_Cusp_Sign(i);
-    v_.House_Rulers_1[static_cast<std::size_t>(i)] =
-        sign >= 1 && sign <= 12 ? v_.Settings.Sign_Rulers[static_cast<std::size_t>(sign)] : 0;
-  }
+  Fill_House_Rulers(v_.Points_1, v_.Settings, v_.House_Rulers_1);
   const TInData& natal = v_.Person_3;
   const TInData& moved = v_.Person_1;
   if (!report_.Start({Trimmed(natal.PersonName + "  " + natal.DateText + "г.   " + natal.TimeText + "   " +
@@ -59,11 +53,7 @@ bool TRelocationWriter::Write() {
                           "        и гороскоп не претерпевает существенных изменений,\r\n"
                           "        обстоятельства Вашей жизни практически не изменятся.\r\n",
                           "\r\n");
-  for (int n = 1; n <= 12 && report_.Ok(); ++n) {
-    House(n);
-    Process_Messages();
-  }
-  return report_.Finish("                                    -----\r\n", "\r\n");
+  return Write_Houses(report_, [this](int n) { House(n); }, "                                    -----\r\n", "\r\n");
 }
 
 void TRelocationWriter::Moved_Points(int n, int first, int last, int skip1, int skip2) {
@@ -84,13 +74,7 @@ void TRelocationWriter::House(int n) {
   }
   if (On(5)) {
     for (int p = 1; p <= 18; ++p) {
-      if (New_House(p) != n) continue;
-      for (int c = 1; c <= 12; ++c) {
-        const std::uint32_t code =
-            v_.Aspects_1[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(30 + c)].AspectIndex;
-        if (code == 0 || code == 60 || code == 90 || code == 120 || code == 180)
-          report_.Ask("P" + std::to_string(p) + "_k.doc", 0, 0, p, static_cast<int>(code), c, 0, 0);
-      }
+      if (New_House(p) == n) Ask_Cusp_Aspects(report_, v_.Aspects_1, p, "P" + std::to_string(p) + "_k.doc");
     }
   }
   if (On(6)) Moved_Points(n, 19, 22, 0, 0);
@@ -100,9 +84,5 @@ void TRelocationWriter::House(int n) {
 }  // namespace
 
 bool Relocation_Report() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  TRelocationWriter writer;
-  const bool ok = writer.Write();
-  QApplication::restoreOverrideCursor();
-  return ok;
+  return With_Wait_Cursor([] { return TRelocationWriter().Write(); });
 }

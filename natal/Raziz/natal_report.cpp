@@ -1,13 +1,10 @@
 #include "natal_report.h"
 
-#include <QApplication>
 #include <array>
 #include <cmath>
 #include <string_view>
 
-#include "desktop.h"
 #include "files.h"
-#include "numbers.h"
 #include "report_file.h"
 
 namespace {
@@ -26,25 +23,6 @@ constexpr std::array<TMansion, 27> kMansions = {{
     {320, "Пурвабхадрапада"}, {333, "Уттарабхадрапада"}, {346, "Ревати"},
 }};
 
-struct TFamily {
-  int switch_number;
-  const char* prefix;
-  std::array<int, 5> codes;
-  int count;
-};
-constexpr std::array<TFamily, 4> kFamilies = {{
-    {7, "A_P", {0, 60, 90, 120, 180}, 5},
-    {8, "MA_P", {30, 45, 135, 150, 0}, 4},
-    {9, "TA_P", {36, 72, 108, 144, 0}, 4},
-    {10, "KA_P", {20, 40, 80, 100, 0}, 4},
-}};
-
-bool In_Family(const TFamily& f, std::uint32_t code) {
-  for (int i = 0; i < f.count; ++i)
-    if (static_cast<std::uint32_t>(f.codes[static_cast<std::size_t>(i)]) == code) return true;
-  return false;
-}
-
 class TReportWriter {
  public:
   TReportWriter(const TChartPoints& points, const TAspectMatrix& aspects, const THouseNumbers& houses)
@@ -57,12 +35,9 @@ class TReportWriter {
   bool Write();
 
  private:
-  bool On(int n) const { return v_.Settings.Interp_Options[static_cast<std::size_t>(n)] == 1; }
+  bool On(int n) const { return Report_Switch_On(v_.Settings, n); }
   int House_Of(int p) const { return p >= 1 && p <= 44 ? houses_[static_cast<std::size_t>(p - 1)] : 0; }
   const TChartPoint& Point(int p) const { return points_[static_cast<std::size_t>(p - 1)]; }
-  std::uint32_t Aspect(int a, int b) const {
-    return aspects_[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(b - 1)].AspectIndex;
-  }
   bool Ask(const std::string& file, int k1, int k2, int k3, int k4, int k5, int k6, int k7) {
     return report_.Ask(file, k1, k2, k3, k4, k5, k6, k7);
   }
@@ -79,26 +54,14 @@ class TReportWriter {
 bool TReportWriter::Write() {
   // The cusp signs and the house rulers by the settings are the chart's
   // whether or not the report file can be written.
-  for (int i = 1; i <= 12; ++i) {
-    const int sign = points_[static_cast<std::size_t>(30 + i)].Sign;
-    v_.Cusp_Signs_1[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(sign);
-    v_.House_Rulers_1[static_cast<std::size_t>(i)] =
-        sign >= 1 && sign <= 12 ? v_.Settings.Sign_Rulers[static_cast<std::size_t>(sign)] : 0;
-  }
+  Fill_House_Rulers(points_, v_.Settings, v_.House_Rulers_1, &v_.Cusp_Signs_1);
   const TInData& person = v_.Person_1;
-  if (!report_.Start({person.PersonName + "   " + person.DateText + "г.   " + person.TimeText + "   " +
-                          person.PlaceName,
-                      "", "                   АНАЛИЗ НАТАЛЬНОГО ГОРОСКОПА", ""},
-                     "\r"))
+  if (!report_.Start({Report_Person_Line(person), "", "                   АНАЛИЗ НАТАЛЬНОГО ГОРОСКОПА", ""}, "\r"))
     return false;
   const int sun_sign = Point(1).Sign;
   if (On(1)) Ask("Preambul.doc", 0, sun_sign, 0, 0, 0, 0, 0);
   if (On(2)) Ask("P1_z.doc", 0, sun_sign, 1, 0, 0, 0, person.Sex == "M" ? 0 : 1);
-  for (int n = 1; n <= 12 && report_.Ok(); ++n) {
-    House(n);
-    Process_Messages();
-  }
-  return report_.Finish(std::string(42, ' ') + "-----", "\r");
+  return Write_Houses(report_, [this](int n) { House(n); }, std::string(42, ' ') + "-----", "\r");
 }
 
 void TReportWriter::House(int n) {
@@ -125,31 +88,9 @@ void TReportWriter::House(int n) {
       Ask("P" + ps + "_d.doc", n, 0, p, variant_, 0, 0, 0);
     }
     if (On(5) && p != 1 && p != 14) Ask("P" + ps + "_z.doc", 0, Point(p).Sign, p, variant_, 0, 0, 0);
-    for (const TFamily& f : kFamilies) {
-      if (!On(f.switch_number)) continue;
-      for (int q = p + 1; q <= 18; ++q) {
-        const std::uint32_t c = Aspect(p, q);
-        if (c != kNoAspect && In_Family(f, c))
-          Ask(std::string(f.prefix) + ps + ".doc", 0, 0, p, static_cast<int>(c), 0, 0, q);
-      }
-    }
-    if (On(11)) {
-      for (int k = 1; k <= 12; ++k) {
-        const std::uint32_t c = aspects_[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(30 + k)].AspectIndex;
-        if (c == 0 || c == 60 || c == 90 || c == 120 || c == 180)
-          Ask("A_P" + ps + "_k.doc", 0, 0, p, static_cast<int>(c), k, 0, 0);
-      }
-    }
-    if (On(12)) {
-      for (int row = 1; row <= 20; ++row) {
-        const TStarRow& r = v_.Star_Table_1[static_cast<std::size_t>(row)];
-        int point = 0, star = 0;
-        if (r[9] == " " || !Parse_Int(r[9], point) || point != p) continue;
-        if (!Parse_Int(r[8], star)) star = 0;
-        Ask("P" + ps + "_Star.doc", 0, 0, star, 0, 0, 0, p);
-        break;
-      }
-    }
+    Ask_Point_Aspects(report_, v_.Settings, aspects_, p);
+    if (On(11)) Ask_Cusp_Aspects(report_, aspects_, p, "A_P" + ps + "_k.doc");
+    if (On(12)) Ask_Point_Star(report_, v_.Star_Table_1, p);
     if (On(13) && !Point(p).Unavailable) {
       const int k = Find_Nakshatra(static_cast<int>(std::trunc(Point(p).Longitude)));
       Ask("P" + ps + "_naks.doc", 0, 0, p, 0, 0, 0, k);
@@ -173,9 +114,5 @@ int Find_Nakshatra(int degrees, std::string* name) {
 }
 
 bool Natal_Report(TChartPoints points, TAspectMatrix aspects, THouseNumbers houses) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  TReportWriter writer(points, aspects, houses);
-  const bool ok = writer.Write();
-  QApplication::restoreOverrideCursor();
-  return ok;
+  return With_Wait_Cursor([&] { return TReportWriter(points, aspects, houses).Write(); });
 }

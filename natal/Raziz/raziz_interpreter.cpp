@@ -239,44 +239,27 @@ TElementsNatalForm::TElementsNatalForm(QWidget* parent) : TInterpreterSwitchForm
 
 // ---------------------------------------------------------------- menu
 
-std::vector<TMenuEntry> TNatal2Form::Entries(TNatal2Form* self) {
-  static const std::pair<const char*, int> buttons[15] = {
-      {"Символы и атрибутика солнечного знака", 5},
-      {"Солнце в знаках зодиака", 11},
-      {"Куспиды домов в знаках Зодиака", 1},
-      {"Планеты и другие элементы в домах", 2},
-      {"Планеты и другие элементы в знаках Зодиака", 3},
-      {"Альмутены домов в домах гороскопа", 4},
-      {"Мажорные аспекты планет", 6},
-      {"Минорные аспекты планет", 12},
-      {"Творческие аспекты", 13},
-      {"Кармические аспекты", 14},
-      {"Аспекты планет и других элементов к куспидам домов", 15},
-      {"Неподвижные звезды", 7},
-      {"Лунные стоянки (накшатры)", 8},
-      {"Астероиды Церера, Паллада, Юнона, Веста  в домах и знаках", 9},
-      {"Транснептуновые (Уранианские) планеты в домах и знаках", 10}};
-  std::vector<TMenuEntry> entries;
-  for (const auto& [caption, n] : buttons) {
-    const int picker = n;
-    entries.push_back({QString::fromUtf8(caption), [self, picker] { self->Picker(picker)->exec(); }, false, {}});
-  }
-  entries.push_back({QStringLiteral("Настройка интерпретатора"), [self] { self->Elements()->exec(); }, true,
-                     QStringLiteral("color: blue; font-weight: bold;")});
-  return entries;
+TInterpreterMenuConfig Natal_Menu_Config() {
+  TInterpreterMenuConfig c;
+  c.caption = QStringLiteral("   Редактирование элементов интерпретатора радикса");
+  c.pickers = Menu_Pickers({{"Символы и атрибутика солнечного знака", 5},
+                            {"Солнце в знаках зодиака", 11},
+                            {"Куспиды домов в знаках Зодиака", 1},
+                            {"Планеты и другие элементы в домах", 2},
+                            {"Планеты и другие элементы в знаках Зодиака", 3},
+                            {"Альмутены домов в домах гороскопа", 4},
+                            {"Мажорные аспекты планет", 6},
+                            {"Минорные аспекты планет", 12},
+                            {"Творческие аспекты", 13},
+                            {"Кармические аспекты", 14},
+                            {"Аспекты планет и других элементов к куспидам домов", 15},
+                            {"Неподвижные звезды", 7},
+                            {"Лунные стоянки (накшатры)", 8},
+                            {"Астероиды Церера, Паллада, Юнона, Веста  в домах и знаках", 9},
+                            {"Транснептуновые (Уранианские) планеты в домах и знаках", 10}});
+  c.table = Natw_Table;
+  c.switches = Elements_Natal_Config;
+  return c;
 }
 
-TNatal2Form::TNatal2Form(QWidget* parent)
-    : TPickerMenuForm(QStringLiteral("   Редактирование элементов интерпретатора радикса"), Entries(this), 790,
-                      parent) {}
-
-TTextPickerForm* TNatal2Form::Picker(int n) {
-  auto& p = pickers_.at(static_cast<std::size_t>(n));
-  if (!p) p = new TTextPickerForm(Natw_Table(n), this);
-  return p;
-}
-
-TElementsNatalForm* TNatal2Form::Elements() {
-  if (!elements_) elements_ = new TElementsNatalForm(this);
-  return elements_;
-}
+TNatal2Form::TNatal2Form(QWidget* parent) : TInterpreterMenuForm(Natal_Menu_Config(), parent) {}

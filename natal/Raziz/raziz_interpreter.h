@@ -3,12 +3,7 @@
 // report's fifteen section switches.
 #pragma once
 
-#include <QDialog>
-#include <array>
-#include <memory>
-#include <vector>
-
-#include "picker_menu.h"
+#include "interpreter_menu.h"
 #include "switch_window.h"
 #include "text_picker.h"
 
@@ -25,17 +20,12 @@ class TElementsNatalForm : public TInterpreterSwitchForm {
   explicit TElementsNatalForm(QWidget* parent = nullptr);
 };
 
-class TNatal2Form : public TPickerMenuForm {
+// The menu of the pickers and the switch window.
+TInterpreterMenuConfig Natal_Menu_Config();
+
+class TNatal2Form : public TInterpreterMenuForm {
   Q_OBJECT
 
  public:
   explicit TNatal2Form(QWidget* parent = nullptr);
-  // The picker TNatwNForm (made on first use).
-  TTextPickerForm* Picker(int n);
-  TElementsNatalForm* Elements();
-
- private:
-  static std::vector<TMenuEntry> Entries(TNatal2Form* self);
-  std::array<TTextPickerForm*, 16> pickers_{};
-  TElementsNatalForm* elements_ = nullptr;
 };

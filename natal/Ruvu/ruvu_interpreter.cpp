@@ -136,37 +136,21 @@ TElementsRuvuForm::TElementsRuvuForm(QWidget* parent) : TInterpreterSwitchForm(E
 
 // ---------------------------------------------------------------- menu
 
-std::vector<TMenuEntry> TRuvu2Form::Entries(TRuvu2Form* self) {
-  static const std::pair<const char*, int> buttons[9] = {{"Куспиды домов в знаках Зодиака", 1},
-                                                         {"Планеты и другие элементы в домах", 2},
-                                                         {"Планеты и другие элементы в знаках Зодиака", 3},
-                                                         {"Альмутены домов в домах гороскопа", 4},
-                                                         {"Мажорные аспекты планет", 6},
-                                                         {"Минорные аспекты планет", 12},
-                                                         {"Творческие аспекты", 13},
-                                                         {"Кармические аспекты", 14},
-                                                         {"Неподвижные звезды", 7}};
-  std::vector<TMenuEntry> entries;
-  for (const auto& [caption, n] : buttons) {
-    const int picker = n;
-    entries.push_back({QString::fromUtf8(caption), [self, picker] { self->Picker(picker)->exec(); }, false, {}});
-  }
-  entries.push_back({QStringLiteral("Настройка интерпретатора"), [self] { self->Elements()->exec(); }, true,
-                     QStringLiteral("color: blue; font-weight: bold;")});
-  return entries;
+TInterpreterMenuConfig Ruvu_Menu_Config() {
+  TInterpreterMenuConfig c;
+  c.caption = QStringLiteral("   Редактирование элементов интерпретатора гороскопа брака");
+  c.pickers = Menu_Pickers({{"Куспиды домов в знаках Зодиака", 1},
+                            {"Планеты и другие элементы в домах", 2},
+                            {"Планеты и другие элементы в знаках Зодиака", 3},
+                            {"Альмутены домов в домах гороскопа", 4},
+                            {"Мажорные аспекты планет", 6},
+                            {"Минорные аспекты планет", 12},
+                            {"Творческие аспекты", 13},
+                            {"Кармические аспекты", 14},
+                            {"Неподвижные звезды", 7}});
+  c.table = Ruvu_Table;
+  c.switches = Elements_Ruvu_Config;
+  return c;
 }
 
-TRuvu2Form::TRuvu2Form(QWidget* parent)
-    : TPickerMenuForm(QStringLiteral("   Редактирование элементов интерпретатора гороскопа брака"), Entries(this),
-                      790, parent) {}
-
-TTextPickerForm* TRuvu2Form::Picker(int n) {
-  auto& p = pickers_.at(static_cast<std::size_t>(n));
-  if (!p) p = new TTextPickerForm(Ruvu_Table(n), this);
-  return p;
-}
-
-TElementsRuvuForm* TRuvu2Form::Elements() {
-  if (!elements_) elements_ = new TElementsRuvuForm(this);
-  return elements_;
-}
+TRuvu2Form::TRuvu2Form(QWidget* parent) : TInterpreterMenuForm(Ruvu_Menu_Config(), parent) {}

@@ -3,10 +3,7 @@
 // report's nine section switches.
 #pragma once
 
-#include <array>
-#include <vector>
-
-#include "picker_menu.h"
+#include "interpreter_menu.h"
 #include "switch_window.h"
 #include "text_picker.h"
 
@@ -23,17 +20,12 @@ class TElementsRuvuForm : public TInterpreterSwitchForm {
   explicit TElementsRuvuForm(QWidget* parent = nullptr);
 };
 
-class TRuvu2Form : public TPickerMenuForm {
+// The menu of the pickers and the switch window.
+TInterpreterMenuConfig Ruvu_Menu_Config();
+
+class TRuvu2Form : public TInterpreterMenuForm {
   Q_OBJECT
 
  public:
   explicit TRuvu2Form(QWidget* parent = nullptr);
-  // The picker TRuvu_NForm (made on first use).
-  TTextPickerForm* Picker(int n);
-  TElementsRuvuForm* Elements();
-
- private:
-  static std::vector<TMenuEntry> Entries(TRuvu2Form* self);
-  std::array<TTextPickerForm*, 15> pickers_{};
-  TElementsRuvuForm* elements_ = nullptr;
 };

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "keyed_text.h"
+#include "mainvar7.h"
 
 class TReportFile {
  public:
@@ -51,3 +53,37 @@ int Ruler_Variant(std::int32_t score);
 // The finished report shown: its line ends made CR LF, then the text editor
 // opened on it. False (after an error box) when either step fails.
 bool Show_Report(const std::string& main_dir, const std::string& report);
+
+// Whether the report section of switch n (1..18) is on in the settings.
+bool Report_Switch_On(const TChartSettings& settings, int n);
+
+// The first header line of a report on one person: name, date, time, place.
+std::string Report_Person_Line(const TInData& person);
+
+// The sign of each cusp (entries 31..42 of the points) and the ruler of each
+// house by the settings' sign rulers (0 for a cusp without a sign).
+void Fill_House_Rulers(const TChartPoints& points, const TChartSettings& settings, THouseRulers& rulers,
+                       TCuspSigns* cusp_signs = nullptr);
+
+// The aspects of point p with the later points p + 1..18, family by family
+// whose switch is on: 7 major (A_P), 8 minor (MA_P), 9 creative (TA_P),
+// 10 karmic (KA_P); each the record (0, 0, p, code, 0, 0, q) of the
+// family's file prefix + p + ".doc".
+void Ask_Point_Aspects(TReportFile& report, const TChartSettings& settings, const TAspectMatrix& aspects, int p);
+
+// The major aspects (conjunction, sextile, square, trine, opposition) of
+// point p with the cusps 1..12: the record (0, 0, p, code, cusp, 0, 0) of
+// `file`.
+void Ask_Cusp_Aspects(TReportFile& report, const TAspectMatrix& aspects, int p, const std::string& file);
+
+// The fixed star on point p by the chart's star table: the record
+// (0, 0, star, 0, 0, 0, p) of "P" + p + "_Star.doc", the first row only.
+void Ask_Point_Star(TReportFile& report, const TStarTable& stars, int p);
+
+// The houses 1..12 written one by one by `house` (events processed between
+// them) while no lookup has failed, then the closing line.
+bool Write_Houses(TReportFile& report, const std::function<void(int house)>& house, const std::string& closing,
+                  const std::string& line_end);
+
+// `write` run under the wait cursor; its result.
+bool With_Wait_Cursor(const std::function<bool()>& write);
