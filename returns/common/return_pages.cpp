@@ -95,10 +95,14 @@ bool Print_Grid_Page(const TGridPageLayout& l, const TChartPoints& return_points
                      const TChartPoints& natal_points, const TAspectMatrix& matrix, int body, int angle,
                      int print_kind) {
   TMainvar7& v = Mainvar7();
-  const QString job = l.solar_header_title.isEmpty() ? Cycle_Page_Title(body, angle) : l.solar_header_title;
+  const QString job = l.header                        ? l.job_title
+                      : l.solar_header_title.isEmpty() ? Cycle_Page_Title(body, angle)
+                                                       : l.solar_header_title;
   if (!Printer().Begin_Doc(job)) return false;
   Get_Printer_Scale(v.Page_Width_Cm, v.Page_Height_Cm, v.Dots_Per_Cm_X, v.Dots_Per_Cm_Y);
-  if (l.solar_header_title.isEmpty())
+  if (l.header)
+    l.header();
+  else if (l.solar_header_title.isEmpty())
     Print_Cycle_Header(v.Person_1, v.Person_3, body, angle);
   else
     Print_Return_Header(v.Person_1, v.Person_3, l.solar_header_title);
@@ -109,7 +113,7 @@ bool Print_Grid_Page(const TGridPageLayout& l, const TChartPoints& return_points
   const auto row_y = [&](int r) { return l.first_row + 0.52 * (r - 1); };
 
   Text(l.title, l.title_x, l.title_y, 12, Font_Bold | Font_Italic);
-  if (!l.caption.isEmpty()) Text(l.caption, l.caption_x, l.caption_y, 9);
+  if (!l.caption.isEmpty()) Text(l.caption, l.caption_x, l.caption_y, l.caption_size, l.caption_style);
   // Frame.
   Rule(2, Color_Black, 1, l.top, 19.05, l.top);
   Rule(2, Color_Black, 1, l.bottom, 19.05, l.bottom);
@@ -125,7 +129,8 @@ bool Print_Grid_Page(const TGridPageLayout& l, const TChartPoints& return_points
     if (r <= 31)
       Text(Glyph_Char(Point_Glyphs[r]), 1.3, row_y(r) + 0.05, 12, Font_Regular, Glyph_Font_Name);
     else
-      Text(Q(std::string(Cusp_Labels_Print[r - 31])), 1.2, row_y(r) + (aspects ? 0.05 : 0.15), 10);
+      Text(Q(std::string(Cusp_Labels_Print[r - 31])), 1.2, row_y(r) + l.numeral_dy.value_or(aspects ? 0.05 : 0.15),
+           10);
   }
   // Cells.
   for (int r = 1; r <= 43; ++r) {
@@ -140,6 +145,7 @@ bool Print_Grid_Page(const TGridPageLayout& l, const TChartPoints& return_points
         Text(Glyph_Char(Aspect_Glyphs[cell.AspectIndex]), Column_X(k), row_y(r), 15, Font_Regular, Glyph_Font_Name,
              colour);
       } else {
+        if (l.blank_diagonal && k == r) continue;
         double d = std::fabs(columns[k - 1].Longitude - return_points[r - 1].Longitude);
         if (d > 180) d = 360 - d;
         Text(QString::asprintf("%5.1f", d), Column_X(k) - 0.1, row_y(r) + 0.2, 6);

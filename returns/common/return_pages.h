@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <optional>
 
 #include "mainvar7.h"
 #include "paint_types.h"
@@ -35,6 +37,16 @@ struct TGridPageLayout {
   TColor grid_colour = Color_Aqua;  // the lines over the aspect cells
   // The solar page header with this title instead of the cycle header.
   QString solar_header_title;
+  // A header of the program's own instead of both, and the print job's name.
+  std::function<void()> header;
+  QString job_title;
+  int caption_size = 9;
+  TFontStyles caption_style = Font_Regular;
+  // The cusp numerals of the row heads stand this far below the row's y;
+  // unset: 0.05 on the aspect pages, 0.15 on the distance pages.
+  std::optional<double> numeral_dy;
+  // A distance page of one chart leaves a point against itself blank.
+  bool blank_diagonal = false;
 };
 
 // The layouts of the shared pages.

@@ -19,6 +19,26 @@ void Disc(TCanvas& canvas, int cx, int cy, int r) {
 
 }  // namespace
 
+TDoubleWheelGeometry Transit_Wheel_Geometry() {
+  TDoubleWheelGeometry g;
+  g.zodiac_inner = 0.89;
+  g.aspect_circle = 0.30;
+  g.sign_inset = 12;
+  g.outer_dot = 1;
+  g.inner_slot_start = 3;
+  g.outer_numeral_offset = 4;
+  g.outer_degree_offset = 9;
+  g.inner_degree_offset = 9;
+  g.legend_1 = QStringLiteral("Внутренний круг -");
+  g.legend_2 = QStringLiteral("дома и планеты");
+  g.legend_3 = QStringLiteral("транзитов");
+  g.legend_font = TFontSpec{QStringLiteral("System"), 10, Font_Regular, Color_Black};
+  g.legend_box = QRect(QPoint(5, 5), QPoint(140, 67));
+  g.legend_at = QPoint(10, 12);
+  g.legend_step = 17;
+  return g;
+}
+
 void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWheelGeometry& G,
                        const TDoubleWheelCharts& C, bool DrawInnerAspects, bool DrawCrossAspects,
                        int GlyphSize, bool Draw, const TChartSettings& S) {
@@ -38,13 +58,16 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
     return S.Shown_Point_Set.test(p) && !pts[p - 1].Unavailable;
   };
 
-  if (!G.legend_1.isEmpty() || !G.legend_2.isEmpty()) {
-    Canvas.font = TFontSpec{QStringLiteral("Arial"), 11, Font_Regular, Color_Black};
+  if (!G.legend_1.isEmpty() || !G.legend_2.isEmpty() || !G.legend_3.isEmpty()) {
+    Canvas.font = G.legend_font;
     Canvas.pen = TPen{Color_Black, 1, TPenStyle::Solid};
     Canvas.brush = TBrush{Color_White, TBrushStyle::Solid};
-    Canvas.Rectangle(10, 10, 180, 55);
-    Canvas.Text_Out(20, 13, G.legend_1);
-    Canvas.Text_Out(20, 32, G.legend_2);
+    Canvas.Rectangle(G.legend_box.left(), G.legend_box.top(), G.legend_box.right(), G.legend_box.bottom());
+    int y = G.legend_at.y();
+    for (const QString* line : {&G.legend_1, &G.legend_2, &G.legend_3}) {
+      if (!line->isEmpty()) Canvas.Text_Out(G.legend_at.x(), y, *line);
+      y += G.legend_step;
+    }
   }
 
   Canvas.pen = TPen{Color_Black, 1, TPenStyle::Solid};
@@ -60,7 +83,7 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
   for (int k = 1; k <= 12; ++k) {
     const double a = angle_of(30.0 * (k - 1));
     Canvas_Polar_Line(cx, cy, r90, a, r99, a, 1, Color_Black, TPenStyle::Solid, Canvas);
-    Canvas_Polar_Text(cx, cy, r99 - 16, Wheel_Offset(style, a, 4), Glyph_Char(Sign_Glyphs[k]),
+    Canvas_Polar_Text(cx, cy, r99 - G.sign_inset, Wheel_Offset(style, a, 4), Glyph_Char(Sign_Glyphs[k]),
                       sign_font, Canvas, 1);
   }
 
@@ -70,9 +93,9 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
     if (out[kVertexEntry + k].Unavailable) continue;
     const double a = angle_of((*C.outer_cusps)[k]);
     Canvas_Polar_Line(cx, cy, r61, a, r90, a, wide(k), Color_Black, TPenStyle::Solid, Canvas);
-    Canvas_Polar_Text(cx, cy, r90 - 10, Wheel_Offset(style, a, 3), QString::fromLatin1(kNumerals[k]),
+    Canvas_Polar_Text(cx, cy, r90 - 10, Wheel_Offset(style, a, G.outer_numeral_offset), QString::fromLatin1(kNumerals[k]),
                       TFontSpec{QStringLiteral("Arial"), 9, Font_Regular, Color_Black}, Canvas, 1);
-    Canvas_Polar_Text(cx, cy, r90 - 10, Wheel_Offset(style, a, 7),
+    Canvas_Polar_Text(cx, cy, r90 - 10, Wheel_Offset(style, a, G.outer_degree_offset),
                       QString::number(out[kVertexEntry + k].SignDeg1),
                       TFontSpec{QStringLiteral("Arial"), 8, Font_Regular, Color_Black}, Canvas, 1);
   }
@@ -83,7 +106,7 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
     if (!shown(p, out)) continue;
     const double a = angle_of(out[p - 1].Longitude);
     Canvas.pen = TPen{Color_Blue, 1, TPenStyle::Solid};
-    Canvas_Polar_Dot(cx, cy, r61, 2, a, Color_Blue, Canvas);
+    Canvas_Polar_Dot(cx, cy, r61, G.outer_dot, a, Color_Blue, Canvas);
     Canvas_Polar_Dot(cx, cy, r25, 1, a, Color_Blue, Canvas);
     double sa = a;
     int sr = r61;
@@ -100,7 +123,7 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
     Canvas_Polar_Dot(cx, cy, r53, 1, a, Color_Red, Canvas);
     double sa = a;
     int sr = r53;
-    Find_Slot_From_Outer(r25 - 3, r53 - 13, G.sectors, a, 2, inner_table, sa, sr);
+    Find_Slot_From_Outer(r25 + G.inner_slot_start, r53 - 13, G.sectors, a, 2, inner_table, sa, sr);
     Canvas_Point_Glyph(in, cx, cy, sr, sa, p, Canvas, GlyphSize, Color_Red, 2);
     Canvas_Polar_Line(cx, cy, r53 - 4, a, r61 + 4, a, 1, Color_Red, TPenStyle::Solid, Canvas);
     Canvas_Polar_Line(cx, cy, r25 - 4, a, r25 + 4, a, 1, Color_Red, TPenStyle::Solid, Canvas);
@@ -117,7 +140,7 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
     Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, 4), QString::fromLatin1(kNumerals[k]),
                       TFontSpec{QStringLiteral("Arial"), 9, Font_Regular, Color_Black}, Canvas,
                       numeral_mode);
-    Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, 8),
+    Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, G.inner_degree_offset),
                       QString::number(in[kVertexEntry + k].SignDeg1),
                       TFontSpec{QStringLiteral("Arial"), 8, Font_Regular, Color_Black}, Canvas,
                       numeral_mode);

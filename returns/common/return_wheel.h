@@ -6,6 +6,8 @@
 // parameters, so every double wheel is this one routine.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include "canvas.h"
@@ -20,13 +22,30 @@ struct TDoubleWheelGeometry {
   double aspect_circle = 0.25; // aspect chords run between points on this circle
   double centre_disc = 0.04;
   int sectors = 50;            // glyph slot sectors per band
-  // Legend in the top left corner (two lines; empty lines draw no legend).
+  int sign_inset = 16;         // sign glyphs this many pixels inside the outer edge
+  int outer_dot = 2;           // radius of the outer points' dots on the outer band's inner edge
+  // The inner band's glyph slots start this many pixels outside the aspect circle.
+  int inner_slot_start = -3;
+  // Angle offsets (degrees) of the outer cusps' numerals and degrees and of
+  // the inner cusps' degrees.
+  double outer_numeral_offset = 3, outer_degree_offset = 7, inner_degree_offset = 8;
+  // Legend in the top left corner: up to three lines (empty lines draw no
+  // legend) in a box, the first line at legend_at, one line every legend_step.
   QString legend_1 = QStringLiteral("Внутренний круг - ");
   QString legend_2 = QStringLiteral("планеты обращения");
+  QString legend_3;
+  TFontSpec legend_font{QStringLiteral("Arial"), 11, Font_Regular, Color_Black};
+  QRect legend_box{QPoint(10, 10), QPoint(180, 55)};
+  QPoint legend_at{20, 13};
+  int legend_step = 19;
 };
 
 // The wheel of the return programs.
 inline TDoubleWheelGeometry Return_Wheel_Geometry() { return {}; }
+
+// The wheel of the transit chart: the natal chart outside, the transits
+// inside, a wider aspect circle and a three-line legend.
+TDoubleWheelGeometry Transit_Wheel_Geometry();
 
 struct TDoubleWheelCharts {
   const TChartPoints* inner_points = nullptr;  // drawn red, inner band
