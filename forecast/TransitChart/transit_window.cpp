@@ -21,6 +21,7 @@
 #include "chart.h"
 #include "chart_pages.h"
 #include "chart_wheel.h"
+#include "dialog_frame.h"
 #include "draw_grid.h"
 #include "glyph_font.h"
 #include "grid_cells.h"
@@ -167,11 +168,9 @@ QWidget* TZ_TransitChartForm::Build_Panel() {
 void TZ_TransitChartForm::Build() {
   // Size from the screen, fitted to its free area and centred.
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect full = screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
-  const QRect avail = screen ? screen->availableGeometry() : full;
+  const QSize full = screen ? screen->geometry().size() : QSize(1024, 768);
   const TWindowSize size = Screen_Window_Size(full.width(), full.height());
-  resize(std::min(size.width, avail.width()), std::max(400, std::min(size.height, avail.height() - 30)));
-  move(avail.left() + (avail.width() - width()) / 2, avail.top() + std::max(0, (avail.height() - height()) / 2));
+  Fit_And_Center(this, size.width, size.height);
 
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(13);
