@@ -142,10 +142,10 @@ bool Aspect_Pen(int code, const TChartSettings& settings, TPen& pen) {
   return true;
 }
 
-void Print_Ephemeris_Row(const TChartPoints& points, int point, double name_x, double glyph_x, double mark_x,
-                         double lon_x, double y, double glyph_dy, double text_dy, bool with_mark) {
+void Print_Ephemeris_Row(const TChartPoints& points, int point, int name_size, double name_x, double glyph_x,
+                         double mark_x, double lon_x, double y, double glyph_dy, double text_dy, bool with_mark) {
   const TChartPoint& p = points[point - 1];
-  Glyphs(Q(Point_Names[point - 1]), name_x, y + 0.1, 9);
+  Glyphs(Q(Point_Names[point - 1]), name_x, y + 0.1, name_size);
   Glyphs(G(Point_Glyphs[point]), glyph_x, y + glyph_dy, 12, Font_Bold);
   if (with_mark && p.Speed < 0) Glyphs(G(Retrograde_Mark_Code), mark_x, y + text_dy, 11);
   Glyphs(Point_Lon_Text(p), lon_x, y + text_dy, 11);
@@ -239,14 +239,24 @@ bool Print_Chart_Page(const TChartPoints& Points, const TInData& Data, const TAs
   Print_Rectangle(1.7, y0 - 0.2, 15.5, y0 + 5.2);
   Rule(1, 6, y0 - 0.2, 6, y0 + 5.2);
   Rule(1, 11, y0 - 0.2, 11, y0 + 5.2);
+  // The names are printed at 9 points, smaller where a column's longest name
+  // would run into the glyphs beside it.
+  const auto name_size = [](int first, int last, double name_x, double glyph_x) {
+    std::vector<QString> names;
+    for (int point = first; point <= last; ++point) names.push_back(Q(Point_Names[point - 1]));
+    return Print_Fitting_Size(names, Glyph_Font_Name, 9, 6, glyph_x - name_x - 0.1);
+  };
+  const int size_1 = name_size(1, 10, 1.8, 3.25);
+  const int size_2 = name_size(11, 20, 6.1, 8.2);
+  const int size_3 = name_size(21, 31, 11.1, 12.55);
   for (int r = 1; r <= 10; ++r) {
     const double y = y0 + 0.5 * (r - 1);
-    Print_Ephemeris_Row(Points, r, 1.8, 3.25, 3.65, 4.0, y, 0, 0, true);
-    Print_Ephemeris_Row(Points, 10 + r, 6.1, 8.2, 8.65, 9.0, y, 0, 0, true);
+    Print_Ephemeris_Row(Points, r, size_1, 1.8, 3.25, 3.65, 4.0, y, 0, 0, true);
+    Print_Ephemeris_Row(Points, 10 + r, size_2, 6.1, 8.2, 8.65, 9.0, y, 0, 0, true);
   }
   for (int r = 1; r <= 11; ++r) {
     const double y = y0 + 0.437 * (r - 1);
-    Print_Ephemeris_Row(Points, 20 + r, 11.1, 12.55, 13.05, 13.5, y, 0.02, 0.1, r <= 10);
+    Print_Ephemeris_Row(Points, 20 + r, size_3, 11.1, 12.55, 13.05, 13.5, y, 0.02, 0.1, r <= 10);
   }
 
   // House block beside it.

@@ -3,6 +3,7 @@
 #include "text_codec.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <cmath>
 
 namespace {
@@ -103,6 +104,31 @@ void Print_Text(const QString& Text, const QString& FontName, int Size, double X
                 TColor FontColor, TColor BrushColor, TBrushStyle BrushStyle) {
   Set_Text_State(FontName, Size, Style, FontColor, BrushColor, BrushStyle);
   Printer().Text_Out(Cm_To_Dots_X(X), Cm_To_Dots_Y(Y), Text);
+}
+
+double Print_Text_Width_Cm(const QString& Text, const QString& FontName, int Size, TFontStyles Style) {
+  // Measured at a large pixel size, where hinting no longer rounds the
+  // advances, and scaled to the printed size: 72 points to the inch.
+  constexpr int kMeasurePixels = 720;
+  QFont font = Make_QFont({FontName, Size, Style, Color_Black});
+  font.setPixelSize(kMeasurePixels);
+  const double points = QFontMetricsF(font).horizontalAdvance(Text) * Size / kMeasurePixels;
+  return points * 2.54 / 72.0;
+}
+
+int Print_Fitting_Size(const std::vector<QString>& Texts, const QString& FontName, int Size, int MinSize,
+                       double WidthCm, TFontStyles Style) {
+  for (int size = Size; size > MinSize; --size) {
+    bool fits = true;
+    for (const QString& text : Texts) {
+      if (Print_Text_Width_Cm(text, FontName, size, Style) > WidthCm) {
+        fits = false;
+        break;
+      }
+    }
+    if (fits) return size;
+  }
+  return MinSize;
 }
 
 void Print_Line(int Width, TColor Color, TPenStyle Style, double X1, double Y1, double X2, double Y2) {

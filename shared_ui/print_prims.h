@@ -21,6 +21,7 @@
 #include "printer.h"
 
 #include <QString>
+#include <vector>
 #include <iterator>
 #include <string>
 
@@ -61,6 +62,15 @@ int Cm_To_Dots_Y(double cm);
 // writes Text with its top-left corner at (X, Y).
 void Print_Text(const QString& Text, const QString& FontName, int Size, double X, double Y, TFontStyles Style,
                 TColor FontColor, TColor BrushColor, TBrushStyle BrushStyle);
+
+// The printed width in cm of a text in a font of Size points.
+double Print_Text_Width_Cm(const QString& Text, const QString& FontName, int Size, TFontStyles Style = Font_Regular);
+
+// The largest size from Size down to MinSize at which every one of Texts is at
+// most WidthCm wide (MinSize when none fits): a column of names keeps one size
+// and never runs into what is printed after it.
+int Print_Fitting_Size(const std::vector<QString>& Texts, const QString& FontName, int Size, int MinSize,
+                       double WidthCm, TFontStyles Style = Font_Regular);
 
 // Sets the pen and draws a line from (X1, Y1) to (X2, Y2).
 void Print_Line(int Width, TColor Color, TPenStyle Style, double X1, double Y1, double X2, double Y2);

@@ -6,6 +6,7 @@
 #include "print_prims.h"
 #include "printer.h"
 
+#include <QFontDatabase>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -523,6 +524,42 @@ TEST_F(ChartPageTest, EphemerisAndHouseBlocksUnderTheWheel) {
   EXPECT_EQ(xii->text, Q(House_Numerals[12]));
   EXPECT_EQ(xii->font.style, Font_Bold);
   EXPECT_TRUE(Text_At(17.0, y0 + 4.4 + 0.1));
+}
+
+// The names of the ephemeris block are printed in the glyph font, each column
+// at one size, and end before the glyph column beside them: "Меркурий",
+// "Колесо Фортуны" and "Сев.Лун.Узел" ran into their glyphs at 9 points.
+TEST_F(ChartPageTest, EphemerisNamesEndBeforeTheirGlyphs) {
+  ASSERT_GE(QFontDatabase::addApplicationFont(QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf")), 0);
+  // The measure itself, against the font's own advances: "Меркурий" is 9331
+  // units of 2048 in Liberation Sans (the Arial of this system) and in the
+  // glyph font's letters, 41.0 points at 9 points.
+  for (const QString& font : {QStringLiteral("Arial"), Glyph_Font_Name}) {
+    SCOPED_TRACE(font.toStdString());
+    EXPECT_NEAR(Print_Text_Width_Cm(QStringLiteral("Меркурий"), font, 9), 9331.0 / 2048 * 9 * 2.54 / 72, 0.01);
+  }
+  ASSERT_TRUE(Print());
+  const double y0 = 20.2;
+  struct TColumn {
+    int first, last;
+    double name_x, glyph_x, row_step;
+  };
+  for (const TColumn c : {TColumn{1, 10, 1.8, 3.25, 0.5}, TColumn{11, 20, 6.1, 8.2, 0.5},
+                          TColumn{21, 31, 11.1, 12.55, 0.437}}) {
+    int size = 0;
+    for (int point = c.first; point <= c.last; ++point) {
+      const TPrintRecord* name = Text_At(c.name_x, y0 + c.row_step * (point - c.first) + 0.1);
+      ASSERT_TRUE(name) << point;
+      EXPECT_EQ(name->text, Q(Point_Names[point - 1]));
+      EXPECT_EQ(name->font.name, Glyph_Font_Name);
+      if (size == 0) size = name->font.size;
+      EXPECT_EQ(name->font.size, size) << "one size in a column";
+      EXPECT_LE(c.name_x + Print_Text_Width_Cm(name->text, Glyph_Font_Name, name->font.size), c.glyph_x - 0.1)
+          << name->text.toStdString();
+    }
+    EXPECT_GE(size, 7) << "names stay readable";
+    EXPECT_LE(size, 9);
+  }
 }
 
 TEST_F(ChartPageTest, ARefusedHouseSystemPrintsNoCusps) {

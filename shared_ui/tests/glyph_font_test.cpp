@@ -24,10 +24,12 @@
 namespace {
 
 const QString kBuiltFont = QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf");
-#ifndef ORVALIS_DEJAVU_DIR
-#define ORVALIS_DEJAVU_DIR "/usr/share/fonts/truetype/dejavu"
+#ifndef ORVALIS_LIBERATION_SANS
+#define ORVALIS_LIBERATION_SANS "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"
 #endif
-const QString kDejaVu = QStringLiteral(ORVALIS_DEJAVU_DIR "/DejaVuSans.ttf");
+// The font the glyph font's letters, digits and punctuation come from; it has
+// the widths of Arial, the programs' text font.
+const QString kTextFont = QStringLiteral(ORVALIS_LIBERATION_SANS);
 
 void Ensure_App() {
   if (QCoreApplication::instance()) return;
@@ -123,9 +125,9 @@ class GlyphFontFileTest : public ::testing::Test {
     Ensure_App();
     ASSERT_TRUE(QFile::exists(kBuiltFont)) << "build the glyph_font target first";
     font_ = QRawFont(kBuiltFont, kPixels);
-    dejavu_ = QRawFont(kDejaVu, kPixels);
+    text_ = QRawFont(kTextFont, kPixels);
     ASSERT_TRUE(font_.isValid());
-    ASSERT_TRUE(dejavu_.isValid());
+    ASSERT_TRUE(text_.isValid());
   }
 
   // The outline of one character, empty when the font has none.
@@ -159,7 +161,7 @@ class GlyphFontFileTest : public ::testing::Test {
   }
 
   QRawFont font_;
-  QRawFont dejavu_;
+  QRawFont text_;
 };
 
 // Every character the glyph tables and the drawing code write in the glyph
@@ -196,14 +198,31 @@ TEST_F(GlyphFontFileTest, EveryTableCodeHasAGlyphWithAnOutline) {
 }
 
 // Text written in the glyph font (degrees and minutes, "Дома: ...", lot
-// names) reads as DejaVu Sans.
-TEST_F(GlyphFontFileTest, DigitsAndCyrillicLettersAreThoseOfDejaVu) {
+// names, the point names of the printed ephemeris) reads as the text font.
+TEST_F(GlyphFontFileTest, DigitsAndCyrillicLettersAreThoseOfTheTextFont) {
   std::vector<unsigned char> text = {'0', '1', '2', '5', '9', '-', '/', ':', '.', '(', ')'};
   for (int b = 0xC0; b <= 0xFF; ++b) text.push_back(static_cast<unsigned char>(b));
   for (unsigned char code : text) {
     SCOPED_TRACE(code);
     ASSERT_FALSE(Outline(font_, Char_Of(code)).isEmpty());
-    EXPECT_LT(Difference(Picture(font_, Char_Of(code)), Picture(dejavu_, Char_Of(code))), 0.01);
+    EXPECT_LT(Difference(Picture(font_, Char_Of(code)), Picture(text_, Char_Of(code))), 0.01);
+  }
+}
+
+// The printed ephemeris writes point names in the glyph font and places the
+// point's glyph where the same name ends in Arial; a wider name runs into the
+// glyph. Names written in the glyph font are exactly as wide as in the text
+// font.
+TEST_F(GlyphFontFileTest, NamesAreAsWideAsInTheTextFont) {
+  for (const char* name : {"Меркурий", "Колесо Фортуны", "Сев.Лун.Узел", "Прозерпина", "Дома: 1-12"}) {
+    SCOPED_TRACE(name);
+    const QString text = QString::fromUtf8(name);
+    auto advance = [&](const QRawFont& font) {
+      double sum = 0;
+      for (const QPointF& a : font.advancesForGlyphIndexes(font.glyphIndexesForString(text))) sum += a.x();
+      return sum;
+    };
+    EXPECT_NEAR(advance(font_), advance(text_), 0.5);
   }
 }
 
@@ -217,7 +236,7 @@ TEST_F(GlyphFontFileTest, SymbolCodesAreNotTheLettersOfTheirBytes) {
   for (unsigned char c : {0xAF, 0xB0, 0xB1, 0xB2}) symbols.insert(c);
   for (unsigned char code : symbols) {
     SCOPED_TRACE(code);
-    EXPECT_GT(Difference(Picture(font_, Char_Of(code)), Picture(dejavu_, Char_Of(code))), 0.005);
+    EXPECT_GT(Difference(Picture(font_, Char_Of(code)), Picture(text_, Char_Of(code))), 0.005);
   }
 }
 

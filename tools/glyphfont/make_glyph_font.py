@@ -5,12 +5,15 @@ The programs write glyph texts as code page 1251 bytes; each glyph of the font
 sits at the Unicode code point its byte decodes to. The astrological shapes
 come from Symbola where it has them and are drawn here where no free font
 has them (Proserpina, Selena, the Uranian points, the quintile, septile and
-novile families). Every other byte of the code page carries the DejaVu Sans
-letter it decodes to, so digits, punctuation and Cyrillic words written in
-the glyph font read as text.
+novile families). Every other byte of the code page carries the Liberation
+Sans letter it decodes to, so digits, punctuation and Cyrillic words written
+in the glyph font read as text, as wide as the same words in the programs'
+Arial texts (Liberation Sans has Arial's widths). The drawn monograms and
+fractions take their letters from DejaVu Sans.
 
 Runs under Debian's own python3, which has the fontforge module:
     /usr/bin/python3 make_glyph_font.py OUTPUT.ttf [--dejavu DIR] [--symbola FILE]
+                                                   [--liberation FILE]
 """
 
 import argparse
@@ -210,8 +213,9 @@ def arc_contour(cx, cy, rx, ry, a0, a1):
 # The glyph builder.
 
 class Builder:
-    def __init__(self, dejavu_dir, symbola_path):
+    def __init__(self, dejavu_dir, symbola_path, liberation_path):
         self.dv = open_quietly(os.path.join(dejavu_dir, "DejaVuSans.ttf"))
+        self.text_font = open_quietly(liberation_path)
         self.dvc = open_quietly(os.path.join(dejavu_dir, "DejaVuSansCondensed.ttf"))
         self.sym = open_quietly(symbola_path)
         f = fontforge.font()
@@ -224,7 +228,8 @@ class Builder:
         f.weight = "Regular"
         f.version = VERSION
         f.copyright = ("Astrological glyphs after Symbola (George Douros, free for any use); "
-                       "letters and digits from DejaVu Sans (Bitstream Vera licence); "
+                       "letters and digits from Liberation Sans (SIL Open Font License); "
+                       "monogram letters from DejaVu Sans (Bitstream Vera licence); "
                        "further glyphs drawn for this font.")
         for name in ("os2_winascent_add", "os2_windescent_add", "os2_typoascent_add",
                      "os2_typodescent_add", "hhea_ascent_add", "hhea_descent_add"):
@@ -256,14 +261,14 @@ class Builder:
 
     # -- sources ----------------------------------------------------------
     def text_glyph(self, byte):
-        """The DejaVu letter the byte decodes to, unchanged."""
+        """The text letter the byte decodes to, unchanged."""
         cp = cp1251(byte)
-        lay, width = source_layer(self.dv, cp)
+        lay, width = source_layer(self.text_font, cp)
         self.put(byte, lay, width, "text U+%04X" % cp)
 
     def text_as(self, byte, codepoint, what):
-        """A DejaVu glyph of another code point, unchanged."""
-        lay, width = source_layer(self.dv, codepoint)
+        """A text glyph of another code point, unchanged."""
+        lay, width = source_layer(self.text_font, codepoint)
         self.put(byte, lay, width, what)
 
     def symbol(self, byte, codepoint, box, what, font=None):
@@ -378,7 +383,7 @@ class Builder:
     def save(self, path):
         f = self.font
         space = f.createChar(0x20, "space")
-        space.width = self.dv[0x20].width
+        space.width = self.text_font[0x20].width
         tmp = path + ".tmp"
         f.generate(tmp, flags=("opentype", "no-FFTM-table"))
         os.replace(tmp, path)
@@ -652,8 +657,10 @@ def main():
     ap.add_argument("output")
     ap.add_argument("--dejavu", default="/usr/share/fonts/truetype/dejavu")
     ap.add_argument("--symbola", default="/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf")
+    ap.add_argument("--liberation",
+                    default="/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf")
     args = ap.parse_args()
-    b = Builder(args.dejavu, args.symbola)
+    b = Builder(args.dejavu, args.symbola, args.liberation)
     build(b)
     b.save(args.output)
 
