@@ -6,30 +6,14 @@
 
 #include "reloc_fixture.h"
 #include "reloc_interpreter.h"
+#include "picker_cases.h"
 #include "settings_file.h"
 
 using namespace reloc_test;
 
-namespace {
-
-TPickResult Pick(int picker, const std::vector<std::pair<int, int>>& clicks) {
-  const TTextPickerTable table = Rel_Table(picker);
-  TPickState state;
-  state.Clear(table.lists.size());
-  for (const auto& [list, item] : clicks) Pick_Item(table, state, list, item);
-  return Pick_Result(table, state);
-}
-
-}  // namespace
-
 TEST(RelocPickers, KeysAndFilesOfTheReportTexts) {
   Test_App();
-  const struct {
-    int picker;
-    std::vector<std::pair<int, int>> clicks;
-    TTextKeys keys;
-    const char* file;
-  } cases[] = {
+  picker_test::Expect_Keys_And_Files(Rel_Table, "T_RELOC\\", {
       {2, {{0, 0}, {1, 9}}, {10, 0, 1, 0, 0, 0, 0}, "P1_D.DOC"},
       {2, {{0, 10}, {1, 0}}, {1, 0, 11, 0, 0, 0, 0}, "P11_D.DOC"},
       // The south node in house V edits the north node's text of house XI,
@@ -45,23 +29,13 @@ TEST(RelocPickers, KeysAndFilesOfTheReportTexts) {
       {6, {{0, 4}, {1, 1}, {2, 1}}, {0, 0, 5, 60, 2, 0, 0}, "P5_K.DOC"},
       {7, {{0, 3}, {1, 6}}, {7, 0, 22, 0, 0, 0, 0}, "P22_D.DOC"},
       {8, {{0, 0}, {1, 11}}, {12, 0, 23, 0, 0, 0, 0}, "P23_D.DOC"},
-  };
-  for (const auto& c : cases) {
-    const TPickResult r = Pick(c.picker, c.clicks);
-    ASSERT_TRUE(r.ok) << c.picker << " " << r.missing.toStdString();
-    EXPECT_EQ(r.keys, c.keys) << c.picker << " " << c.file;
-    EXPECT_EQ(r.file, std::string("T_RELOC\\") + c.file) << c.picker;
-  }
+  });
   EXPECT_EQ(Rel_Table(6).lists[2].items.size(), 12);
 }
 
 TEST(RelocPickers, AMissingChoiceIsNamed) {
   Test_App();
-  const struct {
-    int picker;
-    std::vector<std::pair<int, int>> clicks;
-    const char* missing;
-  } cases[] = {
+  picker_test::Expect_Missing(Rel_Table, {
       {2, {{0, 0}}, "дом"},
       {3, {{1, 0}}, "планету"},
       {4, {{1, 3}}, "дом"},
@@ -69,12 +43,7 @@ TEST(RelocPickers, AMissingChoiceIsNamed) {
       {6, {{0, 0}, {2, 3}}, "аспект"},
       {6, {{0, 0}, {1, 3}}, "куспид"},
       {7, {}, "планету, дом"},
-  };
-  for (const auto& c : cases) {
-    const TPickResult r = Pick(c.picker, c.clicks);
-    EXPECT_FALSE(r.ok) << c.picker;
-    EXPECT_EQ(r.missing.toStdString(), c.missing) << c.picker;
-  }
+  }, true);
 }
 
 class RelocSettingsTest : public TMainFolder {};

@@ -7,11 +7,14 @@
 #include <QPushButton>
 #include <swephexp.h>
 
+#include "natal_window_support.h"
 #include "printer.h"
 #include "reloc_fixture.h"
 #include "reloc_window.h"
 
 using namespace reloc_test;
+
+using namespace natal_window_test;
 
 namespace {
 
@@ -39,11 +42,7 @@ class RelocWindowTest : public TMainFolder {
     TZ_RelocForm::Set_Season_Chooser({});
     TMainFolder::TearDown();
   }
-  std::unique_ptr<TZ_RelocForm> Open() {
-    auto w = std::make_unique<TZ_RelocForm>();
-    w->show();
-    return w;
-  }
+  std::unique_ptr<TZ_RelocForm> Open() { return Open_Window<TZ_RelocForm>(); }
   bool accept_ = true;
   bool summer_ = true;
   std::string zone_ = "5";
@@ -154,16 +153,7 @@ TEST_F(RelocWindowTest, EveryPrintButtonPrintsOnePage) {
   auto w = Open();
   w->Choose_Place_Click();
   TRecordingPrinter printer;
-  void (TNatalMainWindow::*buttons[])() = {
-      &TNatalMainWindow::BitBtn39Click, &TNatalMainWindow::BitBtn36Click, &TNatalMainWindow::BitBtn17Click,
-      &TNatalMainWindow::BitBtn15Click, &TNatalMainWindow::BitBtn26Click, &TNatalMainWindow::BitBtn20Click,
-      &TNatalMainWindow::BitBtn24Click, &TNatalMainWindow::BitBtn21Click, &TNatalMainWindow::BitBtn16Click};
-  int i = 0;
-  for (auto click : buttons) {
-    const int before = printer.jobs_ended;
-    ((*w).*click)();
-    EXPECT_EQ(printer.jobs_ended - before, 1) << i++;
-  }
+  EXPECT_EQ(Print_Jobs_Of_Each_Button(*w, printer), std::vector<int>(9, 1));
   printer.Clear();
   w->BitBtn39Click();
   EXPECT_NE(printer.Find_Text(QStringLiteral("ГОРОСКОП РЕЛОКАЦИИ")), nullptr);

@@ -6,20 +6,17 @@
 
 #include "reloc_fixture.h"
 #include "relocation_report.h"
+#include "report_test_support.h"
 #include "settings_file.h"
 
 using namespace reloc_test;
 
 namespace {
 
-std::string Cp1251(const std::string& utf8) {
-  std::string bytes;
-  EXPECT_TRUE(Utf8_To_Cp1251(utf8, bytes));
-  return bytes;
-}
-std::string Body(const std::string& text) { return text + "\r\nтекст\r\n"; }
-// A record's addition: LF and '@' become blanks, then three CR LF.
-std::string Added(const std::string& text) { return Cp1251(text + "\r текст\r  \r\n\r\n\r\n"); }
+using namespace report_test;
+
+// A record's addition, closed by three CR LF.
+std::string Added(const std::string& text) { return Added_Body(Body(text), TRecordClosing::Three_Crlf); }
 
 class RelocationReportTest : public TMainFolder {
  protected:
@@ -27,10 +24,7 @@ class RelocationReportTest : public TMainFolder {
     TMainFolder::SetUp();
     if (HasFatalFailure()) return;
     TMainvar7& v = Mainvar7();
-    v.Main_Dir = main_;
-    v.Sys_Dir = sys_;
-    v.Texts_File = main_ + "Texts\\Reloc.txt";
-    v.Settings = Default_Settings("Set_Relo.dat");
+    Set_Report_Program(v, main_, sys_, main_ + "Texts\\Reloc.txt", "Set_Relo.dat");
     v.Person_3 = Known_Person();
     v.Person_1 = Known_Person();
     v.Person_1.PlaceName = "Омск";
@@ -53,16 +47,9 @@ class RelocationReportTest : public TMainFolder {
     }
   }
   static void Place_Point(int p, double lon) {
-    for (int slot : {1, 2}) {
-      TChartPoint& point = Mainvar7().Charts[static_cast<std::size_t>(slot)].Points[static_cast<std::size_t>(p - 1)];
-      point.Longitude = lon;
-      point.Sign = static_cast<int>(lon / 30.0) + 1;
-    }
+    for (int slot : {1, 2}) report_test::Place_Point(Mainvar7().Charts[static_cast<std::size_t>(slot)].Points, p, lon);
   }
-  static void Switches_Only(std::initializer_list<int> on) {
-    for (int i = 1; i <= 18; ++i) Mainvar7().Settings.Interp_Options[static_cast<std::size_t>(i)] = 0;
-    for (int i : on) Mainvar7().Settings.Interp_Options[static_cast<std::size_t>(i)] = 1;
-  }
+  static void Switches_Only(std::initializer_list<int> on) { report_test::Switches_Only(Mainvar7().Settings, on); }
   void Text_File(const std::string& name, const std::string& records) { Write_Bytes(main_ + "T_RELOC/" + name, records); }
   std::string Run() {
     EXPECT_TRUE(Relocation_Report());

@@ -10,33 +10,14 @@
 
 #include "raziz_fixture.h"
 #include "raziz_interpreter.h"
+#include "picker_cases.h"
 #include "settings_file.h"
 
 using namespace raziz_test;
 
-namespace {
-
-TPickResult Pick(int picker, std::initializer_list<std::pair<int, int>> clicks) {
-  TTextPickerTable table = Natw_Table(picker);
-  for (auto& l : table.lists)
-    if (l.kind == TPickKind::Line_Number && l.items.isEmpty())
-      for (int i = 1; i <= 40; ++i) l.items << QStringLiteral("%1 строка").arg(i, 2, 10, QLatin1Char('0'));
-  TPickState state;
-  state.Clear(table.lists.size());
-  for (const auto& [list, item] : clicks) Pick_Item(table, state, list, item);
-  return Pick_Result(table, state);
-}
-
-}  // namespace
-
 TEST(NatalPickers, KeysAndFilesOfTheExamples) {
   Test_App();
-  const struct {
-    int picker;
-    std::vector<std::pair<int, int>> clicks;
-    TTextKeys keys;
-    const char* file;
-  } cases[] = {
+  picker_test::Expect_Keys_And_Files(Natw_Table, "T_RAZIZ\\", {
       // Mars left, Sun right, square.
       {6, {{0, 4}, {1, 0}, {2, 2}}, {0, 0, 1, 90, 0, 0, 5}, "A_P1.DOC"},
       {6, {{0, 0}, {1, 4}, {2, 0}}, {0, 0, 1, 0, 0, 0, 5}, "A_P1.DOC"},  // a conjunction is a choice too
@@ -70,29 +51,12 @@ TEST(NatalPickers, KeysAndFilesOfTheExamples) {
       {1, {{0, 2}, {1, 4}}, {3, 5, 0, 0, 0, 0, 0}, "KU3.DOC"},
       {1, {{1, 4}, {2, 0}}, {0, 5, 0, 0, 0, 0, 0}, "KU0M.DOC"},
       {1, {}, {0, 0, 0, 0, 0, 0, 0}, "KU0.DOC"},
-  };
-  for (const auto& c : cases) {
-    TTextPickerTable table = Natw_Table(c.picker);
-    for (auto& l : table.lists)
-      if (l.kind == TPickKind::Line_Number)
-        for (int i = 1; i <= 30; ++i) l.items << QStringLiteral("%1 строка").arg(i, 2, 10, QLatin1Char('0'));
-    TPickState state;
-    state.Clear(table.lists.size());
-    for (const auto& [list, item] : c.clicks) Pick_Item(table, state, list, item);
-    const TPickResult r = Pick_Result(table, state);
-    ASSERT_TRUE(r.ok) << c.picker << ": " << r.missing.toStdString();
-    EXPECT_EQ(r.keys, c.keys) << c.picker << " " << c.file;
-    EXPECT_EQ(r.file, std::string("T_RAZIZ\\") + c.file) << c.picker;
-  }
+  });
 }
 
 TEST(NatalPickers, MissingChoicesAreNamed) {
   Test_App();
-  const struct {
-    int picker;
-    std::vector<std::pair<int, int>> clicks;
-    const char* missing;
-  } cases[] = {
+  picker_test::Expect_Missing(Natw_Table, {
       {2, {{0, 1}}, "дом"},
       {3, {{1, 1}}, "планету"},
       {6, {{0, 4}, {1, 4}, {2, 2}}, "две разные планеты"},
@@ -101,18 +65,9 @@ TEST(NatalPickers, MissingChoicesAreNamed) {
       {10, {{1, 14}}, "планету"},
       {11, {{1, 1}}, "знак"},
       {15, {{0, 1}, {1, 1}}, "куспид"},
-  };
-  for (const auto& c : cases) {
-    TTextPickerTable table = Natw_Table(c.picker);
-    TPickState state;
-    state.Clear(table.lists.size());
-    for (const auto& [list, item] : c.clicks) Pick_Item(table, state, list, item);
-    const TPickResult r = Pick_Result(table, state);
-    EXPECT_FALSE(r.ok) << c.picker;
-    EXPECT_TRUE(r.missing.contains(QString::fromUtf8(c.missing))) << c.picker << ": " << r.missing.toStdString();
-  }
+  }, false);
   // The stars picker: a point click clears the star chosen before it.
-  TPickResult r = Pick(7, {{1, 5}, {0, 2}});
+  TPickResult r = picker_test::Pick_In(Natw_Table(7), {{1, 5}, {0, 2}});
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.missing.contains(QStringLiteral("звезду")));
 }

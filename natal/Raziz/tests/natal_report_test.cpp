@@ -8,27 +8,21 @@
 #include "natal_report.h"
 #include "raziz_fixture.h"
 #include "raziz_window.h"
+#include "report_test_support.h"
 #include "settings_file.h"
 
 using namespace raziz_test;
 
 namespace {
 
-// The bytes a record body adds to the report (LF and '@' become blanks).
-std::string Added(const std::string& body_utf8) {
-  std::string body;
-  EXPECT_TRUE(Utf8_To_Cp1251(body_utf8 + "@", body));
-  for (char& c : body)
-    if (c == '\n' || c == '@') c = ' ';
-  return body + std::string(Record_Closing_Bytes(TRecordClosing::Three_Crlf));
-}
+using namespace report_test;
+
+// The bytes a record body adds to the report.
+std::string Added(const std::string& body_utf8) { return Added_Body(body_utf8, TRecordClosing::Three_Crlf); }
 
 std::string Header_Bytes(const TInData& p) {
-  std::string bytes;
-  EXPECT_TRUE(Utf8_To_Cp1251(p.PersonName + "   " + p.DateText + "г.   " + p.TimeText + "   " + p.PlaceName +
-                                 "\r\r                   АНАЛИЗ НАТАЛЬНОГО ГОРОСКОПА\r\r",
-                             bytes));
-  return bytes;
+  return Cp1251(p.PersonName + "   " + p.DateText + "г.   " + p.TimeText + "   " + p.PlaceName +
+                "\r\r                   АНАЛИЗ НАТАЛЬНОГО ГОРОСКОПА\r\r");
 }
 const std::string kRule = std::string(42, ' ') + "-----\r";
 
@@ -37,10 +31,7 @@ class NatalReportTest : public TMainFolder {
   void SetUp() override {
     TMainFolder::SetUp();
     TMainvar7& v = Mainvar7();
-    v.Main_Dir = main_;
-    v.Sys_Dir = sys_;
-    v.Texts_File = main_ + "TEXTS\\Raziz.txt";
-    v.Settings = Default_Settings("Set_Rezu.dat");
+    Set_Report_Program(v, main_, sys_, main_ + "TEXTS\\Raziz.txt", "Set_Rezu.dat");
     v.Person_1 = Known_Person();
     v.Person_1.PersonName = "Тест";
     // A hand-made chart: every point in house 12 unless placed.
@@ -51,14 +42,8 @@ class NatalReportTest : public TMainFolder {
     for (auto& row : v.Aspects_1)
       for (auto& cell : row) cell = TAspectCell{};
   }
-  void Switches_Only(std::initializer_list<int> on) {
-    for (int i = 1; i <= 18; ++i) Mainvar7().Settings.Interp_Options[i] = 0;
-    for (int i : on) Mainvar7().Settings.Interp_Options[i] = 1;
-  }
-  void Aspect(int a, int b, std::uint32_t code) {
-    Mainvar7().Aspects_1[a - 1][b - 1].AspectIndex = code;
-    Mainvar7().Aspects_1[b - 1][a - 1].AspectIndex = code;
-  }
+  void Switches_Only(std::initializer_list<int> on) { report_test::Switches_Only(Mainvar7().Settings, on); }
+  void Aspect(int a, int b, std::uint32_t code) { Set_Aspect(Mainvar7().Aspects_1, a, b, code); }
   void Text_File(const std::string& name, const std::string& records) { Write_Bytes(main_ + "T_Raziz/" + name, records); }
   std::string Run() {
     EXPECT_TRUE(Natal_Report(Mainvar7().Points_1, Mainvar7().Aspects_1, houses_));

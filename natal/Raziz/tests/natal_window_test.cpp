@@ -19,29 +19,20 @@
 #include "chart_info.h"
 #include "draw_grid.h"
 #include "glyph_font.h"
+#include "natal_window_support.h"
 #include "printer.h"
 #include "raziz_fixture.h"
 #include "raziz_window.h"
 
 using namespace raziz_test;
 
+using namespace natal_window_test;
+
 namespace {
 
 class NatalWindowTest : public TMainFolder {
  protected:
-  // The window shown and activated (activation runs at the first show).
-  std::unique_ptr<TZ_NatalForm> Open() {
-    auto w = std::make_unique<TZ_NatalForm>();
-    w->show();
-    return w;
-  }
-  static double Swe_Longitude(int body, double day_number) {
-    double xx[6] = {};
-    char err[256] = {};
-    swe_set_ephe_path(const_cast<char*>(ORVALIS_EPHE_DIR));
-    swe_calc_ut(day_number + 2415020.0, body, SEFLG_SPEED, xx, err);
-    return xx[0];
-  }
+  std::unique_ptr<TZ_NatalForm> Open() { return Open_Window<TZ_NatalForm>(); }
   static QString Texts(const TCellContent& c) {
     QString all;
     for (const auto& t : c.texts) all += t.text;
@@ -404,22 +395,9 @@ TEST_F(NatalWindowTest, IncompleteClientLineIsReportedByField) {
 TEST_F(NatalWindowTest, EveryPrintButtonPrintsItsPage) {
   auto w = Open();
   TRecordingPrinter printer;
-  struct {
-    void (TNatalMainWindow::*click)();
-    int jobs;
-    const char* name;
-  } buttons[] = {{&TNatalMainWindow::BitBtn39Click, 1, "chart"},      {&TNatalMainWindow::BitBtn36Click, 1, "aspects"},
-                 {&TNatalMainWindow::BitBtn17Click, 1, "numbers"},    {&TNatalMainWindow::BitBtn15Click, 1, "ephemeris"},
-                 {&TNatalMainWindow::BitBtn26Click, 1, "midpoints"},  {&TNatalMainWindow::BitBtn20Click, 2, "lots"},
-                 {&TNatalMainWindow::BitBtn24Click, 1, "formulas"},   {&TNatalMainWindow::BitBtn21Click, 1, "strength"},
-                 {&TNatalMainWindow::BitBtn16Click, 1, "information"}};
-  for (const auto& b : buttons) {
-    const int before = printer.jobs_ended;
-    printer.Clear();
-    ((*w).*(b.click))();
-    EXPECT_EQ(printer.jobs_ended - before, b.jobs) << b.name;
-    EXPECT_GT(printer.Of(TPrintOp::Text).size(), 5u) << b.name;
-  }
+  // One page each; the lots button asks about the lots' aspects to the
+  // cusps and, answered "Yes", prints a second page.
+  EXPECT_EQ(Print_Jobs_Of_Each_Button(*w, printer), (std::vector<int>{1, 1, 1, 1, 1, 2, 1, 1, 1}));
   // The chart page carries the natal title; the lots question was asked.
   printer.Clear();
   w->BitBtn39Click();

@@ -9,33 +9,14 @@
 
 #include "ruvu_fixture.h"
 #include "ruvu_interpreter.h"
+#include "picker_cases.h"
 #include "settings_file.h"
 
 using namespace ruvu_test;
 
-namespace {
-
-TPickResult Pick(int picker, const std::vector<std::pair<int, int>>& clicks) {
-  TTextPickerTable table = Ruvu_Table(picker);
-  for (auto& l : table.lists)
-    if (l.kind == TPickKind::Line_Number && l.items.isEmpty())
-      for (int i = 1; i <= 40; ++i) l.items << QStringLiteral("%1 строка").arg(i, 2, 10, QLatin1Char('0'));
-  TPickState state;
-  state.Clear(table.lists.size());
-  for (const auto& [list, item] : clicks) Pick_Item(table, state, list, item);
-  return Pick_Result(table, state);
-}
-
-}  // namespace
-
 TEST(RuvuPickers, KeysAndFilesOfTheReportTexts) {
   Test_App();
-  const struct {
-    int picker;
-    std::vector<std::pair<int, int>> clicks;
-    TTextKeys keys;
-    const char* file;
-  } cases[] = {
+  picker_test::Expect_Keys_And_Files(Ruvu_Table, "T_RUVU\\", {
       // Mars left, the Sun right, square: the lower point first, the aspect's code.
       {6, {{0, 4}, {1, 0}, {2, 2}}, {0, 0, 1, 90, 0, 0, 5}, "A_P1.DOC"},
       {6, {{0, 0}, {1, 4}, {2, 0}}, {0, 0, 1, 0, 0, 0, 5}, "A_P1.DOC"},  // a conjunction is a choice too
@@ -55,22 +36,12 @@ TEST(RuvuPickers, KeysAndFilesOfTheReportTexts) {
       // Venus and the star of line 12.
       {7, {{0, 3}, {1, 11}}, {0, 0, 12, 0, 0, 0, 4}, "P4_Star.DOC"},
       {7, {{1, 0}, {0, 17}}, {0, 0, 1, 0, 0, 0, 18}, "P18_Star.DOC"},
-  };
-  for (const auto& c : cases) {
-    const TPickResult r = Pick(c.picker, c.clicks);
-    ASSERT_TRUE(r.ok) << c.picker << " " << r.missing.toStdString();
-    EXPECT_EQ(r.keys, c.keys) << c.picker << " " << c.file;
-    EXPECT_EQ(r.file, std::string("T_RUVU\\") + c.file) << c.picker;
-  }
+  });
 }
 
 TEST(RuvuPickers, AMissingChoiceIsNamed) {
   Test_App();
-  const struct {
-    int picker;
-    std::vector<std::pair<int, int>> clicks;
-    const char* missing;
-  } cases[] = {
+  picker_test::Expect_Missing(Ruvu_Table, {
       {1, {{1, 4}}, "дом"},  // the report reads no KU0.DOC
       {1, {{0, 4}}, "знак"},
       {2, {{0, 4}}, "дом"},
@@ -81,12 +52,7 @@ TEST(RuvuPickers, AMissingChoiceIsNamed) {
       {13, {{0, 2}, {1, 2}, {2, 0}}, "две разные планеты"},
       {14, {{2, 1}}, "планету слева, планету справа"},
       {7, {{0, 4}}, "звезду"},
-  };
-  for (const auto& c : cases) {
-    const TPickResult r = Pick(c.picker, c.clicks);
-    EXPECT_FALSE(r.ok) << c.picker;
-    EXPECT_EQ(r.missing.toStdString(), c.missing) << c.picker;
-  }
+  }, true);
 }
 
 TEST(RuvuPickers, ListsAndCaptions) {

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "marriage_report.h"
+#include "report_test_support.h"
 #include "ruvu_fixture.h"
 #include "settings_file.h"
 
@@ -12,17 +13,10 @@ using namespace ruvu_test;
 
 namespace {
 
-std::string Cp1251(const std::string& utf8) {
-  std::string bytes;
-  EXPECT_TRUE(Utf8_To_Cp1251(utf8, bytes));
-  return bytes;
-}
+using namespace report_test;
 
-// A record body of two lines, as the texts are: `text` and a second line.
-std::string Body(const std::string& text) { return text + "\r\nтекст\r\n"; }
-// What the record adds to the report: LF and the closing '@' become blanks,
-// then the one CR that closes every record of this program.
-std::string Added(const std::string& text) { return Cp1251(text + "\r текст\r  \r"); }
+// What the record adds to the report, closed by the one CR of this program.
+std::string Added(const std::string& text) { return Added_Body(Body(text), TRecordClosing::One_Cr); }
 
 class MarriageReportTest : public TMainFolder {
  protected:
@@ -30,10 +24,7 @@ class MarriageReportTest : public TMainFolder {
     TMainFolder::SetUp();
     if (HasFatalFailure()) return;
     TMainvar7& v = Mainvar7();
-    v.Main_Dir = main_;
-    v.Sys_Dir = sys_;
-    v.Texts_File = main_ + "TEXTS\\Ruvu.txt";
-    v.Settings = Default_Settings("Set_Ruvu.dat");
+    Set_Report_Program(v, main_, sys_, main_ + "TEXTS\\Ruvu.txt", "Set_Ruvu.dat");
     v.Person_1 = Known_Person();
     v.Person_1.PersonName = "Свадьба";
     // A hand-made chart: cusp k at 30 (k - 1) degrees, so the house of a
@@ -48,19 +39,9 @@ class MarriageReportTest : public TMainFolder {
     for (auto& row : v.Aspects_1)
       for (auto& cell : row) cell = TAspectCell{};
   }
-  static void Place_Point(int p, double longitude) {
-    TChartPoint& point = Mainvar7().Points_1[static_cast<std::size_t>(p - 1)];
-    point.Longitude = longitude;
-    point.Sign = static_cast<int>(longitude / 30.0) + 1;
-  }
-  static void Switches_Only(std::initializer_list<int> on) {
-    for (int i = 1; i <= 18; ++i) Mainvar7().Settings.Interp_Options[static_cast<std::size_t>(i)] = 0;
-    for (int i : on) Mainvar7().Settings.Interp_Options[static_cast<std::size_t>(i)] = 1;
-  }
-  static void Aspect(int a, int b, std::uint32_t code) {
-    Mainvar7().Aspects_1[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(b - 1)].AspectIndex = code;
-    Mainvar7().Aspects_1[static_cast<std::size_t>(b - 1)][static_cast<std::size_t>(a - 1)].AspectIndex = code;
-  }
+  static void Place_Point(int p, double longitude) { report_test::Place_Point(Mainvar7().Points_1, p, longitude); }
+  static void Switches_Only(std::initializer_list<int> on) { report_test::Switches_Only(Mainvar7().Settings, on); }
+  static void Aspect(int a, int b, std::uint32_t code) { Set_Aspect(Mainvar7().Aspects_1, a, b, code); }
   void Text_File(const std::string& name, const std::string& records) { Write_Bytes(main_ + "T_Ruvu/" + name, records); }
   // Every file the report may ask for, without records.
   void Empty_Text_Files() {

@@ -11,28 +11,20 @@
 #include <QTabWidget>
 #include <swephexp.h>
 
+#include "natal_window_support.h"
 #include "printer.h"
 #include "ruvu_fixture.h"
 #include "ruvu_window.h"
 
 using namespace ruvu_test;
 
+using namespace natal_window_test;
+
 namespace {
 
 class RuvuWindowTest : public TMainFolder {
  protected:
-  std::unique_ptr<TZ_RuvuForm> Open() {
-    auto w = std::make_unique<TZ_RuvuForm>();
-    w->show();
-    return w;
-  }
-  static double Swe_Longitude(int body, double day_number) {
-    double xx[6] = {};
-    char err[256] = {};
-    swe_set_ephe_path(const_cast<char*>(ORVALIS_EPHE_DIR));
-    swe_calc_ut(day_number + 2415020.0, body, SEFLG_SPEED, xx, err);
-    return xx[0];
-  }
+  std::unique_ptr<TZ_RuvuForm> Open() { return Open_Window<TZ_RuvuForm>(); }
 };
 
 }  // namespace
@@ -103,16 +95,7 @@ TEST_F(RuvuWindowTest, EveryPrintButtonPrintsOnePageWithoutAQuestion) {
   auto w = Open();
   w->BitBtn6Click();
   TRecordingPrinter printer;
-  void (TNatalMainWindow::*buttons[])() = {
-      &TNatalMainWindow::BitBtn39Click, &TNatalMainWindow::BitBtn36Click, &TNatalMainWindow::BitBtn17Click,
-      &TNatalMainWindow::BitBtn15Click, &TNatalMainWindow::BitBtn26Click, &TNatalMainWindow::BitBtn20Click,
-      &TNatalMainWindow::BitBtn24Click, &TNatalMainWindow::BitBtn21Click, &TNatalMainWindow::BitBtn16Click};
-  int i = 0;
-  for (auto click : buttons) {
-    const int before = printer.jobs_ended;
-    ((*w).*click)();
-    EXPECT_EQ(printer.jobs_ended - before, 1) << i++;
-  }
+  EXPECT_EQ(Print_Jobs_Of_Each_Button(*w, printer), std::vector<int>(9, 1));
   // The lots page alone: no question about the lots' aspects to the cusps.
   EXPECT_FALSE(messages_->Contains(QStringLiteral("Печатать аспекты жребиев с куспидами домов?")));
   printer.Clear();

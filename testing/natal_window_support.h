@@ -1,0 +1,59 @@
+// Helpers of the tests of the natal-type windows (header only): a window
+// shown and activated, the ephemeris's own longitude of a body, and the
+// print buttons pressed one by one.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <swephexp.h>
+
+#include <memory>
+#include <vector>
+
+#include "natal_window.h"
+#include "printer.h"
+
+namespace natal_window_test {
+
+// The window made and shown (activation runs at the first show).
+template <class TWindow>
+std::unique_ptr<TWindow> Open_Window() {
+  auto w = std::make_unique<TWindow>();
+  w->show();
+  return w;
+}
+
+// The ecliptic longitude of a body (SE_SUN ..) by the ephemeris library at a
+// day number of the system (days from 1900-01-00.5).
+inline double Swe_Longitude(int body, double day_number) {
+  double xx[6] = {};
+  char err[256] = {};
+  swe_set_ephe_path(const_cast<char*>(ORVALIS_EPHE_DIR));
+  swe_calc_ut(day_number + 2415020.0, body, SEFLG_SPEED, xx, err);
+  return xx[0];
+}
+
+// The nine print buttons in the order of the window: chart, aspects,
+// numbers, ephemeris, midpoints, lots, formulas, strength, information.
+inline const std::vector<void (TNatalMainWindow::*)()>& Print_Buttons() {
+  static const std::vector<void (TNatalMainWindow::*)()> buttons = {
+      &TNatalMainWindow::BitBtn39Click, &TNatalMainWindow::BitBtn36Click, &TNatalMainWindow::BitBtn17Click,
+      &TNatalMainWindow::BitBtn15Click, &TNatalMainWindow::BitBtn26Click, &TNatalMainWindow::BitBtn20Click,
+      &TNatalMainWindow::BitBtn24Click, &TNatalMainWindow::BitBtn21Click, &TNatalMainWindow::BitBtn16Click};
+  return buttons;
+}
+
+// Each print button pressed in turn: the print jobs each ended, in the
+// order of Print_Buttons; every page carries text.
+inline std::vector<int> Print_Jobs_Of_Each_Button(TNatalMainWindow& w, TRecordingPrinter& printer) {
+  std::vector<int> jobs;
+  for (auto click : Print_Buttons()) {
+    const int before = printer.jobs_ended;
+    printer.Clear();
+    (w.*click)();
+    jobs.push_back(printer.jobs_ended - before);
+    EXPECT_GT(printer.Of(TPrintOp::Text).size(), 5u) << "button " << jobs.size();
+  }
+  return jobs;
+}
+
+}  // namespace natal_window_test
