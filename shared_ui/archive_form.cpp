@@ -20,14 +20,12 @@
 #include "message_box.h"
 #include "registry.h"
 #include "text_codec.h"
+#include "qt_text.h"
 
 const QString TArchiv1Form::Heading_Text = QStringLiteral(
     " Имя, название                      Дата       Время    Место                     Пояс   Координаты ");
 
 namespace {
-
-QString From_Utf8(const std::string& s) { return QString::fromStdString(s); }
-std::string To_Utf8(const QString& s) { return s.toStdString(); }
 
 QFont Fixed_Pitch_Font() {
   QFont f(QStringLiteral("Courier New"));
@@ -109,7 +107,7 @@ void TArchiv1Form::FormActivate() {
   heading_->setText(Heading_Text);
   Load_Archive();
   memo_->clear();
-  setWindowTitle(QStringLiteral("Архив данных:   ") + From_Utf8(g.Archive_Name));
+  setWindowTitle(QStringLiteral("Архив данных:   ") + To_QString(g.Archive_Name));
   list_->setFocus();
 }
 
@@ -120,12 +118,12 @@ void TArchiv1Form::Load_Archive() {
   std::vector<std::string> lines;
   std::string error;
   if (!Read_Archive(path, lines, &error)) {
-    Show_Error(QStringLiteral(" Не удается открыть архив ") + From_Utf8(Resolve_Path(path)) + u' ');
+    Show_Error(QStringLiteral(" Не удается открыть архив ") + To_QString(Resolve_Path(path)) + u' ');
     return;
   }
   Sort_Archive(lines);
   for (const auto& line : lines) {
-    auto* item = new QListWidgetItem(From_Utf8(Cp1251_To_Utf8(line)), list_);
+    auto* item = new QListWidgetItem(To_QString(Cp1251_To_Utf8(line)), list_);
     item->setData(Qt::UserRole, QByteArray::fromStdString(line));
   }
   // The first line has the focus but is not chosen.
@@ -146,8 +144,8 @@ void TArchiv1Form::Choose_Click() {
   const std::string path = Join_Path(g.Sys_Dir, "Client.dat");
   std::string error;
   if (!Write_File_Atomic(path, chosen_line_.toStdString() + "\r\n", &error)) {
-    Show_Error(QStringLiteral(" Не удается записать файл ") + From_Utf8(path) + QStringLiteral(" \n") +
-               From_Utf8(error));
+    Show_Error(QStringLiteral(" Не удается записать файл ") + To_QString(path) + QStringLiteral(" \n") +
+               To_QString(error));
     return;
   }
   g.Archive_Chosen = 1;
@@ -170,8 +168,8 @@ void TArchiv1Form::Delete_Click() {
   TFileLock lock;
   std::vector<std::string> lines;
   if (!Lock_File(path, lock, &error) || !Read_Archive(path, lines, &error)) {
-    Show_Error(QStringLiteral(" Не удается записать архив ") + From_Utf8(Resolve_Path(path)) + QStringLiteral(" \n") +
-               From_Utf8(error));
+    Show_Error(QStringLiteral(" Не удается записать архив ") + To_QString(Resolve_Path(path)) + QStringLiteral(" \n") +
+               To_QString(error));
     return;
   }
   if (remove) {
@@ -181,8 +179,8 @@ void TArchiv1Form::Delete_Click() {
   }
   Sort_Archive(lines);
   if (!Write_Archive(path, lines, &error)) {
-    Show_Error(QStringLiteral(" Не удается записать архив ") + From_Utf8(Resolve_Path(path)) + QStringLiteral(" \n") +
-               From_Utf8(error));
+    Show_Error(QStringLiteral(" Не удается записать архив ") + To_QString(Resolve_Path(path)) + QStringLiteral(" \n") +
+               To_QString(error));
     return;
   }
   if (!remove) return;

@@ -2,6 +2,7 @@
 // columns, 43 rows of points and cusps.
 #include "chart_pages.h"
 #include "chart_pages_detail.h"
+#include "qt_text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -20,7 +21,7 @@ void Grid_Row_Heads(double glyph_y0, double numeral_y0) {
     if (l <= 31) {
       Glyphs(G(Point_Glyphs[l]), 1.3, glyph_y0 + kCellHeight * (l - 1), 12);
     } else {
-      Text(Q(Cusp_Labels_Print[l - 31]), 1.2, numeral_y0 + kCellHeight * (l - 1), 10);
+      Text(To_QString(Cusp_Labels_Print[l - 31]), 1.2, numeral_y0 + kCellHeight * (l - 1), 10);
     }
   }
 }

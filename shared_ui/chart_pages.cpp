@@ -3,6 +3,7 @@
 
 #include "time_angles.h"
 #include "chart_pages_detail.h"
+#include "qt_text.h"
 
 namespace chart_pages_detail {
 
@@ -57,7 +58,7 @@ bool Print_Lot_Grid(const TLots& lots, const TLotAspects& lot_aspects, int colum
   for (double x : {1.5, 6.0, 8.4, 18.76}) Rule(2, x, 3.0, x, 20.43);
   for (int l = 1; l <= kLotCount; ++l) {
     const double y = 3.8 + 0.57 * (l - 1);
-    Text(Q(Lot_Names[l]), 2.0, y + 0.05, 10);
+    Text(To_QString(Lot_Names[l]), 2.0, y + 0.05, 10);
     Glyphs(Lon_Glyph_Text(lots[l]), 6.3, y + 0.1, 11);
     for (int j = 1; j <= columns; ++j) {
       Glyphs(Lot_Aspect_Glyph(lot_aspects[l][first_entry + j - 1]), 8.5 + 0.57 * (j - 1), y, 16);
@@ -92,7 +93,7 @@ bool Print_Lot_Formulas_Page() {
   for (double x : {3.5, 8.5, 12.5, 16.5}) Rule(1, x, 3.0, x, 21.3);
   for (int r = 1; r <= kLotCount; ++r) {
     const double y = 3.8 + 0.6 * (r - 1);
-    Glyphs(Q(Lot_Names[r]), 4.0, y + 0.2, 10);
+    Glyphs(To_QString(Lot_Names[r]), 4.0, y + 0.2, 10);
     Glyphs(Formula_Text(Lot_Day_Formulas[r]), 9.5, y + 0.1, 11);
     Glyphs(Formula_Text(Lot_Night_Formulas[r]), 13.5, y + 0.1, 11);
   }
@@ -103,7 +104,7 @@ bool Print_Midpoints_Page(const TChartPoints& Points, int P, double Orb) {
   if (P < 1 || P > 31) return false;
   if (!Begin_Page(Mainvar7().Person_1, QStringLiteral("МИДПОЙНТЫ"))) return false;
   const QString g = G(Point_Glyphs[P]);
-  Title(QStringLiteral("Мидпойнты планеты (точки):    ") + Q(Point_Names[P - 1]), 5, 2.2);
+  Title(QStringLiteral("Мидпойнты планеты (точки):    ") + To_QString(Point_Names[P - 1]), 5, 2.2);
   for (double y : {3.0, 4.0, 26.0}) Rule(1, 1, y, 19, y);
   for (double x : {1.0, 4.0, 7.0, 19.0}) Rule(1, x, 3, x, 26);
   Text(QStringLiteral("Мидпойнт"), 1.7, 3.3, 10);
@@ -116,7 +117,7 @@ bool Print_Midpoints_Page(const TChartPoints& Points, int P, double Orb) {
       Glyphs(G(Point_Glyphs[i]), 2.8, y, 14);
     } else {
       Glyphs(g + QStringLiteral(" /"), 1.7, y, 14);
-      Text(Q(House_Numerals[i - 31]), 2.7, y, 12);
+      Text(To_QString(House_Numerals[i - 31]), 2.7, y, 12);
     }
     const double mid = Mid_Point(Points[P - 1].Longitude, Points[i - 1].Longitude);
     Glyphs(Lon_Glyph_Text(mid), 4.3, y, 12);
@@ -134,14 +135,14 @@ bool Print_House_Strength_Page(const TChartPoints&, const THouseScores& Scores) 
   if (!Begin_Page(Mainvar7().Person_1, QStringLiteral("ВЫРАЖЕННОСТЬ ДОМОВ"))) return false;
   Title(QStringLiteral("Выраженность домов гороскопа"), 6, 2.3);
   Text(QStringLiteral("Показатель"), 4.2, 3.3, 10);
-  for (int h = 1; h <= 12; ++h) Text(Q(House_Numerals[h]), 8.1 + 0.9 * (h - 1), 3.3, 10);
+  for (int h = 1; h <= 12; ++h) Text(To_QString(House_Numerals[h]), 8.1 + 0.9 * (h - 1), 3.3, 10);
   for (double y : {3.0, 4.0, 15.3, 16.1}) Rule(1, 1.5, y, 18.8, y);
   Rule(1, 1.5, 3, 1.5, 16.1);
   Rule(1, 8, 3, 8, 16.1);
   for (int k = 1; k <= 12; ++k) Rule(1, 8 + 0.9 * k, 3, 8 + 0.9 * k, 16.1);
   for (int s = 1; s <= 17; ++s) {
     const double y = 4.3 + 0.7 * (s - 1);
-    Text(Q(House_Strength_Labels[s]), 2.0, y, 10);
+    Text(To_QString(House_Strength_Labels[s]), 2.0, y, 10);
     for (int h = 1; h <= 12; ++h) {
       const int score = Scores[s - 1][h - 1];
       if (score != 0) Text(QString::number(score), 8.3 + 0.9 * (h - 1), y, 11);

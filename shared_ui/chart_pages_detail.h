@@ -3,6 +3,7 @@
 
 #include "mainvar7.h"
 #include "print_prims.h"
+#include "qt_text.h"
 
 #include <QString>
 #include <string>
@@ -10,7 +11,6 @@
 
 namespace chart_pages_detail {
 
-inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 // Black text on an opaque white box.
 inline void Text(const QString& text, double x, double y, int size, TFontStyles style = Font_Regular,

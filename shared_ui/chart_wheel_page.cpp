@@ -3,6 +3,7 @@
 #include "chart_pages.h"
 #include "chart_pages_detail.h"
 #include "time_angles.h"
+#include "qt_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,7 +68,7 @@ bool Aspect_Pen(int code, const TChartSettings& settings, TPen& pen) {
 void Print_Ephemeris_Row(const TChartPoints& points, int point, int name_size, double name_x, double glyph_x,
                          double mark_x, double lon_x, double y, double glyph_dy, double text_dy, bool with_mark) {
   const TChartPoint& p = points[point - 1];
-  Glyphs(Q(Point_Names[point - 1]), name_x, y + 0.1, name_size);
+  Glyphs(To_QString(Point_Names[point - 1]), name_x, y + 0.1, name_size);
   Glyphs(G(Point_Glyphs[point]), glyph_x, y + glyph_dy, 12, Font_Bold);
   if (with_mark && p.Speed < 0) Glyphs(G(Retrograde_Mark_Code), mark_x, y + text_dy, 11);
   Glyphs(Point_Lon_Text(p), lon_x, y + text_dy, 11);
@@ -165,7 +166,7 @@ bool Print_Chart_Page(const TChartPoints& Points, const TInData& Data, const TAs
   // would run into the glyphs beside it.
   const auto name_size = [](int first, int last, double name_x, double glyph_x) {
     std::vector<QString> names;
-    for (int point = first; point <= last; ++point) names.push_back(Q(Point_Names[point - 1]));
+    for (int point = first; point <= last; ++point) names.push_back(To_QString(Point_Names[point - 1]));
     return Print_Fitting_Size(names, Glyph_Font_Name, 9, 6, glyph_x - name_x - 0.1);
   };
   const int size_1 = name_size(1, 10, 1.8, 3.25);
@@ -184,14 +185,14 @@ bool Print_Chart_Page(const TChartPoints& Points, const TInData& Data, const TAs
   // House block beside it.
   const int system = settings.House_System;
   const QString system_name =
-      system >= 0 && system < kHouseSystemCount ? Q(House_System_Names[system]) : QString::number(system);
+      system >= 0 && system < kHouseSystemCount ? To_QString(House_System_Names[system]) : QString::number(system);
   Text(QStringLiteral("Дома: ") + system_name, 15.7, y0 - 0.8, 11);
   printer.pen = TPen{Color_Black, 1, TPenStyle::Solid};
   printer.brush = TBrush{Color_White, TBrushStyle::Solid};
   Print_Rectangle(15.6, y0 - 0.2, 19.1, y0 + 5.2);
   for (int n = 1; n <= 12; ++n) {
     const double y = y0 + 0.4 * (n - 1);
-    Text(Q(House_Numerals[n]), 15.75, y + 0.15, 9, Font_Bold);
+    Text(To_QString(House_Numerals[n]), 15.75, y + 0.15, 9, Font_Bold);
     if (!Points[kVertexEntry + n].Unavailable) Glyphs(Lon_Glyph_Text(Cusps[n]), 17.0, y + 0.1, 10);
   }
   return End_Page();

@@ -3,6 +3,7 @@
 #include "chart_pages.h"
 #include "chart_pages_detail.h"
 #include "message_box.h"
+#include "qt_text.h"
 
 #include <cstdio>
 
@@ -67,7 +68,7 @@ bool Print_Ephemeris_Page(const TChartPoints& Points) {
   for (int j = 1; j <= 43; ++j) {
     const TChartPoint& p = Points[j - 1];
     const double y = 4.1 + 0.5 * (j - 1);
-    Text(Q(Point_Names[j - 1]), 3.8, y, 12);
+    Text(To_QString(Point_Names[j - 1]), 3.8, y, 12);
     if (j <= 31) {
       Glyphs(G(Point_Glyphs[j]), 7.9, y, 12, Font_Bold);
       Text(p.Speed < 0 ? QStringLiteral("R") : QStringLiteral(" "), 8.4, y + 0.1, 10);

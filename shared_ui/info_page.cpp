@@ -1,6 +1,7 @@
 // The printed information page: the cosmogram statistics of the chart.
 #include "chart_pages.h"
 #include "chart_pages_detail.h"
+#include "qt_text.h"
 
 using namespace chart_pages_detail;
 

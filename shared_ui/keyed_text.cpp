@@ -8,12 +8,11 @@
 
 #include "files.h"
 #include "message_box.h"
+#include "qt_text.h"
 
 namespace {
 
 std::optional<TRecordClosing> g_closing;
-
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // A key column as the run-time reads a number: leading blanks, an optional
 // sign, then digits only.
@@ -71,7 +70,7 @@ bool Append_Bytes(const std::string& path, std::string_view bytes, std::string& 
 void Show_Bad_Header(const std::string& text_file, int line) {
   Show_Error(QStringLiteral("Ключи записи не читаются как целые числа (строка %1 файла %2).")
                  .arg(line)
-                 .arg(Q(text_file)));
+                 .arg(To_QString(text_file)));
 }
 
 // Reads a keyed text file; `exists` is false for a missing file (no error).
@@ -79,7 +78,7 @@ bool Read_Text_File(const std::string& text_file, std::string& bytes, bool& exis
   exists = File_Exists(text_file);
   if (!exists) return true;
   if (!Read_File_Bytes(text_file, bytes)) {
-    Show_Error(QStringLiteral("Не удалось прочитать файл текстов %1").arg(Q(text_file)));
+    Show_Error(QStringLiteral("Не удалось прочитать файл текстов %1").arg(To_QString(text_file)));
     return false;
   }
   return true;
@@ -196,7 +195,7 @@ bool Append_Text_Record(const std::string& text_file, const std::string& report_
                         std::int32_t K2, std::int32_t K3, std::int32_t K4, std::int32_t K5, std::int32_t K6,
                         std::int32_t K7) {
   if (!File_Exists(report_file)) {
-    Show_Error(QStringLiteral("Не найден файл отчета %1").arg(Q(report_file)));
+    Show_Error(QStringLiteral("Не найден файл отчета %1").arg(To_QString(report_file)));
     return false;
   }
   std::string bytes;
@@ -210,7 +209,7 @@ bool Append_Text_Record(const std::string& text_file, const std::string& report_
     case TFindResult::Bad_Header: Show_Bad_Header(text_file, found.bad_line); return false;
     case TFindResult::Unterminated:
     case TFindResult::Too_Long:
-      Show_Error(QStringLiteral(" Ошибка в W_find3: ") + Q(text_file));
+      Show_Error(QStringLiteral(" Ошибка в W_find3: ") + To_QString(text_file));
       return true;
     case TFindResult::Found: break;
   }
@@ -218,7 +217,7 @@ bool Append_Text_Record(const std::string& text_file, const std::string& report_
   if (Count_Cr(body) < 2) return true;
   std::string error;
   if (!Append_Bytes(report_file, body + std::string(Record_Closing_Bytes(Record_Closing())), error)) {
-    Show_Error(QStringLiteral("Не удалось дописать отчет %1\n%2").arg(Q(report_file), Q(error)));
+    Show_Error(QStringLiteral("Не удалось дописать отчет %1\n%2").arg(To_QString(report_file), To_QString(error)));
     return false;
   }
   return true;
@@ -238,12 +237,12 @@ bool Extract_Text_Record(const std::string& text_file, const std::string& edit_f
     case TFindResult::Bad_Header: Show_Bad_Header(text_file, found.bad_line); return false;
     case TFindResult::Unterminated:
       Show_Error(QStringLiteral("Текст не закрыт символом '@' и не может быть открыт для редактирования:\n%1")
-                     .arg(Q(text_file)));
+                     .arg(To_QString(text_file)));
       return false;
     case TFindResult::Too_Long:
       Show_Error(QStringLiteral("Текст длиннее %1 символов и не может быть открыт для редактирования:\n%2")
                      .arg(static_cast<qulonglong>(Text_Record_Limit))
-                     .arg(Q(text_file)));
+                     .arg(To_QString(text_file)));
       return false;
     case TFindResult::Found: break;
   }
@@ -251,7 +250,7 @@ bool Extract_Text_Record(const std::string& text_file, const std::string& edit_f
   if (Count_Cr(body) < 2) return true;
   std::string error;
   if (!Append_Bytes(edit_file, body, error)) {
-    Show_Error(QStringLiteral("Не удалось записать рабочий файл %1\n%2").arg(Q(edit_file), Q(error)));
+    Show_Error(QStringLiteral("Не удалось записать рабочий файл %1\n%2").arg(To_QString(edit_file), To_QString(error)));
     return false;
   }
   return true;
@@ -260,12 +259,12 @@ bool Extract_Text_Record(const std::string& text_file, const std::string& edit_f
 bool Convert_Line_Ends(const std::string& main_dir, const std::string& file) {
   std::string bytes;
   if (!Read_File_Bytes(file, bytes)) {
-    Show_Error(QStringLiteral("Не удалось прочитать файл %1").arg(Q(file)));
+    Show_Error(QStringLiteral("Не удалось прочитать файл %1").arg(To_QString(file)));
     return false;
   }
   std::string error;
   if (!Write_File_Atomic(file, Convert_Line_End_Bytes(bytes), &error)) {
-    Show_Error(QStringLiteral("Не удалось переписать файл %1\n%2").arg(Q(file), Q(error)));
+    Show_Error(QStringLiteral("Не удалось переписать файл %1\n%2").arg(To_QString(file), To_QString(error)));
     return false;
   }
   // The conversion once went through this working file; never leave one.

@@ -17,15 +17,14 @@
 #include "mainvar7.h"
 #include "numbers.h"
 #include "print_prims.h"
+#include "qt_text.h"
 
 namespace {
-
-QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 const QString kTitle = QStringLiteral("Условные обозначения в программе");
 const QString kArial = QStringLiteral("Arial");
 
-QString Angle_Text(int aspect) { return Q(Format_Fixed(Aspect_Angles[static_cast<std::size_t>(aspect)], 1)); }
+QString Angle_Text(int aspect) { return To_QString(Format_Fixed(Aspect_Angles[static_cast<std::size_t>(aspect)], 1)); }
 QString Aspect_Glyph(int aspect) {
   return Glyph_Char(Aspect_Glyphs[static_cast<std::size_t>(Aspect_Codes[static_cast<std::size_t>(aspect)])]);
 }
@@ -40,20 +39,20 @@ TLegendCell Legend_Cell(int col, int row) {
   const QString blank = QStringLiteral(" ");
   switch (col) {
     case 0:
-      if (row <= 43) return {blank + Q(Point_Names[static_cast<std::size_t>(row - 1)]), false};
+      if (row <= 43) return {blank + To_QString(Point_Names[static_cast<std::size_t>(row - 1)]), false};
       break;
     case 1:
       if (row <= 31) return {blank + Glyph_Char(Point_Glyphs[static_cast<std::size_t>(row)]), true};
-      if (row <= 43) return {Q(House_Numerals[static_cast<std::size_t>(row - 31)]), false};
+      if (row <= 43) return {To_QString(House_Numerals[static_cast<std::size_t>(row - 31)]), false};
       break;
     case 2:
-      if (row <= 12) return {Q(Sign_Names[static_cast<std::size_t>(row)]), false};
+      if (row <= 12) return {To_QString(Sign_Names[static_cast<std::size_t>(row)]), false};
       break;
     case 3:
       if (row <= 12) return {blank + Glyph_Char(Sign_Glyphs[static_cast<std::size_t>(row)]), true};
       break;
     case 4:
-      if (row <= kAspectCount) return {Q(Aspect_Names[static_cast<std::size_t>(row - 1)]), false};
+      if (row <= kAspectCount) return {To_QString(Aspect_Names[static_cast<std::size_t>(row - 1)]), false};
       break;
     case 5:
       if (row <= kAspectCount) return {Angle_Text(row - 1), false};
@@ -139,21 +138,21 @@ void Print_Legend_Page() {
 
   for (int i = 1; i <= 43; ++i) {
     const double y = 4.3 + 0.5 * (i - 1);
-    text(Q(Point_Names[static_cast<std::size_t>(i - 1)]), kArial, 10, 2.4, y);
+    text(To_QString(Point_Names[static_cast<std::size_t>(i - 1)]), kArial, 10, 2.4, y);
     if (i <= 31) {
       text(Glyph_Char(Point_Glyphs[static_cast<std::size_t>(i)]), Glyph_Font_Name, 12, 5.7, y, Font_Bold);
     } else {
-      text(Q(House_Numerals[static_cast<std::size_t>(i - 31)]), kArial, 11, 5.4, y);
+      text(To_QString(House_Numerals[static_cast<std::size_t>(i - 31)]), kArial, 11, 5.4, y);
     }
   }
   for (int j = 1; j <= 12; ++j) {
     const double y = 4.3 + 0.5 * (j - 1);
-    text(Q(Sign_Names[static_cast<std::size_t>(j)]), kArial, 10, 7.0, y);
+    text(To_QString(Sign_Names[static_cast<std::size_t>(j)]), kArial, 10, 7.0, y);
     text(Glyph_Char(Sign_Glyphs[static_cast<std::size_t>(j)]), Glyph_Font_Name, 11, 9.8, y, Font_Bold);
   }
   for (int k = 1; k <= kAspectCount; ++k) {
     const double y = 4.2 + 0.6 * (k - 1);
-    text(Q(Aspect_Names[static_cast<std::size_t>(k - 1)]), kArial, 10, 11.1, y);
+    text(To_QString(Aspect_Names[static_cast<std::size_t>(k - 1)]), kArial, 10, 11.1, y);
     text(Angle_Text(k - 1), kArial, 10, 16.6, y);
     text(Aspect_Glyph(k - 1), Glyph_Font_Name, 15, 18.3, y - 0.15, Font_Bold);
   }

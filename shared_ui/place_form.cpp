@@ -23,14 +23,13 @@
 #include "mainvar7.h"
 #include "message_box.h"
 #include "registry.h"
+#include "qt_text.h"
 
 namespace {
 
 const char* const kRegionCaptions[kRegionCount + 1] = {
     "",          "     Россия",   "     С Н Г",     "      Европа", " Сев. Америка",
     "Южн. Америка", "      Африка", "        Азия", "    Австралия"};
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Fills a list with entries (UTF-8) in alphabetical order; each item keeps
 // its entry as it stands in the atlas.
@@ -41,15 +40,15 @@ void Fill_Sorted(QListWidget* list, std::vector<std::string> entries) {
   QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   std::stable_sort(entries.begin(), entries.end(), [&](const std::string& a, const std::string& b) {
-    return collator.compare(Q(a).trimmed(), Q(b).trimmed()) < 0;
+    return collator.compare(To_QString(a).trimmed(), To_QString(b).trimmed()) < 0;
   });
   const QSignalBlocker block(list);
   list->clear();
   // Equal entries stay in file order; each knows which of them it is.
   std::map<std::string, int> seen;
   for (const auto& e : entries) {
-    auto* item = new QListWidgetItem(Q(e), list);
-    item->setData(Qt::UserRole, Q(e));
+    auto* item = new QListWidgetItem(To_QString(e), list);
+    item->setData(Qt::UserRole, To_QString(e));
     item->setData(kOccurrenceRole, seen[e]++);
   }
   list->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
@@ -201,7 +200,7 @@ void TInput2Form::Region_Click(int region) {
   std::string error;
   if (!Load_Atlas(g.Atlas_File, atlas_, &error, region)) {
     atlas_ = {};
-    Show_Error(QStringLiteral(" Не удается открыть атлас городов ") + Q(g.Atlas_File) + u' ');
+    Show_Error(QStringLiteral(" Не удается открыть атлас городов ") + To_QString(g.Atlas_File) + u' ');
     return;
   }
   Fill_Sorted(countries_, Atlas_Countries(atlas_));
@@ -221,7 +220,7 @@ void TInput2Form::Country_Click() {
   std::string error;
   TAtlas atlas;
   if (!Load_Atlas(Mainvar7().Atlas_File, atlas, &error, Mainvar7().Region_Number)) {
-    Show_Error(QStringLiteral(" Не удается открыть атлас городов ") + Q(Mainvar7().Atlas_File) + u' ');
+    Show_Error(QStringLiteral(" Не удается открыть атлас городов ") + To_QString(Mainvar7().Atlas_File) + u' ');
     return;
   }
   atlas_ = std::move(atlas);
@@ -247,14 +246,14 @@ void TInput2Form::City_Click() {
       Show_Message(QStringLiteral("  Для дат рождения ранее 31 марта 1991 года выберите регион СНГ  "));
       return;
     default:
-      Show_Error(u' ' + Q(error) + u' ');
+      Show_Error(u' ' + To_QString(error) + u' ');
       return;
   }
   g.Person_1.PlaceName = place.place_name;
   g.Person_1.Coords = place.coords;
   g.Person_1.ZoneHours = place.zone_hours;
   g.Person_1.ZoneText = place.zone_text;
-  zone_->setText(Q(place.zone_text));
+  zone_->setText(To_QString(place.zone_text));
   city_taken_ = true;
   g.Place_Accepted = 1;
 }
@@ -263,9 +262,9 @@ void TInput2Form::Report_Skipped_Lines() {
   // One message for the whole file, however many lines it leaves out.
   constexpr std::size_t kShown = 15;
   const auto& notes = atlas_.skipped_notes;
-  QString text = QStringLiteral(" В атласе городов ") + Q(Resolve_Path(Mainvar7().Atlas_File)) +
+  QString text = QStringLiteral(" В атласе городов ") + To_QString(Resolve_Path(Mainvar7().Atlas_File)) +
                  QStringLiteral(" пропущены строки, которые не читаются: ");
-  for (std::size_t i = 0; i < notes.size() && i < kShown; ++i) text += u'\n' + Q(notes[i]);
+  for (std::size_t i = 0; i < notes.size() && i < kShown; ++i) text += u'\n' + To_QString(notes[i]);
   if (notes.size() > kShown) {
     text += QStringLiteral("\n... и еще ") + QString::number(notes.size() - kShown);
   }
@@ -286,7 +285,7 @@ void TInput2Form::Step_Zone(double delta) {
   }
   person.ZoneHours = hours;
   person.ZoneText = text;
-  zone_->setText(Q(text));
+  zone_->setText(To_QString(text));
 }
 
 void TInput2Form::Zone_Up_Click() { Step_Zone(0.5); }

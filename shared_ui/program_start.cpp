@@ -13,6 +13,7 @@
 #include "person_line.h"
 #include "positions.h"
 #include "registry.h"
+#include "qt_text.h"
 
 namespace {
 
@@ -21,28 +22,25 @@ std::string With_Separator(std::string folder) {
   return folder;
 }
 
-std::string S(const QString& text) { return text.toStdString(); }
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 }  // namespace
 
 void Read_Shell_Folder_Paths(TMainvar7& v) {
   QString value;
   if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rMainDir"), value) && !value.isEmpty())
-    v.Main_Dir = With_Separator(S(value));
+    v.Main_Dir = With_Separator(To_Utf8(value));
   if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rSysDir"), value) && !value.isEmpty())
-    v.Sys_Dir = With_Separator(S(value));
+    v.Sys_Dir = With_Separator(To_Utf8(value));
 }
 
 void Read_Shell_Folders(TMainvar7& v) {
-  v.Main_Dir = With_Separator(S(QDir::currentPath()));
+  v.Main_Dir = With_Separator(To_Utf8(QDir::currentPath()));
   v.Sys_Dir = v.Main_Dir + "System/";
   Read_Shell_Folder_Paths(v);
   QString value;
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rNameArchiv"), value)) v.Archive_Name = S(value);
+  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rNameArchiv"), value)) v.Archive_Name = To_Utf8(value);
   if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rFullNameArchiv"), value))
-    v.Archive_Full_Name = S(value);
-  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rEditor"), value)) v.Editor_Path = S(value);
+    v.Archive_Full_Name = To_Utf8(value);
+  if (Registry_Read_String(Shell_Registry_Key, QStringLiteral("rEditor"), value)) v.Editor_Path = To_Utf8(value);
   bool flag = v.Editor_Flag;
   if (Registry_Read_Bool(Shell_Registry_Key, QStringLiteral("boolEditor"), flag)) v.Editor_Flag = flag;
   v.Edit_File = v.Sys_Dir + "ReEditR.tmp";
@@ -57,7 +55,7 @@ bool Start_Program_Session(TMainvar7& v, TClientFile client) {
   const std::string path = Join_Path(v.Sys_Dir, "Client.dat");
   std::string error;
   if (Write_File_Atomic(path, "", &error)) return true;
-  Show_Error(QStringLiteral(" Не удается очистить файл ") + Q(path) + QStringLiteral(" \n") + Q(error));
+  Show_Error(QStringLiteral(" Не удается очистить файл ") + To_QString(path) + QStringLiteral(" \n") + To_QString(error));
   return false;
 }
 
@@ -66,7 +64,7 @@ void Install_Message_Box_Notifier() {
     TMsgKind box = TMsgKind::Information;
     if (kind == TNoticeKind::Warning) box = TMsgKind::Warning;
     if (kind == TNoticeKind::Error) box = TMsgKind::Error;
-    Show_Message_Box(box, Q(text));
+    Show_Message_Box(box, To_QString(text));
   });
 }
 

@@ -26,11 +26,9 @@
 #include "numbers.h"
 #include "print_prims.h"
 #include "settings_file.h"
+#include "qt_text.h"
 
 namespace {
-
-QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Glyphs of a point number and of an aspect code.
 QString PG(int point) { return Glyph_Char(Point_Glyphs[static_cast<std::size_t>(point)]); }
@@ -51,7 +49,7 @@ void Set_Text_Colour(QWidget* widget, TColor colour) {
 
 QStringList Items(std::initializer_list<const char*> items) {
   QStringList list;
-  for (const char* item : items) list << S(item);
+  for (const char* item : items) list << To_QString(item);
   return list;
 }
 
@@ -88,7 +86,7 @@ const char* const kSignRulerCaptions[13] = {"",
 QString Ruler_Caption(int point_type) {
   static const char* const names[13] = {"",       "Солнце", "Луна",  "Меркурий", "Венера", "Марс",      "Юпитер",
                                         "Сатурн", "Уран",   "Нептун", "Плутон",  "Хирон",  "Прозерпина"};
-  return S("   ") + S(names[point_type]);
+  return To_QString("   ") + To_QString(names[point_type]);
 }
 
 const char* const kShownPointCaptions[32] = {
@@ -121,28 +119,28 @@ const char* const kHouseSystemItems[kHouseSystemCount] = {
 QString Status_Group1_Text(int item) {
   static const char* const prefixes[3] = {"Имеет хотя бы одну ", "Имеет две или более ", "Имеет три или более "};
   if (item < 0 || item > 2) return {};
-  return S(prefixes[item]) + AG(90) + S(" или ") + AG(180) + S(" к ") + PG(5) + S(" ") + PG(7) + S(" ") + PG(8) +
-         S(" ") + PG(10);
+  return To_QString(prefixes[item]) + AG(90) + To_QString(" или ") + AG(180) + To_QString(" к ") + PG(5) + To_QString(" ") + PG(7) + To_QString(" ") + PG(8) +
+         To_QString(" ") + PG(10);
 }
 
 QString Status_Group2_Text(int item) {
   switch (item) {
-    case 0: return S("Имеет соединение с ") + PG(1) + S(" в пределах орбиса");
-    case 1: return S("Находится \"в сердце\" ") + PG(1);
-    case 2: return S("\"Сожжено\" ") + PG(1);
-    case 3: return S("Находится \"под лучами\" ") + PG(1);
+    case 0: return To_QString("Имеет соединение с ") + PG(1) + To_QString(" в пределах орбиса");
+    case 1: return To_QString("Находится \"в сердце\" ") + PG(1);
+    case 2: return To_QString("\"Сожжено\" ") + PG(1);
+    case 3: return To_QString("Находится \"под лучами\" ") + PG(1);
     default: return {};
   }
 }
 
 QString Status_Check_Text(int box) {
-  const QString has = S("Имеет ");
-  const QString with = S(" с ");
-  const QString hard = has + AG(90) + S(" или ") + AG(180) + with;  // square or opposition
+  const QString has = To_QString("Имеет ");
+  const QString with = To_QString(" с ");
+  const QString hard = has + AG(90) + To_QString(" или ") + AG(180) + with;  // square or opposition
   const QString conj = has + AG(0) + with;
-  const QString soft_all = S("Имеет  ") + AG(0) + S(" , ") + AG(60) + S(" или ") + AG(120) + with;
+  const QString soft_all = To_QString("Имеет  ") + AG(0) + To_QString(" , ") + AG(60) + To_QString(" или ") + AG(120) + with;
   switch (box) {
-    case 1: return conj + PG(5) + S(" или ") + PG(7) + S(" или ") + PG(8) + S(" или ") + PG(10);
+    case 1: return conj + PG(5) + To_QString(" или ") + PG(7) + To_QString(" или ") + PG(8) + To_QString(" или ") + PG(10);
     case 2: return hard + PG(9);
     case 3: return conj + PG(9);
     case 4: return hard + PG(11);
@@ -150,23 +148,23 @@ QString Status_Check_Text(int box) {
     case 6: return hard + PG(12);
     case 7: return conj + PG(12);
     case 8: return hard + PG(16);
-    case 9: return has + AG(60) + S(" или ") + AG(120) + with + PG(16);
+    case 9: return has + AG(60) + To_QString(" или ") + AG(120) + with + PG(16);
     case 10: return conj + PG(16);
     case 11: return hard + PG(1);
     case 12: return hard + PG(18);
     case 13: return conj + PG(18);
-    case 14: return S("Является старшим альмутеном 8 дома");
-    case 15: return S("Находится в 8 доме");
-    case 16: return S("Находится \"в сердце\" ") + PG(1);
-    case 17: return S("Находится \"под лучами\" ") + PG(1) + S(" но не сожжена");
-    case 18: return conj + PG(1) + S(" в пределах орбиса");
-    case 19: return S("Имеет  ") + AG(60) + S(" или ") + AG(120) + with + PG(1);
+    case 14: return To_QString("Является старшим альмутеном 8 дома");
+    case 15: return To_QString("Находится в 8 доме");
+    case 16: return To_QString("Находится \"в сердце\" ") + PG(1);
+    case 17: return To_QString("Находится \"под лучами\" ") + PG(1) + To_QString(" но не сожжена");
+    case 18: return conj + PG(1) + To_QString(" в пределах орбиса");
+    case 19: return To_QString("Имеет  ") + AG(60) + To_QString(" или ") + AG(120) + with + PG(1);
     case 20: return soft_all + PG(6);
     case 21: return soft_all + PG(4);
-    case 22: return soft_all + PG(13) + S(" ") + PG(14);
+    case 22: return soft_all + PG(13) + To_QString(" ") + PG(14);
     case 23: return soft_all + PG(15);
     case 24: return soft_all + PG(17);
-    case 25: return S("Планета остается пораженной в любом случае");
+    case 25: return To_QString("Планета остается пораженной в любом случае");
     default: return {};
   }
 }
@@ -181,7 +179,7 @@ bool Check_Orb_Text(const QString& text, double& orb) {
   return true;
 }
 
-QString Orb_Cell_Text(double orb) { return Q(Format_Fixed(orb, 1)).rightJustified(5, QLatin1Char(' ')); }
+QString Orb_Cell_Text(double orb) { return To_QString(Format_Fixed(orb, 1)).rightJustified(5, QLatin1Char(' ')); }
 
 void Draw_Aspect_Colour_Preview(TCanvas& canvas, int size, const std::array<std::int32_t, 5>& colours) {
   canvas.pen = TPen{Color_Black, 1, TPenStyle::Solid};
@@ -212,7 +210,7 @@ void Draw_Aspect_Colour_Preview(TCanvas& canvas, int size, const std::array<std:
                {"Кармические", 4, true, true}};
   for (const auto& n : names) {
     canvas.font = TFontSpec{QStringLiteral("Arial"), 9, Font_Regular, colour(n.group)};
-    const QString text = S(n.name);
+    const QString text = To_QString(n.name);
     const int x = n.right ? size - canvas.Text_Width(text) - 4 : 4;
     const int y = n.bottom ? size - canvas.Text_Height(text) - 3 : 3;
     canvas.Text_Out(x, y, text);
@@ -321,8 +319,8 @@ std::vector<TStatusPicture::TRuleLine> TStatusPicture::Rule_Lines() const {
 }
 
 std::vector<TStatusPicture::TRuleLine> TStatusPicture::Headings() const {
-  return {{{180, 6}, S("Планета считается пораженной, если она...")},
-          {{140, separator_y_ + 10}, S("Планета перестает считается пораженной, если при этом она...")}};
+  return {{{180, 6}, To_QString("Планета считается пораженной, если она...")},
+          {{140, separator_y_ + 10}, To_QString("Планета перестает считается пораженной, если при этом она...")}};
 }
 
 void TStatusPicture::paintEvent(QPaintEvent*) {
@@ -340,7 +338,7 @@ void TStatusPicture::paintEvent(QPaintEvent*) {
 // ---------------------------------------------------------------- dialog
 
 TSetRazizForm::TSetRazizForm(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(S("   Настройка параметров"));
+  setWindowTitle(To_QString("   Настройка параметров"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
   QFont arial(QStringLiteral("Arial"));
@@ -356,7 +354,7 @@ TSetRazizForm::TSetRazizForm(QWidget* parent) : QDialog(parent) {
   tab_group->setExclusive(true);
   for (int i = 0; i < Settings_Page_Count; ++i) {
     auto* tab = new QToolButton(this);
-    tab->setText(S(Settings_Page_Captions[static_cast<std::size_t>(i)]));
+    tab->setText(To_QString(Settings_Page_Captions[static_cast<std::size_t>(i)]));
     tab->setCheckable(true);
     tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     tab->setMinimumHeight(26);
@@ -381,9 +379,9 @@ TSetRazizForm::TSetRazizForm(QWidget* parent) : QDialog(parent) {
   layout->addWidget(pages_, 1);
 
   auto* foot = new QHBoxLayout;
-  c_.apply = new QPushButton(S("Установить"), this);
-  c_.help = new QPushButton(S("Помощь"), this);
-  c_.exit = new QPushButton(S("  Выйти"), this);
+  c_.apply = new QPushButton(To_QString("Установить"), this);
+  c_.help = new QPushButton(To_QString("Помощь"), this);
+  c_.exit = new QPushButton(To_QString("  Выйти"), this);
   c_.apply->setDefault(true);
   foot->addStretch(1);
   for (QPushButton* b : {c_.apply, c_.help, c_.exit}) {
@@ -413,8 +411,8 @@ QWidget* TSetRazizForm::Make_House_Page() {
   auto* page = new QWidget;
   auto* l = new QVBoxLayout(page);
   QStringList items;
-  for (const char* item : kHouseSystemItems) items << S(item);
-  c_.house_system = new TRadioGroup(S(" Система домов "), items, 3, page);
+  for (const char* item : kHouseSystemItems) items << To_QString(item);
+  c_.house_system = new TRadioGroup(To_QString(" Система домов "), items, 3, page);
   l->addWidget(c_.house_system);
   l->addStretch(1);
   return page;
@@ -431,11 +429,11 @@ QWidget* TSetRazizForm::Make_Orb_Page() {
   table->horizontalHeader()->setFont(glyphs);
   table->verticalHeader()->setFont(glyphs);
   QStringList angles;
-  for (double a : Aspect_Angles) angles << Q(Format_Fixed(a, 1));
+  for (double a : Aspect_Angles) angles << To_QString(Format_Fixed(a, 1));
   table->setHorizontalHeaderLabels(angles);
   QStringList rows;
   for (int p = 1; p <= 43; ++p) {
-    rows << (p <= 31 ? S("  ") + PG(p) : QString::number(p - 31).rightJustified(3, QLatin1Char(' ')));
+    rows << (p <= 31 ? To_QString("  ") + PG(p) : QString::number(p - 31).rightJustified(3, QLatin1Char(' ')));
   }
   table->setVerticalHeaderLabels(rows);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -448,7 +446,7 @@ QWidget* TSetRazizForm::Make_Orb_Page() {
   }
   c_.orbs = table;
   l->addWidget(table, 1);
-  c_.orb_mode = new TRadioGroup(S("     Способ расчета общего орбиса:    "),
+  c_.orb_mode = new TRadioGroup(To_QString("     Способ расчета общего орбиса:    "),
                                 Items({"Полусумма", "Сумма орбисов", "Меньший орбис", "Больший орбис"}), 4, page);
   l->addWidget(c_.orb_mode);
   return page;
@@ -467,13 +465,13 @@ QWidget* TSetRazizForm::Make_Colour_Page() {
                  {" Творческие", {kLime, Color_Blue}},
                  {" Кармические", {Color_Yellow, Color_Black}}};
   for (int g = 1; g <= 4; ++g) {
-    auto* box = new QGroupBox(S(groups[g].caption), page);
+    auto* box = new QGroupBox(To_QString(groups[g].caption), page);
     auto* row = new QHBoxLayout(box);
     for (TColor colour : groups[g].colours) {
       auto* button = new QPushButton(box);
       button->setFixedSize(56, 30);
       button->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #404040;").arg(Css_Colour(colour)));
-      button->setToolTip(S(groups[g].caption).trimmed());
+      button->setToolTip(To_QString(groups[g].caption).trimmed());
       connect(button, &QPushButton::clicked, this, [this, g, colour] { Choose_Colour(g, colour); });
       row->addWidget(button);
       c_.colour_buttons[static_cast<std::size_t>(g)].push_back(button);
@@ -495,14 +493,14 @@ QWidget* TSetRazizForm::Make_Chart_Page() {
   auto* page = new QWidget;
   auto* l = new QGridLayout(page);
   c_.chart_style = new TRadioGroup(
-      S(" Асцендент "), Items({"  Асцендент слева", "  0 Овна слева ", "  Асцендент справа", "  0 Овна справа"}), 1,
+      To_QString(" Асцендент "), Items({"  Асцендент слева", "  0 Овна слева ", "  Асцендент справа", "  0 Овна справа"}), 1,
       page);
-  c_.syn_chart_style = new TRadioGroup(S("  Синастрии   "),
+  c_.syn_chart_style = new TRadioGroup(To_QString("  Синастрии   "),
                                        Items({"Асц. партнера 1 слева", "Асц. партнера 2 слева", "0 Овна слева",
                                               "Асц. партнера 1 справа", "Асц. партнера 2 справа", "0 Овна справа"}),
                                        1, page);
   c_.comp_chart_style = new TRadioGroup(
-      S("  Композиты   "),
+      To_QString("  Композиты   "),
       Items({"Асц. композита слева", "Асц. партнера 1 слева", "Асц. партнера 2 слева", "0 Овна слева",
              "Асц композита справа", "Асц партнера 1 справа", "Асц партнера 2 справа", "0 Овна справа"}),
       1, page);
@@ -524,14 +522,14 @@ QWidget* TSetRazizForm::Make_Aspect_Page() {
   auto* kl = new QVBoxLayout(kinds);
   const char* const kind_names[5] = {"", "   Мажорные", "   Минорные", "   Творческие", "   Кармические"};
   for (int k = 1; k <= 4; ++k) {
-    c_.aspect_kinds[static_cast<std::size_t>(k)] = new QCheckBox(S(kind_names[k]), kinds);
+    c_.aspect_kinds[static_cast<std::size_t>(k)] = new QCheckBox(To_QString(kind_names[k]), kinds);
     kl->addWidget(c_.aspect_kinds[static_cast<std::size_t>(k)]);
   }
   c_.aspect_group = new TRadioGroup(QString(), Items({"   Все аспекты", "   Сходящиеся", "   Расходящиеся"}), 1, page);
-  auto* cusps = new QGroupBox(S(" Показывать аспекты "), page);
+  auto* cusps = new QGroupBox(To_QString(" Показывать аспекты "), page);
   auto* cl = new QVBoxLayout(cusps);
-  c_.angular_cusps = new QCheckBox(S("   К куспидам угловых домов"), cusps);
-  c_.all_cusps = new QCheckBox(S("   К куспидам всех домов"), cusps);
+  c_.angular_cusps = new QCheckBox(To_QString("   К куспидам угловых домов"), cusps);
+  c_.all_cusps = new QCheckBox(To_QString("   К куспидам всех домов"), cusps);
   cl->addWidget(c_.angular_cusps);
   cl->addWidget(c_.all_cusps);
   l->addWidget(kinds, 0, 0);
@@ -547,7 +545,7 @@ QWidget* TSetRazizForm::Make_Points_Page() {
   auto* box = new QGroupBox(page);
   auto* grid = new QGridLayout(box);
   for (int p = 1; p <= 31; ++p) {
-    auto* check = new QCheckBox(S(kShownPointCaptions[p]), box);
+    auto* check = new QCheckBox(To_QString(kShownPointCaptions[p]), box);
     if (p >= 19 && p <= 22) Set_Text_Colour(check, Color_Blue);
     if (p >= 23 && p <= 30) Set_Text_Colour(check, kPurple);
     c_.shown_points[static_cast<std::size_t>(p)] = check;
@@ -564,7 +562,7 @@ QWidget* TSetRazizForm::Make_Rulers_Page() {
   for (int sign = 1; sign <= 12; ++sign) {
     QStringList items;
     for (int type : Sign_Ruler_Choices[static_cast<std::size_t>(sign)]) items << Ruler_Caption(type);
-    auto* group = new TRadioGroup(S(kSignRulerCaptions[sign]), items, 1, page);
+    auto* group = new TRadioGroup(To_QString(kSignRulerCaptions[sign]), items, 1, page);
     c_.sign_rulers[static_cast<std::size_t>(sign)] = group;
     grid->addWidget(group, (sign - 1) / 4, (sign - 1) % 4);
   }
@@ -581,10 +579,10 @@ QWidget* TSetRazizForm::Make_Status_Page() {
 QWidget* TSetRazizForm::Make_Composite_Page() {
   auto* page = new QWidget;
   auto* l = new QVBoxLayout(page);
-  c_.comp_kind_1 = new TRadioGroup(S("  Расчет планет и куспидов по:   "),
+  c_.comp_kind_1 = new TRadioGroup(To_QString("  Расчет планет и куспидов по:   "),
                                    Items({" Ближним мидпойнтам", " Дальним мидпойнтам"}), 1, page);
   c_.comp_kind_2 =
-      new TRadioGroup(S("  Расчет куспидов по :   "), Items({" Мидпойнту МС", " Мидпойнтам куспидов"}), 1, page);
+      new TRadioGroup(To_QString("  Расчет куспидов по :   "), Items({" Мидпойнту МС", " Мидпойнтам куспидов"}), 1, page);
   for (QWidget* w : {static_cast<QWidget*>(c_.comp_kind_1), static_cast<QWidget*>(c_.comp_kind_2)}) {
     w->setMaximumWidth(420);
     l->addWidget(w);
@@ -596,7 +594,7 @@ QWidget* TSetRazizForm::Make_Composite_Page() {
 QWidget* TSetRazizForm::Make_Printer_Page() {
   auto* page = new QWidget;
   auto* l = new QVBoxLayout(page);
-  c_.print_kind = new TRadioGroup(S(" Тип принтера "),
+  c_.print_kind = new TRadioGroup(To_QString(" Тип принтера "),
                                   Items({"   Черно-белый принтер", "   Цветной принтер, толщина аспектов 1пиксел",
                                          "   Цветной принтер, толщина аспектов 2 пиксела",
                                          "   Цветной принтер, толщина аспектов 3 пиксела",
@@ -711,11 +709,11 @@ bool TSetRazizForm::Apply() {
       if (!Check_Orb_Text(text, orb)) {
         Show_Page(1);
         c_.orbs->setCurrentCell(r - 1, a);
-        Show_Error(S("Орбис \"%1\" (%2, аспект %3 %4) не является числом от 0 до 99.9.\n"
+        Show_Error(To_QString("Орбис \"%1\" (%2, аспект %3 %4) не является числом от 0 до 99.9.\n"
                      "Пишите число с точкой, например 7.5. Настройки не изменены.")
-                       .arg(text, Q(Point_Names[static_cast<std::size_t>(r - 1)]),
-                            Q(Aspect_Names[static_cast<std::size_t>(a)]),
-                            Q(Format_Fixed(Aspect_Angles[static_cast<std::size_t>(a)], 1))));
+                       .arg(text, To_QString(Point_Names[static_cast<std::size_t>(r - 1)]),
+                            To_QString(Aspect_Names[static_cast<std::size_t>(a)]),
+                            To_QString(Format_Fixed(Aspect_Angles[static_cast<std::size_t>(a)], 1))));
         return false;
       }
       orbs[static_cast<std::size_t>(r)][static_cast<std::size_t>(a)] = orb;

@@ -17,10 +17,9 @@
 #include "mainvar7.h"
 #include "message_box.h"
 #include "text_codec.h"
+#include "qt_text.h"
 
 namespace {
-
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // Line [begin, end) without its line end; `next` is the start of the next line.
 std::string_view Line_At(std::string_view bytes, std::size_t begin, std::size_t& next) {
@@ -123,18 +122,18 @@ bool Merge_Text_Record() {
   std::string body;
   std::string error;
   if (!Read_File_Bytes(g.Edit_File, body, &error)) {
-    Show_Error(QStringLiteral("Не удалось прочитать рабочий файл %1").arg(Q(g.Edit_File)));
+    Show_Error(QStringLiteral("Не удалось прочитать рабочий файл %1").arg(To_QString(g.Edit_File)));
     return false;
   }
   std::string source;
   if (File_Exists(g.Edit_Source_File) && !Read_File_Bytes(g.Edit_Source_File, source, &error)) {
-    Show_Error(QStringLiteral("Не удалось прочитать файл текстов %1").arg(Q(g.Edit_Source_File)));
+    Show_Error(QStringLiteral("Не удалось прочитать файл текстов %1").arg(To_QString(g.Edit_Source_File)));
     return false;
   }
   std::string merged;
   QString message;
   if (!Merge_Record_Bytes(source, body, g.Text_Keys, merged, message)) {
-    Show_Error(message + QStringLiteral("\n") + Q(g.Edit_Source_File));
+    Show_Error(message + QStringLiteral("\n") + To_QString(g.Edit_Source_File));
     return false;
   }
 
@@ -144,12 +143,12 @@ bool Merge_Text_Record() {
 
   const std::filesystem::path target(Resolve_Path(g.Edit_Source_File));
   if (target.has_parent_path() && !Make_Folders(target.parent_path().string())) {
-    Show_Error(QStringLiteral("Не удалось создать папку %1").arg(Q(target.parent_path().string())));
+    Show_Error(QStringLiteral("Не удалось создать папку %1").arg(To_QString(target.parent_path().string())));
     return false;
   }
   if (!Write_File_Atomic(g.Edit_Source_File, merged, &error)) {
     Show_Error(QStringLiteral("Текст не сохранен: не удалось записать файл %1\n%2")
-                   .arg(Q(g.Edit_Source_File), Q(error)));
+                   .arg(To_QString(g.Edit_Source_File), To_QString(error)));
     return false;
   }
   return true;
@@ -183,7 +182,7 @@ bool Edit_File_From_Memo_Text(const QString& text, std::string& bytes, QString& 
   if (!Utf8_To_Cp1251(joined.toStdString(), out, &error)) {
     message = QStringLiteral("В тексте есть символ, которого нет в кодировке Windows-1251 (%1).\n"
                              "Текст не сохранен.")
-                  .arg(Q(error));
+                  .arg(To_QString(error));
     return false;
   }
   bytes = std::move(out);
@@ -285,7 +284,7 @@ void TMyEdit5Form::Load() {
   if (File_Exists(g.Edit_File)) Read_File_Bytes(g.Edit_File, bytes);
   memo_->setPlainText(Memo_Text_From_Edit_File(bytes));
   memo_->document()->setModified(false);
-  setWindowTitle(QStringLiteral("Редактируем файл ") + Q(g.Edit_Source_File));
+  setWindowTitle(QStringLiteral("Редактируем файл ") + To_QString(g.Edit_Source_File));
 }
 
 void TMyEdit5Form::Save_Changes() {
@@ -299,7 +298,7 @@ void TMyEdit5Form::Save_Changes() {
   std::string error;
   if (!Write_File_Atomic(g.Edit_File, bytes, &error)) {
     Show_Error(QStringLiteral("Текст не сохранен: не удалось записать рабочий файл %1\n%2")
-                   .arg(Q(g.Edit_File), Q(error)));
+                   .arg(To_QString(g.Edit_File), To_QString(error)));
     return;
   }
   if (!Merge_Text_Record()) return;

@@ -24,6 +24,7 @@
 #include "message_box.h"
 #include "registry.h"
 #include "text_codec.h"
+#include "qt_text.h"
 
 namespace {
 
@@ -33,9 +34,6 @@ constexpr int kFileListHeightCreating = 361;
 const QString kNotChosen = QStringLiteral("Архив не выбран");
 const QString kLeftCaption = QStringLiteral("Выбор текущего архива");
 const QString kLeftCaptionCreating = QStringLiteral("Список архивов");
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 QFont Fixed_Pitch_Font() {
   QFont f(QStringLiteral("Courier New"));
@@ -57,7 +55,7 @@ void Set_Base_Colour(QWidget* w, const QColor& colour) {
 std::string Line_Of(const QListWidgetItem* item) { return item->data(Qt::UserRole).toByteArray().toStdString(); }
 
 QListWidgetItem* Make_Item(const std::string& line) {
-  auto* item = new QListWidgetItem(Q(Cp1251_To_Utf8(line)));
+  auto* item = new QListWidgetItem(To_QString(Cp1251_To_Utf8(line)));
   item->setData(Qt::UserRole, QByteArray::fromStdString(line));
   return item;
 }
@@ -212,7 +210,7 @@ void TZCopyClientForm::showEvent(QShowEvent* event) {
 }
 
 QString TZCopyClientForm::Archive_Folder() const {
-  return Q(Resolve_Path(Mainvar7().Main_Dir + "Archivs/"));
+  return To_QString(Resolve_Path(Mainvar7().Main_Dir + "Archivs/"));
 }
 
 void TZCopyClientForm::FormActivate() {
@@ -257,16 +255,16 @@ bool TZCopyClientForm::Load_Lines(QListWidget* list, const QString& path) {
   list->clear();
   std::vector<std::string> lines;
   std::string error;
-  const QFileInfo info(Q(Resolve_Path(S(path))));
+  const QFileInfo info(To_QString(Resolve_Path(To_Utf8(path))));
   bool read = false;
   if (!info.exists()) error = "нет такого файла";
   else if (!info.isFile()) error = "это не файл";
-  else read = Read_Archive(S(path), lines, &error);
+  else read = Read_Archive(To_Utf8(path), lines, &error);
   if (!read) {
     // A list that could not be read is not put in use, so saving can never
     // replace the file with an empty list.
-    Show_Error(QStringLiteral(" Не удается открыть архив ") + Q(Resolve_Path(S(path))) + QStringLiteral(" \n") +
-               Q(error));
+    Show_Error(QStringLiteral(" Не удается открыть архив ") + To_QString(Resolve_Path(To_Utf8(path))) + QStringLiteral(" \n") +
+               To_QString(error));
     Set_List_In_Use(list, false);
     return false;
   }
@@ -286,22 +284,22 @@ void TZCopyClientForm::Choose_Current_Archive(const QString& name) {
   }
   Settle_Unsaved_Moves();
   TMainvar7& g = Mainvar7();
-  g.Archive_Name = S(name);
+  g.Archive_Name = To_Utf8(name);
   g.Archive_Full_Name = g.Main_Dir + "Archivs/" + g.Archive_Name;
   left_name_->setText(name);
-  Load_Lines(left_lines_, Q(g.Archive_Full_Name));
+  Load_Lines(left_lines_, To_QString(g.Archive_Full_Name));
   Update_Move_Buttons();
 }
 
 void TZCopyClientForm::Choose_Second_Archive(const QString& name) {
   if (creating_ || name.isEmpty()) return;
-  if (Same_Archive_Name(name, Q(Mainvar7().Archive_Name))) {
+  if (Same_Archive_Name(name, To_QString(Mainvar7().Archive_Name))) {
     Show_Warning(QStringLiteral("   Выберите другой второй архив - этот НИЗЗЯ !   "));
     return;
   }
   Settle_Unsaved_Moves();
   second_name_ = name;
-  second_path_ = Q(Mainvar7().Main_Dir + "Archivs/") + name;
+  second_path_ = To_QString(Mainvar7().Main_Dir + "Archivs/") + name;
   right_name_->setText(name);
   if (!Load_Lines(right_lines_, second_path_)) second_name_.clear();
   Update_Move_Buttons();
@@ -383,7 +381,7 @@ void TZCopyClientForm::Ok_Click() {
     case TArchiveNameFault::None: {
       const std::string folder = Mainvar7().Main_Dir + "Archivs/";
       Make_Folders(Resolve_Path(folder));
-      const QString path = Q(Join_Path(folder, S(name)));
+      const QString path = To_QString(Join_Path(folder, To_Utf8(name)));
       if (QFileInfo::exists(path)) {
         Show_Error(QStringLiteral("   Архив \"") + name + QStringLiteral("\" уже существует - введите другое имя   "));
         break;
@@ -422,7 +420,7 @@ void TZCopyClientForm::Leave_Creation_Mode() {
 void TZCopyClientForm::Delete_Click() {
   if (creating_) return;
   TMainvar7& g = Mainvar7();
-  const QString name = Q(g.Archive_Name);
+  const QString name = To_QString(g.Archive_Name);
   // Only a file directly inside the archive folder is ever deleted.
   if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name == QStringLiteral(".") ||
       name == QStringLiteral(".."))
@@ -431,13 +429,13 @@ void TZCopyClientForm::Delete_Click() {
                            QStringLiteral("\" ?   ");
   if (!Ask_Yes_No_Default_No(question)) return;
   Settle_Unsaved_Moves();
-  const QString path = Q(Resolve_Path(g.Main_Dir + "Archivs/" + g.Archive_Name));
+  const QString path = To_QString(Resolve_Path(g.Main_Dir + "Archivs/" + g.Archive_Name));
   const QFileInfo info(path);
   // Not while another program is filing into it.
   TFileLock lock;
   std::string lock_error;
-  if (info.exists() && !Lock_File(S(path), lock, &lock_error)) {
-    Show_Error(QStringLiteral("   Не удается удалить архив ") + path + QStringLiteral("   \n") + Q(lock_error));
+  if (info.exists() && !Lock_File(To_Utf8(path), lock, &lock_error)) {
+    Show_Error(QStringLiteral("   Не удается удалить архив ") + path + QStringLiteral("   \n") + To_QString(lock_error));
     return;
   }
   if (info.exists() && (!info.isFile() || !QFile::remove(path))) {
@@ -465,7 +463,7 @@ void TZCopyClientForm::Settle_Unsaved_Moves() {
   }
   // The moves are dropped: both lists show their files again.
   moved_ = false;
-  if (left_in_use_) Load_Lines(left_lines_, Q(Mainvar7().Archive_Full_Name));
+  if (left_in_use_) Load_Lines(left_lines_, To_QString(Mainvar7().Archive_Full_Name));
   if (right_in_use_ && !Load_Lines(right_lines_, second_path_)) second_name_.clear();
   Update_Move_Buttons();
 }
@@ -490,10 +488,10 @@ bool TZCopyClientForm::Write_Lists() {
     jobs.push_back(std::move(job));
   };
   if (left_in_use_) add(Mainvar7().Archive_Full_Name, left_lines_);
-  if (right_in_use_) add(S(second_path_), right_lines_);
+  if (right_in_use_) add(To_Utf8(second_path_), right_lines_);
   const auto refuse = [&](const std::string& path, const std::string& error) {
     for (auto& job : jobs) Discard_Staged_File(job.staged);
-    Show_Error(QStringLiteral(" Не удается записать архив ") + Q(path) + QStringLiteral(" \n") + Q(error) +
+    Show_Error(QStringLiteral(" Не удается записать архив ") + To_QString(path) + QStringLiteral(" \n") + To_QString(error) +
                QStringLiteral("\n Архивы не изменены. "));
     return false;
   };
@@ -508,7 +506,7 @@ bool TZCopyClientForm::Write_Lists() {
   }
   for (auto& job : jobs) {
     std::string error;
-    const QFileInfo info(Q(job.path));
+    const QFileInfo info(To_QString(job.path));
     job.existed = info.exists();
     if (job.existed && !info.isFile()) return refuse(job.path, "это не файл");
     std::vector<std::string> now;
@@ -535,14 +533,14 @@ bool TZCopyClientForm::Write_Lists() {
     std::string error;
     for (int n = 0; n < 100 && backup.empty(); ++n) {
       const std::string name = jobs[0].path + (n == 0 ? std::string(".bak") : ".bak" + std::to_string(n));
-      if (QFileInfo::exists(Q(name))) continue;
+      if (QFileInfo::exists(To_QString(name))) continue;
       if (!Write_New_File(name, jobs[0].old_bytes, &error)) return refuse(jobs[0].path, error);
       backup = name;
     }
     if (backup.empty()) return refuse(jobs[0].path, "нет свободного имени для резервной копии");
   }
   const auto drop_backup = [&backup] {
-    if (!backup.empty()) QFile::remove(Q(backup));
+    if (!backup.empty()) QFile::remove(To_QString(backup));
   };
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     std::string error;
@@ -556,19 +554,19 @@ bool TZCopyClientForm::Write_Lists() {
     // the first gets its old text back, and the restore is checked.
     std::string restore_error;
     const bool restored = jobs[0].existed ? Write_File_Atomic(jobs[0].path, jobs[0].old_bytes, &restore_error)
-                                          : QFile::remove(Q(jobs[0].path));
+                                          : QFile::remove(To_QString(jobs[0].path));
     if (restored) {
       drop_backup();
-      Show_Error(QStringLiteral(" Не удается записать архив ") + Q(jobs[i].path) + QStringLiteral(" \n") +
-                 Q(error) + QStringLiteral("\n Архив ") + Q(jobs[0].path) +
+      Show_Error(QStringLiteral(" Не удается записать архив ") + To_QString(jobs[i].path) + QStringLiteral(" \n") +
+                 To_QString(error) + QStringLiteral("\n Архив ") + To_QString(jobs[0].path) +
                  QStringLiteral(" возвращен в прежний вид; архивы не изменены. "));
     } else {
       if (restore_error.empty()) restore_error = "файл не удаляется";
-      Show_Error(QStringLiteral(" Не удается записать архив ") + Q(jobs[i].path) + QStringLiteral(" \n") +
-                 Q(error) + QStringLiteral("\n Архив ") + Q(jobs[0].path) +
-                 QStringLiteral(" уже записан заново, и вернуть его прежний вид не удалось (") + Q(restore_error) +
+      Show_Error(QStringLiteral(" Не удается записать архив ") + To_QString(jobs[i].path) + QStringLiteral(" \n") +
+                 To_QString(error) + QStringLiteral("\n Архив ") + To_QString(jobs[0].path) +
+                 QStringLiteral(" уже записан заново, и вернуть его прежний вид не удалось (") + To_QString(restore_error) +
                  (backup.empty() ? QStringLiteral("); прежде этого файла не было. ")
-                                 : QStringLiteral("). \n Его прежнее содержимое сохранено в файле ") + Q(backup) +
+                                 : QStringLiteral("). \n Его прежнее содержимое сохранено в файле ") + To_QString(backup) +
                                        QStringLiteral(". ")));
     }
     return false;
@@ -589,8 +587,8 @@ bool TZCopyClientForm::Save_Click() {
   if (!Write_Lists()) return false;
   moved_ = false;
   const TMainvar7& g = Mainvar7();
-  const bool ok = Registry_Write_String(Shell_Registry_Key, QStringLiteral("rNameArchiv"), Q(g.Archive_Name)) &&
-                  Registry_Write_String(Shell_Registry_Key, QStringLiteral("rFullNameArchiv"), Q(g.Archive_Full_Name));
+  const bool ok = Registry_Write_String(Shell_Registry_Key, QStringLiteral("rNameArchiv"), To_QString(g.Archive_Name)) &&
+                  Registry_Write_String(Shell_Registry_Key, QStringLiteral("rFullNameArchiv"), To_QString(g.Archive_Full_Name));
   if (!ok) {
     Show_Error(QStringLiteral(" Не удается записать имя текущего архива в параметры программы "));
     return false;

@@ -22,10 +22,9 @@
 #include "text_codec.h"
 #include "time_angles.h"
 #include "tool_fields.h"
+#include "qt_text.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Lunar days begin at whole minutes; the guard keeps a minute from reading
 // as the 59th second of the one before.
@@ -131,18 +130,18 @@ void TDayMoonForm::Place_Click() {
   lunations_ = Build_Lunation_Table(year);
   lunation_text_ = Lunation_Table_Text(lunations_);
   setWindowTitle(QStringLiteral("   Лунные дни на ") + QString::number(year) + QStringLiteral("г.   ") +
-                 Q(place_.PlaceName));
+                 To_QString(place_.PlaceName));
   // The table is also kept in Texts\F_LunDay.tmp, as the other lunar-day files.
   Make_Folders(Join_Path(Mainvar7().Main_Dir, "Texts"));
   std::string bytes, error;
   Utf8_To_Cp1251(lunation_text_, bytes);
   if (!Write_File_Atomic(Texts_Path("F_LunDay.tmp"), bytes, &error))
-    Show_Error(QStringLiteral(" Не удается записать файл ") + Q(Texts_Path("F_LunDay.tmp")) + u' ');
+    Show_Error(QStringLiteral(" Не удается записать файл ") + To_QString(Texts_Path("F_LunDay.tmp")) + u' ');
   Show_Lunation_Table();
 }
 
 void TDayMoonForm::Show_Lunation_Table() {
-  memo_->setPlainText(Q(lunation_text_));
+  memo_->setPlainText(To_QString(lunation_text_));
 }
 
 void TDayMoonForm::Lunation_Click(int n) {
@@ -160,11 +159,11 @@ void TDayMoonForm::Lunation_Click(int n) {
   Show_Lunation_Table();
   // The title names the year of the table shown.
   setWindowTitle(QStringLiteral("   Лунные дни на ") + QString::number(n) + QStringLiteral(" лунный месяц  ") +
-                 QString::number(table_year_) + QStringLiteral("г.   ") + Q(place_.PlaceName));
+                 QString::number(table_year_) + QStringLiteral("г.   ") + To_QString(place_.PlaceName));
   double longitude = 0, latitude = 0;
   std::string error;
   if (!Parse_Place_Text(place_.Coords, longitude, latitude, &error)) {
-    Show_Error(u' ' + Q(error) + u' ');
+    Show_Error(u' ' + To_QString(error) + u' ');
     days_ = {};
     return;
   }
@@ -175,7 +174,7 @@ void TDayMoonForm::Lunation_Click(int n) {
     std::string date, time;
     Day_To_Date_Text(days_.Entries[static_cast<std::size_t>(j - 1)].Start + kMinuteGuard, date, time);
     list_->addItem((j < 10 ? QStringLiteral("  ") : QStringLiteral(" ")) + QString::number(j) +
-                   QStringLiteral("   ") + Q(date));
+                   QStringLiteral("   ") + To_QString(date));
   }
 }
 
@@ -198,7 +197,7 @@ void TDayMoonForm::Day_Click(int n) {
   const std::string day_text = Texts_Path("TmpFile2.tmp");
   std::string error;
   if (!Write_File_Atomic(day_text, "", &error)) {
-    Show_Error(QStringLiteral(" Не удается записать файл ") + Q(day_text) + u' ');
+    Show_Error(QStringLiteral(" Не удается записать файл ") + To_QString(day_text) + u' ');
     return;
   }
   if (!Append_Text_Record(doc, day_text, 0, n, 0, 0, 0, 0, 0)) return;
@@ -213,8 +212,8 @@ void TDayMoonForm::Day_Click(int n) {
   Utf8_To_Cp1251(page, page_bytes);
   page_bytes += body;
   if (!Write_File_Atomic(Texts_Path("TmpFile1.tmp"), page_bytes, &error))
-    Show_Error(QStringLiteral(" Не удается записать файл ") + Q(Texts_Path("TmpFile1.tmp")) + u' ');
-  memo_->setPlainText(Q(Cp1251_To_Utf8(page_bytes)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Show_Error(QStringLiteral(" Не удается записать файл ") + To_QString(Texts_Path("TmpFile1.tmp")) + u' ');
+  memo_->setPlainText(To_QString(Cp1251_To_Utf8(page_bytes)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void TDayMoonForm::Help_Click() { Show_Help_Topic(760); }

@@ -15,10 +15,9 @@
 #include "message_box.h"
 #include "settings_file.h"
 #include "time_angles.h"
+#include "qt_text.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr std::string_view kNatalSettingsFile = "Set_Rezu.dat";
 
@@ -30,13 +29,13 @@ void Marriage_Orbs(const std::string& sys_dir, TChartSettings& settings, QString
   TChartSettings read = defaults;
   std::string bytes, error;
   if (!File_Exists(path) || !Read_File_Bytes(path, bytes, &error)) {
-    source = QStringLiteral("Орбисы аспектов: нет файла ") + Q(path) +
+    source = QStringLiteral("Орбисы аспектов: нет файла ") + To_QString(path) +
              QStringLiteral(", взяты орбисы натальной программы по умолчанию");
   } else if (!Parse_Settings_Text(bytes, defaults, read, &error)) {
-    source = QStringLiteral("Орбисы аспектов: файл ") + Q(path) + QStringLiteral(" прочитан не полностью (") +
-             Q(error) + QStringLiteral("), остальное по умолчанию");
+    source = QStringLiteral("Орбисы аспектов: файл ") + To_QString(path) + QStringLiteral(" прочитан не полностью (") +
+             To_QString(error) + QStringLiteral("), остальное по умолчанию");
   } else {
-    source = QStringLiteral("Орбисы аспектов из файла ") + Q(path);
+    source = QStringLiteral("Орбисы аспектов из файла ") + To_QString(path);
   }
   settings.Orbs = read.Orbs;
   settings.Orb_Mode = read.Orb_Mode;
@@ -134,9 +133,9 @@ bool TPotencialRuvuForm::FormActivate() {
   std::vector<std::string> lines;
   if (!Write_Report_File(path, Marriage_Report_Lines(g.Person_1, chart), &error) ||
       !Read_Report_File(path, lines, &error)) {
-    Show_Error(QStringLiteral(" Не удается записать файл ") + Q(path) + QStringLiteral(" \n") + Q(error));
+    Show_Error(QStringLiteral(" Не удается записать файл ") + To_QString(path) + QStringLiteral(" \n") + To_QString(error));
     return false;
   }
-  for (const std::string& line : lines) list_->addItem(Q(line));
+  for (const std::string& line : lines) list_->addItem(To_QString(line));
   return true;
 }

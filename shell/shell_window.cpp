@@ -36,6 +36,7 @@
 #include "process.h"
 #include "registry.h"
 #include "text_codec.h"
+#include "qt_text.h"
 
 namespace {
 
@@ -44,14 +45,11 @@ constexpr int kWindowHeight = 720;
 constexpr int kPanelWidths[3] = {300, 200, 2};
 constexpr int kPersonPanelLength = 43;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
 // The first line of a file (CP1251 bytes, no line end); empty when the file
 // is missing, unreadable or empty.
 std::string First_Line(const std::string& path) {
   std::string bytes;
-  if (!QFileInfo(Q(Resolve_Path(path))).isFile() || !Read_File_Bytes(path, bytes)) return {};
+  if (!QFileInfo(To_QString(Resolve_Path(path))).isFile() || !Read_File_Bytes(path, bytes)) return {};
   const std::size_t end = bytes.find_first_of("\r\n");
   return end == std::string::npos ? bytes : bytes.substr(0, end);
 }
@@ -277,7 +275,7 @@ void TOV_2012Form::Start_Up() {
   // The main folder is the current folder; the system folder lies below it.
   QString main_dir = QDir::currentPath();
   if (!main_dir.endsWith(u'/')) main_dir += u'/';
-  g.Main_Dir = S(main_dir);
+  g.Main_Dir = To_Utf8(main_dir);
   g.Sys_Dir = g.Main_Dir + "System/";
   g.Archive_Name = "Archiv1";
   g.Archive_Full_Name = g.Main_Dir + "Archivs/Archiv1";
@@ -285,10 +283,10 @@ void TOV_2012Form::Start_Up() {
   g.Editor_Flag = true;
 
   const QString& key = Shell_Registry_Key;
-  const bool written = Registry_Write_String(key, QStringLiteral("rMainDir"), Q(g.Main_Dir)) &&
-                       Registry_Write_String(key, QStringLiteral("rSysDir"), Q(g.Sys_Dir)) &&
-                       Registry_Write_String(key, QStringLiteral("rNameArchiv"), Q(g.Archive_Name)) &&
-                       Registry_Write_String(key, QStringLiteral("rFullNameArchiv"), Q(g.Archive_Full_Name)) &&
+  const bool written = Registry_Write_String(key, QStringLiteral("rMainDir"), To_QString(g.Main_Dir)) &&
+                       Registry_Write_String(key, QStringLiteral("rSysDir"), To_QString(g.Sys_Dir)) &&
+                       Registry_Write_String(key, QStringLiteral("rNameArchiv"), To_QString(g.Archive_Name)) &&
+                       Registry_Write_String(key, QStringLiteral("rFullNameArchiv"), To_QString(g.Archive_Full_Name)) &&
                        Registry_Write_Bool(key, QStringLiteral("boolEditor"), g.Editor_Flag);
   if (!written)
     Show_Error(QStringLiteral(" Не удается записать папки программы в параметры пользователя; "
@@ -304,12 +302,12 @@ void TOV_2012Form::Start_Up() {
   picture_->clear();
   const std::string picture = Join_Path(g.Main_Dir, "Images/OV_2012.bmp");
   if (g.Screen_Width >= 1024 && File_Exists(picture)) {
-    QImage image(Q(picture));
+    QImage image(To_QString(picture));
     if (!image.isNull()) picture_->setPixmap(QPixmap::fromImage(image));
   }
 
   Set_Panel(0, QStringLiteral("   Не выбран клиент  "));
-  Set_Panel(1, QStringLiteral(" Архив:  ") + Q(g.Archive_Name));
+  Set_Panel(1, QStringLiteral(" Архив:  ") + To_QString(g.Archive_Name));
   Set_Panel(2, QString());
   for (QLabel* p : panels_) {
     if (p->isHidden()) {
@@ -326,7 +324,7 @@ QString TOV_2012Form::Panel_Text(int panel) const { return panels_[panel]->text(
 bool TOV_2012Form::Picture_Shown() const { return !picture_->pixmap().isNull(); }
 
 bool TOV_2012Form::Launch_Program(const QString& exe) {
-  const QString path = Q(Mainvar7().Sys_Dir) + exe;
+  const QString path = To_QString(Mainvar7().Sys_Dir) + exe;
   if (Start_Program(path)) return true;
   Show_Error(kCannotStartProgram + path + QStringLiteral("   "));
   return false;
@@ -348,7 +346,7 @@ bool TOV_2012Form::Person_Usable() {
   TInData person = g.Person_1;
   std::string error;
   if (!Parse_Person_Line(client, person, TSummerHour::Added, &error)) {
-    Show_Warning(kNoClientWarning + QStringLiteral("\n") + Q(error));
+    Show_Warning(kNoClientWarning + QStringLiteral("\n") + To_QString(error));
     return false;
   }
   // The person the chart will open is the one the status bar names.
@@ -365,7 +363,7 @@ void TOV_2012Form::Follow_Client_File() {
   if (!Parse_Person_Line(client, person, TSummerHour::Added, nullptr)) return;
   g.Person_1 = person;
   pending_entry_.reset();
-  Set_Panel(0, (QStringLiteral("  Имя:  ") + Q(g.Person_1.PersonName)).left(kPersonPanelLength));
+  Set_Panel(0, (QStringLiteral("  Имя:  ") + To_QString(g.Person_1.PersonName)).left(kPersonPanelLength));
 }
 
 void TOV_2012Form::changeEvent(QEvent* event) {
@@ -400,7 +398,7 @@ void TOV_2012Form::Choose_Person_Click() {
   pending_entry_.reset();
   TMainvar7& g = Mainvar7();
   if (g.Archive_Chosen != 0 && Read_Person(g.Sys_Dir, g.Person_1)) {
-    Set_Panel(0, (QStringLiteral("  Имя:  ") + Q(g.Person_1.PersonName)).left(kPersonPanelLength));
+    Set_Panel(0, (QStringLiteral("  Имя:  ") + To_QString(g.Person_1.PersonName)).left(kPersonPanelLength));
   } else {
     Set_Panel(0, QStringLiteral(" Имя: Никто не выбран"));
   }
@@ -409,7 +407,7 @@ void TOV_2012Form::Choose_Person_Click() {
 void TOV_2012Form::Archives_Click() {
   copy_client_form_->exec();
   Set_Panel(0, QStringLiteral("  Имя:  НИКТО НЕ ВЫБРАН !"));
-  Set_Panel(1, QStringLiteral(" Архив:  ") + Q(Mainvar7().Archive_Name));
+  Set_Panel(1, QStringLiteral(" Архив:  ") + To_QString(Mainvar7().Archive_Name));
 }
 
 void TOV_2012Form::Exit_Click() {

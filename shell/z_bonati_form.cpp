@@ -23,15 +23,14 @@
 #include "print_prims.h"
 #include "rectify_page.h"
 #include "time_angles.h"
+#include "qt_text.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QString Short_Zodiac(double lon) {
   std::string s, l;
   Lon_To_Zodiac_Text(lon, s, l);
-  return Q(s);
+  return To_QString(s);
 }
 
 void Text(const QString& s, const QString& font, int size, double x, double y, TFontStyles style = Font_Regular) {
@@ -154,7 +153,7 @@ void TZ_BonatiForm::Clear_Results() {
     for (QLabel* l : column) l->clear();
   const TInData& p = Mainvar7().Person_1;
   const QString sex = p.Sex == "M" ? QStringLiteral("Мужчина    ") : p.Sex == "F" ? QStringLiteral("Женщина    ") : QString();
-  person_->setText(sex + Q(p.PersonName) + QStringLiteral("   ") + Q(p.DateText) + QStringLiteral("  ") + Q(p.TimeText));
+  person_->setText(sex + To_QString(p.PersonName) + QStringLiteral("   ") + To_QString(p.DateText) + QStringLiteral("  ") + To_QString(p.TimeText));
 }
 
 bool TZ_BonatiForm::FormActivate() {
@@ -177,7 +176,7 @@ bool TZ_BonatiForm::FormActivate() {
 }
 
 void TZ_BonatiForm::Show_Variant(int column, const THamburgVariant& v) {
-  results_[column][0]->setText(Q(Hamburg_Date_Text(v.C)));
+  results_[column][0]->setText(To_QString(Hamburg_Date_Text(v.C)));
   results_[column][1]->setText(QStringLiteral("На место брака     На место рождения"));
   results_[column][2]->setText(QStringLiteral("МС ") + Short_Zodiac(v.Target_Mc) + QStringLiteral("        МС ") +
                                Short_Zodiac(v.Mc_Birth));
@@ -211,7 +210,7 @@ void TZ_BonatiForm::BitBtn1Click() {
     }
     double zone = 0.0;
     if (!Parse_Double(m.ZoneText, zone)) {
-      Show_Error(QStringLiteral("   Часовой пояс места брака не число: ") + Q(m.ZoneText) + QStringLiteral("   "));
+      Show_Error(QStringLiteral("   Часовой пояс места брака не число: ") + To_QString(m.ZoneText) + QStringLiteral("   "));
       return;
     }
     m.ZoneHours = zone;
@@ -220,14 +219,14 @@ void TZ_BonatiForm::BitBtn1Click() {
     hamburg_ = Hamburg_Rectify(g.Person_1, m);
     QApplication::restoreOverrideCursor();
     if (!hamburg_.Ok) {
-      Show_Error(Q(hamburg_.Error));
+      Show_Error(To_QString(hamburg_.Error));
       return;
     }
     Show_Variant(0, hamburg_.First);
     if (hamburg_.Second_Needed) Show_Variant(1, hamburg_.Second);
   }
-  for (const std::string& l : Bonati_Lines(g.Points_1)) list1_->addItem(Q(l));
-  for (const std::string& l : Gerich_Lines(g.Points_1)) list2_->addItem(Q(l));
+  for (const std::string& l : Bonati_Lines(g.Points_1)) list1_->addItem(To_QString(l));
+  for (const std::string& l : Gerich_Lines(g.Points_1)) list2_->addItem(To_QString(l));
   done_ = true;
 }
 
@@ -250,10 +249,10 @@ void TZ_BonatiForm::BitBtn2Click() {
     Print_Line(1, Color_Black, TPenStyle::Solid, 2, 7, w - 2, 7);
     Print_Line(2, Color_Black, TPenStyle::Solid, w / 2, 5, w / 2, 10);
     if (marriage_given_) {
-      Text(QStringLiteral("Дата и место брака:   ") + Q(marriage_text_), arial, 11, 3.5, 4.1, Font_Italic);
+      Text(QStringLiteral("Дата и место брака:   ") + To_QString(marriage_text_), arial, 11, 3.5, 4.1, Font_Italic);
       auto variant = [&](const THamburgVariant& v, const QString& head, double shift) {
         Text(head, arial, 11, 4.5 + shift, 5.3);
-        Text(Q(Hamburg_Date_Text(v.C)), arial, 11, 3 + shift, 6);
+        Text(To_QString(Hamburg_Date_Text(v.C)), arial, 11, 3 + shift, 6);
         Text(QStringLiteral("     На место брака      На место рождения"), arial, 10, 2.4 + shift, 7.3);
         Text(QStringLiteral("Асц ") + Short_Zodiac(v.Asc_Marriage), Glyph_Font_Name, 11, 3.5 + shift, 8.2);
         Text(QStringLiteral("Асц ") + Short_Zodiac(v.Asc_Birth), Glyph_Font_Name, 11, 6.5 + shift, 8.2);

@@ -21,10 +21,9 @@
 #include "print_prims.h"
 #include "rectify_page.h"
 #include "time_angles.h"
+#include "qt_text.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const char* const kLengthLines[5] = {
     "   7 месяцев                       6,5 месяцев                          191 день",
@@ -109,8 +108,8 @@ bool TZ_HermesForm::FormActivate() {
   }
   Compute_Chart(g.Person_1, 0, g.Settings, g.Charts[1]);
   const TInData& p = g.Person_1;
-  setWindowTitle(QStringLiteral("  ") + Q(p.PersonName) + QStringLiteral(" ") + Q(p.DateText) + QStringLiteral("  ") +
-                 Q(p.TimeText) + QStringLiteral("  ") + Q(p.PlaceName) + QStringLiteral(" ") +
+  setWindowTitle(QStringLiteral("  ") + To_QString(p.PersonName) + QStringLiteral(" ") + To_QString(p.DateText) + QStringLiteral("  ") +
+                 To_QString(p.TimeText) + QStringLiteral("  ") + To_QString(p.PlaceName) + QStringLiteral(" ") +
                  QStringLiteral("Трутина Гермеса"));
   ready_ = true;
   return true;
@@ -142,7 +141,7 @@ void TZ_HermesForm::BitBtn1Click() {
   list_->addItem(QStringLiteral("                              Дата       Время    Асцендент   МС"));
   for (int slot = 1; slot <= 6; ++slot) {
     const std::string& text = result_.Variant_Texts[static_cast<std::size_t>(slot)];
-    if (!text.empty()) list_->addItem(QString::fromUtf8(kSlotPrefixes[slot]) + Q(text));
+    if (!text.empty()) list_->addItem(QString::fromUtf8(kSlotPrefixes[slot]) + To_QString(text));
   }
   list_->addItem(QStringLiteral(" "));
   list_->addItem(QStringLiteral("   (Указано гринвичское время рождения)"));
@@ -156,7 +155,7 @@ bool TZ_HermesForm::Save_List() {
   const std::string path = Join_Path(Mainvar7().Sys_Dir, "Hermes1.doc");
   std::string error;
   if (Write_Report_File(path, lines, &error)) return true;
-  Show_Error(QStringLiteral(" Не удается записать файл ") + Q(path) + QStringLiteral(" \n") + Q(error));
+  Show_Error(QStringLiteral(" Не удается записать файл ") + To_QString(path) + QStringLiteral(" \n") + To_QString(error));
   return false;
 }
 
@@ -194,10 +193,10 @@ void TZ_HermesForm::BitBtn4Click() {
       Lon_To_Zodiac_Text(v.Target, asc_s, asc_l);
       Lon_To_Zodiac_Text(v.Mc, mc_s, mc_l);
       Text(QString::fromUtf8(kRowWords[i]), arial, 11, 3.0, y);
-      Text(Q(Two_Digits(m.Day) + "." + Two_Digits(m.Month) + "." + Four_Digit_Year(m.Year)), arial, 11, 6.0, y);
-      Text(Q(Two_Digits(m.Hour) + ":" + Two_Digits(m.Minute)) + QStringLiteral(" GMT"), arial, 11, 8.9, y);
-      Text(Q(asc_s), Glyph_Font_Name, 12, 12.4, y);
-      Text(Q(mc_s), Glyph_Font_Name, 12, 15.4, y);
+      Text(To_QString(Two_Digits(m.Day) + "." + Two_Digits(m.Month) + "." + Four_Digit_Year(m.Year)), arial, 11, 6.0, y);
+      Text(To_QString(Two_Digits(m.Hour) + ":" + Two_Digits(m.Minute)) + QStringLiteral(" GMT"), arial, 11, 8.9, y);
+      Text(To_QString(asc_s), Glyph_Font_Name, 12, 12.4, y);
+      Text(To_QString(mc_s), Glyph_Font_Name, 12, 15.4, y);
     }
     printer.End_Doc();
   }

@@ -44,18 +44,16 @@
 #include "report_file.h"
 #include "settings_dialog.h"
 #include "settings_file.h"
+#include "qt_text.h"
 
 
 namespace {
-
-QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 // A fixed-width person field as the window shows it: without its padding.
 QString F(std::string_view s) {
-  QString text = U(s);
+  QString text = To_QString(s);
   while (text.endsWith(QLatin1Char(' '))) text.chop(1);
   return text;
 }
-std::string S(const QString& s) { return s.toStdString(); }
 
 constexpr TColor kPanelColor = Color_Silver;
 
@@ -80,7 +78,7 @@ TSpinEdit::TSpinEdit(int min_value, int max_value, int value, QWidget* parent)
 QString TSpinEdit::Text() const { return lineEdit()->text(); }
 void TSpinEdit::Set_Text(const QString& text) { lineEdit()->setText(text); }
 
-bool TSpinEdit::Read_Int(int& value) const { return Parse_Int(S(Text().trimmed()), value); }
+bool TSpinEdit::Read_Int(int& value) const { return Parse_Int(To_Utf8(Text().trimmed()), value); }
 
 void TSpinEdit::stepBy(int steps) {
   int v = min_;
@@ -536,9 +534,9 @@ void TNatalMainWindow::Form_Activate() {
   if (RadioGroup2) RadioGroup2->button(1)->setChecked(true);
 
   Status_Panels[0]->setText(QStringLiteral("  Имя:  ") + F(v.Person_1.PersonName));
-  Status_Panels[1]->setText(QStringLiteral(" Архив:  ") + U(v.Archive_Name));
+  Status_Panels[1]->setText(QStringLiteral(" Архив:  ") + To_QString(v.Archive_Name));
   Status_Panels[2]->setText(QStringLiteral(" Дома:  ") +
-                            U(House_System_Names[std::clamp(v.Settings.House_System, 0, kHouseSystemCount - 1)]));
+                            To_QString(House_System_Names[std::clamp(v.Settings.House_System, 0, kHouseSystemCount - 1)]));
   Status_Panels[3]->clear();
 
   Notebook1->setCurrentIndex(Page_Karta);
@@ -730,7 +728,7 @@ void TNatalMainWindow::BitBtn8Click() {
   if (!Save_Person_Line(v.Sys_Dir, person)) return;  // the failure has been reported
   v.Person_1.DateText = person.DateText;
   v.Person_1.TimeText = person.TimeText;
-  const QString companion = U(v.Sys_Dir) + QStringLiteral("OV_2012_Pro.exe");
+  const QString companion = To_QString(v.Sys_Dir) + QStringLiteral("OV_2012_Pro.exe");
   if (!Start_Program(companion))
     Show_Error(QStringLiteral("   Невозможно вызвать программу ") + companion + QStringLiteral("   "));
   Set_Caption();
@@ -751,7 +749,7 @@ void TNatalMainWindow::Show_Settings_Dialog() {
 void TNatalMainWindow::BitBtn11Click() {
   Show_Settings_Dialog();
   const int system = std::clamp(Mainvar7().Settings.House_System, 0, kHouseSystemCount - 1);
-  Status_Panels[2]->setText(config_.settings_status_prefix + U(House_System_Names[system]));
+  Status_Panels[2]->setText(config_.settings_status_prefix + To_QString(House_System_Names[system]));
 }
 
 void TNatalMainWindow::BitBtn13Click() { Show_Interpreter(); }

@@ -7,10 +7,9 @@
 #include "chart_info.h"
 #include "glyph_font.h"
 #include "time_angles.h"
+#include "qt_text.h"
 
 namespace {
-
-QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QString Long_Zodiac(double lon) { return QString::fromStdString(Lon_To_Zodiac_Long_Text(lon)); }
 
@@ -70,7 +69,7 @@ TCellContent Ephemeris_Cell(int col, int row, const TGridChart& v, const TNatalG
   }
   if (row > 43) return c;
   if (col == 0) {
-    Add_Text(c, 5, 4 - up, QStringLiteral(" ") + U(Point_Names[row - 1]), Arial_Font(9));
+    Add_Text(c, 5, 4 - up, QStringLiteral(" ") + To_QString(Point_Names[row - 1]), Arial_Font(9));
     return c;
   }
   if (!s.chart_ready) return c;
@@ -82,7 +81,7 @@ TCellContent Ephemeris_Cell(int col, int row, const TGridChart& v, const TNatalG
         Add_Text(c, 5, 2 - up, QStringLiteral(" ") + Glyph(Point_Glyphs[row]), Glyph_Cell_Font(13));
         Add_Text(c, 30, 4 - up, p.Speed < 0 ? QStringLiteral("R") : QStringLiteral(" "), Arial_Font(10));
       } else {
-        Add_Text(c, 15, 2 - up, U(House_Numerals[row - 31]), Arial_Font(10));
+        Add_Text(c, 15, 2 - up, To_QString(House_Numerals[row - 31]), Arial_Font(10));
       }
       break;
     case 2:
@@ -179,7 +178,7 @@ TCellContent Lot_Cell(int col, int row, const TGridChart& v, const TNatalGridSta
   }
   if (row > kLotCount) return c;
   if (col == 0) {
-    Add_Text(c, 5, 6, U(Lot_Names[row]), Arial_Font(9));
+    Add_Text(c, 5, 6, To_QString(Lot_Names[row]), Arial_Font(9));
     return c;
   }
   if (!s.chart_ready) return c;
@@ -204,7 +203,7 @@ TCellContent Lot_Formula_Cell(int col, int row) {
   }
   if (row > kLotCount) return c;
   if (col == 0) {
-    Add_Text(c, 5, 6, U(Lot_Names[row]), Arial_Font(9));
+    Add_Text(c, 5, 6, To_QString(Lot_Names[row]), Arial_Font(9));
   } else if (col <= 2) {
     const auto& f = col == 1 ? Lot_Day_Formulas[row] : Lot_Night_Formulas[row];
     QString text;
@@ -226,8 +225,8 @@ TCellContent Strength_Cell(int col, int row, const TGridChart& v, const TNatalGr
   }
   if (row > 17) return c;
   if (col == 0) {
-    if (row == 17) Add_Text(c, 5, 6, U(House_Strength_Labels[17]), Arial_Font(10, Font_Bold));
-    else Add_Text(c, 5, 6, U(House_Strength_Labels[row]), Arial_Font(9));
+    if (row == 17) Add_Text(c, 5, 6, To_QString(House_Strength_Labels[17]), Arial_Font(10, Font_Bold));
+    else Add_Text(c, 5, 6, To_QString(House_Strength_Labels[row]), Arial_Font(9));
     return c;
   }
   if (!s.chart_ready || col > 12) return c;

@@ -5,6 +5,7 @@
 #include "message_box.h"
 #include "print_prims.h"
 #include "printer.h"
+#include "qt_text.h"
 
 #include <QFontDatabase>
 #include <cmath>
@@ -16,8 +17,6 @@ using namespace chart_fixture;
 namespace {
 
 constexpr double kTol = 0.006;  // a little over one pixel of the test printer (240 per cm)
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 QString G(unsigned char code) { return Glyph_Char(code); }
 
 class PagesTest : public ::testing::Test {
@@ -237,7 +236,7 @@ TEST_F(PagesTest, MidpointsOfTheSunWithEveryPointAndCusp) {
   EXPECT_TRUE(Printed(sun + " /", 1.7, 4.3 + 0.5 * 42));
   const TPrintRecord* xii = Text_At(2.7, 4.3 + 0.5 * 42);
   ASSERT_TRUE(xii);
-  EXPECT_EQ(xii->text, Q(House_Numerals[12]));
+  EXPECT_EQ(xii->text, To_QString(House_Numerals[12]));
   EXPECT_EQ(xii->font.name, "Arial");
   // Sun and Pluto (275.3): midpoint 325.4 squares Kronos (235) and is
   // sextile Apollon (265), listed in point order.
@@ -260,10 +259,10 @@ TEST_F(PagesTest, HouseStrengthLeavesZerosBlankAndPrintsTheTotalRow) {
   s.House_Scores_1[17][0] = 77;   // rows 18..20 are not printed
   ASSERT_TRUE(Print_House_Strength_Page(s.Points_1, s.House_Scores_1));
   EXPECT_TRUE(Printed("Выраженность домов гороскопа", 6, 2.3));
-  EXPECT_TRUE(Printed(Q(House_Numerals[1]), 8.1, 3.3));
+  EXPECT_TRUE(Printed(To_QString(House_Numerals[1]), 8.1, 3.3));
   EXPECT_TRUE(Printed("3", 8.3, 4.3));
   EXPECT_TRUE(Printed("300", 8.3 + 0.9 * 11, 4.3 + 0.7 * 16));
-  EXPECT_TRUE(Printed(Q(House_Strength_Labels[17]), 2.0, 15.5));
+  EXPECT_TRUE(Printed(To_QString(House_Strength_Labels[17]), 2.0, 15.5));
   EXPECT_FALSE(printer_.Find_Text("77"));
   EXPECT_FALSE(printer_.Find_Text("0"));
   EXPECT_TRUE(Line(1.5, 15.3, 18.8, 15.3));
@@ -303,7 +302,7 @@ TEST_F(PagesTest, AspectGridColoursByPhaseAndPrintsExactAspectsBlack) {
   }
   EXPECT_TRUE(Printed("Аспекты планет и точек гороскопа", 5.8, 1.9));
   EXPECT_TRUE(Printed(G(Point_Glyphs[31]), 2 + 0.55 * 30, 2.7));
-  EXPECT_TRUE(Printed(Q(Cusp_Labels_Print[12]), 1.2, 3.35 + 0.52 * 42));
+  EXPECT_TRUE(Printed(To_QString(Cusp_Labels_Print[12]), 1.2, 3.35 + 0.52 * 42));
   int aqua = 0;
   for (const TPrintRecord& r : printer_.Of(TPrintOp::Line)) aqua += r.pen.color == Color_Aqua ? 1 : 0;
   EXPECT_EQ(aqua, 43 + 31);
@@ -324,7 +323,7 @@ TEST_F(PagesTest, AngularDistancesTakeTheShorterArcAndSkipTheDiagonal) {
   EXPECT_FALSE(Text_At(1.9 + 0.55 * 30, 3.7 + 0.52 * 30));
   // Sun (10) against cusp 7 (190): 180.0.
   EXPECT_TRUE(Printed("180.0", 1.9, 3.7 + 0.52 * 37));
-  EXPECT_TRUE(Printed(Q(Cusp_Labels_Print[1]), 1.2, 3.65 + 0.52 * 31));
+  EXPECT_TRUE(Printed(To_QString(Cusp_Labels_Print[1]), 1.2, 3.65 + 0.52 * 31));
   const TPrintRecord* cell = Text_At(1.9, 3.7 + 0.52);
   EXPECT_EQ(cell->font.size, 6);
   EXPECT_TRUE(Line(1, 3.55, 19.05, 3.55));
@@ -521,7 +520,7 @@ TEST_F(ChartPageTest, EphemerisAndHouseBlocksUnderTheWheel) {
   EXPECT_TRUE(Text_At(13.5, y0 + 0.437 * 10 + 0.1));
   const TPrintRecord* xii = Text_At(15.75, y0 + 4.4 + 0.15);
   ASSERT_TRUE(xii);
-  EXPECT_EQ(xii->text, Q(House_Numerals[12]));
+  EXPECT_EQ(xii->text, To_QString(House_Numerals[12]));
   EXPECT_EQ(xii->font.style, Font_Bold);
   EXPECT_TRUE(Text_At(17.0, y0 + 4.4 + 0.1));
 }
@@ -550,7 +549,7 @@ TEST_F(ChartPageTest, EphemerisNamesEndBeforeTheirGlyphs) {
     for (int point = c.first; point <= c.last; ++point) {
       const TPrintRecord* name = Text_At(c.name_x, y0 + c.row_step * (point - c.first) + 0.1);
       ASSERT_TRUE(name) << point;
-      EXPECT_EQ(name->text, Q(Point_Names[point - 1]));
+      EXPECT_EQ(name->text, To_QString(Point_Names[point - 1]));
       EXPECT_EQ(name->font.name, Glyph_Font_Name);
       if (size == 0) size = name->font.size;
       EXPECT_EQ(name->font.size, size) << "one size in a column";

@@ -18,10 +18,9 @@
 #include "positions.h"
 #include "shell_fixture.h"
 #include "time_angles.h"
+#include "qt_text.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string Cp(const std::string& utf8) {
   std::string out;
@@ -117,9 +116,9 @@ TEST_F(TDayMoonTest, PlaceBuildsTheLunationTable) {
   ASSERT_EQ(form_->Day_List()->count(), days.Count);
   std::string date, time;
   Day_To_Date_Text(days.Entries[0].Start + 1e-6, date, time);
-  EXPECT_EQ(form_->Day_List()->item(0)->text(), QStringLiteral("  1   ") + Q(date));
+  EXPECT_EQ(form_->Day_List()->item(0)->text(), QStringLiteral("  1   ") + To_QString(date));
   Day_To_Date_Text(days.Entries[9].Start + 1e-6, date, time);
-  EXPECT_EQ(form_->Day_List()->item(9)->text(), QStringLiteral(" 10   ") + Q(date));
+  EXPECT_EQ(form_->Day_List()->item(9)->text(), QStringLiteral(" 10   ") + To_QString(date));
   // The year field changed afterwards: the title keeps the year of the table.
   form_->Year_Field()->setValue(2030);
   form_->Lunation_Click(2);
@@ -141,9 +140,9 @@ TEST_F(TDayMoonTest, DayPageWithAndWithoutText) {
   QStringList lines = Memo_Lines(form_->Memo());
   ASSERT_GE(lines.size(), 8);
   EXPECT_EQ(lines[0], QString());
-  EXPECT_EQ(lines[1], QStringLiteral(" Начало лунного дня    ") + Q(d0 + "  " + t0) + QStringLiteral(" GMT"));
-  EXPECT_EQ(lines[2], QString(23, u' ') + Q(l0 + "  " + lt0) + QStringLiteral(" местного времени"));
-  EXPECT_EQ(lines[4], QStringLiteral(" Конец лунного дня     ") + Q(d1 + "  " + t1) + QStringLiteral(" GMT"));
+  EXPECT_EQ(lines[1], QStringLiteral(" Начало лунного дня    ") + To_QString(d0 + "  " + t0) + QStringLiteral(" GMT"));
+  EXPECT_EQ(lines[2], QString(23, u' ') + To_QString(l0 + "  " + lt0) + QStringLiteral(" местного времени"));
+  EXPECT_EQ(lines[4], QStringLiteral(" Конец лунного дня     ") + To_QString(d1 + "  " + t1) + QStringLiteral(" GMT"));
   EXPECT_TRUE(form_->Memo()->toPlainText().contains(QStringLiteral("Текст для 1-го лунного дня еще не написан")));
   EXPECT_TRUE(messages_.messages.empty());
 
@@ -222,7 +221,7 @@ TEST_F(TLunarToolsTest, PlaceChoiceRunsOnACopyOfThePerson) {
     });
     form.Place_Click();
     EXPECT_TRUE(form.Place_Chosen());
-    EXPECT_EQ(Q(form.Place().PlaceName).trimmed(), QStringLiteral("Париж"));
+    EXPECT_EQ(To_QString(form.Place().PlaceName).trimmed(), QStringLiteral("Париж"));
     EXPECT_DOUBLE_EQ(form.Place().ZoneHours, 1.0);
     EXPECT_EQ(g.Person_1.PlaceName, "Москва");
     EXPECT_EQ(g.Person_1.Coords, std::string(kMoscowCoords));
