@@ -3,6 +3,7 @@
 #include "chart_pages.h"
 #include "chart_pages_detail.h"
 #include "message_box.h"
+#include "time_angles.h"
 #include "qt_text.h"
 
 #include <cstdio>
