@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "daily_ascendant_pages.h"
 #include "glyph_font.h"
 #include "message_box.h"
 #include "natal_window.h"
@@ -25,7 +26,8 @@ QString U(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 TReturnWindowConfig Solar_Window_Config() {
-  TReturnWindowConfig c;
+  TReturnWindowConfig c = Return_Window_Config({QStringLiteral("соляра"), QStringLiteral("S"),
+                                                QStringLiteral("Соляр"), QStringLiteral("Сол")});
   c.settings_file = "Set_sola.dat";
   c.texts_file = "TEXTS\\Dazuv.txt";
   c.help_topic = 630;
@@ -34,34 +36,20 @@ TReturnWindowConfig Solar_Window_Config() {
   c.caption_result = QStringLiteral("   Солярный гороскоп     ");
   c.result_limits = {60, 63, 73, 75, 83, 86, 111};
   c.calc_caption = QStringLiteral("Расчет");
-  c.aspect_return_caption = QStringLiteral("Асп. S/S");
-  c.aspect_return_hint = QStringLiteral("Аспекты Соляр/Соляр");
-  c.aspect_cross_caption = QStringLiteral("Асп. S/R");
-  c.aspect_cross_hint = QStringLiteral("Аспекты Соляр/Радикс");
-  c.aspect_tabs = {QStringLiteral("Аспекты соляра"), QStringLiteral("Аспекты - цифры"),
-                   QStringLiteral("Асп соляр/радикс"), QStringLiteral("Сол/рад цифры")};
-  c.aspect_panels = {QStringLiteral("По горизонтали и вертикали - планеты соляра"),
-                     QStringLiteral("По горизонтали и вертикали - планеты соляра"),
-                     QStringLiteral("По горизонтали  - планеты радикса,  по вертикали - соляра"),
-                     QStringLiteral("По горизонтали - планеты радикса, по вертикали - соляра")};
-  c.star_caption = QStringLiteral("Соединения планет и точек соляра со звездами");
-  c.minor_tabs = {QStringLiteral("Жребии соляра"), QStringLiteral("Формулы жребиев"),
-                  QStringLiteral("Выраженность домов")};
   c.body = 1;
-  // The solar window's own variants of three aspect pages, under the solar
+  // The solar window's own variants of the aspect pages, under the solar
   // header.
+  const TPageHeader aspects_header = Solar_Header(QStringLiteral("АСПЕКТЫ СОЛЯРА"));
   TGridPageLayout& aspects = c.grid_pages[0];
   aspects.title = QStringLiteral("Аспекты планет и точек соляра");
   aspects.title_x = 5.8, aspects.title_y = 1.9;
   aspects.caption.clear();
   aspects.grid_colour = kHeaderColor;
-  aspects.solar_header_title = QStringLiteral("АСПЕКТЫ СОЛЯРА");
   TGridPageLayout& distances = c.grid_pages[1];
   distances.title = QStringLiteral("Угловые расстояния между планетами и точками соляра");
   distances.title_x = 3.0, distances.title_y = 1.6;
   distances.caption.clear();
   distances.top = 2.2, distances.heads_y = 2.4, distances.first_row = 3.0, distances.bottom = 25.46;
-  distances.solar_header_title = QStringLiteral("АСПЕКТЫ СОЛЯРА");
   TGridPageLayout& cross = c.grid_pages[2];
   cross.title = QStringLiteral("Взаимные аспекты планет и точек соляра и радикса");
   cross.title_x = 4.5, cross.title_y = 1.7;
@@ -69,7 +57,37 @@ TReturnWindowConfig Solar_Window_Config() {
   cross.caption_x = 1.5, cross.caption_y = 26.06;
   cross.top = 2.3, cross.heads_y = 2.5, cross.first_row = 3.1, cross.bottom = 25.76;
   cross.grid_colour = kHeaderColor;
-  cross.solar_header_title = QStringLiteral("АСПЕКТЫ СОЛЯРА");
+  // The solar/natal distance page: the mutual distances 0.3 higher.
+  TGridPageLayout& cross_distances = c.grid_pages[3];
+  cross_distances.title = QStringLiteral("Угловые расстояния между планетами соляра и радикса");
+  cross_distances.title_x = 3.0, cross_distances.title_y = 1.6;
+  cross_distances.caption = QStringLiteral("По горизонтали - планеты радикса, по вертикали - соляра");
+  cross_distances.caption_x = 1.5, cross_distances.caption_y = 25.96;
+  cross_distances.top = 2.2, cross_distances.heads_y = 2.4, cross_distances.first_row = 3.0;
+  cross_distances.bottom = 25.46;
+  for (TGridPageLayout& page : c.grid_pages) {
+    page.header = aspects_header.print;
+    page.job_title = aspects_header.job;
+  }
+  // The table pages under the solar header; the chart and ephemeris pages
+  // keep the cycle header of the Sun.
+  c.midpoints_header = Solar_Header(QStringLiteral("МИДПОЙНТЫ"));
+  c.midpoints_page.title_start = QStringLiteral("Мидпойнты соляра - планета (точка):    ");
+  c.midpoints_page.title_limit = 55;
+  c.midpoints_page.title_x = 4.5;
+  c.midpoints_page.pair_size = 14;
+  c.midpoints_page.cusp_size = 12;
+  c.midpoints_page.position_size = 12;
+  c.midpoints_page.position_x = 4.4;
+  c.midpoints_page.aspect_size = 13;
+  c.midpoints_page.return_mark = QStringLiteral("с");
+  c.lots_header = Solar_Header(QStringLiteral("ЖРЕБИИ"));
+  c.lots_page.title = QStringLiteral("Жребии соляра и их аспекты");
+  c.lots_page.position_x = 6.4;
+  c.lots_page.grid_colour = kHeaderColor;
+  c.formulas_header = Solar_Header(QStringLiteral("ФОРМУЛЫ ЖРЕБИЕВ"));
+  c.strength_header = Solar_Header(QStringLiteral("ВЫРАЖЕННОСТЬ ДОМОВ"));
+  c.strength_page.title = QStringLiteral("Выраженность домов соляра");
   c.disable_until_found = false;
   c.cancelled_place_stops = false;
   return c;
@@ -110,7 +128,16 @@ TZ_SolarForm::TZ_SolarForm(QWidget* parent) : TReturnWindow(Solar_Window_Config(
   QFont header(QStringLiteral("Arial"));
   header.setPixelSize(14);
   StringGrid1->horizontalHeader()->setFont(header);
-  Set_Program_Page(StringGrid1);
+  auto* page = new QWidget;
+  auto* v = new QVBoxLayout(page);
+  v->setContentsMargins(2, 2, 2, 2);
+  StringGrid1->setParent(page);
+  v->addWidget(StringGrid1, 1);
+  BitBtn31 = new QPushButton(QStringLiteral("  Печать"), page);
+  BitBtn31->setAutoDefault(false);
+  connect(BitBtn31, &QPushButton::clicked, this, &TZ_SolarForm::BitBtn31Click);
+  v->addWidget(Page_Bar(page, {BitBtn31, nullptr}, 640));
+  Set_Program_Page(page);
 }
 
 bool TZ_SolarForm::Find_Return(double& x, bool& summer) {
@@ -132,7 +159,10 @@ bool TZ_SolarForm::Find_Return(double& x, bool& summer) {
   return true;
 }
 
-void TZ_SolarForm::Return_Shown() { StringGrid1->clearContents(); }
+void TZ_SolarForm::Return_Shown() {
+  StringGrid1->clearContents();
+  table_filled_ = false;
+}
 
 bool TZ_SolarForm::Write_Report() { return Write_Return_Report(Solar_Report_Style(), Mainvar7()); }
 
@@ -142,10 +172,22 @@ void TZ_SolarForm::Show_Interpreter() {
   delete menu;
 }
 
-void TZ_SolarForm::BitBtn5Click() {
-  if (!Return_Computed) return;
+void TZ_SolarForm::Fill_Ascendant_Table() {
   const TMainvar7& v = Mainvar7();
   Daily_Ascendant_Table(v.Person_1, v.Sid_Hour, v.Sid_Min, v.Sid_Sec, v.Points_1, v.Points_2, Ascendant_Table);
+  table_filled_ = true;
+}
+
+void TZ_SolarForm::BitBtn31Click() {
+  if (!Return_Computed) return;
+  // The table of the return shown, also when its page was not opened.
+  if (!table_filled_) Fill_Ascendant_Table();
+  Print_Daily_Ascendant_Pages(Solar_Header(QStringLiteral("АСПЕКТЫ АСЦЕНДЕНТА")), Ascendant_Table);
+}
+
+void TZ_SolarForm::BitBtn5Click() {
+  if (!Return_Computed) return;
+  Fill_Ascendant_Table();
   Notebook1->setCurrentIndex(Page_Program);
   for (int i = 1; i <= kDailyAscendantRows; ++i) {
     const TDailyAscendantRow& row = Ascendant_Table[i];

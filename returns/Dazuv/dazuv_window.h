@@ -18,12 +18,14 @@ class TZ_SolarForm : public TReturnWindow {
  public:
   explicit TZ_SolarForm(QWidget* parent = nullptr);
 
-  void BitBtn5Click();  // "Солярн. движение"
+  void BitBtn5Click();   // "Солярн. движение"
+  void BitBtn31Click();  // "  Печать" of the daily Ascendant table
 
   TDailyAscendantTable Ascendant_Table;
   TSpinEdit* SpinEdit1 = nullptr;
   QButtonGroup* RadioGroup1 = nullptr;
   QPushButton* BitBtn5 = nullptr;
+  QPushButton* BitBtn31 = nullptr;
   QTableWidget* StringGrid1 = nullptr;
 
  protected:
@@ -31,4 +33,8 @@ class TZ_SolarForm : public TReturnWindow {
   void Return_Shown() override;
   bool Write_Report() override;
   void Show_Interpreter() override;
+
+ private:
+  void Fill_Ascendant_Table();
+  bool table_filled_ = false;
 };

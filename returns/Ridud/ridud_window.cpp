@@ -9,28 +9,16 @@
 #include "time_angles.h"
 
 TReturnWindowConfig Lunar_Window_Config() {
-  TReturnWindowConfig c;
+  TReturnWindowConfig c = Return_Window_Config({QStringLiteral("лунара"), QStringLiteral("L"),
+                                                QStringLiteral("Лунар"), QStringLiteral("Лун")});
   c.settings_file = "Set_luna.dat";
   c.texts_file = "TEXTS\\Ridud.txt";
   c.help_topic = 650;
   c.caption_start = QStringLiteral("  Гороскоп лунного возвращения     ");
   c.start_limits = {1000, 1000, 1000, 1000, 1000, 1000, 1000};
-  c.caption_result = QStringLiteral("  Гороскоп лунного возвращения     ");
+  c.caption_result = c.caption_start;
   c.result_limits = c.start_limits;
   c.calc_caption = QStringLiteral("Рассчитать");
-  c.aspect_return_caption = QStringLiteral("Асп. L/L");
-  c.aspect_return_hint = QStringLiteral("Аспекты Лунар/Лунар");
-  c.aspect_cross_caption = QStringLiteral("Асп. L/R");
-  c.aspect_cross_hint = QStringLiteral("Аспекты Лунар/Радикс");
-  c.aspect_tabs = {QStringLiteral("Аспекты лунара"), QStringLiteral("Аспекты - цифры"),
-                   QStringLiteral("Асп лунар/радикс"), QStringLiteral("Лун/рад цифры")};
-  c.aspect_panels = {QStringLiteral("По горизонтали и вертикали - планеты лунара"),
-                     QStringLiteral("По горизонтали и вертикали - планеты лунара"),
-                     QStringLiteral("По горизонтали  - планеты радикса,  по вертикали - лунара"),
-                     QStringLiteral("По горизонтали - планеты радикса, по вертикали - лунара")};
-  c.star_caption = QStringLiteral("Соединения планет и точек лунара со звездами");
-  c.minor_tabs = {QStringLiteral("Жребии лунара"), QStringLiteral("Формулы жребиев"),
-                  QStringLiteral("Выраженность домов")};
   c.body = 2;
   c.disable_until_found = true;
   c.cancelled_place_stops = true;

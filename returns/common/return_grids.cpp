@@ -1,6 +1,10 @@
 #include "return_grids.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "return_table_pages.h"
+#include "time_angles.h"
 
 namespace {
 
@@ -43,5 +47,19 @@ TCellContent Cross_Distance_Cell(int col, int row, const TChartPoints& return_po
   const TFontSpec font{QStringLiteral("System"), 10, Font_Bold,
                        Phase_Colour(cross[row - 1][col - 1].Phase)};
   c.texts.push_back(TCellText{5, 5, QString::asprintf("%5.1f", d), font});
+  return c;
+}
+
+TCellContent Return_Midpoint_Cell(int col, int row, const TMainvar7& v, int point, double orb, bool ready) {
+  TNatalGridState state;
+  state.chart_ready = ready;
+  state.midpoint_point = std::clamp(point, 1, 31);
+  state.midpoint_orb = orb;
+  if (col != 2 || row < 1 || row > 31 || !ready) return Natal_Cell(TNatalGrid::Midpoints, col, row, v, state);
+  const double mid = Mid_Point(v.Points_1[row - 1].Longitude, v.Points_1[state.midpoint_point - 1].Longitude);
+  TCellContent c;
+  Add_Text(c, 5, 0,
+           Midpoint_Aspect_Line(mid, v.Points_1, v.Points_2, orb, QStringLiteral("с"), QStringLiteral("р")),
+           Glyph_Cell_Font(14));
   return c;
 }

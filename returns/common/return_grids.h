@@ -17,3 +17,8 @@ TCellContent Cross_Aspect_Cell(int col, int row, const TAspectMatrix& cross, boo
 TCellContent Cross_Distance_Cell(int col, int row, const TChartPoints& return_points,
                                  const TChartPoints& natal_points, const TAspectMatrix& cross,
                                  bool ready);
+
+// Cell (col, row) of the 3 x 32 midpoint grid of the return window: as the
+// natal midpoint grid, with the aspects of each midpoint to the return
+// points (marked "с") and then to the natal points (marked "р").
+TCellContent Return_Midpoint_Cell(int col, int row, const TMainvar7& v, int point, double orb, bool ready);

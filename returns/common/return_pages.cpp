@@ -57,36 +57,57 @@ void Print_Cycle_Header(const TInData& return_record, const TInData& natal_recor
   Text(Q(Return_Moment_Line(return_record)), 7, 1.1, 10, Font_Italic);
 }
 
+TPageHeader Cycle_Header(int body, int angle) {
+  return {Cycle_Page_Title(body, angle), [body, angle] {
+            const TMainvar7& v = Mainvar7();
+            Print_Cycle_Header(v.Person_1, v.Person_3, body, angle);
+          }};
+}
+
+TPageHeader Solar_Header(const QString& title) {
+  return {title, [title] {
+            const TMainvar7& v = Mainvar7();
+            Print_Return_Header(v.Person_1, v.Person_3, title);
+          }};
+}
+
+bool Begin_Return_Page(const TPageHeader& header) {
+  if (!Printer().Begin_Doc(header.job)) return false;
+  TMainvar7& v = Mainvar7();
+  Get_Printer_Scale(v.Page_Width_Cm, v.Page_Height_Cm, v.Dots_Per_Cm_X, v.Dots_Per_Cm_Y);
+  if (header.print) header.print();
+  return true;
+}
+
+bool End_Return_Page() { return Printer().End_Doc(); }
+
 TGridPageLayout Grid_Page_Layout(TGridPageKind kind) {
+  // Title, its corner, caption, caption y and frame bottom of each kind.
+  struct TRow {
+    TGridPageKind kind;
+    const char* title;
+    double title_x, title_y;
+    const char* caption;
+    double caption_y, bottom;
+  };
+  static const TRow rows[] = {
+      {TGridPageKind::Return_Aspects, "Аспекты планет и точек обращения", 5.5, 1.9,
+       "По горизонтали и по вертикали - планеты обращения", 26.16, 26.06},
+      {TGridPageKind::Mutual_Aspects, "Взаимные аспекты планет и точек обращения", 5.5, 1.3,
+       "По горизонтали - планеты радикса, по вертикали - обращения", 26.16, 26.06},
+      {TGridPageKind::Return_Distances, "Угловые расстояния между планетами", 5.5, 1.9,
+       "По горизонтали и вертикали - планеты обращения", 26.06, 25.76},
+      {TGridPageKind::Mutual_Distances, "Угловые расстояния между планетами обращения и радикса", 4, 1.3,
+       "По горизонтали - планеты радикса, по вертикали - обращения", 26.06, 25.76}};
   TGridPageLayout l;
-  l.kind = kind;
-  switch (kind) {
-    case TGridPageKind::Return_Aspects:
-      l.title = QStringLiteral("Аспекты планет и точек обращения");
-      l.title_x = 5.5, l.title_y = 1.9;
-      l.caption = QStringLiteral("По горизонтали и по вертикали - планеты обращения");
-      l.caption_y = 26.16;
-      break;
-    case TGridPageKind::Mutual_Aspects:
-      l.title = QStringLiteral("Взаимные аспекты планет и точек обращения");
-      l.title_x = 5.5, l.title_y = 1.3;
-      l.caption = QStringLiteral("По горизонтали - планеты радикса, по вертикали - обращения");
-      l.caption_y = 26.16;
-      break;
-    case TGridPageKind::Return_Distances:
-      l.title = QStringLiteral("Угловые расстояния между планетами");
-      l.title_x = 5.5, l.title_y = 1.9;
-      l.caption = QStringLiteral("По горизонтали и вертикали - планеты обращения");
-      l.caption_y = 26.06;
-      l.bottom = 25.76;
-      break;
-    case TGridPageKind::Mutual_Distances:
-      l.title = QStringLiteral("Угловые расстояния между планетами обращения и радикса");
-      l.title_x = 4, l.title_y = 1.3;
-      l.caption = QStringLiteral("По горизонтали - планеты радикса, по вертикали - обращения");
-      l.caption_y = 26.06;
-      l.bottom = 25.76;
-      break;
+  for (const TRow& r : rows) {
+    if (r.kind != kind) continue;
+    l.kind = kind;
+    l.title = QString::fromUtf8(r.title);
+    l.title_x = r.title_x, l.title_y = r.title_y;
+    l.caption = QString::fromUtf8(r.caption);
+    l.caption_y = r.caption_y;
+    l.bottom = r.bottom;
   }
   return l;
 }
@@ -94,18 +115,8 @@ TGridPageLayout Grid_Page_Layout(TGridPageKind kind) {
 bool Print_Grid_Page(const TGridPageLayout& l, const TChartPoints& return_points,
                      const TChartPoints& natal_points, const TAspectMatrix& matrix, int body, int angle,
                      int print_kind) {
-  TMainvar7& v = Mainvar7();
-  const QString job = l.header                        ? l.job_title
-                      : l.solar_header_title.isEmpty() ? Cycle_Page_Title(body, angle)
-                                                       : l.solar_header_title;
-  if (!Printer().Begin_Doc(job)) return false;
-  Get_Printer_Scale(v.Page_Width_Cm, v.Page_Height_Cm, v.Dots_Per_Cm_X, v.Dots_Per_Cm_Y);
-  if (l.header)
-    l.header();
-  else if (l.solar_header_title.isEmpty())
-    Print_Cycle_Header(v.Person_1, v.Person_3, body, angle);
-  else
-    Print_Return_Header(v.Person_1, v.Person_3, l.solar_header_title);
+  const TPageHeader header = l.header ? TPageHeader{l.job_title, l.header} : Cycle_Header(body, angle);
+  if (!Begin_Return_Page(header)) return false;
 
   const bool aspects = l.kind == TGridPageKind::Return_Aspects || l.kind == TGridPageKind::Mutual_Aspects;
   const bool mutual = l.kind == TGridPageKind::Mutual_Aspects || l.kind == TGridPageKind::Mutual_Distances;
@@ -156,5 +167,5 @@ bool Print_Grid_Page(const TGridPageLayout& l, const TChartPoints& return_points
     for (int r = 1; r <= 43; ++r) Rule(1, l.grid_colour, 1, row_y(r) + 0.05, 19.05, row_y(r) + 0.05);
     for (int k = 1; k <= 31; ++k) Rule(1, l.grid_colour, Column_X(k) - 0.1, l.top, Column_X(k) - 0.1, l.bottom);
   }
-  return Printer().End_Doc();
+  return End_Return_Page();
 }

@@ -22,6 +22,23 @@ QString Cycle_Page_Title(int body, int angle);
 // with its universal time between " (" and " GMT) ".
 void Print_Cycle_Header(const TInData& return_record, const TInData& natal_record, int body, int angle);
 
+// How a page begins: the title of its print job and the header band drawn
+// once the job has begun and the printer's scale is read.
+struct TPageHeader {
+  QString job;
+  std::function<void()> print;
+};
+// The cycle header of Person_1 against Person_3.
+TPageHeader Cycle_Header(int body, int angle);
+// The solar header band of Person_1 against Person_3 under `title`.
+TPageHeader Solar_Header(const QString& title);
+
+// Starts a job, reads the printer's scale into the program's state and
+// prints the header; false when no job began.
+bool Begin_Return_Page(const TPageHeader& header);
+// Ends the job; false when the printer reported a failure.
+bool End_Return_Page();
+
 enum class TGridPageKind { Return_Aspects, Mutual_Aspects, Return_Distances, Mutual_Distances };
 
 struct TGridPageLayout {
@@ -35,9 +52,8 @@ struct TGridPageLayout {
   double heads_y = 2.7;    // column heads
   double first_row = 3.3;  // y of row 1
   TColor grid_colour = Color_Aqua;  // the lines over the aspect cells
-  // The solar page header with this title instead of the cycle header.
-  QString solar_header_title;
-  // A header of the program's own instead of both, and the print job's name.
+  // A header of the program's own instead of the cycle header, and the
+  // print job's name.
   std::function<void()> header;
   QString job_title;
   int caption_size = 9;

@@ -4,8 +4,11 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -24,6 +27,8 @@
 #include "place_form.h"
 #include "positions.h"
 #include "report_file.h"
+#include "help.h"
+#include "return_chart_page.h"
 #include "return_grids.h"
 #include "return_program.h"
 #include "return_search.h"
@@ -59,6 +64,25 @@ void Setup(TDrawGrid* grid, const TGridGeometry& g, std::function<TCellContent(i
 
 }  // namespace
 
+TReturnWindowConfig Return_Window_Config(const TReturnWords& w) {
+  TReturnWindowConfig c;
+  c.aspect_return_caption = QStringLiteral("Асп. ") + w.letter + QStringLiteral("/") + w.letter;
+  c.aspect_return_hint = QStringLiteral("Аспекты ") + w.noun + QStringLiteral("/") + w.noun;
+  c.aspect_cross_caption = QStringLiteral("Асп. ") + w.letter + QStringLiteral("/R");
+  c.aspect_cross_hint = QStringLiteral("Аспекты ") + w.noun + QStringLiteral("/Радикс");
+  c.aspect_tabs = {QStringLiteral("Аспекты ") + w.genitive, QStringLiteral("Аспекты - цифры"),
+                   QStringLiteral("Асп ") + w.noun.toLower() + QStringLiteral("/радикс"),
+                   w.short_noun + QStringLiteral("/рад цифры")};
+  const QString own = QStringLiteral("По горизонтали и вертикали - планеты ") + w.genitive;
+  c.aspect_panels = {own, own, QStringLiteral("По горизонтали  - планеты радикса,  по вертикали - ") + w.genitive,
+                     QStringLiteral("По горизонтали - планеты радикса, по вертикали - ") + w.genitive};
+  c.star_caption = QStringLiteral("Соединения планет и точек ") + w.genitive + QStringLiteral(" со звездами");
+  c.minor_tabs = {QStringLiteral("Мидпойнты ") + w.genitive, QStringLiteral("Жребии ") + w.genitive,
+                  QStringLiteral("Формулы жребиев"), QStringLiteral("Выраженность домов")};
+  c.chart_print_hint = QStringLiteral("Печать карты ") + w.noun + QStringLiteral("а");
+  return c;
+}
+
 TReturnWindow::TReturnWindow(const TReturnWindowConfig& config, QWidget* parent)
     : QMainWindow(parent), config_(config) {
   Choose_Place = [this] {
@@ -91,6 +115,7 @@ void TReturnWindow::Build() {
   v->addLayout(Panel_Below_Calc);
   v->addSpacing(12);
   Karta = Button(QStringLiteral("Карта"), panel);
+  Print_Chart = Button(QStringLiteral("Печать"), panel, config_.chart_print_hint);
   Aspect_Return = Button(config_.aspect_return_caption, panel, config_.aspect_return_hint);
   Aspect_Cross = Button(config_.aspect_cross_caption, panel, config_.aspect_cross_hint);
   Ephemeris = Button(QStringLiteral("Эфемериды"), panel);
@@ -104,7 +129,7 @@ void TReturnWindow::Build() {
   Nastrojka = Button(QStringLiteral("Настройка"), panel);
   Help = Button(QStringLiteral(" Помощь"), panel);
   Exit = Button(QStringLiteral("  Выход"), panel);
-  for (QPushButton* b : {Karta, Aspect_Return, Aspect_Cross, Ephemeris, Aspekty, Minors}) v->addWidget(b);
+  for (QPushButton* b : {Karta, Print_Chart, Aspect_Return, Aspect_Cross, Ephemeris, Aspekty, Minors}) v->addWidget(b);
   v->addSpacing(12);
   v->addWidget(Interpreter);
   v->addWidget(Analysis);
@@ -123,10 +148,7 @@ void TReturnWindow::Build() {
   for (int i = 0; i < 4; ++i) {
     QWidget* page = Grid_Page(Aspect_Grids[i], config_.aspect_panels[i], Aspect_Tabs);
     Aspect_Print[i] = Button(QStringLiteral("  Печать"), page);
-    auto* bar = new QHBoxLayout;
-    bar->addStretch(1);
-    bar->addWidget(Aspect_Print[i]);
-    static_cast<QVBoxLayout*>(page->layout())->addLayout(bar);
+    page->layout()->addWidget(Page_Bar(page, {Aspect_Print[i], nullptr}, 680));
     connect(Aspect_Print[i], &QPushButton::clicked, this, [this, i] { Print_Aspect_Page(i); });
     Aspect_Tabs->addTab(page, config_.aspect_tabs[i]);
   }
@@ -140,12 +162,60 @@ void TReturnWindow::Build() {
   ev->addWidget(new QLabel(config_.star_caption, eph));
   Star_Grid = new TDrawGrid(eph);
   ev->addWidget(Star_Grid, 2);
+  Ephemeris_Print = Button(QStringLiteral("  Печать"), eph);
+  ev->addWidget(Page_Bar(eph, {Ephemeris_Print, nullptr}, 850));
   Notebook1->addWidget(eph);
+
   Minor_Tabs = new QTabWidget(Notebook1);
-  for (int i = 0; i < 3; ++i)
-    Minor_Tabs->addTab(Grid_Page(Minor_Grids[i], i == 1 ? QStringLiteral("2,7,8 - куспиды домов") : QString(),
-                                 Minor_Tabs),
-                       config_.minor_tabs[i]);
+  {
+    // Midpoints, with the point list on the right and the orb under it.
+    QWidget* tab = Grid_Page(Minor_Grids[0], QString(), Minor_Tabs);
+    auto* v_tab = static_cast<QVBoxLayout*>(tab->layout());
+    v_tab->removeWidget(Minor_Grids[0]);
+    auto* row = new QHBoxLayout;
+    row->addWidget(Minor_Grids[0], 1);
+    Midpoint_List = new QListWidget(tab);
+    Midpoint_List->setFixedWidth(190);
+    static const char* const names[31] = {
+        "  Солнце",      "  Луна",           "  Меркурий",         "  Венера",            "  Марс",
+        "  Юпитер",      "  Сатурн",         "  Уран",             "  Нептун",            "  Плутон",
+        "  Хирон",       "  Прозерпина",     "  Сев. Лунный узел", "  Южный Лунный узел", "  Белая Луна",
+        "  Черная Луна", "  Колесо Фортуны", "  Крест Судьбы",     "  Церера",            "  Паллада",
+        "  Юнона",       "  Веста",          "  Купидон",          "  Гадес",             "  Зевс",
+        "  Кронос",      "  Аполлон",        "  Адметос",          "  Вулкан",            "  Посейдон",
+        "  Vertex"};
+    for (const char* n : names) Midpoint_List->addItem(QString::fromUtf8(n));
+    connect(Midpoint_List, &QListWidget::itemClicked, this, [this] { Midpoint_List_Click(); });
+    connect(Midpoint_List, &QListWidget::currentRowChanged, this, [this] { Midpoint_List_Click(); });
+    row->addWidget(Midpoint_List);
+    v_tab->insertLayout(0, row, 1);
+    Midpoint_Orb_Label = new QLabel(Midpoint_Grid_Orb_Text, tab);
+    Midpoint_Orb_Label->setMinimumWidth(40);
+    Midpoint_Orb_Up_Button = new QToolButton(tab);
+    Midpoint_Orb_Up_Button->setArrowType(Qt::UpArrow);
+    Midpoint_Orb_Down_Button = new QToolButton(tab);
+    Midpoint_Orb_Down_Button->setArrowType(Qt::DownArrow);
+    connect(Midpoint_Orb_Up_Button, &QToolButton::clicked, this, &TReturnWindow::Midpoint_Orb_Up);
+    connect(Midpoint_Orb_Down_Button, &QToolButton::clicked, this, &TReturnWindow::Midpoint_Orb_Down);
+    Minor_Print[0] = Button(QStringLiteral("  Печать"), tab);
+    v_tab->addWidget(Page_Bar(tab,
+                              {Minor_Print[0], nullptr, new QLabel(QStringLiteral("Орбис для\nмидпойнтов"), tab),
+                               Midpoint_Orb_Label, Midpoint_Orb_Up_Button, Midpoint_Orb_Down_Button},
+                              720));
+    Minor_Tabs->addTab(tab, config_.minor_tabs[0]);
+  }
+  const int minor_topics[4] = {720, 700, 320, 690};
+  for (int i = 1; i < 4; ++i) {
+    QWidget* tab = Grid_Page(Minor_Grids[i], QString(), Minor_Tabs);
+    Minor_Print[i] = Button(i == 1 ? QStringLiteral("  Печать") : QStringLiteral("Печать"), tab);
+    if (i == 2)
+      tab->layout()->addWidget(
+          Page_Bar(tab, {Minor_Print[i], nullptr, new QLabel(QStringLiteral("2,7,8 - куспиды домов"), tab)},
+                   minor_topics[i]));
+    else
+      tab->layout()->addWidget(Page_Bar(tab, {Minor_Print[i], nullptr}, minor_topics[i]));
+    Minor_Tabs->addTab(tab, config_.minor_tabs[i]);
+  }
   Notebook1->addWidget(Minor_Tabs);
 
   const auto state = [this] {
@@ -166,9 +236,12 @@ void TReturnWindow::Build() {
   });
   Setup(Ephemeris_Grid, Natal_Grid_Geometry(TNatalGrid::Ephemeris), natal(TNatalGrid::Ephemeris));
   Setup(Star_Grid, Natal_Grid_Geometry(TNatalGrid::Stars), natal(TNatalGrid::Stars));
-  Setup(Minor_Grids[0], Natal_Grid_Geometry(TNatalGrid::Lots), natal(TNatalGrid::Lots));
-  Setup(Minor_Grids[1], Natal_Grid_Geometry(TNatalGrid::Lot_Formulas), natal(TNatalGrid::Lot_Formulas));
-  Setup(Minor_Grids[2], Natal_Grid_Geometry(TNatalGrid::House_Strength), natal(TNatalGrid::House_Strength));
+  Setup(Minor_Grids[0], Natal_Grid_Geometry(TNatalGrid::Midpoints), [this](int c, int r) {
+    return Return_Midpoint_Cell(c, r, Mainvar7(), Midpoint_Point, Midpoint_Grid_Orb, Return_Computed);
+  });
+  Setup(Minor_Grids[1], Natal_Grid_Geometry(TNatalGrid::Lots), natal(TNatalGrid::Lots));
+  Setup(Minor_Grids[2], Natal_Grid_Geometry(TNatalGrid::Lot_Formulas), natal(TNatalGrid::Lot_Formulas));
+  Setup(Minor_Grids[3], Natal_Grid_Geometry(TNatalGrid::House_Strength), natal(TNatalGrid::House_Strength));
 
   for (int i = 0; i < 4; ++i) {
     Status_Panels[i] = new QLabel(statusBar());
@@ -177,6 +250,12 @@ void TReturnWindow::Build() {
 
   connect(BitBtn6, &QPushButton::clicked, this, &TReturnWindow::BitBtn6Click);
   connect(Karta, &QPushButton::clicked, this, &TReturnWindow::Karta_Click);
+  connect(Print_Chart, &QPushButton::clicked, this, &TReturnWindow::Print_Chart_Click);
+  connect(Ephemeris_Print, &QPushButton::clicked, this, &TReturnWindow::Print_Ephemeris_Click);
+  connect(Minor_Print[0], &QPushButton::clicked, this, &TReturnWindow::Print_Midpoints_Click);
+  connect(Minor_Print[1], &QPushButton::clicked, this, &TReturnWindow::Print_Lots_Click);
+  connect(Minor_Print[2], &QPushButton::clicked, this, &TReturnWindow::Print_Formulas_Click);
+  connect(Minor_Print[3], &QPushButton::clicked, this, &TReturnWindow::Print_Strength_Click);
   connect(Aspect_Return, &QPushButton::clicked, this, &TReturnWindow::Aspect_Return_Click);
   connect(Aspect_Cross, &QPushButton::clicked, this, &TReturnWindow::Aspect_Cross_Click);
   connect(Aspekty, &QPushButton::clicked, this, &TReturnWindow::Aspekty_Click);
@@ -187,6 +266,7 @@ void TReturnWindow::Build() {
   connect(Analysis, &QPushButton::clicked, this, &TReturnWindow::Analysis_Click);
   const int topic = config_.help_topic;
   connect(Help, &QPushButton::clicked, this, [topic] { Show_Help_Topic(topic); });
+  Page_Help.emplace_back(Help, topic);
   connect(Exit, &QPushButton::clicked, this, &QWidget::close);
   connect(Image1, &TImagePage::Resized, this, [this] { Draw_Wheel(); });
   Mark_Aspect_Mode();
@@ -195,6 +275,29 @@ void TReturnWindow::Build() {
   const QScreen* screen = QApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
   resize(std::min(1100, area.width() - 20), std::min(880, area.height() - 40));
+}
+
+QWidget* TReturnWindow::Page_Bar(QWidget* page, std::initializer_list<QWidget*> widgets, int topic) {
+  auto* bar = new QWidget(page);
+  auto* h = new QHBoxLayout(bar);
+  h->setContentsMargins(4, 2, 4, 2);
+  bool first = true;
+  for (QWidget* w : widgets) {
+    if (w) {
+      w->setParent(bar);
+      h->addWidget(w);
+    } else {
+      h->addStretch(1);
+    }
+    if (first) {
+      QPushButton* help = Button(QStringLiteral("  Помощь"), bar);
+      connect(help, &QPushButton::clicked, this, [topic] { Show_Help_Topic(topic); });
+      Page_Help.emplace_back(help, topic);
+      h->addWidget(help);
+      first = false;
+    }
+  }
+  return bar;
 }
 
 void TReturnWindow::Set_Program_Page(QWidget* page) {
@@ -287,7 +390,8 @@ void TReturnWindow::Refresh_Grids() {
 }
 
 void TReturnWindow::Enable_Return_Buttons(bool on) {
-  for (QPushButton* b : {Karta, Aspect_Return, Aspect_Cross, Ephemeris, Aspekty, Minors, Analysis}) b->setEnabled(on);
+  for (QPushButton* b : {Karta, Print_Chart, Aspect_Return, Aspect_Cross, Ephemeris, Aspekty, Minors, Analysis})
+    b->setEnabled(on);
 }
 
 void TReturnWindow::Interpreter_Click() { Show_Interpreter(); }
@@ -298,14 +402,107 @@ void TReturnWindow::Analysis_Click() {
   if (Write_Report()) Show_Report(v.Main_Dir, v.Texts_File);
 }
 
-void TReturnWindow::Print_Aspect_Page(int i) {
-  if (!Return_Computed || i < 0 || i > 3) return;
-  const TMainvar7& v = Mainvar7();
-  const TAspectMatrix& matrix = i < 2 ? v.Aspects_1 : v.Aspects_3;
+void TReturnWindow::Print_Found(const std::function<void()>& print) {
+  if (!Return_Computed) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  Print_Grid_Page(config_.grid_pages[static_cast<std::size_t>(i)], v.Points_1, v.Points_2, matrix, config_.body, 0,
-                  v.Settings.Print_Kind);
+  print();
   QApplication::restoreOverrideCursor();
+}
+
+void TReturnWindow::Print_Aspect_Page(int i) {
+  if (i < 0 || i > 3) return;
+  Print_Found([this, i] {
+    const TMainvar7& v = Mainvar7();
+    Print_Grid_Page(config_.grid_pages[static_cast<std::size_t>(i)], v.Points_1, v.Points_2,
+                    i < 2 ? v.Aspects_1 : v.Aspects_3, config_.body, 0, v.Settings.Print_Kind);
+  });
+}
+
+namespace {
+const TPageHeader& Or_Cycle(const TPageHeader& header, TPageHeader& cycle, int body) {
+  if (header.print) return header;
+  cycle = Cycle_Header(body, 0);
+  return cycle;
+}
+}  // namespace
+
+void TReturnWindow::Print_Chart_Click() {
+  Print_Found([this] {
+    const TMainvar7& v = Mainvar7();
+    TPageHeader cycle;
+    Print_Return_Chart_Page(Or_Cycle(config_.chart_header, cycle, config_.body), v.Points_1, v.Points_2, v.Cusps_1,
+                            v.Cusps_2, Wheel_Aspects_Return, Wheel_Aspects_Cross, v.Aspects_1, v.Aspects_3);
+  });
+}
+
+void TReturnWindow::Print_Ephemeris_Click() {
+  // The star question follows the ephemeris page: no hourglass over it.
+  if (!Return_Computed) return;
+  const TMainvar7& v = Mainvar7();
+  TPageHeader cycle;
+  Print_Return_Ephemeris_Page(Or_Cycle(config_.ephemeris_header, cycle, config_.body), config_.ephemeris_page,
+                              v.Points_1, v.Points_2, v.Return_Natal_Houses, v.Star_Table_1);
+}
+
+void TReturnWindow::Print_Midpoints_Click() {
+  Print_Found([this] {
+    const TMainvar7& v = Mainvar7();
+    TPageHeader cycle;
+    Print_Return_Midpoints_Page(Or_Cycle(config_.midpoints_header, cycle, config_.body), config_.midpoints_page,
+                                v.Points_1, v.Points_2, Midpoint_Point, Midpoint_Grid_Orb);
+  });
+}
+
+void TReturnWindow::Print_Lots_Click() {
+  Print_Found([this] {
+    const TMainvar7& v = Mainvar7();
+    TPageHeader cycle;
+    Print_Return_Lots_Page(Or_Cycle(config_.lots_header, cycle, config_.body), config_.lots_page, v.Lots_1,
+                           v.Lot_Aspects_1);
+  });
+}
+
+void TReturnWindow::Print_Formulas_Click() {
+  Print_Found([this] {
+    TPageHeader cycle;
+    Print_Return_Lot_Formulas_Page(Or_Cycle(config_.formulas_header, cycle, config_.body));
+  });
+}
+
+void TReturnWindow::Print_Strength_Click() {
+  Print_Found([this] {
+    TPageHeader cycle;
+    Print_Return_House_Strength_Page(Or_Cycle(config_.strength_header, cycle, config_.body), config_.strength_page,
+                                     Mainvar7().House_Scores_1);
+  });
+}
+
+namespace {
+// The orb with one decimal, cut to four characters; a sum of tenths that
+// lands a hair below zero shows as "0.0", not "-0.0".
+QString Orb_Text(double orb) {
+  QString text = QString::number(orb, 'f', 1);
+  if (text == QStringLiteral("-0.0")) text = QStringLiteral("0.0");
+  return text.left(4);
+}
+}  // namespace
+
+void TReturnWindow::Midpoint_List_Click() {
+  Midpoint_Orb_Label->setText(Midpoint_Grid_Orb_Text);
+  if (Midpoint_List->currentRow() >= 0) Midpoint_Point = Midpoint_List->currentRow() + 1;
+  Minor_Grids[0]->viewport()->update();
+}
+
+void TReturnWindow::Midpoint_Orb_Up() {
+  Midpoint_Grid_Orb += 0.1;
+  Midpoint_Grid_Orb_Text = Orb_Text(Midpoint_Grid_Orb);
+  Midpoint_Orb_Label->setText(Midpoint_Grid_Orb_Text);
+}
+
+void TReturnWindow::Midpoint_Orb_Down() {
+  Midpoint_Grid_Orb -= 0.1;
+  Midpoint_Grid_Orb_Text = Orb_Text(Midpoint_Grid_Orb);
+  Midpoint_Orb_Label->setText(Midpoint_Grid_Orb_Text);
 }
 
 void TReturnWindow::Karta_Click() {
@@ -352,6 +549,13 @@ void TReturnWindow::Ephemeris_Click() {
 void TReturnWindow::Minors_Click() {
   if (config_.disable_until_found && !Return_Computed) return;
   Notebook1->setCurrentIndex(Page_Minors);
+  // The midpoint grid starts again at the Sun.
+  Midpoint_Point = 1;
+  {
+    const QSignalBlocker quiet(Midpoint_List);
+    Midpoint_List->setCurrentRow(0);
+  }
+  Minor_Grids[0]->viewport()->update();
 }
 
 void TReturnWindow::Settings_Click() {

@@ -13,12 +13,17 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "natal_grids.h"
 #include "return_pages.h"
+#include "return_table_pages.h"
 
 class QButtonGroup;
 class QLabel;
+class QListWidget;
+class QToolButton;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
@@ -42,7 +47,8 @@ struct TReturnWindowConfig {
   std::array<QString, 4> aspect_tabs;
   std::array<QString, 4> aspect_panels;
   QString star_caption;
-  std::array<QString, 3> minor_tabs;         // lots, lot formulas, house strength
+  std::array<QString, 4> minor_tabs;         // midpoints, lots, lot formulas, house strength
+  QString chart_print_hint;                  // of the panel's "Печать"
   // The point of the return (1 the Sun, 2 the Moon) for the page titles,
   // and the layouts of the four aspect pages (return aspects, return
   // distances, cross aspects, cross distances).
@@ -50,12 +56,27 @@ struct TReturnWindowConfig {
   std::array<TGridPageLayout, 4> grid_pages = {
       Grid_Page_Layout(TGridPageKind::Return_Aspects), Grid_Page_Layout(TGridPageKind::Return_Distances),
       Grid_Page_Layout(TGridPageKind::Mutual_Aspects), Grid_Page_Layout(TGridPageKind::Mutual_Distances)};
+  // The headers and styles of the other pages; an unset header is the
+  // cycle header of `body`.
+  TPageHeader chart_header, ephemeris_header, midpoints_header, lots_header, formulas_header, strength_header;
+  TEphemerisPageStyle ephemeris_page;
+  TMidpointPageStyle midpoints_page;
+  TLotsPageStyle lots_page;
+  THouseStrengthPageStyle strength_page;
   // Buttons that need a return are disabled until the first one.
   bool disable_until_found = false;
   // A cancelled place window ends the search, the record untouched;
   // otherwise the search goes on at the place the record already holds.
   bool cancelled_place_stops = false;
 };
+
+// The words a return window is made of: "соляра", "S", "Соляр", "Сол".
+struct TReturnWords {
+  QString genitive, letter, noun, short_noun;
+};
+// The tab captions, panel texts, aspect-mode buttons and hints of a return
+// window built from its words.
+TReturnWindowConfig Return_Window_Config(const TReturnWords& words);
 
 class TReturnWindow : public QMainWindow {
   Q_OBJECT
@@ -81,6 +102,20 @@ class TReturnWindow : public QMainWindow {
   void Analysis_Click();     // "Анализ": the report, then the text editor on it
   // "Печать" of aspect tab i (0..3); nothing before a return is found.
   void Print_Aspect_Page(int i);
+  // The other prints, each nothing before a return is found: the chart
+  // page of the panel, the ephemeris, midpoints, lots, lot formulas and
+  // house strength.
+  void Print_Chart_Click();
+  void Print_Ephemeris_Click();
+  void Print_Midpoints_Click();
+  void Print_Lots_Click();
+  void Print_Formulas_Click();
+  void Print_Strength_Click();
+  // The midpoint tab: the point chosen in the list, the orb up or down by
+  // a tenth (no bound; shown with one decimal, cut to four characters).
+  void Midpoint_List_Click();
+  void Midpoint_Orb_Up();
+  void Midpoint_Orb_Down();
   void Draw_Wheel();
 
   // Shows the place window modally (tests put their own choice here). The
@@ -92,8 +127,11 @@ class TReturnWindow : public QMainWindow {
   bool Wheel_Aspects_Return = true;
   bool Wheel_Aspects_Cross = false;
   int Wheel_Glyph_Size = 15;
+  int Midpoint_Point = 1;
+  double Midpoint_Grid_Orb = 1.0;
+  QString Midpoint_Grid_Orb_Text = QStringLiteral("1.0");
 
-  QPushButton *BitBtn6 = nullptr, *Karta = nullptr, *Aspect_Return = nullptr, *Aspect_Cross = nullptr,
+  QPushButton *BitBtn6 = nullptr, *Karta = nullptr, *Print_Chart = nullptr, *Aspect_Return = nullptr, *Aspect_Cross = nullptr,
               *Ephemeris = nullptr, *Aspekty = nullptr, *Minors = nullptr, *Interpreter = nullptr,
               *Analysis = nullptr, *Nastrojka = nullptr,
               *Help = nullptr, *Exit = nullptr;
@@ -105,7 +143,14 @@ class TReturnWindow : public QMainWindow {
   std::array<TDrawGrid*, 4> Aspect_Grids{};
   std::array<QPushButton*, 4> Aspect_Print{};
   TDrawGrid *Ephemeris_Grid = nullptr, *Star_Grid = nullptr;
-  std::array<TDrawGrid*, 3> Minor_Grids{};  // lots, lot formulas, house strength
+  std::array<TDrawGrid*, 4> Minor_Grids{};  // midpoints, lots, lot formulas, house strength
+  std::array<QPushButton*, 4> Minor_Print{};
+  QPushButton* Ephemeris_Print = nullptr;
+  QListWidget* Midpoint_List = nullptr;
+  QLabel* Midpoint_Orb_Label = nullptr;
+  QToolButton *Midpoint_Orb_Up_Button = nullptr, *Midpoint_Orb_Down_Button = nullptr;
+  // The help button of every page and tab, with its topic.
+  std::vector<std::pair<QPushButton*, int>> Page_Help;
   std::array<QLabel*, 4> Status_Panels{};
 
   enum TPage { Page_Karta = 0, Page_Aspects = 1, Page_Program = 2, Page_Ephemeris = 3, Page_Minors = 4 };
@@ -128,6 +173,11 @@ class TReturnWindow : public QMainWindow {
   QVBoxLayout* Panel_Below_Calc = nullptr;
   // The program's own page (index Page_Program).
   void Set_Program_Page(QWidget* page);
+  // A bar of buttons under a page's grid: the given widgets from the left
+  // (nullptr: a stretch), with a help button of `topic` after the first.
+  QWidget* Page_Bar(QWidget* page, std::initializer_list<QWidget*> widgets, int topic);
+  // Runs one print under the hourglass when a return has been found.
+  void Print_Found(const std::function<void()>& print);
 
   void showEvent(QShowEvent* event) override;
 

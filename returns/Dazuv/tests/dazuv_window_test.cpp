@@ -6,13 +6,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <cmath>
 
 #include "crossing.h"
+#include "message_box.h"
 #include "natal_window.h"
 #include "program_fixture.h"
 #include "positions.h"
@@ -154,6 +161,10 @@ TEST_F(DazuvWindowTest, ReportAndPrintsWaitForAReturn) {
   TRecordingPrinter printer;
   w->Analysis_Click();
   w->Print_Aspect_Page(0);
+  w->Print_Chart_Click();
+  w->Print_Ephemeris_Click();
+  w->Print_Midpoints_Click();
+  w->BitBtn31Click();
   EXPECT_EQ(printer.jobs_begun, 0);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(main_ + "TEXTS/Dazuv.txt")));
   w->Choose_Place = [] {};
@@ -172,14 +183,60 @@ TEST_F(DazuvWindowTest, ReportAndPrintsWaitForAReturn) {
   } const cases[] = {{0, "Аспекты планет и точек соляра"},
                      {1, "Угловые расстояния между планетами и точками соляра"},
                      {2, "Взаимные аспекты планет и точек соляра и радикса"},
-                     {3, "Угловые расстояния между планетами обращения и радикса"}};
+                     {3, "Угловые расстояния между планетами соляра и радикса"}};
   for (const Case& c : cases) {
     printer.Clear();
     w->Print_Aspect_Page(c.tab);
     EXPECT_NE(printer.Find_Text(QString::fromUtf8(c.title)), nullptr) << c.tab;
+    EXPECT_NE(printer.Find_Text(QStringLiteral("АСПЕКТЫ СОЛЯРА")), nullptr) << c.tab;
   }
   EXPECT_EQ(printer.jobs_begun, 4);
   EXPECT_EQ(printer.jobs_ended, 4);
+  // The other prints: the header each page begins with and its title.
+  TMessageRecorder messages;
+  messages.default_answer = TMsgAnswer::No;  // no star page, no second Ascendant page
+  struct Print {
+    std::function<void()> click;
+    const char* header;
+    const char* title;
+  } const prints[] = {
+      {[&] { w->Print_Chart_Click(); }, "ОБРАЩЕНИЕ СОЛНЦА", "дома и планеты обращения"},
+      {[&] { w->Print_Ephemeris_Click(); }, "ОБРАЩЕНИЕ СОЛНЦА", "Эфемериды планет и точек обращения и радикса"},
+      {[&] { w->Print_Midpoints_Click(); }, "МИДПОЙНТЫ", "Мидпойнты соляра - планета (точка):    Солнце"},
+      {[&] { w->Print_Lots_Click(); }, "ЖРЕБИИ", "Жребии соляра и их аспекты"},
+      {[&] { w->Print_Formulas_Click(); }, "ФОРМУЛЫ ЖРЕБИЕВ", "Формулы жребиев гороскопа"},
+      {[&] { w->Print_Strength_Click(); }, "ВЫРАЖЕННОСТЬ ДОМОВ", "Выраженность домов соляра"},
+      {[&] { w->BitBtn31Click(); }, "АСПЕКТЫ АСЦЕНДЕНТА", "Аспекты асцендента соляра с планетами соляра и радикса"}};
+  for (const Print& p : prints) {
+    printer.Clear();
+    printer.jobs_begun = printer.jobs_ended = 0;
+    p.click();
+    EXPECT_EQ(printer.jobs_begun, 1) << p.header;
+    EXPECT_EQ(printer.jobs_ended, 1) << p.header;
+    EXPECT_NE(printer.Find_Text(QString::fromUtf8(p.header)), nullptr) << p.header;
+    EXPECT_NE(printer.Find_Text(QString::fromUtf8(p.title)), nullptr) << p.title;
+  }
+  // The midpoint page follows the tab's point and orb.
+  w->Midpoint_List->setCurrentRow(4);
+  EXPECT_EQ(w->Midpoint_Point, 5);
+  w->Midpoint_Orb_Down();
+  EXPECT_EQ(w->Midpoint_Orb_Label->text(), QStringLiteral("0.9"));
+  printer.Clear();
+  w->Print_Midpoints_Click();
+  EXPECT_NE(printer.Find_Text(QStringLiteral("Мидпойнты соляра - планета (точка):    Марс")), nullptr);
+  w->Minors_Click();
+  EXPECT_EQ(w->Midpoint_Point, 1);
+  EXPECT_EQ(w->Midpoint_Grid_Orb_Text, QStringLiteral("0.9"));
+}
+
+TEST_F(DazuvWindowTest, HelpButtonsOpenTheirTopics) {
+  auto w = Open();
+  // Panel, four aspect tabs, ephemeris, four minor tabs, the daily Ascendant.
+  std::vector<int> topics;
+  for (const auto& [button, topic] : w->Page_Help) topics.push_back(topic);
+  std::sort(topics.begin(), topics.end());
+  EXPECT_EQ(topics, (std::vector<int>{320, 630, 640, 680, 680, 680, 680, 690, 700, 720, 850}));
+  for (const auto& [button, topic] : w->Page_Help) EXPECT_TRUE(button->isEnabled()) << topic;
 }
 
 TEST_F(DazuvWindowTest, WheelModesAndScreenshots) {

@@ -1,0 +1,191 @@
+// The table pages of a return chart on the recording printer: what each
+// row shows, what stays blank, the order of the midpoint aspects, the star
+// question after the ephemeris page, and the daily Ascendant pages with
+// their questions.
+#include "return_table_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "daily_ascendant_pages.h"
+#include "message_box.h"
+#include "print_prims.h"
+#include "printer.h"
+#include "qt_test_app.h"
+#include "time_angles.h"
+
+namespace {
+
+class ReturnTablePagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Test_App();
+    Reset_Mainvar7();
+    TMainvar7& v = Mainvar7();
+    v.Person_3.PersonName = "Иванова Анна";
+    v.Person_1 = v.Person_3;
+    for (int e = 0; e < 43; ++e) {
+      ret[e].Longitude = 5.0 + e * 8.0;
+      nat[e].Longitude = 200.0 + e * 3.0;
+    }
+  }
+
+  const TPrintRecord* Text_At(double x, double y) const {
+    for (const TPrintRecord& r : printer.records)
+      if (r.op == TPrintOp::Text && std::fabs(r.x1 - x) < 1e-3 && std::fabs(r.y1 - y) < 1e-3) return &r;
+    return nullptr;
+  }
+  QString Text_Or_Empty(double x, double y) const {
+    const TPrintRecord* r = Text_At(x, y);
+    return r ? r->text : QString();
+  }
+
+  TRecordingPrinter printer;
+  TMessageRecorder messages;
+  TChartPoints ret{}, nat{};
+};
+
+TEST_F(ReturnTablePagesTest, MidpointLineListsReturnBeforeNatalInAngleOrder) {
+  // Midpoint at 100: the return Sun at 100 (conjunction) and at 190 the
+  // return Moon (square); the natal Sun at 220 (trine), the natal Moon at
+  // 40 (sextile); 1.2 away from a trine is outside an orb of 1.
+  ret[0].Longitude = 100.0;
+  ret[1].Longitude = 190.0;
+  nat[0].Longitude = 220.0;
+  nat[1].Longitude = 40.0;
+  for (int e = 2; e < 31; ++e) ret[e].Longitude = nat[e].Longitude = 150.0 + e * 0.01;  // nothing near
+  nat[2].Longitude = 221.2;
+  const QString line = Midpoint_Aspect_Line(100.0, ret, nat, 1.0, QStringLiteral("о"), QStringLiteral("р"));
+  const auto entry = [](int angle, int point, const char* mark) {
+    return Glyph_Char(Aspect_Glyphs[angle]) + Glyph_Char(Point_Glyphs[point]) + QString::fromUtf8(mark) +
+           QStringLiteral("  ");
+  };
+  EXPECT_EQ(line, entry(0, 1, "о") + entry(120, 1, "р") + entry(90, 2, "о") + entry(60, 2, "р"));
+  // The boundary of the orb counts.
+  EXPECT_TRUE(Midpoint_Aspect_Line(100.0, ret, nat, 1.2, "о", "р").contains(entry(120, 3, "р")));
+}
+
+TEST_F(ReturnTablePagesTest, MidpointPageRowsAndTitleCut) {
+  TMidpointPageStyle style;
+  ASSERT_TRUE(Print_Return_Midpoints_Page(Cycle_Header(1, 0), style, ret, nat, 3, 1.0));
+  EXPECT_EQ(printer.jobs_ended, 1);
+  // Title cut to 46 characters.
+  const TPrintRecord* title = Text_At(5, 2.2);
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text, (QStringLiteral("Мидпойнты планеты (точки):    ") + QStringLiteral("Меркурий")).left(46));
+  // Row 3 (the point itself): its own longitude; row 32: the cusp label.
+  EXPECT_EQ(Text_Or_Empty(4.3, 4.3 + 0.5 * 2), QString::fromStdString(Lon_To_Zodiac_Long_Text(ret[2].Longitude)));
+  EXPECT_EQ(Text_Or_Empty(2.7, 4.3 + 0.5 * 31), QString::fromUtf8(Cusp_Labels[1].data(), Cusp_Labels[1].size()));
+  // Row 1: the midpoint of the Sun and Mercury.
+  EXPECT_EQ(Text_Or_Empty(4.3, 4.3),
+            QString::fromStdString(Lon_To_Zodiac_Long_Text(Mid_Point(ret[0].Longitude, ret[2].Longitude))));
+  // A point outside 1..31 prints nothing.
+  printer.Clear();
+  EXPECT_FALSE(Print_Return_Midpoints_Page(Cycle_Header(1, 0), style, ret, nat, 32, 1.0));
+  EXPECT_TRUE(printer.records.empty());
+}
+
+TEST_F(ReturnTablePagesTest, LotsAndHouseStrengthLeaveNoneBlank) {
+  TLots lots{};
+  TLotAspects lot_aspects{};
+  for (auto& row : lot_aspects) row.fill(255);
+  lot_aspects[2][4] = 90;  // lot 2, point 5
+  lot_aspects[3][20] = 0;  // point 21 has no column
+  ASSERT_TRUE(Print_Return_Lots_Page(Cycle_Header(1, 0), TLotsPageStyle{}, lots, lot_aspects));
+  int glyphs = 0;
+  for (const TPrintRecord& r : printer.Of(TPrintOp::Text))
+    if (r.font.size == 16) ++glyphs;
+  EXPECT_EQ(glyphs, 1);
+  ASSERT_NE(Text_At(8.5 + 0.57 * 4, 3.8 + 0.57), nullptr);
+  EXPECT_EQ(Text_At(8.5 + 0.57 * 4, 3.8 + 0.57)->text, Glyph_Char(Aspect_Glyphs[90]));
+
+  printer.Clear();
+  THouseScores scores{};
+  scores[0][0] = 3;
+  scores[16][11] = 412;  // the total row, not cut to a byte
+  scores[17][5] = 9;     // rows 18..20 are not printed
+  ASSERT_TRUE(Print_Return_House_Strength_Page(Cycle_Header(2, 0), THouseStrengthPageStyle{}, scores));
+  EXPECT_EQ(Text_Or_Empty(8.3, 4.3), QStringLiteral("3"));
+  EXPECT_EQ(Text_Or_Empty(8.3 + 0.9 * 11, 4.3 + 0.7 * 16), QStringLiteral("412"));
+  int numbers = 0;
+  for (const TPrintRecord& r : printer.Of(TPrintOp::Text))
+    if (r.font.size == 11) ++numbers;
+  EXPECT_EQ(numbers, 2);
+}
+
+TEST_F(ReturnTablePagesTest, EphemerisColumnsByRowAndTheStarQuestion) {
+  ret[3].Speed = -0.5;
+  nat[3].Speed = 0.5;
+  ret[30].Speed = -1;  // the Vertex never gets the return mark
+  THouseNumbers houses{};
+  houses[35] = 7;
+  TStarTable stars{};
+  for (int i = 1; i <= kStarRows; ++i) stars[i].fill(" ");
+  stars[1][1] = "Солнце";
+  stars[2][1] = "Луна";
+  struct Case {
+    TMsgAnswer answer;
+    int jobs;
+  } const cases[] = {{TMsgAnswer::No, 1}, {TMsgAnswer::Yes, 2}};
+  for (const Case& c : cases) {
+    printer.Clear();
+    printer.jobs_begun = printer.jobs_ended = 0;
+    messages.answers = {c.answer};
+    ASSERT_TRUE(Print_Return_Ephemeris_Page(Cycle_Header(1, 0), TEphemerisPageStyle{}, ret, nat, houses, stars));
+    EXPECT_EQ(printer.jobs_ended, c.jobs);
+    const auto y = [](int m) { return 3.9 + 0.5 * (m - 1); };
+    EXPECT_EQ(Text_Or_Empty(13.9, y(4) + 0.1), QStringLiteral("R"));
+    EXPECT_EQ(Text_Or_Empty(5.6, y(4) + 0.1), QStringLiteral(" "));
+    EXPECT_EQ(Text_At(13.9, y(31) + 0.1), nullptr);
+    // A cusp row: positions and the natal house only.
+    EXPECT_EQ(Text_Or_Empty(18.3, y(36)), QStringLiteral(" 7"));
+    EXPECT_EQ(Text_At(14.5, y(36)), nullptr);
+    EXPECT_EQ(Text_At(9.5, y(11)), nullptr);  // declinations only for 1..10
+    if (c.jobs == 2) {
+      // Two filled rows: the frame's bottom at 3.6 + 0.5 x 3.
+      EXPECT_EQ(Text_Or_Empty(1.2, 3.9 + 0.5), QStringLiteral("Луна"));
+      bool bottom = false;
+      for (const TPrintRecord& r : printer.Of(TPrintOp::Line))
+        if (r.page == 1 && std::fabs(r.y1 - 5.1) < 1e-3 && std::fabs(r.y2 - 5.1) < 1e-3) bottom = true;
+      EXPECT_TRUE(bottom);
+    }
+  }
+  // Without the offer no question is asked.
+  messages.messages.clear();
+  TEphemerisPageStyle lunar;
+  lunar.offer_stars = false;
+  ASSERT_TRUE(Print_Return_Ephemeris_Page(Cycle_Header(2, 0), lunar, ret, nat, houses, stars));
+  EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(ReturnTablePagesTest, DailyAscendantPagesStopAtTheFirstNo) {
+  TDailyAscendantTable table{};
+  for (int i = 1; i <= kDailyAscendantRows; ++i) table[i].DateText = " день " + std::to_string(i);
+  struct Case {
+    std::vector<TMsgAnswer> answers;
+    int pages, last_day, questions;
+  } const cases[] = {{{TMsgAnswer::No}, 1, 55, 1},
+                     {{TMsgAnswer::Yes, TMsgAnswer::No}, 2, 117, 2},
+                     {{TMsgAnswer::Yes, TMsgAnswer::Yes, TMsgAnswer::Yes, TMsgAnswer::Yes, TMsgAnswer::Yes}, 6,
+                      365, 5}};
+  for (const Case& c : cases) {
+    printer.Clear();
+    messages.messages.clear();
+    messages.answers.assign(c.answers.begin(), c.answers.end());
+    ASSERT_TRUE(Print_Daily_Ascendant_Pages(Solar_Header(QStringLiteral("АСПЕКТЫ АСЦЕНДЕНТА")), table));
+    EXPECT_EQ(printer.Of(TPrintOp::New_Page).size(), static_cast<std::size_t>(c.pages - 1));
+    EXPECT_EQ(messages.messages.size(), static_cast<std::size_t>(c.questions));
+    EXPECT_EQ(messages.messages[0].text, QStringLiteral("   Печатать 2-ю страницу?   "));
+    const TPrintRecord* last = printer.Find_Text(QString::fromStdString(table[c.last_day].DateText));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->page, c.pages);
+    EXPECT_EQ(printer.Find_Text(QString::fromStdString(" день " + std::to_string(c.last_day + 1))), nullptr);
+  }
+  // Day 1 on page 1 at 4.1, day 56 first on page 2 at 2.1.
+  EXPECT_NEAR(printer.Find_Text(QStringLiteral(" день 1"))->y1, 4.1, 1e-3);
+  EXPECT_NEAR(printer.Find_Text(QStringLiteral(" день 56"))->y1, 2.1, 1e-3);
+  EXPECT_EQ(messages.messages.back().text, QStringLiteral("   Печатать 6-ю страницу?   "));
+}
+
+}  // namespace
