@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 #include "archive_form.h"
 #include "program_start.h"
@@ -18,6 +19,7 @@
 #include "composite_calc.h"
 #include "composite_grids.h"
 #include "composite_interpreter.h"
+#include "composite_pages.h"
 #include "composite_report.h"
 #include "composite_wheel.h"
 #include "draw_grid.h"
@@ -28,6 +30,7 @@
 #include "person_line.h"
 #include "place_form.h"
 #include "positions.h"
+#include "printer.h"
 #include "process.h"
 #include "return_program.h"
 #include "settings_dialog.h"
@@ -41,19 +44,6 @@ QPushButton* Button(const QString& caption, QWidget* parent) {
   auto* b = new QPushButton(caption, parent);
   b->setAutoDefault(false);
   return b;
-}
-
-void Setup(TDrawGrid* grid, const TGridGeometry& g, std::function<TCellContent(int, int)> cell) {
-  grid->Set_Col_Count(g.cols);
-  grid->Set_Row_Count(g.rows);
-  grid->Set_Fixed_Cols(g.fixed ? 1 : 0);
-  grid->Set_Fixed_Rows(g.fixed ? 1 : 0);
-  grid->Set_Default_Row_Height(g.row_height);
-  for (int c = 0; c < g.cols; ++c) grid->Set_Col_Width(c, g.widths[static_cast<std::size_t>(c)]);
-  grid->Set_Fixed_Color(kHeaderColor);
-  grid->Set_On_Draw_Cell([cell](TCanvas& canvas, int col, int row, const QRect& rect, unsigned) {
-    Paint_Cell(canvas, rect, cell(col, row));
-  });
 }
 
 TCompositeGridData Grid_Data(bool ready) {
@@ -141,9 +131,7 @@ void TCompositeForm::Build() {
   BitBtn1 = Button(QStringLiteral("  Выход"), panel);
   v->addWidget(BitBtn6);
   v->addSpacing(6);
-  // The printed pages are not made yet: no print button until they are.
-  BitBtn39->hide();
-  for (QPushButton* b : {BitBtn4, BitBtn12, BitBtn3, BitBtn5, BitBtn7, BitBtn13}) v->addWidget(b);
+  for (QPushButton* b : {BitBtn4, BitBtn39, BitBtn12, BitBtn3, BitBtn5, BitBtn7, BitBtn13}) v->addWidget(b);
   v->addStretch(1);
   for (QPushButton* b : {BitBtn11, BitBtn2, BitBtn1}) v->addWidget(b);
   h->addWidget(panel);
@@ -157,7 +145,21 @@ void TCompositeForm::Build() {
     TabbedNotebook1->addTab(Images[static_cast<std::size_t>(i)], tabs[i]);
   }
   Notebook1->addWidget(TabbedNotebook1);
-  const auto grid_page = [&](QLabel*& caption, TDrawGrid*& grid) {
+  // A grid page's row of buttons: its print button and help (topic 830).
+  const auto button_bar = [&](QWidget* page, QPushButton*& print, const QString& print_caption,
+                              QPushButton*& help) {
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(2, 2, 2, 2);
+    print = Button(print_caption, page);
+    help = Button(QStringLiteral("  Помощь"), page);
+    bar->addWidget(print);
+    bar->addWidget(help);
+    bar->addStretch(1);
+    static_cast<QVBoxLayout*>(page->layout())->addLayout(bar);
+    connect(help, &QPushButton::clicked, this, [] { Show_Help_Topic(830); });
+  };
+  const auto grid_page = [&](QLabel*& caption, TDrawGrid*& grid, QPushButton*& print, const QString& print_caption,
+                             QPushButton*& help) {
     auto* page = new QWidget(Notebook1);
     auto* pv = new QVBoxLayout(page);
     pv->setContentsMargins(2, 2, 2, 2);
@@ -165,10 +167,11 @@ void TCompositeForm::Build() {
     pv->addWidget(caption);
     grid = new TDrawGrid(page);
     pv->addWidget(grid, 1);
+    button_bar(page, print, print_caption, help);
     Notebook1->addWidget(page);
   };
-  grid_page(Panel3, DrawGrid1);
-  grid_page(Panel4, DrawGrid2);
+  grid_page(Panel3, DrawGrid1, BitBtn36, QStringLiteral("   Печать"), BitBtn40);
+  grid_page(Panel4, DrawGrid2, BitBtn17, QStringLiteral("  Печать"), BitBtn9);
   {
     auto* page = new QWidget(Notebook1);
     auto* pv = new QVBoxLayout(page);
@@ -181,6 +184,7 @@ void TCompositeForm::Build() {
     pv->addWidget(new QLabel(QStringLiteral("Соединения планет и точек композита со звездами"), page));
     DrawGrid4 = new TDrawGrid(page);
     pv->addWidget(DrawGrid4, 2);
+    button_bar(page, BitBtn15, QStringLiteral("  Печать"), BitBtn10);
     Notebook1->addWidget(page);
   }
 
@@ -189,16 +193,24 @@ void TCompositeForm::Build() {
       return Composite_Cell(grid, c, r, by_tab ? Wheel_Tab() : 0, Grid_Data(computed_), type_);
     };
   };
-  Setup(DrawGrid1, Composite_Grid_Geometry(TCompositeGrid::Aspect_Glyphs), cell(TCompositeGrid::Aspect_Glyphs, true));
-  Setup(DrawGrid2, Composite_Grid_Geometry(TCompositeGrid::Aspect_Numbers), cell(TCompositeGrid::Aspect_Numbers, true));
-  Setup(DrawGrid3, Composite_Grid_Geometry(TCompositeGrid::Header), cell(TCompositeGrid::Header, false));
-  Setup(DrawGrid5, Composite_Grid_Geometry(TCompositeGrid::Ephemeris), cell(TCompositeGrid::Ephemeris, false));
-  Setup(DrawGrid4, Composite_Grid_Geometry(TCompositeGrid::Stars), cell(TCompositeGrid::Stars, false));
+  const std::tuple<TDrawGrid*, TCompositeGrid, bool> grids[] = {
+      {DrawGrid1, TCompositeGrid::Aspect_Glyphs, true}, {DrawGrid2, TCompositeGrid::Aspect_Numbers, true},
+      {DrawGrid3, TCompositeGrid::Header, false},       {DrawGrid5, TCompositeGrid::Ephemeris, false},
+      {DrawGrid4, TCompositeGrid::Stars, false}};
+  for (const auto& [grid, kind, by_tab] : grids) {
+    Setup_Cell_Grid(grid, Composite_Grid_Geometry(kind), cell(kind, by_tab));
+    grid->Set_Fixed_Color(kHeaderColor);
+  }
 
   for (std::size_t i = 0; i < Status_Panels.size(); ++i) {
     Status_Panels[i] = new QLabel(statusBar());
     statusBar()->addWidget(Status_Panels[i], i == 3 ? 0 : 1);
   }
+  // Where a page printed to a file went.
+  Set_Print_Status_Notifier([this](const QString& text) {
+    Status_Panels[0]->setText(QStringLiteral("  ") + text);
+    Status_Panels[0]->setToolTip(text);
+  });
 
   connect(Button1, &QPushButton::clicked, this, &TCompositeForm::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TCompositeForm::Button2Click);
@@ -211,6 +223,10 @@ void TCompositeForm::Build() {
   connect(BitBtn11, &QPushButton::clicked, this, &TCompositeForm::BitBtn11Click);
   connect(BitBtn7, &QPushButton::clicked, this, &TCompositeForm::BitBtn7Click);
   connect(BitBtn13, &QPushButton::clicked, this, &TCompositeForm::BitBtn13Click);
+  connect(BitBtn39, &QPushButton::clicked, this, &TCompositeForm::BitBtn39Click);
+  connect(BitBtn36, &QPushButton::clicked, this, &TCompositeForm::BitBtn36Click);
+  connect(BitBtn17, &QPushButton::clicked, this, &TCompositeForm::BitBtn17Click);
+  connect(BitBtn15, &QPushButton::clicked, this, &TCompositeForm::BitBtn15Click);
   connect(BitBtn2, &QPushButton::clicked, this, [] { Show_Help_Topic(590); });
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
   connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this] { Draw_Current_Wheel(); });
@@ -225,6 +241,8 @@ void TCompositeForm::Build() {
                                                       : QRect(0, 0, 1280, 1024);
   resize(std::min(1100, screen.width() - 20), std::min(880, screen.height() - 40));
 }
+
+TCompositeForm::~TCompositeForm() { Set_Print_Status_Notifier({}); }
 
 int TCompositeForm::Wheel_Tab() const { return TabbedNotebook1 ? std::max(0, TabbedNotebook1->currentIndex()) : 0; }
 
@@ -260,7 +278,7 @@ void TCompositeForm::Clear_Composite_View() {
   computed_ = false;
   TMainvar7& v = Mainvar7();
   Clear_Composite(v.Charts[1]);
-  for (QPushButton* b : {BitBtn4, BitBtn39, BitBtn12, BitBtn3, BitBtn5, BitBtn7})
+  for (QPushButton* b : {BitBtn4, BitBtn39, BitBtn12, BitBtn3, BitBtn5, BitBtn7, BitBtn36, BitBtn17, BitBtn15})
     if (b) b->setEnabled(false);
   if (Notebook1) Notebook1->setCurrentIndex(Page_Karta);
   setWindowTitle(U(type_.Caption));
@@ -344,7 +362,8 @@ void TCompositeForm::BitBtn6Click() {
   title = (title + QStringLiteral("     ")).left(71);
   title = (title + U(v.Person_1.PlaceName).trimmed()).left(96);
   setWindowTitle(title);
-  for (QPushButton* b : {BitBtn4, BitBtn39, BitBtn12, BitBtn3, BitBtn5, BitBtn7}) b->setEnabled(true);
+  for (QPushButton* b : {BitBtn4, BitBtn39, BitBtn12, BitBtn3, BitBtn5, BitBtn7, BitBtn36, BitBtn17, BitBtn15})
+    b->setEnabled(true);
   Notebook1->setCurrentIndex(Page_Karta);
   TabbedNotebook1->setCurrentIndex(0);
   Refresh_Views();
@@ -358,14 +377,16 @@ void TCompositeForm::BitBtn4Click() {
 
 void TCompositeForm::BitBtn3Click() {
   if (!computed_) return;
-  Panel3->setText(Composite_Aspect_Caption(Wheel_Tab(), type_));
+  aspect_page_tab_ = Wheel_Tab();
+  Panel3->setText(Composite_Aspect_Caption(aspect_page_tab_, type_));
   Notebook1->setCurrentIndex(Page_Aspects);
   DrawGrid1->viewport()->update();
 }
 
 void TCompositeForm::BitBtn5Click() {
   if (!computed_) return;
-  Panel4->setText(Composite_Aspect_Caption(Wheel_Tab(), type_));
+  aspect_page_tab_ = Wheel_Tab();
+  Panel4->setText(Composite_Aspect_Caption(aspect_page_tab_, type_));
   Notebook1->setCurrentIndex(Page_Aspects_Cifra);
   DrawGrid2->viewport()->update();
 }
@@ -373,6 +394,22 @@ void TCompositeForm::BitBtn5Click() {
 void TCompositeForm::BitBtn12Click() {
   if (!computed_) return;
   Notebook1->setCurrentIndex(Page_Ephemeris);
+}
+
+void TCompositeForm::BitBtn39Click() {
+  if (computed_) Print_Composite_Wheel_Page(type_, Wheel_Tab());
+}
+
+void TCompositeForm::BitBtn36Click() {
+  if (computed_) Print_Composite_Aspects(type_, aspect_page_tab_);
+}
+
+void TCompositeForm::BitBtn17Click() {
+  if (computed_) Print_Composite_Numbers(type_, aspect_page_tab_);
+}
+
+void TCompositeForm::BitBtn15Click() {
+  if (computed_) Print_Composite_Ephemeris(type_);
 }
 
 void TCompositeForm::BitBtn7Click() {

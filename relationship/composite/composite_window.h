@@ -27,6 +27,7 @@ class TCompositeForm : public QMainWindow {
 
  public:
   explicit TCompositeForm(const TRelationType& type, QWidget* parent = nullptr);
+  ~TCompositeForm() override;
 
   // Start-up at the first showing: folders, ephemeris, glyph font,
   // settings, status bar; nothing chosen.
@@ -40,6 +41,10 @@ class TCompositeForm : public QMainWindow {
   void BitBtn3Click();   // "Аспекты"
   void BitBtn5Click();   // "Цифры"
   void BitBtn12Click();  // "Эфемериды"
+  void BitBtn39Click();  // "Печать": the wheel page of the current tab
+  void BitBtn36Click();  // "   Печать" of the aspect glyph page
+  void BitBtn17Click();  // "  Печать" of the number page
+  void BitBtn15Click();  // "  Печать" of the ephemeris page
   void BitBtn11Click();  // "Настройка"
   void BitBtn7Click();   // "Анализ": the report, opened in the text editor
   void BitBtn13Click();  // "Интерпретатор...": the menu of the text pickers
@@ -59,6 +64,8 @@ class TCompositeForm : public QMainWindow {
   bool Person_B_Chosen() const { return person_b_chosen_; }
   bool Place_Chosen() const { return place_chosen_; }
   bool Composite_Computed() const { return computed_; }
+  // The wheel tab the aspect grid pages were opened from.
+  int Aspect_Page_Tab() const { return aspect_page_tab_; }
   const TInData& Place_Record() const { return place_record_; }
   int Wheel_Tab() const;
 
@@ -68,6 +75,9 @@ class TCompositeForm : public QMainWindow {
               *BitBtn4 = nullptr, *BitBtn39 = nullptr, *BitBtn12 = nullptr, *BitBtn3 = nullptr,
               *BitBtn5 = nullptr, *BitBtn7 = nullptr, *BitBtn13 = nullptr, *BitBtn11 = nullptr,
               *BitBtn2 = nullptr, *BitBtn1 = nullptr;
+  // The grid pages' print and help buttons.
+  QPushButton *BitBtn36 = nullptr, *BitBtn40 = nullptr, *BitBtn17 = nullptr, *BitBtn9 = nullptr,
+              *BitBtn15 = nullptr, *BitBtn10 = nullptr;
   std::array<QLabel*, 3> Labels_A{}, Labels_B{};  // name, date, place
   QLabel* Place_Label = nullptr;
   QStackedWidget* Notebook1 = nullptr;
@@ -97,6 +107,7 @@ class TCompositeForm : public QMainWindow {
   bool activated_ = false;
   bool person_a_chosen_ = false, person_b_chosen_ = false, place_chosen_ = false;
   bool computed_ = false;
+  int aspect_page_tab_ = 0;
   TInData place_record_;
   TCompositeMenuForm* menu_ = nullptr;
 };

@@ -5,6 +5,8 @@ constexpr std::string_view kCaptionA =
     "Аспекты композита. По вертикали - планеты композита, по горизонтали - мужчины";
 constexpr std::string_view kCaptionB =
     "Аспекты композита. По вертикали - планеты композита, по горизонтали - женщины";
+constexpr std::string_view kBiTitleA = "КОМПОЗИТ + МУЖЧИНА";
+constexpr std::string_view kBiTitleB = "КОМПОЗИТ + ЖЕНЩИНА";
 }  // namespace
 
 const std::array<TRelationType, kRelationTypeCount> Relation_Types = {{
@@ -12,34 +14,34 @@ const std::array<TRelationType, kRelationTypeCount> Relation_Types = {{
      "Учитель", "Ученик", "Композит-Учитель", "Композит-Ученик", "Эф-ды учителя", "Эф-ды ученика",
      "Set_cUU.dat", "учителя", "ученика",
      "                           УЧИТЕЛЬ-УЧЕНИК", "Учитель-ученик", "\"Учитель-ученик\"",
-     kCaptionA, kCaptionB, false},
+     kCaptionA, kCaptionB, kBiTitleA, kBiTitleB, false},
     {"CompBusiness", "DP", "   Композит  \"Деловое партнерство\"",
      "   Композит \"Деловое партнерство\":  ", "Партнер А", "Партнер Б", "Композит-Партнер А",
      "Композит-Партнер Б", "Эф-ды партнера А", "Эф-ды партнера Б", "Set_cDP.dat", "партнера А",
      "партнера Б",
      "                         ДЕЛОВОЕ ПАРТНЕРСТВО", "Деловое партнерство", "\"Деловое партнерство\"",
-     kCaptionA, kCaptionB, false},
+     kCaptionA, kCaptionB, kBiTitleA, kBiTitleB, false},
     {"CompChief", "NP", "   Композит  \"Начальник-подчиненный\"",
      "   Композит \"Начальник-подчиненный\":  ", "Начальник", "Подчиненный", "Композит-Начальник",
      "Композит-Починенный", "Эф-ды начальника", "Эф-ды подчинен.", "Set_cNP.dat", "начальника",
      "подчиненного",
      "                        НАЧАЛЬНИК-ПОДЧИНЕННЫЙ", "Начальник-подчиненный", "начальник-подчиненный",
-     kCaptionA, kCaptionB, false},
+     kCaptionA, kCaptionB, kBiTitleA, kBiTitleB, false},
     {"CompKin", "RR", "   Композит  \"Родитель-ребенок\"", "   Композит \"Родитель-ребенок\":  ",
      "Родитель", "Ребенок", "Композит-Родитель", "Композит-Ребенок", "Эф-ды родителя",
      "Эф-ды ребенка", "Set_cRR.dat", "родителя", "ребенка",
      "                          РОДИТЕЛЬ-РЕБЕНОК", "Родитель-ребенок", "\"Родитель-ребенок\"",
-     kCaptionA, kCaptionB, false},
+     kCaptionA, kCaptionB, kBiTitleA, kBiTitleB, false},
     {"CompCouple", "MF", "   Композит  \"Мужчина-женщина\"", "   Композит \"Мужчина-женщина\":  ",
      "Мужчина", "Женщина", "Композит-Мужчина", "Композит-Женщина", "Эф-ды мужчины",
      "Эф-ды женщины", "Set_cMF.dat", "мужчины", "женщины",
      "                           МУЖЧИНА-ЖЕНЩИНА", "Мужчина-женщина", "мужчина-женщина",
-     kCaptionA, kCaptionB, true},
+     kCaptionA, kCaptionB, kBiTitleA, kBiTitleB, true},
     {"CompMaster", "MC", "   Композит  \"Мастер-клиент\"", "   Композит \"Мастер-клиент\":  ",
      "Мастер", "Клиент", "Композит-Мастер", "Композит-Клиент", "Эф-ды мастера", "Эф-ды клиента",
      "Set_cMC.dat", "мастера", "клиента",
      "                            МАСТЕР-КЛИЕНТ", "Мастер-клиент", "мастера-клиента",
-     kCaptionA, kCaptionB, false},
+     kCaptionA, kCaptionB, kBiTitleA, kBiTitleB, false},
 }};
 
 const TRelationType* Find_Relation_Type(std::string_view program_or_code) {

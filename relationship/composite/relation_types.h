@@ -22,6 +22,9 @@ struct TRelationType {
   // Captions over the aspect grids of tabs 1 and 2 (every type words them
   // for a man and a woman).
   std::string_view Aspect_Caption_A, Aspect_Caption_B;
+  // Titles of the printed bi-wheels of composite + A and composite + B
+  // (worded for a man and a woman as well).
+  std::string_view Bi_Page_Title_A, Bi_Page_Title_B;
   // The interpreter's settings window writes the settings file already on
   // " Установить" (the other types only on leaving the window).
   bool Writes_Settings_On_Apply;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "composite_people.h"
 #include "program_fixture.h"
 
 namespace {
@@ -24,16 +25,7 @@ class CompositeReportTest : public TProgramFolderTest {
     v.Main_Dir = main_;
     v.Sys_Dir = sys_;
     v.Texts_File = main_ + "Texts\\Composit.txt";
-    v.Person_2.PersonName = "Иванов";
-    v.Person_2.DateText = "01.02.1970";
-    v.Person_2.TimeText = "10:00:00";
-    v.Person_2.PlaceName = "Москва";
-    v.Person_3.PersonName = "Петрова";
-    v.Person_3.DateText = "03.04.1975";
-    v.Person_3.TimeText = "11:30:00";
-    v.Person_3.PlaceName = "Казань";
-    v.Person_1.PersonName = "Иванов + Петрова";
-    v.Person_1.PlaceName = "Самара";
+    composite_test::Put_Two_Persons(v);
     // Every composite entry in house 12 unless a case moves it; no aspects.
     v.House_Numbers.fill(12);
     v.House_Numbers_3.fill(0);

@@ -4,6 +4,8 @@
 #include "composite_window.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -14,6 +16,7 @@
 
 #include "composite_grids.h"
 #include "houses.h"
+#include "printer.h"
 #include "natal_window.h"
 #include "program_fixture.h"
 #include "settings_file.h"
@@ -148,6 +151,61 @@ TEST_P(CompositeWindowTest, OwnCaptionsComputesAndDraws) {
                                              Type());
   ASSERT_EQ(header.texts.size(), 1u);
   EXPECT_EQ(header.texts[0].text, U(Type().Ephemeris_A));
+}
+
+// "Печать" and the grid pages' print buttons wait for a computed composite;
+// then the wheel button prints the page of the current tab, and the grid
+// pages print for the tab they were opened from. A new choice of a person
+// stops them again.
+TEST_P(CompositeWindowTest, PrintsEachPageOnceComputed) {
+  TRecordingPrinter printer;
+  auto w = Open();
+  EXPECT_TRUE(w->BitBtn39->isVisible());
+  EXPECT_FALSE(w->BitBtn39->isEnabled());
+  for (QPushButton* b : {w->BitBtn39, w->BitBtn36, w->BitBtn17, w->BitBtn15}) b->click();
+  w->BitBtn39Click();
+  w->BitBtn15Click();
+  EXPECT_EQ(printer.jobs_begun, 0);
+
+  Choose_All(*w, Kazan());
+  w->BitBtn6Click();
+  ASSERT_TRUE(w->Composite_Computed());
+  EXPECT_TRUE(w->BitBtn39->isEnabled());
+  const auto titles = [&] {
+    QStringList out;
+    for (const TPrintRecord& r : printer.Of(TPrintOp::Begin)) out << r.text;
+    return out;
+  };
+  for (int tab = 0; tab < 3; ++tab) {
+    w->TabbedNotebook1->setCurrentIndex(tab);
+    w->BitBtn39->click();
+  }
+  EXPECT_EQ(titles(), QStringList({QStringLiteral("КОМПОЗИТ"), U(Type().Bi_Page_Title_A), U(Type().Bi_Page_Title_B)}));
+
+  // The grid pages opened from the tab of B.
+  printer.Clear();
+  w->TabbedNotebook1->setCurrentIndex(2);
+  w->BitBtn3Click();
+  EXPECT_EQ(w->Aspect_Page_Tab(), 2);
+  w->BitBtn36->click();
+  w->BitBtn5Click();
+  w->BitBtn17->click();
+  w->BitBtn12Click();
+  w->BitBtn15->click();  // the star question is answered yes: two pages
+  EXPECT_EQ(titles(), QStringList({QStringLiteral("АСПЕКТЫ КОМПОЗИТА"), QStringLiteral("АСПЕКТЫ КОМПОЗИТА - ЦИФРЫ"),
+                                   QStringLiteral("ЭФЕМЕРИДЫ КОМПОЗИТА")}));
+  EXPECT_TRUE(printer.Find_Text(QStringLiteral("По вертикали - планеты композита, по горизонтали - ") +
+                                U(Type().Genitive_B)));
+  EXPECT_EQ(printer.Of(TPrintOp::New_Page).size(), 1u);
+  EXPECT_EQ(printer.jobs_ended, 3 + 3);  // the wheel pages and these
+
+  printer.Clear();
+  next_people_ = {Second_Person()};
+  w->Button2Click();
+  EXPECT_FALSE(w->BitBtn39->isEnabled());
+  w->BitBtn39Click();
+  w->BitBtn36Click();
+  EXPECT_TRUE(printer.Of(TPrintOp::Begin).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, CompositeWindowTest, ::testing::Range(0, kRelationTypeCount),
@@ -285,6 +343,50 @@ TEST_P(CompositeWindowShots, PagesAtTwoScreenSizes) {
       }
     }
   }
+}
+
+// Without a printer each page goes to a PDF file of its own, and the status
+// bar says where (ORVALIS_SCREENSHOTS=<folder> keeps the files to look at).
+TEST_P(CompositeWindowShots, PrintingWithoutAPrinterMakesPdfFiles) {
+  const QString folder = QString::fromStdString(main_ + "Output/Print");
+  Set_Print_Output_Folder(folder);
+  TQtPrinter pdf(TQtPrinter::TTarget::Pdf);
+  TPrinterOverride use(pdf);
+  auto w = Open();
+  Choose_All(*w, Kazan());
+  w->BitBtn6Click();
+  ASSERT_TRUE(w->Composite_Computed());
+  const QString shots = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+  QStringList files;
+  const auto printed = [&](const QString& name, int pages) {
+    const QString file = pdf.Last_Pdf_File();
+    ASSERT_FALSE(file.isEmpty()) << name.toStdString();
+    EXPECT_FALSE(files.contains(file));
+    files << file;
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), pages)
+        << name.toStdString();
+    EXPECT_TRUE(w->Status_Panels[0]->toolTip().contains(QFileInfo(file).fileName()));
+    if (!shots.isEmpty()) QFile::copy(file, shots + QStringLiteral("/composite_") + name + QStringLiteral(".pdf"));
+  };
+  for (int tab = 0; tab < 3; ++tab) {
+    w->TabbedNotebook1->setCurrentIndex(tab);
+    w->BitBtn39Click();
+    printed(QStringLiteral("wheel_%1").arg(tab), 1);
+  }
+  w->BitBtn3Click();
+  w->BitBtn36Click();
+  printed(QStringLiteral("aspects"), 1);
+  w->BitBtn5Click();
+  w->BitBtn17Click();
+  printed(QStringLiteral("numbers"), 1);
+  w->BitBtn12Click();
+  w->BitBtn15Click();
+  printed(QStringLiteral("ephemeris"), 2);
+  Set_Print_Output_Folder(QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Couple, CompositeWindowShots, ::testing::Values(4));

@@ -1,0 +1,625 @@
+#include "composite_pages.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "chart_pages_detail.h"
+#include "chart_wheel.h"
+#include "composite_wheel.h"
+#include "glyph_slots.h"
+#include "message_box.h"
+#include "print_prims.h"
+#include "printer.h"
+#include "time_angles.h"
+
+using namespace chart_pages_detail;
+
+namespace {
+
+constexpr int kSectors = 60;
+constexpr int kSlots = 2;
+
+const char* const kNumerals[13] = {"",    "I",    "II", "III", "IV", "V",  "VI",
+                                   "VII", "VIII", "IX", "X",   "XI", "XII"};
+
+// The hourglass while a page is made; Release gives the normal cursor back
+// early (before a question).
+class TWaitCursor {
+ public:
+  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TWaitCursor() { Release(); }
+  void Release() {
+    if (held_) QApplication::restoreOverrideCursor();
+    held_ = false;
+  }
+  TWaitCursor(const TWaitCursor&) = delete;
+  TWaitCursor& operator=(const TWaitCursor&) = delete;
+
+ private:
+  bool held_ = true;
+};
+
+bool Begin(const QString& title) {
+  if (!Printer().Begin_Doc(title)) return false;
+  TMainvar7& v = Mainvar7();
+  Get_Printer_Scale(v.Page_Width_Cm, v.Page_Height_Cm, v.Dots_Per_Cm_X, v.Dots_Per_Cm_Y);
+  Print_Composite_Header(title);
+  return true;
+}
+
+QString Role(const TRelationType& type, bool person_a) { return Q(person_a ? type.Genitive_A : type.Genitive_B); }
+
+QString Right_Trimmed(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  while (!s.isEmpty() && s.back().isSpace()) s.chop(1);
+  return s;
+}
+
+QString House_System_Text() {
+  const int system = Mainvar7().Settings.House_System;
+  const QString name = system >= 0 && system < kHouseSystemCount ? Q(House_System_Names[static_cast<std::size_t>(system)])
+                                                                 : QString::number(system);
+  return QStringLiteral("Дома: ") + name.left(28);
+}
+
+TColor Ring_Colour(const TChartSettings& s) { return s.Print_Kind <= 0 ? Color_Yellow : TColor{0xFFFFBD}; }
+TColor Composite_Glyph_Colour(const TChartSettings& s) { return s.Print_Kind <= 0 ? Color_Black : Color_Red; }
+
+bool Shown(const TChartSettings& s, const TChartPoints& points, int p) { return Wheel_Point_Shown(s, points, p); }
+
+// One wheel page: its geometry, orientation and the ring colour.
+struct TWheel {
+  TCompositePageGeometry g;
+  int style = 0;
+  const TMainvar7& v;
+  TColor ring = Color_Yellow;
+
+  double Angle(double lon) const { return Composite_Print_Angle(style, lon, v.Cusps_1, v.Cusps_2, v.Cusps_3); }
+  double Offset(double angle, double by) const { return Composite_Print_Offset(style, angle, by); }
+  bool Mirrored() const { return style >= 4 && style <= 7; }
+
+  void Text_At(const QString& text, const QString& font, int size, double r, double a,
+               TFontStyles font_style = Font_Regular, TColor colour = Color_Black,
+               TColor brush = Color_White) const {
+    Print_Polar_Text(text, font, size, g.cx, g.cy, r, a, font_style, colour, brush, TBrushStyle::Solid);
+  }
+  void Line_At(int width, TColor colour, double r1, double r2, double a) const {
+    Print_Polar_Line(width, colour, TPenStyle::Solid, g.cx, g.cy, r1, a, r2, a);
+  }
+
+  // Discs from the outside in: the zodiac ring, then white ones.
+  void Discs(std::initializer_list<double> white) const {
+    Printer().pen = TPen{Color_Black, 1, TPenStyle::Solid};
+    Print_Circle(ring, TBrushStyle::Solid, g.cx, g.cy, g.r1);
+    for (double r : white) Print_Circle(Color_White, TBrushStyle::Solid, g.cx, g.cy, r);
+  }
+
+  void Signs() const {
+    for (int j = 1; j <= 12; ++j) {
+      const double f = Angle(30.0 * (j - 1));
+      Line_At(1, Color_Black, g.r1, g.r2, f);
+      Text_At(G(Sign_Glyphs[static_cast<std::size_t>(j)]), Glyph_Font_Name, 13, g.r1 - 0.4, Offset(f, 4),
+              Font_Regular, Color_Black, ring);
+    }
+  }
+
+  // One chart's cusps across the ring inner..outer, with the numeral and the
+  // cusp's degree in its sign; a cusp the chart could not give is left out.
+  struct TCuspLabels {
+    double numeral_r, degree_r, numeral_off, degree_off;
+  };
+  void Cusps(const TCusps& cusps, const TChartPoints& points, double outer, double inner, const TCuspLabels& l,
+             double tick = 0) const {
+    for (int i = 1; i <= 12; ++i) {
+      const TChartPoint& cusp = points[static_cast<std::size_t>(kVertexEntry + i)];
+      if (cusp.Unavailable) continue;
+      const double f = Angle(cusps[static_cast<std::size_t>(i)]);
+      const int width = (i == 1 || i == 4 || i == 7 || i == 10) ? 4 : 1;
+      Line_At(width, Color_Black, outer, inner, f);
+      if (tick > 0) Line_At(2, Color_Black, tick - 0.1, tick + 0.1, f);
+      Text_At(QString::fromLatin1(kNumerals[i]), QStringLiteral("Arial"), 11, l.numeral_r, Offset(f, l.numeral_off));
+      Text_At(QString::number(cusp.SignDeg1), Glyph_Font_Name, 8, l.degree_r, Offset(f, l.degree_off));
+    }
+  }
+
+  // A point's glyph in its slot (or at its own angle when its sector and
+  // the next are full) with its degree in the sign outside it.
+  void Glyph(const TChartPoints& points, int p, double f, TPrintSlotTable& table, bool from_outer, double inner,
+             double outer, TColor colour) const {
+    double angle = f;
+    const double step = (outer - inner) / kSlots;
+    double radius = from_outer ? outer - step / 2 : inner + step / 2;
+    if (from_outer)
+      Find_Print_Slot_From_Outer(kSectors, kSlots, table, f, inner, outer, angle, radius);
+    else
+      Find_Print_Slot_From_Inner(kSectors, kSlots, table, f, inner, outer, angle, radius);
+    Text_At(G(Point_Glyphs[static_cast<std::size_t>(p)]), Glyph_Font_Name, 15, radius, angle, Font_Regular, colour);
+    Text_At(QString::number(points[static_cast<std::size_t>(p - 1)].SignDeg1), Glyph_Font_Name, 7, radius + 0.4,
+            angle);
+  }
+
+  void Aspect_Line(const TAspectCell& cell, double lon_1, double lon_2, double r) const {
+    TPen pen;
+    if (!Composite_Print_Aspect_Pen(v.Settings, cell, pen)) return;
+    Print_Polar_Line(pen.width, pen.color, pen.style, g.cx, g.cy, r, Angle(lon_1), r, Angle(lon_2));
+  }
+
+  void Centre(double r) const {
+    Printer().pen = TPen{Color_Black, 1, TPenStyle::Solid};
+    Print_Circle(Color_White, TBrushStyle::Solid, g.cx, g.cy, r);
+  }
+};
+
+TWheel Make_Wheel(const TCompositePageGeometry& g) {
+  const TMainvar7& v = Mainvar7();
+  return TWheel{g, v.Settings.Comp_Chart_Style, v, Ring_Colour(v.Settings)};
+}
+
+void Box(double x1, double y1, double x2, double y2) {
+  TPrinter& printer = Printer();
+  printer.pen = TPen{Color_Black, 1, TPenStyle::Solid};
+  printer.brush = TBrush{Color_White, TBrushStyle::Solid};
+  Print_Rectangle(x1, y1, x2, y2);
+}
+
+// A longitude as the ephemeris blocks print it: degrees, sign glyph,
+// minutes and seconds; blank for a point the ephemeris could not give.
+QString Lon(const TChartPoint& p) { return Point_Lon_Text(p); }
+
+}  // namespace
+
+void Print_Composite_Header(const QString& Title) {
+  const TMainvar7& v = Mainvar7();
+  Text(Title, 19.2 - 0.235 * Title.size(), 0, 10);
+  Rule(1, 1, 0.45, v.Page_Width_Cm - 1, 0.45);
+  Rule(1, 1, 0.5, v.Page_Width_Cm - 1, 0.5);
+  Text(QString::fromStdString(v.Person_1.PersonName), 1, 0.7, 10, Font_Italic);
+  Text(Right_Trimmed(v.Person_1.PlaceName) + QStringLiteral("  ") + QString::fromStdString(v.Person_1.Coords), 6, 0.7,
+       10, Font_Italic);
+  const auto person = [](const TInData& p, double y) {
+    Text(QString::fromStdString(p.PersonName), 1, y, 10, Font_Bold);
+    Text(QString::fromStdString(p.DateText + "   " + p.TimeText + "  " + p.PlaceName), 6, y, 10, Font_Bold);
+  };
+  person(v.Person_2, 1.1);
+  person(v.Person_3, 1.5);
+}
+
+double Composite_Print_Angle(int Style, double L, const TCusps& Comp, const TCusps& A, const TCusps& B) {
+  // The screen style that draws the same picture once mirrored.
+  const int screen = Style >= 0 && Style <= 7 ? (Style + 4) % 8 : 4;
+  return Composite_Wheel_Angle(screen, L, Comp, A, B);
+}
+
+double Composite_Print_Offset(int Style, double Angle, double Offset) {
+  return Style >= 4 && Style <= 7 ? Angle - Offset : Angle + Offset;
+}
+
+namespace {
+
+// The centre 1.3 cm below the middle of a square of the page's width; r1
+// 0.8 cm inside its edge, each further radius `widths` inside the last.
+TCompositePageGeometry Page_Geometry(double width_cm, const std::array<double, 5>& widths) {
+  TCompositePageGeometry g;
+  g.cx = width_cm / 2;
+  g.cy = width_cm / 2 + 1.3;
+  g.r1 = g.cx - 0.8;
+  double* const inner[] = {&g.r2, &g.r3, &g.r4, &g.r5, &g.r6};
+  double r = g.r1;
+  for (std::size_t i = 0; i < widths.size(); ++i) *inner[i] = r -= widths[i];
+  return g;
+}
+
+}  // namespace
+
+TCompositePageGeometry Composite_Page_Geometry(double Width_Cm) {
+  return Page_Geometry(Width_Cm, {0.8, 0.8, 0.8, 0.8, 2.5});
+}
+
+TCompositePageGeometry Composite_Bi_Page_Geometry(double Width_Cm) {
+  return Page_Geometry(Width_Cm, {0.8, 2.0, 0.8, 2.0, 0});
+}
+
+bool Composite_Print_Aspect_Pen(const TChartSettings& Settings, const TAspectCell& Cell, TPen& Pen) {
+  const std::uint32_t code = Cell.AspectIndex;
+  if (code == 0 || code > 180 || !Aspect_Passes(Settings, Cell)) return false;
+  const int group = Aspect_Colour_Group(static_cast<int>(code));
+  if (group == 0) return false;
+  if (Settings.Print_Kind <= 0) {
+    Pen = TPen{Color_Black, 1, group == 2 || group == 4 ? TPenStyle::Dot : TPenStyle::Solid};
+  } else {
+    Pen = TPen{static_cast<TColor>(Settings.Aspect_Colours[static_cast<std::size_t>(group)]), Settings.Print_Kind,
+               TPenStyle::Solid};
+  }
+  return true;
+}
+
+bool Print_Composite_Page(const TRelationType& Type) {
+  TWaitCursor wait;
+  if (!Begin(QStringLiteral("КОМПОЗИТ"))) return false;
+  const TMainvar7& v = Mainvar7();
+  const TChartSettings& s = v.Settings;
+  const TWheel w = Make_Wheel(Composite_Page_Geometry(v.Page_Width_Cm));
+  const TCompositePageGeometry& g = w.g;
+  const TChartPoints& comp = v.Points_1;
+
+  w.Discs({g.r2, g.r3, g.r4, g.r5});
+  w.Signs();
+  const bool m = w.Mirrored();
+  w.Cusps(v.Cusps_3, v.Points_3, g.r2, g.r3, {m ? g.r2 - 0.3 : g.r2 - 0.4, g.r2 - 0.4, 4, 7});
+  w.Cusps(v.Cusps_2, v.Points_2, g.r3, g.r4, {m ? g.r3 - 0.4 : g.r3 - 0.3, g.r3 - 0.4, 4, 7});
+  w.Cusps(v.Cusps_1, comp, g.r4, g.r5, {g.r4 - 0.4, g.r4 - 0.4, 4, 7});
+
+  const TColor ink = Composite_Glyph_Colour(s);
+  TPrintSlotTable table = New_Glyph_Slot_Table(kSectors, kSlots);
+  for (int p = 1; p <= 31; ++p) {
+    if (!Shown(s, comp, p)) continue;
+    const double f = w.Angle(comp[static_cast<std::size_t>(p - 1)].Longitude);
+    w.Glyph(comp, p, f, table, true, g.r6 + 0.1, g.r5 - 0.3, ink);
+    w.Line_At(2, ink, g.r3 + 0.1, g.r3, f);
+    w.Line_At(2, ink, g.r4 + 0.1, g.r5 - 0.1, f);
+    w.Line_At(2, ink, g.r6 + 0.1, g.r6 - 0.1, f);
+  }
+
+  // Aspects among the composite's points: never between the nodes nor
+  // between opposite cusps.
+  Printer().brush = TBrush{Color_White, TBrushStyle::Solid};
+  for (int l = 1; l <= 42; ++l) {
+    if (!Shown(s, comp, l)) continue;
+    for (int k = l + 1; k <= 43; ++k) {
+      if (!Shown(s, comp, k) || (l == 13 && k == 14) || (l >= 32 && l <= 37 && k == l + 6)) continue;
+      w.Aspect_Line(v.Aspects_1[static_cast<std::size_t>(l - 1)][static_cast<std::size_t>(k - 1)],
+                    comp[static_cast<std::size_t>(l - 1)].Longitude, comp[static_cast<std::size_t>(k - 1)].Longitude,
+                    g.r6);
+    }
+  }
+  w.Centre(0.4);
+
+  Text(QStringLiteral("Внутренний круг - "), 1.2, 19.1, 9);
+  Text(QStringLiteral("дома и планеты"), 1.2, 19.4, 9);
+  Text(QStringLiteral("композита"), 1.2, 19.7, 9);
+  Text(QStringLiteral("Средний круг - дома ") + Role(Type, true), 1.2, 20.2, 9);
+  Text(QStringLiteral("Внешний круг - дома ") + Role(Type, false), 1.2, 20.5, 9);
+  Text(QStringLiteral("Аспекты композита"), 15.3, 19.8, 9);
+
+  // Ephemerides of the 31 points in three columns.
+  const double x0 = 1.5, y0 = g.cy + g.r1 + 1.0, c2 = x0 + 4.6, c3 = x0 + 9.8;
+  Glyphs(QStringLiteral("Эфемериды планет композита"), x0 + 4.2, y0 - 0.8, 12);
+  Box(x0 - 0.2, y0 - 0.2, x0 + 14.05, y0 + 5.2);
+  Rule(1, c2 - 0.3, y0 - 0.2, c2 - 0.3, y0 + 5.2);
+  Rule(1, c3 - 0.2, y0 - 0.2, c3 - 0.2, y0 + 5.2);
+  const auto row = [&](int p, double x, double glyph_dx, double lon_dx, double y) {
+    Glyphs(Q(Point_Names[static_cast<std::size_t>(p - 1)]), x, y + 0.1, 9);
+    Glyphs(G(Point_Glyphs[static_cast<std::size_t>(p)]), x + glyph_dx, y, 12, Font_Bold);
+    Glyphs(Lon(comp[static_cast<std::size_t>(p - 1)]), x + lon_dx, y, 11);
+  };
+  for (int k = 1; k <= 10; ++k) {
+    row(k, x0, 1.6, 2.3, y0 + 0.5 * (k - 1));
+    row(10 + k, c2, 2.2, 2.9, y0 + 0.5 * (k - 1));
+  }
+  for (int k = 1; k <= 11; ++k) row(20 + k, c3, 1.5, 2.2, y0 + 0.43 * (k - 1));
+
+  // The composite's cusps.
+  const double x1 = x0 + 14.4;
+  Glyphs(House_System_Text(), x1 - 0.2, y0 - 0.8, 10);
+  Box(x1 - 0.2, y0 - 0.2, x1 + 3.0, y0 + 5.2);
+  for (int i = 1; i <= 12; ++i) {
+    const double y = y0 + 0.1 + 0.4 * (i - 1);
+    Text(Q(House_Numerals[static_cast<std::size_t>(i)]), x1 + 0.1, y, 10);
+    Glyphs(Lon(comp[static_cast<std::size_t>(kVertexEntry + i)]), x1 + 1.1, y, 10);
+  }
+  return End_Page();
+}
+
+bool Print_Composite_Bi_Page(const TRelationType& Type, bool PersonIsA) {
+  TWaitCursor wait;
+  if (!Begin(Q(PersonIsA ? Type.Bi_Page_Title_A : Type.Bi_Page_Title_B))) return false;
+  const TMainvar7& v = Mainvar7();
+  const TChartSettings& s = v.Settings;
+  const TWheel w = Make_Wheel(Composite_Bi_Page_Geometry(v.Page_Width_Cm));
+  const TCompositePageGeometry& g = w.g;
+  const TChartPoints& comp = v.Points_1;
+  const TChartPoints& person = PersonIsA ? v.Points_2 : v.Points_3;
+  const TCusps& person_cusps = PersonIsA ? v.Cusps_2 : v.Cusps_3;
+  const TAspectMatrix& cross = PersonIsA ? v.Aspects_4 : v.Aspects_5;
+  const QString role = Role(Type, PersonIsA);
+
+  w.Discs({g.r2, g.r3, g.r4});
+  w.Signs();
+  w.Cusps(person_cusps, person, g.r2, g.r3, {g.r2 - 0.3, g.r2 - 0.3, 4, 7});
+
+  TPrintSlotTable person_table = New_Glyph_Slot_Table(kSectors, kSlots);
+  for (int p = 1; p <= 31; ++p) {
+    if (!Shown(s, person, p)) continue;
+    const double f = w.Angle(person[static_cast<std::size_t>(p - 1)].Longitude);
+    Print_Polar_Dot(Color_Black, TBrushStyle::Solid, g.cx, g.cy, g.r3, f, 0.05);
+    Print_Polar_Dot(Color_Black, TBrushStyle::Solid, g.cx, g.cy, g.r5, f, 0.05);
+    w.Glyph(person, p, f, person_table, false, g.r3, g.r2 - 0.2, Color_Black);
+  }
+
+  w.Cusps(v.Cusps_1, comp, g.r3, g.r4, {g.r3 - 0.4, g.r3 - 0.4, 4, 8}, g.r2);
+
+  const TColor ink = Composite_Glyph_Colour(s);
+  TPrintSlotTable comp_table = New_Glyph_Slot_Table(kSectors, kSlots);
+  for (int p = 1; p <= 31; ++p) {
+    if (!Shown(s, comp, p)) continue;
+    const double f = w.Angle(comp[static_cast<std::size_t>(p - 1)].Longitude);
+    w.Glyph(comp, p, f, comp_table, true, g.r5 + 0.1, g.r4 - 0.3, ink);
+    w.Line_At(2, ink, g.r3 + 0.1, g.r4 - 0.1, f);
+    w.Line_At(2, ink, g.r5 + 0.1, g.r5 - 0.1, f);
+  }
+
+  // Every shown pair of a composite point and a person's point.
+  Printer().brush = TBrush{Color_White, TBrushStyle::Solid};
+  for (int c = 1; c <= 43; ++c) {
+    if (!Shown(s, comp, c)) continue;
+    for (int u = 1; u <= 43; ++u) {
+      if (!Shown(s, person, u)) continue;
+      w.Aspect_Line(cross[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(u - 1)],
+                    comp[static_cast<std::size_t>(c - 1)].Longitude, person[static_cast<std::size_t>(u - 1)].Longitude,
+                    g.r5);
+    }
+  }
+  w.Centre(0.5);
+
+  Text(QStringLiteral("Внутренний круг - "), 1.0, 19.4, 9);
+  Text(QStringLiteral("дома и планеты композита"), 1.0, 19.75, 9);
+  Text(QStringLiteral("Внешний круг -"), 1.0, 20.2, 9);
+  Text(QStringLiteral("дома и планеты ") + role, 1.0, 20.55, 9);
+  Text(QStringLiteral("Взаимные аспекты"), 15.3, 19.7, 9);
+
+  // Ephemerides of points 1..18 of both charts, in two halves.
+  const double x0 = 1.0, y0 = g.cy + g.r1 + 1.0;
+  const double c1 = x0 + 2.0, c2 = c1 + 2.2, c3 = c2 + 2.3, c4 = c3 + 2.9, c5 = c4 + 2.15, c6 = c5 + 2.15;
+  Glyphs(QStringLiteral("Э ф е м е р и д ы   п л а н е т"), x0 + 3.8, y0 - 0.8, 12);
+  Box(x0, y0 - 0.2, c3 - 0.1, y0 + 5.2);
+  Box(c3, y0 - 0.2, c6, y0 + 5.2);
+  Rule(1, x0, y0 + 0.3, c6, y0 + 0.3);
+  for (double x : {c1, c2, c3 - 0.1, c3, c4, c5}) Rule(1, x, y0 - 0.2, x, y0 + 5.2);
+  const std::pair<double, QString> heads[] = {
+      {x0 + 0.3, QStringLiteral("Планеты")}, {c1 + 0.3, QStringLiteral("композита")}, {c2 + 0.3, role},
+      {c3 + 0.6, QStringLiteral("Планеты")}, {c4 + 0.3, QStringLiteral("композита")}, {c5 + 0.3, role}};
+  for (const auto& [x, head] : heads) Text(head, x, y0 - 0.15, 9);
+  const auto lon_column = [&](const TChartPoint& p, double x, double y) {
+    Glyphs(Lon(p), x + 0.1, y, 9);
+    if (!p.Unavailable && p.Speed < 0) Glyphs(G(Retrograde_Mark_Code), x + 1.8, y, 9);
+  };
+  // Left half points 1..9, right half 10..18: name, glyph, the composite's
+  // longitude, the person's.
+  struct THalf {
+    int first;
+    double name_x, glyph_x, comp_x, person_x;
+  } const halves[] = {{1, x0 + 0.1, x0 + 1.55, c1, c2}, {10, c3 + 0.1, c3 + 2.55, c4, c5}};
+  for (int k = 1; k <= 9; ++k) {
+    const double y = y0 + 0.5 * k;
+    for (const THalf& h : halves) {
+      const std::size_t e = static_cast<std::size_t>(h.first + k - 2);
+      Glyphs(Q(Point_Names[e]), h.name_x, y, 9);
+      Glyphs(G(Point_Glyphs[e + 1]), h.glyph_x, y, 11, Font_Bold);
+      lon_column(comp[e], h.comp_x, y);
+      lon_column(person[e], h.person_x, y);
+    }
+  }
+
+  // Both charts' cusps.
+  const double x1 = c6 + 0.1;
+  Glyphs(House_System_Text(), x1 + 0.1, y0 - 0.8, 11);
+  Box(x1, y0 - 0.2, x1 + 4.7, y0 + 5.2);
+  Rule(1, x1, y0 + 0.3, x1 + 4.7, y0 + 0.3);
+  Rule(1, x1 + 0.85, y0 - 0.2, x1 + 0.85, y0 + 5.2);
+  Rule(1, x1 + 2.78, y0 - 0.2, x1 + 2.85, y0 + 5.2);
+  Text(QStringLiteral("Дом"), x1 + 0.1, y0 - 0.15, 9);
+  Text(QStringLiteral("композита"), x1 + 0.9, y0 - 0.15, 9);
+  Text(role, x1 + 2.9, y0 - 0.15, 9);
+  for (int i = 1; i <= 12; ++i) {
+    const double y = y0 + 0.4 + 0.38 * (i - 1);
+    Text(Q(House_Numerals[static_cast<std::size_t>(i)]), x1 + 0.1, y, 9);
+    Glyphs(Lon(comp[static_cast<std::size_t>(kVertexEntry + i)]), x1 + 0.95, y, 9);
+    Glyphs(Lon(person[static_cast<std::size_t>(kVertexEntry + i)]), x1 + 2.95, y, 9);
+  }
+  return End_Page();
+}
+
+bool Print_Composite_Wheel_Page(const TRelationType& Type, int Tab) {
+  if (Tab == 1 || Tab == 2) return Print_Composite_Bi_Page(Type, Tab == 1);
+  return Print_Composite_Page(Type);
+}
+
+// ------------------------------------------------------------ table pages
+
+namespace {
+
+QString House_Text(int house) {
+  if (house <= 0) return QString();
+  char field[16];
+  std::snprintf(field, sizeof field, "%2d", house);
+  return QString::fromLatin1(field);
+}
+
+void Print_Star_Page(const TStarTable& stars) {
+  Printer().New_Page();
+  Print_Composite_Header(QStringLiteral("ЗВЕЗДЫ КОМПОЗИТА"));
+  const auto filled = [&](int r) {
+    const std::string& first = stars[static_cast<std::size_t>(r)][1];
+    return !first.empty() && first != " ";
+  };
+  int n = 0;
+  for (int r = 1; r <= 20; ++r)
+    if (filled(r)) ++n;
+  const double x0 = 1.0, y0 = 4.5, yb = y0 + 0.45 * n;
+  const double s1 = x0 + 2.8, s2 = s1 + 2.1, s3 = s2 + 2.1, s4 = s3 + 3.5, s5 = s4 + 3.5, s6 = s5 + 1.0,
+               s7 = s6 + 3.5;
+  Text(QStringLiteral("Соединения планет и точек композита со звездами"), x0 + 4.0, y0 - 1.6, 12, Font_Italic);
+  for (double y : {y0 - 0.7, y0, yb}) Rule(4, x0, y, s7, y);
+  Text(QStringLiteral("Планета"), x0 + 0.7, y0 - 0.5, 10);
+  const std::pair<double, const char*> heads[] = {{s1 + 0.2, "Эф. планеты"}, {s2 + 0.2, "Эф. звезды"},
+                                                  {s3 + 1.2, "Звезда"},      {s4 + 1.0, "Созвездие"},
+                                                  {s5 + 0.2, "Зв.в."},       {s6 + 0.8, "Проводники"}};
+  for (const auto& [x, head] : heads) Text(QString::fromUtf8(head), x, y0 - 0.5, 8);
+  const double text_x[] = {s1 + 0.1, s2 + 0.1, s3 + 0.1, s4 + 0.1, s5 + 0.4, s6 + 0.1};
+  for (int j = 1; j <= n; ++j) {
+    const TStarRow& row = stars[static_cast<std::size_t>(j)];
+    const double y = y0 + 0.3 + 0.45 * (j - 1);
+    Text(QString::fromStdString(row[1]), x0 + 0.2, y, 9);
+    for (int t = 2; t <= 7; ++t)
+      Glyphs(QString::fromStdString(row[static_cast<std::size_t>(t)]), text_x[t - 2], y, 10);
+  }
+  for (double x : {x0, s1, s7}) Rule(4, x, y0 - 0.7, x, yb);
+  for (double x : {s2, s3, s4, s5, s6}) Rule(1, x, y0 - 0.7, x, yb);
+}
+
+// The grid of the distance and aspect pages.
+struct TGridFrame {
+  double x0 = 1.0, y0 = 3.2, w = 0.55, h = 0.52;
+  double gx = x0 + 1.0, gr = gx + 31 * w, gy = y0 + 0.8, gb = gy + 43 * h + 0.1;
+  double Col(int j) const { return gx + w * (j - 1); }
+  double Row(int i) const { return gy + h * (i - 1); }
+};
+
+// Glyph heads of the 31 columns; glyph heads of rows 1..31 and the
+// numerals of the cusps in rows 32..43 (numeral_dy below the row's top).
+void Grid_Heads(const TGridFrame& f, double numeral_dy) {
+  for (int j = 1; j <= 31; ++j) Glyphs(G(Point_Glyphs[static_cast<std::size_t>(j)]), f.Col(j), f.y0 + 0.2, 12);
+  for (int i = 1; i <= 43; ++i) {
+    const double y = f.Row(i) + 0.05;
+    if (i <= 31)
+      Glyphs(G(Point_Glyphs[static_cast<std::size_t>(i)]), f.x0 + 0.3, y, 12);
+    else
+      Text(Q(Cusp_Labels_Print[static_cast<std::size_t>(i - 31)]), f.x0 + 0.2, y + numeral_dy, 10);
+  }
+}
+
+const TChartPoints& Column_Points(int tab) {
+  const TMainvar7& v = Mainvar7();
+  return tab == 1 ? v.Points_2 : tab == 2 ? v.Points_3 : v.Points_1;
+}
+
+// What the rows and columns of the distance and aspect grids are.
+QString Grid_Caption(const TRelationType& type, int tab) {
+  if (tab == 1 || tab == 2)
+    return QStringLiteral("По вертикали - планеты композита, по горизонтали - ") + Role(type, tab == 1);
+  return QStringLiteral("По вертикали и по горизонтали - планеты композита");
+}
+
+}  // namespace
+
+bool Print_Composite_Ephemeris(const TRelationType& Type) {
+  TWaitCursor wait;
+  if (!Begin(QStringLiteral("ЭФЕМЕРИДЫ КОМПОЗИТА"))) return false;
+  const TMainvar7& v = Mainvar7();
+  const TChartPoints &comp = v.Points_1, &a = v.Points_2, &b = v.Points_3;
+  const double x0 = 1.0, y0 = 4.5, yb = y0 + 44 * 0.45;
+  const double c1 = x0 + 2.8, c2 = c1 + 0.8, c3 = c2 + 2.2, c4 = c3 + 0.8, c5 = c4 + 0.8, c6 = c5 + 0.8;
+  const double a0 = c6 + 0.1, a1 = c6 + 2.2, a2 = a1 + 1.2, a3 = a2 + 0.8, a4 = a3 + 0.8;
+  const double b0 = a4 + 0.1, b1 = a4 + 2.2, b2 = b1 + 1.2, b3 = b2 + 0.8, b4 = b3 + 0.8;
+
+  Text(QStringLiteral("Эфемериды планет и точек композита"), x0 + 5.0, y0 - 2.1, 12, Font_Italic);
+  Rule(4, x0, y0 - 1.4, b4, y0 - 1.4);
+  Rule(4, c1, y0 - 0.7, b4, y0 - 0.7);
+  Rule(4, x0, y0, b4, y0);
+  Rule(4, x0, yb, b4, yb);
+  for (double x : {x0, c1, c6, a4, b4}) Rule(4, x, y0 - 1.4, x, yb);
+  for (double x : {c2, c3, c4, c5, a1, a2, a3, b1, b2, b3}) Rule(1, x, y0 - 0.7, x, yb);
+
+  Text(QStringLiteral("Эфемериды композита"), c1 + 0.7, y0 - 1.3, 10);
+  Text(QStringLiteral("Эфемериды ") + Role(Type, true), a0 + 0.5, y0 - 1.3, 10);
+  Text(QStringLiteral("Эфемериды ") + Role(Type, false), b0 + 0.5, y0 - 1.3, 10);
+  Text(QStringLiteral("Планета"), x0 + 0.5, y0 - 0.9, 10);
+  const std::pair<double, const char*> heads[] = {
+      {c1 + 0.1, "Сим."},      {c2 + 0.2, "Эфемериды"}, {c3 + 0.1, "Дом"},    {c4 + 0.1, "Д.1"},
+      {c5 + 0.1, "Д.2"},       {a0 + 0.2, "Эфемериды"}, {a1 + 0.2, "Склон."}, {a2 + 0.1, "Дом"},
+      {a3 + 0.1, "Д.К."},      {b0 + 0.2, "Эфемериды"}, {b1 + 0.2, "Склон."}, {b2 + 0.1, "Дом"},
+      {b3 + 0.1, "Д.К."}};
+  for (const auto& [x, head] : heads) Text(QString::fromUtf8(head), x, y0 - 0.5, 8);
+
+  for (int i = 1; i <= 43; ++i) {
+    const std::size_t e = static_cast<std::size_t>(i - 1);
+    const double y = y0 + 0.3 + 0.45 * (i - 1);
+    Text(Q(Point_Names[e]), x0 + 0.2, y, 9);
+    if (i <= 31) Glyphs(G(Point_Glyphs[static_cast<std::size_t>(i)]), c1 + 0.2, y, 10, Font_Bold);
+    Glyphs(Lon(comp[e]), c2 + 0.1, y, 10);
+    if (i <= 31 && !comp[e].Unavailable) Text(House_Text(comp[e].House), c3 + 0.2, y, 10);
+    Text(House_Text(v.House_Numbers_3[e]), c4 + 0.2, y, 10);
+    Text(House_Text(v.House_Numbers_4[e]), c5 + 0.2, y, 10);
+    // Each person's block: longitude with the retrograde mark,
+    // declination of Sun to Pluto, own house, house among the composite's.
+    const auto person = [&](const TChartPoint& p, const THouseNumbers& in_comp, double x, double xd, double xh,
+                            double xk) {
+      Glyphs(Lon(p), x + 0.1, y, 10);
+      // No blank box for a direct point: it would cut the longitude's seconds.
+      if (i <= 30 && !p.Unavailable && p.Speed < 0) Text(QStringLiteral("R"), x + 1.8, y + 0.05, 10);
+      if (i <= 10 && !p.Unavailable && p.Declination < 90)
+        Text(QString::fromStdString(Decl_To_Text(p.Declination)), xd + 0.1, y, 10);
+      if (i <= 31 && !p.Unavailable) Text(House_Text(p.House), xh + 0.2, y, 10);
+      Text(House_Text(in_comp[e]), xk + 0.2, y, 10);
+    };
+    person(a[e], v.House_Numbers_5, a0, a1, a2, a3);
+    person(b[e], v.House_Numbers_7, b0, b1, b2, b3);
+  }
+
+  wait.Release();
+  if (Ask_Yes_No(QStringLiteral("   Соединения со звездами печатать?   "))) {
+    TWaitCursor stars_wait;
+    Print_Star_Page(v.Star_Table_1);
+  }
+  return End_Page();
+}
+
+bool Print_Composite_Numbers(const TRelationType& Type, int Tab) {
+  TWaitCursor wait;
+  if (!Begin(QStringLiteral("АСПЕКТЫ КОМПОЗИТА - ЦИФРЫ"))) return false;
+  const TGridFrame f;
+  Text(QStringLiteral("Угловые расстояния. ") + Grid_Caption(Type, Tab), f.x0 + 0.6, f.y0 - 0.55, 11, Font_Italic);
+  Rule(2, f.x0, f.y0, f.gr, f.y0);
+  Rule(2, f.x0, f.gb, f.gr, f.gb);
+  Rule(2, f.x0, f.y0, f.x0, f.gb);
+  Rule(2, f.gr, f.y0, f.gr, f.gb);
+  Rule(1, f.x0, f.gy + 0.05, f.gr, f.gy + 0.05);
+  Rule(1, f.gx - 0.2, f.y0, f.gx - 0.2, f.gb);
+  Grid_Heads(f, 0.1);
+  const TChartPoints& rows = Mainvar7().Points_1;
+  const TChartPoints& columns = Column_Points(Tab);
+  for (int i = 1; i <= 43; ++i) {
+    const TChartPoint& r = rows[static_cast<std::size_t>(i - 1)];
+    for (int j = 1; j <= 31; ++j) {
+      const TChartPoint& c = columns[static_cast<std::size_t>(j - 1)];
+      // A point the ephemeris could not give has no distance.
+      if (r.Unavailable || c.Unavailable) continue;
+      double d = std::fabs(r.Longitude - c.Longitude);
+      if (d > 180) d = 360 - d;
+      char field[32];
+      std::snprintf(field, sizeof field, "%5.1f", d);
+      Text(QString::fromLatin1(field), f.Col(j) - 0.1, f.Row(i) + 0.2, 6);
+    }
+  }
+  return End_Page();
+}
+
+bool Print_Composite_Aspects(const TRelationType& Type, int Tab) {
+  TWaitCursor wait;
+  if (!Begin(QStringLiteral("АСПЕКТЫ КОМПОЗИТА"))) return false;
+  const TMainvar7& v = Mainvar7();
+  const TGridFrame f;
+  Text(Grid_Caption(Type, Tab), f.x0 + 3.0, f.y0 - 0.55, 11, Font_Italic);
+  Rule(1, f.x0, f.y0, f.gr, f.y0);
+  Rule(1, f.x0, f.gb, f.gr, f.gb);
+  Rule(1, f.x0, f.y0, f.x0, f.gb);
+  Rule(1, f.gr, f.y0, f.gr, f.gb);
+  Grid_Heads(f, 0);
+  const TAspectMatrix& m = Tab == 1 ? v.Aspects_4 : Tab == 2 ? v.Aspects_5 : v.Aspects_1;
+  for (int i = 1; i <= 43; ++i) {
+    for (int j = 1; j <= 31; ++j) {
+      const std::uint32_t code = m[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)].AspectIndex;
+      if (code > 180 || Aspect_Glyphs[code] == 0) continue;
+      Glyphs(G(Aspect_Glyphs[code]), f.Col(j), f.Row(i), 15);
+    }
+  }
+  for (int i = 2; i <= 43; ++i) Print_Line(1, Color_Aqua, TPenStyle::Solid, f.x0, f.Row(i) + 0.05, f.gr, f.Row(i) + 0.05);
+  for (int j = 2; j <= 31; ++j) Print_Line(1, Color_Aqua, TPenStyle::Solid, f.Col(j) - 0.1, f.y0, f.Col(j) - 0.1, f.gb);
+  Rule(1, f.x0, f.gy + 0.05, f.gr, f.gy + 0.05);
+  Rule(1, f.gx - 0.1, f.y0, f.gx - 0.1, f.gb);
+  Rule(1, f.x0, f.gb, f.gr, f.gb);
+  return End_Page();
+}
