@@ -1,11 +1,11 @@
 #include "composite_grids.h"
+#include "qt_text.h"
 
 #include "time_angles.h"
 #include "natal_grids.h"
 
 namespace {
 
-QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 void Head(TCellContent& c, int n, bool glyph_grid) {
   c.background = kHeaderColor;
@@ -26,7 +26,7 @@ const TAspectMatrix& Matrix(int tab, const TCompositeGridData& d) {
 QString Zodiac(const TChartPoint& p) {
   std::string short_text, long_text;
   Lon_To_Zodiac_Text(p.Longitude, short_text, long_text);
-  return QString::fromStdString(short_text);
+  return To_QString(short_text);
 }
 
 QString House(int h) { return h > 0 ? QString::number(h) : QString(); }
@@ -37,12 +37,12 @@ TCellContent Ephemeris_Cell(int col, int row, const TCompositeGridData& d) {
   if (row == 0) {
     static const char* heads[14] = {"Планета", "",    "Эфемериды", "Дом", "Д.1", "Д.2", "",
                                     "Эфемериды", "Дом", "Д.К.", "",  "Эфемериды", "Дом", "Д.К."};
-    if (col < 14) Add_Text(c, 4, 5, QString::fromUtf8(heads[col]), Arial_Font(9));
+    if (col < 14) Add_Text(c, 4, 5, To_QString(heads[col]), Arial_Font(9));
     return c;
   }
   if (row > 43) return c;
   if (col == 0) {
-    Add_Text(c, 3, 5, QStringLiteral(" ") + U(Point_Names[static_cast<std::size_t>(row - 1)]).left(17),
+    Add_Text(c, 3, 5, QStringLiteral(" ") + To_QString(Point_Names[static_cast<std::size_t>(row - 1)]).left(17),
              Arial_Font(9));
     return c;
   }
@@ -50,7 +50,7 @@ TCellContent Ephemeris_Cell(int col, int row, const TCompositeGridData& d) {
     if (row <= 31)
       Add_Text(c, 10, 2, Glyph(Point_Glyphs[static_cast<std::size_t>(row)]), Glyph_Cell_Font(13));
     else
-      Add_Text(c, 4, 4, U(House_Numerals[static_cast<std::size_t>(row - 31)]), Arial_Font(10));
+      Add_Text(c, 4, 4, To_QString(House_Numerals[static_cast<std::size_t>(row - 31)]), Arial_Font(10));
     return c;
   }
   if (!d.ready) return c;
@@ -84,8 +84,8 @@ TCellContent Ephemeris_Cell(int col, int row, const TCompositeGridData& d) {
 
 QString Composite_Aspect_Caption(int tab, const TRelationType& type) {
   switch (tab) {
-    case 1: return U(type.Aspect_Caption_A);
-    case 2: return U(type.Aspect_Caption_B);
+    case 1: return To_QString(type.Aspect_Caption_A);
+    case 2: return To_QString(type.Aspect_Caption_B);
     default: return QStringLiteral("Аспекты композита. По горизонтали и вертикали - планеты композита");
   }
 }
@@ -147,8 +147,8 @@ TCellContent Composite_Cell(TCompositeGrid grid, int col, int row, int tab,
     case TCompositeGrid::Header:
       c.background = kHeaderColor;
       if (col == 1) Add_Text(c, 60, 4, QStringLiteral("Эфемериды композита"), Arial_Font(9, Font_Bold));
-      if (col == 3) Add_Text(c, 20, 4, U(type.Ephemeris_A), Arial_Font(9, Font_Bold));
-      if (col == 5) Add_Text(c, 20, 4, U(type.Ephemeris_B), Arial_Font(9, Font_Bold));
+      if (col == 3) Add_Text(c, 20, 4, To_QString(type.Ephemeris_A), Arial_Font(9, Font_Bold));
+      if (col == 5) Add_Text(c, 20, 4, To_QString(type.Ephemeris_B), Arial_Font(9, Font_Bold));
       return c;
     case TCompositeGrid::Ephemeris:
       return Ephemeris_Cell(col, row, d);

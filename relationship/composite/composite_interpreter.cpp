@@ -1,4 +1,5 @@
 #include "composite_interpreter.h"
+#include "qt_text.h"
 
 #include <utility>
 
@@ -7,14 +8,13 @@
 
 namespace {
 
-QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string Num(int n) { return std::to_string(n); }
 
 // Points first..last by their chart names (the asteroids and the
 // trans-Neptunian points), each indented by two blanks.
 QStringList Chart_Point_Items(int first, int last) {
   QStringList items;
-  for (int p = first; p <= last; ++p) items << QStringLiteral("  ") + U(Point_Names[static_cast<std::size_t>(p - 1)]);
+  for (int p = first; p <= last; ++p) items << QStringLiteral("  ") + To_QString(Point_Names[static_cast<std::size_t>(p - 1)]);
   return items;
 }
 
@@ -58,7 +58,7 @@ TPickList Points(int first, int last, int key, const QString& heading = QStringL
 // Points of a range in K3 and one list of the houses followed by the signs.
 TTextPickerTable House_Or_Sign(const char* caption, const QStringList& names, int first) {
   TTextPickerTable s;
-  s.caption = QString::fromUtf8(caption);
+  s.caption = To_QString(caption);
   std::vector<int> values;
   for (int i = 0; i < names.size(); ++i) values.push_back(first + i);
   s.lists.push_back(Pick_List(QStringLiteral("Планеты"), names, values, 2, true, QStringLiteral("планету")));
@@ -73,7 +73,7 @@ TTextPickerTable House_Or_Sign(const char* caption, const QStringList& names, in
 }
 
 TTextPickerTable Lists(const TRelationType& t, int n) {
-  const QString a = U(t.Genitive_A), b = U(t.Genitive_B);
+  const QString a = To_QString(t.Genitive_A), b = To_QString(t.Genitive_B);
   TTextPickerTable s;
   const auto named = [&s](const char* suffix, bool prefix_a = false) {
     const std::string tail = suffix;
@@ -186,9 +186,9 @@ TTextPickerTable Composite_Picker_Table(const TRelationType& type, int n) {
 }
 
 TSwitchWindowConfig Composite_Switch_Config(const TRelationType& type) {
-  const QString a = U(type.Genitive_A), b = U(type.Genitive_B);
+  const QString a = To_QString(type.Genitive_A), b = To_QString(type.Genitive_B);
   TSwitchWindowConfig c;
-  c.caption = QStringLiteral("   Интерпретатор композита ") + U(type.Settings_Text) + QStringLiteral(" - настройка");
+  c.caption = QStringLiteral("   Интерпретатор композита ") + To_QString(type.Settings_Text) + QStringLiteral(" - настройка");
   c.heading = QStringLiteral(
       " ЭЛЕМЕНТЫ  ИНТЕРПРЕТАТОРА                                                 ТЕКСТЫ В   ПОСТАВКЕ");
   const QString captions[14] = {QStringLiteral("Солнце композита в домах композита"),
@@ -215,7 +215,7 @@ TSwitchWindowConfig Composite_Switch_Config(const TRelationType& type) {
 }
 
 std::vector<TMenuEntry> TCompositeMenuForm::Entries(TCompositeMenuForm* self, const TRelationType& type) {
-  const QString a = U(type.Genitive_A), b = U(type.Genitive_B);
+  const QString a = To_QString(type.Genitive_A), b = To_QString(type.Genitive_B);
   const std::pair<QString, int> buttons[14] = {
       {QStringLiteral("Солнце композита в домах композита"), 0},
       {QStringLiteral("Планеты и другие элементы композита в домах композита"), 1},
@@ -242,7 +242,7 @@ std::vector<TMenuEntry> TCompositeMenuForm::Entries(TCompositeMenuForm* self, co
 }
 
 TCompositeMenuForm::TCompositeMenuForm(const TRelationType& type, QWidget* parent)
-    : TPickerMenuForm(QStringLiteral("   Редактирование элементов интерпретатора композита \"") + U(type.Menu_Name) +
+    : TPickerMenuForm(QStringLiteral("   Редактирование элементов интерпретатора композита \"") + To_QString(type.Menu_Name) +
                           QStringLiteral("\""),
                       Entries(this, type), 610, parent),
       type_(type) {}

@@ -50,17 +50,17 @@ bool Begin(const QString& title) {
   return true;
 }
 
-QString Role(const TRelationType& type, bool person_a) { return Q(person_a ? type.Genitive_A : type.Genitive_B); }
+QString Role(const TRelationType& type, bool person_a) { return To_QString(person_a ? type.Genitive_A : type.Genitive_B); }
 
 QString Right_Trimmed(const std::string& text) {
-  QString s = QString::fromStdString(text);
+  QString s = To_QString(text);
   while (!s.isEmpty() && s.back().isSpace()) s.chop(1);
   return s;
 }
 
 QString House_System_Text() {
   const int system = Mainvar7().Settings.House_System;
-  const QString name = system >= 0 && system < kHouseSystemCount ? Q(House_System_Names[static_cast<std::size_t>(system)])
+  const QString name = system >= 0 && system < kHouseSystemCount ? To_QString(House_System_Names[static_cast<std::size_t>(system)])
                                                                  : QString::number(system);
   return QStringLiteral("Дома: ") + name.left(28);
 }
@@ -141,6 +141,21 @@ struct TWheel {
             angle);
   }
 
+  // The composite's shown points 1..31: each glyph in a slot of the band
+  // inner..outer counted from its outer edge, and marks two pixels wide
+  // across the given radii at the point's own angle, in the composite's ink.
+  void Composite_Points(double inner, double outer, std::initializer_list<std::pair<double, double>> marks) const {
+    const TColor ink = Composite_Glyph_Colour(v.Settings);
+    const TChartPoints& comp = v.Points_1;
+    TPrintSlotTable table = New_Glyph_Slot_Table(kSectors, kSlots);
+    for (int p = 1; p <= 31; ++p) {
+      if (!Shown(v.Settings, comp, p)) continue;
+      const double f = Angle(comp[static_cast<std::size_t>(p - 1)].Longitude);
+      Glyph(comp, p, f, table, true, inner, outer, ink);
+      for (const auto& [from, to] : marks) Line_At(2, ink, from, to, f);
+    }
+  }
+
   void Aspect_Line(const TAspectCell& cell, double lon_1, double lon_2, double r) const {
     TPen pen;
     if (!Composite_Print_Aspect_Pen(v.Settings, cell, pen)) return;
@@ -176,12 +191,12 @@ void Print_Composite_Header(const QString& Title) {
   Text(Title, 19.2 - 0.235 * Title.size(), 0, 10);
   Rule(1, 1, 0.45, v.Page_Width_Cm - 1, 0.45);
   Rule(1, 1, 0.5, v.Page_Width_Cm - 1, 0.5);
-  Text(QString::fromStdString(v.Person_1.PersonName), 1, 0.7, 10, Font_Italic);
-  Text(Right_Trimmed(v.Person_1.PlaceName) + QStringLiteral("  ") + QString::fromStdString(v.Person_1.Coords), 6, 0.7,
+  Text(To_QString(v.Person_1.PersonName), 1, 0.7, 10, Font_Italic);
+  Text(Right_Trimmed(v.Person_1.PlaceName) + QStringLiteral("  ") + To_QString(v.Person_1.Coords), 6, 0.7,
        10, Font_Italic);
   const auto person = [](const TInData& p, double y) {
-    Text(QString::fromStdString(p.PersonName), 1, y, 10, Font_Bold);
-    Text(QString::fromStdString(p.DateText + "   " + p.TimeText + "  " + p.PlaceName), 6, y, 10, Font_Bold);
+    Text(To_QString(p.PersonName), 1, y, 10, Font_Bold);
+    Text(To_QString(p.DateText + "   " + p.TimeText + "  " + p.PlaceName), 6, y, 10, Font_Bold);
   };
   person(v.Person_2, 1.1);
   person(v.Person_3, 1.5);
@@ -252,16 +267,7 @@ bool Print_Composite_Page(const TRelationType& Type) {
   w.Cusps(v.Cusps_2, v.Points_2, g.r3, g.r4, {m ? g.r3 - 0.4 : g.r3 - 0.3, g.r3 - 0.4, 4, 7});
   w.Cusps(v.Cusps_1, comp, g.r4, g.r5, {g.r4 - 0.4, g.r4 - 0.4, 4, 7});
 
-  const TColor ink = Composite_Glyph_Colour(s);
-  TPrintSlotTable table = New_Glyph_Slot_Table(kSectors, kSlots);
-  for (int p = 1; p <= 31; ++p) {
-    if (!Shown(s, comp, p)) continue;
-    const double f = w.Angle(comp[static_cast<std::size_t>(p - 1)].Longitude);
-    w.Glyph(comp, p, f, table, true, g.r6 + 0.1, g.r5 - 0.3, ink);
-    w.Line_At(2, ink, g.r3 + 0.1, g.r3, f);
-    w.Line_At(2, ink, g.r4 + 0.1, g.r5 - 0.1, f);
-    w.Line_At(2, ink, g.r6 + 0.1, g.r6 - 0.1, f);
-  }
+  w.Composite_Points(g.r6 + 0.1, g.r5 - 0.3, {{g.r3 + 0.1, g.r3}, {g.r4 + 0.1, g.r5 - 0.1}, {g.r6 + 0.1, g.r6 - 0.1}});
 
   // Aspects among the composite's points: never between the nodes nor
   // between opposite cusps.
@@ -291,7 +297,7 @@ bool Print_Composite_Page(const TRelationType& Type) {
   Rule(1, c2 - 0.3, y0 - 0.2, c2 - 0.3, y0 + 5.2);
   Rule(1, c3 - 0.2, y0 - 0.2, c3 - 0.2, y0 + 5.2);
   const auto row = [&](int p, double x, double glyph_dx, double lon_dx, double y) {
-    Glyphs(Q(Point_Names[static_cast<std::size_t>(p - 1)]), x, y + 0.1, 9);
+    Glyphs(To_QString(Point_Names[static_cast<std::size_t>(p - 1)]), x, y + 0.1, 9);
     Glyphs(G(Point_Glyphs[static_cast<std::size_t>(p)]), x + glyph_dx, y, 12, Font_Bold);
     Glyphs(Lon(comp[static_cast<std::size_t>(p - 1)]), x + lon_dx, y, 11);
   };
@@ -307,7 +313,7 @@ bool Print_Composite_Page(const TRelationType& Type) {
   Box(x1 - 0.2, y0 - 0.2, x1 + 3.0, y0 + 5.2);
   for (int i = 1; i <= 12; ++i) {
     const double y = y0 + 0.1 + 0.4 * (i - 1);
-    Text(Q(House_Numerals[static_cast<std::size_t>(i)]), x1 + 0.1, y, 10);
+    Text(To_QString(House_Numerals[static_cast<std::size_t>(i)]), x1 + 0.1, y, 10);
     Glyphs(Lon(comp[static_cast<std::size_t>(kVertexEntry + i)]), x1 + 1.1, y, 10);
   }
   return End_Page();
@@ -315,7 +321,7 @@ bool Print_Composite_Page(const TRelationType& Type) {
 
 bool Print_Composite_Bi_Page(const TRelationType& Type, bool PersonIsA) {
   TWaitCursor wait;
-  if (!Begin(Q(PersonIsA ? Type.Bi_Page_Title_A : Type.Bi_Page_Title_B))) return false;
+  if (!Begin(To_QString(PersonIsA ? Type.Bi_Page_Title_A : Type.Bi_Page_Title_B))) return false;
   const TMainvar7& v = Mainvar7();
   const TChartSettings& s = v.Settings;
   const TWheel w = Make_Wheel(Composite_Bi_Page_Geometry(v.Page_Width_Cm));
@@ -341,15 +347,7 @@ bool Print_Composite_Bi_Page(const TRelationType& Type, bool PersonIsA) {
 
   w.Cusps(v.Cusps_1, comp, g.r3, g.r4, {g.r3 - 0.4, g.r3 - 0.4, 4, 8}, g.r2);
 
-  const TColor ink = Composite_Glyph_Colour(s);
-  TPrintSlotTable comp_table = New_Glyph_Slot_Table(kSectors, kSlots);
-  for (int p = 1; p <= 31; ++p) {
-    if (!Shown(s, comp, p)) continue;
-    const double f = w.Angle(comp[static_cast<std::size_t>(p - 1)].Longitude);
-    w.Glyph(comp, p, f, comp_table, true, g.r5 + 0.1, g.r4 - 0.3, ink);
-    w.Line_At(2, ink, g.r3 + 0.1, g.r4 - 0.1, f);
-    w.Line_At(2, ink, g.r5 + 0.1, g.r5 - 0.1, f);
-  }
+  w.Composite_Points(g.r5 + 0.1, g.r4 - 0.3, {{g.r3 + 0.1, g.r4 - 0.1}, {g.r5 + 0.1, g.r5 - 0.1}});
 
   // Every shown pair of a composite point and a person's point.
   Printer().brush = TBrush{Color_White, TBrushStyle::Solid};
@@ -396,7 +394,7 @@ bool Print_Composite_Bi_Page(const TRelationType& Type, bool PersonIsA) {
     const double y = y0 + 0.5 * k;
     for (const THalf& h : halves) {
       const std::size_t e = static_cast<std::size_t>(h.first + k - 2);
-      Glyphs(Q(Point_Names[e]), h.name_x, y, 9);
+      Glyphs(To_QString(Point_Names[e]), h.name_x, y, 9);
       Glyphs(G(Point_Glyphs[e + 1]), h.glyph_x, y, 11, Font_Bold);
       lon_column(comp[e], h.comp_x, y);
       lon_column(person[e], h.person_x, y);
@@ -415,7 +413,7 @@ bool Print_Composite_Bi_Page(const TRelationType& Type, bool PersonIsA) {
   Text(role, x1 + 2.9, y0 - 0.15, 9);
   for (int i = 1; i <= 12; ++i) {
     const double y = y0 + 0.4 + 0.38 * (i - 1);
-    Text(Q(House_Numerals[static_cast<std::size_t>(i)]), x1 + 0.1, y, 9);
+    Text(To_QString(House_Numerals[static_cast<std::size_t>(i)]), x1 + 0.1, y, 9);
     Glyphs(Lon(comp[static_cast<std::size_t>(kVertexEntry + i)]), x1 + 0.95, y, 9);
     Glyphs(Lon(person[static_cast<std::size_t>(kVertexEntry + i)]), x1 + 2.95, y, 9);
   }
@@ -448,7 +446,9 @@ void Print_Star_Page(const TStarTable& stars) {
   int n = 0;
   for (int r = 1; r <= 20; ++r)
     if (filled(r)) ++n;
-  const double x0 = 1.0, y0 = 4.5, yb = y0 + 0.45 * n;
+  // The frame closes under the last row's text (at the headers' rule when
+  // there is none).
+  const double x0 = 1.0, y0 = 4.5, yb = n > 0 ? y0 + 0.3 + 0.45 * n : y0;
   const double s1 = x0 + 2.8, s2 = s1 + 2.1, s3 = s2 + 2.1, s4 = s3 + 3.5, s5 = s4 + 3.5, s6 = s5 + 1.0,
                s7 = s6 + 3.5;
   Text(QStringLiteral("Соединения планет и точек композита со звездами"), x0 + 4.0, y0 - 1.6, 12, Font_Italic);
@@ -457,14 +457,14 @@ void Print_Star_Page(const TStarTable& stars) {
   const std::pair<double, const char*> heads[] = {{s1 + 0.2, "Эф. планеты"}, {s2 + 0.2, "Эф. звезды"},
                                                   {s3 + 1.2, "Звезда"},      {s4 + 1.0, "Созвездие"},
                                                   {s5 + 0.2, "Зв.в."},       {s6 + 0.8, "Проводники"}};
-  for (const auto& [x, head] : heads) Text(QString::fromUtf8(head), x, y0 - 0.5, 8);
+  for (const auto& [x, head] : heads) Text(To_QString(head), x, y0 - 0.5, 8);
   const double text_x[] = {s1 + 0.1, s2 + 0.1, s3 + 0.1, s4 + 0.1, s5 + 0.4, s6 + 0.1};
   for (int j = 1; j <= n; ++j) {
     const TStarRow& row = stars[static_cast<std::size_t>(j)];
     const double y = y0 + 0.3 + 0.45 * (j - 1);
-    Text(QString::fromStdString(row[1]), x0 + 0.2, y, 9);
+    Text(To_QString(row[1]), x0 + 0.2, y, 9);
     for (int t = 2; t <= 7; ++t)
-      Glyphs(QString::fromStdString(row[static_cast<std::size_t>(t)]), text_x[t - 2], y, 10);
+      Glyphs(To_QString(row[static_cast<std::size_t>(t)]), text_x[t - 2], y, 10);
   }
   for (double x : {x0, s1, s7}) Rule(4, x, y0 - 0.7, x, yb);
   for (double x : {s2, s3, s4, s5, s6}) Rule(1, x, y0 - 0.7, x, yb);
@@ -487,7 +487,7 @@ void Grid_Heads(const TGridFrame& f, double numeral_dy) {
     if (i <= 31)
       Glyphs(G(Point_Glyphs[static_cast<std::size_t>(i)]), f.x0 + 0.3, y, 12);
     else
-      Text(Q(Cusp_Labels_Print[static_cast<std::size_t>(i - 31)]), f.x0 + 0.2, y + numeral_dy, 10);
+      Text(To_QString(Cusp_Labels_Print[static_cast<std::size_t>(i - 31)]), f.x0 + 0.2, y + numeral_dy, 10);
   }
 }
 
@@ -532,12 +532,12 @@ bool Print_Composite_Ephemeris(const TRelationType& Type) {
       {c5 + 0.1, "Д.2"},       {a0 + 0.2, "Эфемериды"}, {a1 + 0.2, "Склон."}, {a2 + 0.1, "Дом"},
       {a3 + 0.1, "Д.К."},      {b0 + 0.2, "Эфемериды"}, {b1 + 0.2, "Склон."}, {b2 + 0.1, "Дом"},
       {b3 + 0.1, "Д.К."}};
-  for (const auto& [x, head] : heads) Text(QString::fromUtf8(head), x, y0 - 0.5, 8);
+  for (const auto& [x, head] : heads) Text(To_QString(head), x, y0 - 0.5, 8);
 
   for (int i = 1; i <= 43; ++i) {
     const std::size_t e = static_cast<std::size_t>(i - 1);
     const double y = y0 + 0.3 + 0.45 * (i - 1);
-    Text(Q(Point_Names[e]), x0 + 0.2, y, 9);
+    Text(To_QString(Point_Names[e]), x0 + 0.2, y, 9);
     if (i <= 31) Glyphs(G(Point_Glyphs[static_cast<std::size_t>(i)]), c1 + 0.2, y, 10, Font_Bold);
     Glyphs(Lon(comp[e]), c2 + 0.1, y, 10);
     if (i <= 31 && !comp[e].Unavailable) Text(House_Text(comp[e].House), c3 + 0.2, y, 10);
@@ -551,7 +551,7 @@ bool Print_Composite_Ephemeris(const TRelationType& Type) {
       // No blank box for a direct point: it would cut the longitude's seconds.
       if (i <= 30 && !p.Unavailable && p.Speed < 0) Text(QStringLiteral("R"), x + 1.8, y + 0.05, 10);
       if (i <= 10 && !p.Unavailable && p.Declination < 90)
-        Text(QString::fromStdString(Decl_To_Text(p.Declination)), xd + 0.1, y, 10);
+        Text(To_QString(Decl_To_Text(p.Declination)), xd + 0.1, y, 10);
       if (i <= 31 && !p.Unavailable) Text(House_Text(p.House), xh + 0.2, y, 10);
       Text(House_Text(in_comp[e]), xk + 0.2, y, 10);
     };

@@ -1,4 +1,5 @@
 #include "composite_report.h"
+#include "qt_text.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -112,7 +113,7 @@ void TCompositeReport::House(int n) {
 
 bool Composite_Report(const TRelationType& type, TMainvar7& v) {
   const std::string path = Resolve_Path(v.Texts_File);
-  Make_Folders(QFileInfo(QString::fromStdString(path)).absolutePath().toStdString());
+  Make_Folders(QFileInfo(To_QString(path)).absolutePath().toStdString());
   TCompositeReport report(type, v);
   return report.Write(type);
 }

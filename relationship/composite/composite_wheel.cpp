@@ -112,6 +112,37 @@ void Glyph_Place(bool from_outer, int inner, int outer, double f, TGlyphSlotTabl
     Find_Slot_From_Inner(inner, outer, kSectors, f, kSlots, table, angle, radius);
 }
 
+// Where the composite's points go on a wheel: a red dot on the circle
+// dot_r, the glyph in a slot of the band inner..outer (counted from its
+// outer edge when from_outer) drawn with the copy mode.
+struct TPointBand {
+  int dot_r = 0;
+  bool from_outer = false;
+  int inner = 0, outer = 0;
+  int mode = 1;
+  int glyph_size = 15;
+};
+
+// The composite's shown points 1..31 with red marks one pixel wide across
+// the given radii at each point's own angle.
+void Composite_Points(TCanvas& c, const TCompositeRadii& g, const TChartPoints& comp, const TChartSettings& s,
+                      const std::function<double(double)>& angle_of, const TPointBand& band,
+                      std::initializer_list<std::pair<int, int>> marks) {
+  TGlyphSlotTable table = New_Glyph_Slot_Table(kSectors, kSlots);
+  for (int p = 1; p <= 31; ++p) {
+    if (!Point_Shown(s, comp, p)) continue;
+    const double f = angle_of(comp[p - 1].Longitude);
+    c.pen = TPen{Color_Red, 1, TPenStyle::Solid};
+    Canvas_Polar_Dot(g.cx, g.cy, band.dot_r, 1, f, Color_Red, c);
+    double angle = 0;
+    int radius = 0;
+    Glyph_Place(band.from_outer, band.inner, band.outer, f, table, angle, radius);
+    Canvas_Point_Glyph(comp, g.cx, g.cy, radius, angle, p, c, band.glyph_size, Color_Red, band.mode);
+    for (const auto& [from, to] : marks)
+      Canvas_Polar_Line(g.cx, g.cy, from, f, to, f, 1, Color_Red, TPenStyle::Solid, c);
+  }
+}
+
 void Centre(TCanvas& c, const TCompositeRadii& g) {
   c.pen = TPen{Color_Black, 1, TPenStyle::Solid};
   Disc(c, g.cx, g.cy, g.r0, Color_White);
@@ -187,20 +218,8 @@ void Draw_Composite_Wheel(TCanvas& Canvas, int Width, int Height, const TComposi
   Cusp_Ring(c, g, *C.a_cusps, *C.a, {g.r2, g.r3, 0, g.r3 - (g.r3 - g.r2) / 2}, angle_of, Style);
   Cusp_Ring(c, g, *C.b_cusps, *C.b, {g.r3, g.r4, 0, g.r4 - (g.r4 - g.r3) / 2}, angle_of, Style);
 
-  TGlyphSlotTable table = New_Glyph_Slot_Table(kSectors, kSlots);
-  for (int p = 1; p <= 31; ++p) {
-    if (!Point_Shown(S, comp, p)) continue;
-    const double f = angle_of(comp[p - 1].Longitude);
-    c.pen = TPen{Color_Red, 1, TPenStyle::Solid};
-    Canvas_Polar_Dot(g.cx, g.cy, g.r1, 1, f, Color_Red, c);
-    double angle = 0;
-    int radius = 0;
-    Glyph_Place(false, g.r6 + 3, g.r1 - 13, f, table, angle, radius);
-    Canvas_Point_Glyph(comp, g.cx, g.cy, radius, angle, p, c, GlyphSize, Color_Red, 2);
-    Canvas_Polar_Line(g.cx, g.cy, g.r1 - 4, f, g.r2 + 4, f, 1, Color_Red, TPenStyle::Solid, c);
-    Canvas_Polar_Line(g.cx, g.cy, g.r6 - 4, f, g.r6 + 4, f, 1, Color_Red, TPenStyle::Solid, c);
-    Canvas_Polar_Line(g.cx, g.cy, g.r3, f, g.r3 + 8, f, 1, Color_Red, TPenStyle::Solid, c);
-  }
+  Composite_Points(c, g, comp, S, angle_of, {g.r1, false, g.r6 + 3, g.r1 - 13, 2, GlyphSize},
+                   {{g.r1 - 4, g.r2 + 4}, {g.r6 - 4, g.r6 + 4}, {g.r3, g.r3 + 8}});
 
   // Composite cusps, also marked on the outer edge of B's ring.
   Cusp_Ring(c, g, *C.comp_cusps, comp, {g.r1, g.r2, g.r4, g.r2 - (g.r2 - g.r1) / 2, 5, 10, true, 2}, angle_of,
@@ -269,19 +288,8 @@ void Draw_Composite_Bi_Wheel(TCanvas& Canvas, int Width, int Height, const TComp
     Canvas_Point_Glyph(person, g.cx, g.cy, radius, angle, p, c, GlyphSize, Color_Black, 1);
   }
 
-  TGlyphSlotTable comp_table = New_Glyph_Slot_Table(kSectors, kSlots);
-  for (int p = 1; p <= 31; ++p) {
-    if (!Point_Shown(S, comp, p)) continue;
-    const double f = angle_of(comp[p - 1].Longitude);
-    c.pen = TPen{Color_Red, 1, TPenStyle::Solid};
-    Canvas_Polar_Dot(g.cx, g.cy, g.ra, 1, f, Color_Red, c);
-    double angle = 0;
-    int radius = 0;
-    Glyph_Place(true, g.r6 + 3, g.ra - 13, f, comp_table, angle, radius);
-    Canvas_Point_Glyph(comp, g.cx, g.cy, radius, angle, p, c, GlyphSize, Color_Red, 1);
-    Canvas_Polar_Line(g.cx, g.cy, g.ra - 4, f, g.rb + 4, f, 1, Color_Red, TPenStyle::Solid, c);
-    Canvas_Polar_Line(g.cx, g.cy, g.r6 - 4, f, g.r6 + 4, f, 1, Color_Red, TPenStyle::Solid, c);
-  }
+  Composite_Points(c, g, comp, S, angle_of, {g.ra, true, g.r6 + 3, g.ra - 13, 1, GlyphSize},
+                   {{g.ra - 4, g.rb + 4}, {g.r6 - 4, g.r6 + 4}});
 
   Cusp_Ring(c, g, *C.comp_cusps, comp, {g.ra, g.rb, g.rc, g.rb - (g.rb - g.ra) / 2, 4, 9, false, 2}, angle_of,
             Style);

@@ -1,4 +1,5 @@
 #include "composite_window.h"
+#include "qt_text.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -38,7 +39,6 @@
 
 namespace {
 
-QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QPushButton* Button(const QString& caption, QWidget* parent) {
   auto* b = new QPushButton(caption, parent);
@@ -56,9 +56,9 @@ TCompositeGridData Grid_Data(bool ready) {
 
 // The person's three labels: name, date and time (20 characters), place.
 void Show_Person(const std::array<QLabel*, 3>& labels, const TInData& p) {
-  labels[0]->setText(U(p.PersonName).trimmed());
-  labels[1]->setText((U(p.DateText) + QStringLiteral("  ") + U(p.TimeText)).left(20));
-  labels[2]->setText(U(p.PlaceName).trimmed());
+  labels[0]->setText(To_QString(p.PersonName).trimmed());
+  labels[1]->setText((To_QString(p.DateText) + QStringLiteral("  ") + To_QString(p.TimeText)).left(20));
+  labels[2]->setText(To_QString(p.PlaceName).trimmed());
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void TCompositeForm::Build() {
   QFont f(QStringLiteral("Arial"));
   f.setPixelSize(13);
   setFont(f);
-  setWindowTitle(U(type_.Caption));
+  setWindowTitle(To_QString(type_.Caption));
   auto* central = new QWidget(this);
   auto* h = new QHBoxLayout(central);
   h->setContentsMargins(0, 0, 0, 0);
@@ -106,8 +106,8 @@ void TCompositeForm::Build() {
     }
     v->addWidget(box);
   };
-  person_box(Button1, U(type_.Button_A), Labels_A);
-  person_box(Button2, U(type_.Button_B), Labels_B);
+  person_box(Button1, To_QString(type_.Button_A), Labels_A);
+  person_box(Button2, To_QString(type_.Button_B), Labels_B);
   {
     auto* box = new QGroupBox(panel);
     auto* bv = new QVBoxLayout(box);
@@ -139,7 +139,7 @@ void TCompositeForm::Build() {
 
   // Page "Karta": three wheel tabs.
   TabbedNotebook1 = new QTabWidget(Notebook1);
-  const QString tabs[3] = {QStringLiteral("Композит"), U(type_.Tab_A), U(type_.Tab_B)};
+  const QString tabs[3] = {QStringLiteral("Композит"), To_QString(type_.Tab_A), To_QString(type_.Tab_B)};
   for (int i = 0; i < 3; ++i) {
     Images[static_cast<std::size_t>(i)] = new TImagePage(TabbedNotebook1);
     TabbedNotebook1->addTab(Images[static_cast<std::size_t>(i)], tabs[i]);
@@ -263,7 +263,7 @@ void TCompositeForm::Form_Activate() {
   v.Edit_File = v.Sys_Dir + "ReEditR.tmp";
   v.Texts_File = v.Main_Dir + "Texts\\Composit.txt";
   Status_Panels[0]->setText(QStringLiteral("  "));
-  Status_Panels[1]->setText(QStringLiteral(" Архив:  ") + U(v.Archive_Name));
+  Status_Panels[1]->setText(QStringLiteral(" Архив:  ") + To_QString(v.Archive_Name));
   Show_House_System();
   person_a_chosen_ = person_b_chosen_ = place_chosen_ = false;
   Clear_Composite_View();
@@ -271,7 +271,7 @@ void TCompositeForm::Form_Activate() {
 
 void TCompositeForm::Show_House_System() {
   const int system = std::clamp(Mainvar7().Settings.House_System, 0, kHouseSystemCount - 1);
-  Status_Panels[2]->setText((QStringLiteral(" Дома:  ") + U(House_System_Names[static_cast<std::size_t>(system)])).left(30));
+  Status_Panels[2]->setText((QStringLiteral(" Дома:  ") + To_QString(House_System_Names[static_cast<std::size_t>(system)])).left(30));
 }
 
 void TCompositeForm::Clear_Composite_View() {
@@ -281,7 +281,7 @@ void TCompositeForm::Clear_Composite_View() {
   for (QPushButton* b : {BitBtn4, BitBtn39, BitBtn12, BitBtn3, BitBtn5, BitBtn7, BitBtn36, BitBtn17, BitBtn15})
     if (b) b->setEnabled(false);
   if (Notebook1) Notebook1->setCurrentIndex(Page_Karta);
-  setWindowTitle(U(type_.Caption));
+  setWindowTitle(To_QString(type_.Caption));
   Refresh_Views();
 }
 
@@ -310,9 +310,9 @@ void TCompositeForm::Button2Click() { Choose(false); }
 void TCompositeForm::BitBtn8Click() {
   if (!person_a_chosen_ || !person_b_chosen_) {
     Show_Error(QStringLiteral("Место композита выбирается после выбора обоих партнеров: выберите ") +
-               (person_a_chosen_ ? QString() : QStringLiteral("\"") + U(type_.Button_A) + QStringLiteral("\"")) +
+               (person_a_chosen_ ? QString() : QStringLiteral("\"") + To_QString(type_.Button_A) + QStringLiteral("\"")) +
                (!person_a_chosen_ && !person_b_chosen_ ? QStringLiteral(" и ") : QString()) +
-               (person_b_chosen_ ? QString() : QStringLiteral("\"") + U(type_.Button_B) + QStringLiteral("\"")) +
+               (person_b_chosen_ ? QString() : QStringLiteral("\"") + To_QString(type_.Button_B) + QStringLiteral("\"")) +
                QStringLiteral("."));
     return;
   }
@@ -327,7 +327,7 @@ void TCompositeForm::BitBtn8Click() {
   if (Choose_Place && Choose_Place(record)) {
     place_record_ = record;
     place_chosen_ = true;
-    Place_Label->setText(U(record.PlaceName).trimmed());
+    Place_Label->setText(To_QString(record.PlaceName).trimmed());
   } else {
     Place_Label->clear();
   }
@@ -342,8 +342,8 @@ void TCompositeForm::BitBtn6Click() {
     return;
   }
   QStringList missing;
-  if (!person_a_chosen_) missing << QStringLiteral("\"") + U(type_.Button_A) + QStringLiteral("\"");
-  if (!person_b_chosen_) missing << QStringLiteral("\"") + U(type_.Button_B) + QStringLiteral("\"");
+  if (!person_a_chosen_) missing << QStringLiteral("\"") + To_QString(type_.Button_A) + QStringLiteral("\"");
+  if (!person_b_chosen_) missing << QStringLiteral("\"") + To_QString(type_.Button_B) + QStringLiteral("\"");
   if (!place_chosen_) missing << QStringLiteral("место композита");
   if (!missing.isEmpty()) {
     Show_Error(QStringLiteral("Для расчета композита не выбраны: ") + missing.join(QStringLiteral(", ")) +
@@ -358,9 +358,9 @@ void TCompositeForm::BitBtn6Click() {
     return;
   }
   computed_ = true;
-  QString title = (U(type_.Title_Prefix) + U(v.Person_1.PersonName)).left(66);
+  QString title = (To_QString(type_.Title_Prefix) + To_QString(v.Person_1.PersonName)).left(66);
   title = (title + QStringLiteral("     ")).left(71);
-  title = (title + U(v.Person_1.PlaceName).trimmed()).left(96);
+  title = (title + To_QString(v.Person_1.PlaceName).trimmed()).left(96);
   setWindowTitle(title);
   for (QPushButton* b : {BitBtn4, BitBtn39, BitBtn12, BitBtn3, BitBtn5, BitBtn7, BitBtn36, BitBtn17, BitBtn15})
     b->setEnabled(true);
@@ -418,7 +418,7 @@ void TCompositeForm::BitBtn7Click() {
   Read_Settings(v.Settings_File, v.Settings);
   if (!Composite_Report(type_, v)) return;
   // The report keeps its bare CR line ends.
-  if (!Open_Text_Editor(QString::fromStdString(Resolve_Path(v.Texts_File))))
+  if (!Open_Text_Editor(To_QString(Resolve_Path(v.Texts_File))))
     Show_Error(QStringLiteral("   Невозможно вызвать редактор текста Notepad.exe   "));
 }
 
@@ -433,7 +433,7 @@ void TCompositeForm::BitBtn11Click() {
   TSetRazizForm dialog(this);
   dialog.exec();
   const int system = std::clamp(Mainvar7().Settings.House_System, 0, kHouseSystemCount - 1);
-  Status_Panels[2]->setText((QStringLiteral("Дома: ") + U(House_System_Names[static_cast<std::size_t>(system)])).left(28));
+  Status_Panels[2]->setText((QStringLiteral("Дома: ") + To_QString(House_System_Names[static_cast<std::size_t>(system)])).left(28));
 }
 
 void TCompositeForm::Draw_Current_Wheel() {
@@ -447,7 +447,7 @@ void TCompositeForm::Draw_Current_Wheel() {
     TCanvas canvas(bitmap);
     const TCompositeCharts charts{&v.Points_1, &v.Cusps_1, &v.Points_2, &v.Cusps_2, &v.Points_3,
                                   &v.Cusps_3,  &v.Aspects_1, &v.Aspects_4, &v.Aspects_5};
-    const TCompositeLegend legend{U(type_.Genitive_A), U(type_.Genitive_B)};
+    const TCompositeLegend legend{To_QString(type_.Genitive_A), To_QString(type_.Genitive_B)};
     const int style = v.Settings.Comp_Chart_Style;
     if (tab == 0)
       Draw_Composite_Wheel(canvas, bitmap.width(), bitmap.height(), charts, legend, Wheel_Glyph_Size, style,

@@ -2,6 +2,7 @@
 // for; the settings window of each type keeps to the type's file and
 // writes it on " Установить" only where the type says so.
 #include "composite_interpreter.h"
+#include "qt_text.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST(CompositeSwitches, EachTypeItsFileAndWording) {
     EXPECT_TRUE(c.exit_writes);
     ASSERT_EQ(c.boxes.size(), 14u);
     EXPECT_EQ(c.boxes[5].caption,
-              QStringLiteral("Планеты композита в домах ") + QString::fromUtf8(t.Genitive_A.data(), static_cast<qsizetype>(t.Genitive_A.size())));
+              QStringLiteral("Планеты композита в домах ") + To_QString(t.Genitive_A));
     TCompositeMenuForm menu(t);
     EXPECT_TRUE(menu.windowTitle().startsWith(QStringLiteral("   Редактирование элементов интерпретатора композита \"")));
     EXPECT_EQ(menu.Picker(13)->windowTitle(), QStringLiteral("   Альмутены домов композита в домах композита"));

@@ -3,6 +3,7 @@
 // glyph slots, orientation, aspect lines and their pens), and the three
 // table pages, on hand-made charts whose positions are known.
 #include "composite_pages.h"
+#include "qt_text.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,6 @@ using namespace chart_fixture;
 
 constexpr double kTol = 0.006;  // a little over one pixel of the test printer
 
-QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 QString G(unsigned char code) { return Glyph_Char(code); }
 
 const TRelationType& Type(std::string_view program) { return *Find_Relation_Type(program); }
@@ -359,15 +359,15 @@ TEST_F(CompositePagesTest, LegendsAndTitlesComeFromTheRelationType) {
   for (const TRelationType& type : Relation_Types) {
     printer_.Clear();
     ASSERT_TRUE(Print_Composite_Page(type));
-    EXPECT_TRUE(Printed(QStringLiteral("Средний круг - дома ") + U(type.Genitive_A), 1.2, 20.2)) << type.Program;
-    EXPECT_TRUE(Printed(QStringLiteral("Внешний круг - дома ") + U(type.Genitive_B), 1.2, 20.5)) << type.Program;
+    EXPECT_TRUE(Printed(QStringLiteral("Средний круг - дома ") + To_QString(type.Genitive_A), 1.2, 20.2)) << type.Program;
+    EXPECT_TRUE(Printed(QStringLiteral("Внешний круг - дома ") + To_QString(type.Genitive_B), 1.2, 20.5)) << type.Program;
     for (bool person_a : {true, false}) {
       printer_.Clear();
       ASSERT_TRUE(Print_Composite_Bi_Page(type, person_a));
       // Every type words the bi-wheel titles for a man and a woman.
       const QString title = person_a ? QStringLiteral("КОМПОЗИТ + МУЖЧИНА") : QStringLiteral("КОМПОЗИТ + ЖЕНЩИНА");
       EXPECT_TRUE(Printed(title, 19.2 - 0.235 * title.size(), 0)) << type.Program;
-      const QString role = U(person_a ? type.Genitive_A : type.Genitive_B);
+      const QString role = To_QString(person_a ? type.Genitive_A : type.Genitive_B);
       EXPECT_TRUE(Printed(QStringLiteral("дома и планеты ") + role, 1.0, 20.55)) << type.Program;
     }
   }
@@ -381,19 +381,19 @@ TEST_F(CompositePagesTest, EphemerisBlocksOfTheWheelPages) {
   TMainvar7& v = Mainvar7();
   // The composite page lists all 31 points, the bi-wheel points 1..18 of both charts.
   ASSERT_TRUE(Print_Composite_Page(Type("CompCouple")));
-  for (int p : {1, 10, 11, 20, 21, 31}) EXPECT_TRUE(printer_.Find_Text(U(Point_Names[static_cast<std::size_t>(p - 1)]))) << p;
+  for (int p : {1, 10, 11, 20, 21, 31}) EXPECT_TRUE(printer_.Find_Text(To_QString(Point_Names[static_cast<std::size_t>(p - 1)]))) << p;
   EXPECT_TRUE(Printed(QStringLiteral("    I"), 15.9 + 0.1, 21.6));
-  EXPECT_TRUE(Printed(QString::fromStdString(Lon_To_Zodiac_Long_Text(v.Cusps_1[12])), 15.9 + 1.1, 21.6 + 0.4 * 11));
+  EXPECT_TRUE(Printed(To_QString(Lon_To_Zodiac_Long_Text(v.Cusps_1[12])), 15.9 + 1.1, 21.6 + 0.4 * 11));
 
   printer_.Clear();
   ASSERT_TRUE(Print_Composite_Bi_Page(Type("CompCouple"), true));
-  EXPECT_TRUE(printer_.Find_Text(U(Point_Names[17])));
-  EXPECT_FALSE(printer_.Find_Text(U(Point_Names[18])));
+  EXPECT_TRUE(printer_.Find_Text(To_QString(Point_Names[17])));
+  EXPECT_FALSE(printer_.Find_Text(To_QString(Point_Names[18])));
   // Mercury: the right place of the left half; A's Mercury is retrograde,
   // the composite's is not.
   const double y = 21.5 + 0.5 * 3, c1 = 3.0, c2 = 5.2;
-  EXPECT_TRUE(Printed(QString::fromStdString(Lon_To_Zodiac_Long_Text(v.Points_1[2].Longitude)), c1 + 0.1, y));
-  EXPECT_TRUE(Printed(QString::fromStdString(Lon_To_Zodiac_Long_Text(v.Points_2[2].Longitude)), c2 + 0.1, y));
+  EXPECT_TRUE(Printed(To_QString(Lon_To_Zodiac_Long_Text(v.Points_1[2].Longitude)), c1 + 0.1, y));
+  EXPECT_TRUE(Printed(To_QString(Lon_To_Zodiac_Long_Text(v.Points_2[2].Longitude)), c2 + 0.1, y));
   EXPECT_TRUE(Printed(G(Retrograde_Mark_Code), c2 + 1.8, y));
   EXPECT_EQ(Count_Texts(G(Retrograde_Mark_Code)), 1);
   // Point 10 opens the right half: its glyph at c3 + 2.55.
@@ -431,7 +431,7 @@ TEST_F(CompositePagesTest, EphemerisPageRowsAndTheStarQuestion) {
       if (std::fabs(rx - x) < kTol && !t.trimmed().isEmpty()) return true;
     return false;
   };
-  EXPECT_TRUE(Printed(U(Point_Names[40]), 1.2, y_of(41)));
+  EXPECT_TRUE(Printed(To_QString(Point_Names[40]), 1.2, y_of(41)));
   EXPECT_TRUE(has_at(41, c2 + 0.1));   // composite longitude
   EXPECT_TRUE(has_at(41, c4 + 0.2));   // Д.1
   EXPECT_TRUE(has_at(41, c5 + 0.2));   // Д.2
@@ -444,7 +444,7 @@ TEST_F(CompositePagesTest, EphemerisPageRowsAndTheStarQuestion) {
   // Row 3: Mercury, retrograde in A; Sun to Pluto carry A's declination
   // where it is known.
   EXPECT_TRUE(Printed(QStringLiteral("R"), a0 + 1.8, y_of(3) + 0.05));
-  EXPECT_TRUE(Printed(QString::fromStdString(Decl_To_Text(v.Points_2[0].Declination)), a1 + 0.1, y_of(1)));
+  EXPECT_TRUE(Printed(To_QString(Decl_To_Text(v.Points_2[0].Declination)), a1 + 0.1, y_of(1)));
   EXPECT_TRUE(Printed(QStringLiteral(" 4"), c4 + 0.2, y_of(1)));
   EXPECT_TRUE(Printed(QStringLiteral(" 7"), 18.4 + 0.2, y_of(43)));
 
@@ -465,7 +465,9 @@ TEST_F(CompositePagesTest, EphemerisPageRowsAndTheStarQuestion) {
   ASSERT_TRUE(Print_Composite_Ephemeris(Type("CompChief")));
   EXPECT_TRUE(Printed(QStringLiteral("Луна"), 1.2, 4.8 + 0.45, 2));
   EXPECT_TRUE(Printed(QStringLiteral("Кастор"), 8.0 + 0.1, 4.8 + 0.45, 2));
-  EXPECT_TRUE(Line({1.0, 5.4}, {19.5, 5.4}));
+  // The frame closes under the last row, not through it.
+  EXPECT_TRUE(Line({1.0, 5.7}, {19.5, 5.7}));
+  EXPECT_TRUE(Line({19.5, 3.8}, {19.5, 5.7}));
 }
 
 TEST_F(CompositePagesTest, DistancesFoldAboveHalfACircleAndFollowTheTab) {

@@ -2,6 +2,7 @@
 // its own captions, the choice of the two persons and the place, the
 // computation and what waits for it, the refusals, and screenshots.
 #include "composite_window.h"
+#include "qt_text.h"
 
 #include <QApplication>
 #include <QFile>
@@ -93,7 +94,6 @@ class CompositeWindowTest : public TProgramFolderTest, public ::testing::WithPar
     Write_Bytes(sys_ + std::string(Type().Settings_File), Settings_File_Text(s));
   }
 
-  static QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
   static bool Has_Ink(const QImage& image) {
     for (int y = 0; y < image.height(); y += 3)
@@ -109,11 +109,11 @@ class CompositeWindowTest : public TProgramFolderTest, public ::testing::WithPar
 
 TEST_P(CompositeWindowTest, OwnCaptionsComputesAndDraws) {
   auto w = Open();
-  EXPECT_EQ(w->windowTitle(), U(Type().Caption));
-  EXPECT_EQ(w->Button1->text(), U(Type().Button_A));
-  EXPECT_EQ(w->Button2->text(), U(Type().Button_B));
-  EXPECT_EQ(w->TabbedNotebook1->tabText(1), U(Type().Tab_A));
-  EXPECT_EQ(w->TabbedNotebook1->tabText(2), U(Type().Tab_B));
+  EXPECT_EQ(w->windowTitle(), To_QString(Type().Caption));
+  EXPECT_EQ(w->Button1->text(), To_QString(Type().Button_A));
+  EXPECT_EQ(w->Button2->text(), To_QString(Type().Button_B));
+  EXPECT_EQ(w->TabbedNotebook1->tabText(1), To_QString(Type().Tab_A));
+  EXPECT_EQ(w->TabbedNotebook1->tabText(2), To_QString(Type().Tab_B));
   EXPECT_EQ(Mainvar7().Settings_File, sys_ + std::string(Type().Settings_File));
 
   Choose_All(*w, Kazan());
@@ -128,7 +128,7 @@ TEST_P(CompositeWindowTest, OwnCaptionsComputesAndDraws) {
   EXPECT_TRUE(messages_->messages.empty());
   const TMainvar7& v = Mainvar7();
   EXPECT_EQ(w->windowTitle(),
-            U(Type().Title_Prefix) + QStringLiteral("Иванова Анна + Петров Сергей     Казань"));
+            To_QString(Type().Title_Prefix) + QStringLiteral("Иванова Анна + Петров Сергей     Казань"));
   EXPECT_EQ(v.Person_1.DateText, "15.06.1990");  // person A's moment
   EXPECT_EQ(v.Person_1.PlaceName, "Казань");
   EXPECT_EQ(v.Points_1[0].Speed, 0.0);
@@ -150,7 +150,7 @@ TEST_P(CompositeWindowTest, OwnCaptionsComputesAndDraws) {
                                                                 v.House_Numbers_5, v.House_Numbers_7, true},
                                              Type());
   ASSERT_EQ(header.texts.size(), 1u);
-  EXPECT_EQ(header.texts[0].text, U(Type().Ephemeris_A));
+  EXPECT_EQ(header.texts[0].text, To_QString(Type().Ephemeris_A));
 }
 
 // "Печать" and the grid pages' print buttons wait for a computed composite;
@@ -180,7 +180,7 @@ TEST_P(CompositeWindowTest, PrintsEachPageOnceComputed) {
     w->TabbedNotebook1->setCurrentIndex(tab);
     w->BitBtn39->click();
   }
-  EXPECT_EQ(titles(), QStringList({QStringLiteral("КОМПОЗИТ"), U(Type().Bi_Page_Title_A), U(Type().Bi_Page_Title_B)}));
+  EXPECT_EQ(titles(), QStringList({QStringLiteral("КОМПОЗИТ"), To_QString(Type().Bi_Page_Title_A), To_QString(Type().Bi_Page_Title_B)}));
 
   // The grid pages opened from the tab of B.
   printer.Clear();
@@ -195,7 +195,7 @@ TEST_P(CompositeWindowTest, PrintsEachPageOnceComputed) {
   EXPECT_EQ(titles(), QStringList({QStringLiteral("АСПЕКТЫ КОМПОЗИТА"), QStringLiteral("АСПЕКТЫ КОМПОЗИТА - ЦИФРЫ"),
                                    QStringLiteral("ЭФЕМЕРИДЫ КОМПОЗИТА")}));
   EXPECT_TRUE(printer.Find_Text(QStringLiteral("По вертикали - планеты композита, по горизонтали - ") +
-                                U(Type().Genitive_B)));
+                                To_QString(Type().Genitive_B)));
   EXPECT_EQ(printer.Of(TPrintOp::New_Page).size(), 1u);
   EXPECT_EQ(printer.jobs_ended, 3 + 3);  // the wheel pages and these
 
@@ -222,8 +222,8 @@ TEST_P(CompositeWindowFaults, MissingChoicesAreNamed) {
   w->BitBtn6Click();
   ASSERT_EQ(messages_->messages.size(), 1u);
   const QString text = messages_->messages[0].text;
-  EXPECT_TRUE(text.contains(U(Type().Button_A)));
-  EXPECT_TRUE(text.contains(U(Type().Button_B)));
+  EXPECT_TRUE(text.contains(To_QString(Type().Button_A)));
+  EXPECT_TRUE(text.contains(To_QString(Type().Button_B)));
   EXPECT_TRUE(text.contains(QStringLiteral("место композита")));
   EXPECT_FALSE(w->Composite_Computed());
 
@@ -233,8 +233,8 @@ TEST_P(CompositeWindowFaults, MissingChoicesAreNamed) {
   w->BitBtn8Click();
   EXPECT_EQ(places_shown_, 0);
   ASSERT_EQ(messages_->messages.size(), 1u);
-  EXPECT_TRUE(messages_->messages[0].text.contains(U(Type().Button_B)));
-  EXPECT_FALSE(messages_->messages[0].text.contains(U(Type().Button_A) + QStringLiteral("\"")));
+  EXPECT_TRUE(messages_->messages[0].text.contains(To_QString(Type().Button_B)));
+  EXPECT_FALSE(messages_->messages[0].text.contains(To_QString(Type().Button_A) + QStringLiteral("\"")));
 }
 
 // A new choice of a person clears the composite; the place of the
@@ -249,7 +249,7 @@ TEST_P(CompositeWindowFaults, NewChoiceClearsThePlaceStays) {
   EXPECT_FALSE(w->Composite_Computed());
   EXPECT_FALSE(w->BitBtn4->isEnabled());
   EXPECT_TRUE(Mainvar7().Points_1[0].Unavailable);
-  EXPECT_EQ(w->windowTitle(), U(Type().Caption));
+  EXPECT_EQ(w->windowTitle(), To_QString(Type().Caption));
   EXPECT_TRUE(w->Place_Chosen());
   w->BitBtn6Click();
   ASSERT_TRUE(w->Composite_Computed());
@@ -279,7 +279,7 @@ TEST_P(CompositeWindowFaults, RefusedHouseSystemsAndLatitudes) {
   messages_->Clear();
   w->BitBtn6Click();
   EXPECT_FALSE(w->Composite_Computed());
-  EXPECT_TRUE(messages_->Contains(QString::fromUtf8(kHighLatitudeMessageMc.data())));
+  EXPECT_TRUE(messages_->Contains(To_QString(kHighLatitudeMessageMc)));
 
   Write_Settings_With(0, 1);
   messages_->Clear();
@@ -348,7 +348,7 @@ TEST_P(CompositeWindowShots, PagesAtTwoScreenSizes) {
 // Without a printer each page goes to a PDF file of its own, and the status
 // bar says where (ORVALIS_SCREENSHOTS=<folder> keeps the files to look at).
 TEST_P(CompositeWindowShots, PrintingWithoutAPrinterMakesPdfFiles) {
-  const QString folder = QString::fromStdString(main_ + "Output/Print");
+  const QString folder = To_QString(main_ + "Output/Print");
   Set_Print_Output_Folder(folder);
   TQtPrinter pdf(TQtPrinter::TTarget::Pdf);
   TPrinterOverride use(pdf);
