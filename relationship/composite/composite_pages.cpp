@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 #include "chart_pages_detail.h"
 #include "chart_wheel.h"
@@ -156,10 +157,19 @@ struct TWheel {
     }
   }
 
-  void Aspect_Line(const TAspectCell& cell, double lon_1, double lon_2, double r) const {
+  // The line of the cell (row, col) of an aspect matrix between the rows'
+  // point and the columns' point, both on the circle r.
+  void Aspect_Line(const TAspectMatrix& m, const TChartPoints& rows, int row, const TChartPoints& cols, int col,
+                   double r) const {
+    const auto i = static_cast<std::size_t>(row - 1), j = static_cast<std::size_t>(col - 1);
     TPen pen;
-    if (!Composite_Print_Aspect_Pen(v.Settings, cell, pen)) return;
-    Print_Polar_Line(pen.width, pen.color, pen.style, g.cx, g.cy, r, Angle(lon_1), r, Angle(lon_2));
+    if (!Composite_Print_Aspect_Pen(v.Settings, m[i][j], pen)) return;
+    Print_Polar_Line(pen.width, pen.color, pen.style, g.cx, g.cy, r, Angle(rows[i].Longitude), r,
+                     Angle(cols[j].Longitude));
+  }
+
+  void Legends(std::initializer_list<std::tuple<QString, double, double>> texts) const {
+    for (const auto& [text, x, y] : texts) Text(text, x, y, 9);
   }
 
   void Centre(double r) const {
@@ -276,19 +286,17 @@ bool Print_Composite_Page(const TRelationType& Type) {
     if (!Shown(s, comp, l)) continue;
     for (int k = l + 1; k <= 43; ++k) {
       if (!Shown(s, comp, k) || (l == 13 && k == 14) || (l >= 32 && l <= 37 && k == l + 6)) continue;
-      w.Aspect_Line(v.Aspects_1[static_cast<std::size_t>(l - 1)][static_cast<std::size_t>(k - 1)],
-                    comp[static_cast<std::size_t>(l - 1)].Longitude, comp[static_cast<std::size_t>(k - 1)].Longitude,
-                    g.r6);
+      w.Aspect_Line(v.Aspects_1, comp, l, comp, k, g.r6);
     }
   }
   w.Centre(0.4);
 
-  Text(QStringLiteral("Внутренний круг - "), 1.2, 19.1, 9);
-  Text(QStringLiteral("дома и планеты"), 1.2, 19.4, 9);
-  Text(QStringLiteral("композита"), 1.2, 19.7, 9);
-  Text(QStringLiteral("Средний круг - дома ") + Role(Type, true), 1.2, 20.2, 9);
-  Text(QStringLiteral("Внешний круг - дома ") + Role(Type, false), 1.2, 20.5, 9);
-  Text(QStringLiteral("Аспекты композита"), 15.3, 19.8, 9);
+  w.Legends({{QStringLiteral("Внутренний круг - "), 1.2, 19.1},
+             {QStringLiteral("дома и планеты"), 1.2, 19.4},
+             {QStringLiteral("композита"), 1.2, 19.7},
+             {QStringLiteral("Средний круг - дома ") + Role(Type, true), 1.2, 20.2},
+             {QStringLiteral("Внешний круг - дома ") + Role(Type, false), 1.2, 20.5},
+             {QStringLiteral("Аспекты композита"), 15.3, 19.8}});
 
   // Ephemerides of the 31 points in three columns.
   const double x0 = 1.5, y0 = g.cy + g.r1 + 1.0, c2 = x0 + 4.6, c3 = x0 + 9.8;
@@ -355,18 +363,16 @@ bool Print_Composite_Bi_Page(const TRelationType& Type, bool PersonIsA) {
     if (!Shown(s, comp, c)) continue;
     for (int u = 1; u <= 43; ++u) {
       if (!Shown(s, person, u)) continue;
-      w.Aspect_Line(cross[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(u - 1)],
-                    comp[static_cast<std::size_t>(c - 1)].Longitude, person[static_cast<std::size_t>(u - 1)].Longitude,
-                    g.r5);
+      w.Aspect_Line(cross, comp, c, person, u, g.r5);
     }
   }
   w.Centre(0.5);
 
-  Text(QStringLiteral("Внутренний круг - "), 1.0, 19.4, 9);
-  Text(QStringLiteral("дома и планеты композита"), 1.0, 19.75, 9);
-  Text(QStringLiteral("Внешний круг -"), 1.0, 20.2, 9);
-  Text(QStringLiteral("дома и планеты ") + role, 1.0, 20.55, 9);
-  Text(QStringLiteral("Взаимные аспекты"), 15.3, 19.7, 9);
+  w.Legends({{QStringLiteral("Внутренний круг - "), 1.0, 19.4},
+             {QStringLiteral("дома и планеты композита"), 1.0, 19.75},
+             {QStringLiteral("Внешний круг -"), 1.0, 20.2},
+             {QStringLiteral("дома и планеты ") + role, 1.0, 20.55},
+             {QStringLiteral("Взаимные аспекты"), 15.3, 19.7}});
 
   // Ephemerides of points 1..18 of both charts, in two halves.
   const double x0 = 1.0, y0 = g.cy + g.r1 + 1.0;

@@ -112,34 +112,35 @@ void Glyph_Place(bool from_outer, int inner, int outer, double f, TGlyphSlotTabl
     Find_Slot_From_Inner(inner, outer, kSectors, f, kSlots, table, angle, radius);
 }
 
-// Where the composite's points go on a wheel: a red dot on the circle
-// dot_r, the glyph in a slot of the band inner..outer (counted from its
-// outer edge when from_outer) drawn with the copy mode.
+// How one chart's points 1..31 go on a wheel: dots on one or two circles,
+// the glyph in a slot of the band inner..outer (counted from its outer edge
+// when from_outer) drawn with the copy mode, all in one colour.
 struct TPointBand {
-  int dot_r = 0;
+  std::initializer_list<int> dots;
   bool from_outer = false;
   int inner = 0, outer = 0;
   int mode = 1;
   int glyph_size = 15;
+  TColor colour = Color_Red;
 };
 
-// The composite's shown points 1..31 with red marks one pixel wide across
-// the given radii at each point's own angle.
-void Composite_Points(TCanvas& c, const TCompositeRadii& g, const TChartPoints& comp, const TChartSettings& s,
-                      const std::function<double(double)>& angle_of, const TPointBand& band,
-                      std::initializer_list<std::pair<int, int>> marks) {
+// The chart's shown points 1..31 with marks one pixel wide across the given
+// radii at each point's own angle.
+void Chart_Points(TCanvas& c, const TCompositeRadii& g, const TChartPoints& points, const TChartSettings& s,
+                  const std::function<double(double)>& angle_of, const TPointBand& band,
+                  std::initializer_list<std::pair<int, int>> marks = {}) {
   TGlyphSlotTable table = New_Glyph_Slot_Table(kSectors, kSlots);
   for (int p = 1; p <= 31; ++p) {
-    if (!Point_Shown(s, comp, p)) continue;
-    const double f = angle_of(comp[p - 1].Longitude);
-    c.pen = TPen{Color_Red, 1, TPenStyle::Solid};
-    Canvas_Polar_Dot(g.cx, g.cy, band.dot_r, 1, f, Color_Red, c);
+    if (!Point_Shown(s, points, p)) continue;
+    const double f = angle_of(points[p - 1].Longitude);
+    c.pen = TPen{band.colour, 1, TPenStyle::Solid};
+    for (int r : band.dots) Canvas_Polar_Dot(g.cx, g.cy, r, 1, f, band.colour, c);
     double angle = 0;
     int radius = 0;
     Glyph_Place(band.from_outer, band.inner, band.outer, f, table, angle, radius);
-    Canvas_Point_Glyph(comp, g.cx, g.cy, radius, angle, p, c, band.glyph_size, Color_Red, band.mode);
+    Canvas_Point_Glyph(points, g.cx, g.cy, radius, angle, p, c, band.glyph_size, band.colour, band.mode);
     for (const auto& [from, to] : marks)
-      Canvas_Polar_Line(g.cx, g.cy, from, f, to, f, 1, Color_Red, TPenStyle::Solid, c);
+      Canvas_Polar_Line(g.cx, g.cy, from, f, to, f, 1, band.colour, TPenStyle::Solid, c);
   }
 }
 
@@ -218,7 +219,7 @@ void Draw_Composite_Wheel(TCanvas& Canvas, int Width, int Height, const TComposi
   Cusp_Ring(c, g, *C.a_cusps, *C.a, {g.r2, g.r3, 0, g.r3 - (g.r3 - g.r2) / 2}, angle_of, Style);
   Cusp_Ring(c, g, *C.b_cusps, *C.b, {g.r3, g.r4, 0, g.r4 - (g.r4 - g.r3) / 2}, angle_of, Style);
 
-  Composite_Points(c, g, comp, S, angle_of, {g.r1, false, g.r6 + 3, g.r1 - 13, 2, GlyphSize},
+  Chart_Points(c, g, comp, S, angle_of, {{g.r1}, false, g.r6 + 3, g.r1 - 13, 2, GlyphSize},
                    {{g.r1 - 4, g.r2 + 4}, {g.r6 - 4, g.r6 + 4}, {g.r3, g.r3 + 8}});
 
   // Composite cusps, also marked on the outer edge of B's ring.
@@ -275,20 +276,9 @@ void Draw_Composite_Bi_Wheel(TCanvas& Canvas, int Width, int Height, const TComp
   Signs(c, g, g.rc, g.rd, angle_of, Style);
   Cusp_Ring(c, g, person_cusps, person, {g.rb, g.rc, 0, g.rc - 10}, angle_of, Style);
 
-  TGlyphSlotTable person_table = New_Glyph_Slot_Table(kSectors, kSlots);
-  for (int p = 1; p <= 31; ++p) {
-    if (!Point_Shown(S, person, p)) continue;
-    const double f = angle_of(person[p - 1].Longitude);
-    c.pen = TPen{Color_Black, 1, TPenStyle::Solid};
-    Canvas_Polar_Dot(g.cx, g.cy, g.rb, 1, f, Color_Black, c);
-    Canvas_Polar_Dot(g.cx, g.cy, g.r6, 1, f, Color_Black, c);
-    double angle = 0;
-    int radius = 0;
-    Glyph_Place(false, g.rb, g.rc - 8, f, person_table, angle, radius);
-    Canvas_Point_Glyph(person, g.cx, g.cy, radius, angle, p, c, GlyphSize, Color_Black, 1);
-  }
+  Chart_Points(c, g, person, S, angle_of, {{g.rb, g.r6}, false, g.rb, g.rc - 8, 1, GlyphSize, Color_Black});
 
-  Composite_Points(c, g, comp, S, angle_of, {g.ra, true, g.r6 + 3, g.ra - 13, 1, GlyphSize},
+  Chart_Points(c, g, comp, S, angle_of, {{g.ra}, true, g.r6 + 3, g.ra - 13, 1, GlyphSize},
                    {{g.ra - 4, g.rb + 4}, {g.r6 - 4, g.r6 + 4}});
 
   Cusp_Ring(c, g, *C.comp_cusps, comp, {g.ra, g.rb, g.rc, g.rb - (g.rb - g.ra) / 2, 4, 9, false, 2}, angle_of,
