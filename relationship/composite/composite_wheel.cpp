@@ -144,6 +144,20 @@ void Chart_Points(TCanvas& c, const TCompositeRadii& g, const TChartPoints& poin
   }
 }
 
+// The wheel angle of a longitude in the style, by the three charts' first cusps.
+std::function<double(double)> Angle_Of(int style, const TCompositeCharts& charts) {
+  return [style, &charts](double lon) {
+    return Composite_Wheel_Angle(style, lon, *charts.comp_cusps, *charts.a_cusps, *charts.b_cusps);
+  };
+}
+
+// Clears the whole canvas to white; true when a composite is to be drawn.
+bool Clear_Wheel(TCanvas& c, bool draw) {
+  c.brush = TBrush{Color_White, TBrushStyle::Solid};
+  c.Fill_Rect(c.Clip_Rect());
+  return draw;
+}
+
 void Centre(TCanvas& c, const TCompositeRadii& g) {
   c.pen = TPen{Color_Black, 1, TPenStyle::Solid};
   Disc(c, g.cx, g.cy, g.r0, Color_White);
@@ -193,14 +207,10 @@ void Draw_Composite_Wheel(TCanvas& Canvas, int Width, int Height, const TComposi
                           const TCompositeLegend& Legend, int GlyphSize, int Style, bool Draw,
                           const TChartSettings& S) {
   TCanvas& c = Canvas;
-  c.brush = TBrush{Color_White, TBrushStyle::Solid};
-  c.Fill_Rect(c.Clip_Rect());
-  if (!Draw) return;
+  if (!Clear_Wheel(c, Draw)) return;
   const TCompositeRadii g = Composite_Radii(Width, Height);
   const TChartPoints& comp = *C.comp;
-  const auto angle_of = [&](double lon) {
-    return Composite_Wheel_Angle(Style, lon, *C.comp_cusps, *C.a_cusps, *C.b_cusps);
-  };
+  const auto angle_of = Angle_Of(Style, C);
 
   Inner_Legend(c);
   Legend_Box(c, Width - 135, 10, Width - 10, 40, kRingA,
@@ -249,18 +259,14 @@ void Draw_Composite_Bi_Wheel(TCanvas& Canvas, int Width, int Height, const TComp
                              const TCompositeLegend& Legend, bool PersonIsA, int GlyphSize,
                              int Style, bool Draw, const TChartSettings& S) {
   TCanvas& c = Canvas;
-  c.brush = TBrush{Color_White, TBrushStyle::Solid};
-  c.Fill_Rect(c.Clip_Rect());
-  if (!Draw) return;
+  if (!Clear_Wheel(c, Draw)) return;
   const TCompositeRadii g = Composite_Radii(Width, Height);
   const TChartPoints& comp = *C.comp;
   const TChartPoints& person = PersonIsA ? *C.a : *C.b;
   const TCusps& person_cusps = PersonIsA ? *C.a_cusps : *C.b_cusps;
   const TAspectMatrix* cross = PersonIsA ? C.cross_a : C.cross_b;
   const TColor ring = PersonIsA ? kRingA : kRingB;
-  const auto angle_of = [&](double lon) {
-    return Composite_Wheel_Angle(Style, lon, *C.comp_cusps, *C.a_cusps, *C.b_cusps);
-  };
+  const auto angle_of = Angle_Of(Style, C);
 
   Inner_Legend(c);
   Legend_Box(c, Width - 135, 10, Width - 10, 72, ring,
