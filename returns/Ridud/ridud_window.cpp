@@ -1,5 +1,6 @@
 #include "ridud_window.h"
 
+#include "forecast_pages.h"
 #include "lunar_chooser.h"
 #include "message_box.h"
 #include "picker_menu.h"
@@ -20,6 +21,29 @@ TReturnWindowConfig Lunar_Window_Config() {
   c.result_limits = c.start_limits;
   c.calc_caption = QStringLiteral("Рассчитать");
   c.body = 2;
+  // The aspect and distance tables on the forecast pages with the lunar
+  // words; the table pages under the same header.
+  const TForecastWords words = Lunar_Words();
+  c.grid_pages = {Forecast_Aspects_Layout(words, false), Forecast_Distances_Layout(words, false),
+                  Forecast_Aspects_Layout(words, true), Forecast_Distances_Layout(words, true)};
+  for (TGridPageLayout& page : c.grid_pages) page.header = Forecast_Header(words, page.job_title).print;
+  c.ephemeris_header = Forecast_Header(words, QStringLiteral("ЭФЕМЕРИДЫ ЛУНАРА"));
+  c.ephemeris_page.title = QStringLiteral("Эфемериды планет и точек лунара и радикса");
+  c.ephemeris_page.return_word = QStringLiteral(" лун.");
+  c.ephemeris_page.return_house_word = QStringLiteral("лун.");
+  c.ephemeris_page.offer_stars = false;
+  c.midpoints_header = Forecast_Header(words, QStringLiteral("МИДПОЙНТЫ"));
+  c.midpoints_page.title_start = QStringLiteral("Мидпойнты Лунара - планета (точка):    ");
+  c.midpoints_page.title_limit = 60;
+  c.midpoints_page.title_x = 4.5;
+  c.midpoints_page.cusp_size = 12;
+  // The aspects of each midpoint as the tab shows them.
+  c.midpoints_page.return_mark = QStringLiteral("с");
+  c.lots_header = Forecast_Header(words, QStringLiteral("ЖРЕБИИ"));
+  c.lots_page.title = QStringLiteral("Жребии Лунара и их аспекты");
+  c.formulas_header = Forecast_Header(words, QStringLiteral("ФОРМУЛЫ ЖРЕБИЕВ"));
+  c.strength_header = Forecast_Header(words, QStringLiteral("ВЫРАЖЕННОСТЬ ДОМОВ"));
+  c.strength_page.title = QStringLiteral("Выраженность домов Лунара");
   c.disable_until_found = true;
   c.cancelled_place_stops = true;
   return c;
@@ -48,7 +72,11 @@ bool TZ_LunaForm::Find_Return(double& x, bool& summer) {
   return true;
 }
 
-bool TZ_LunaForm::Write_Report() { return Write_Return_Report(Lunar_Report_Style(), Mainvar7()); }
+bool TZ_LunaForm::Write_Report() {
+  // The rulers of the return's cusps by the sign rulers now in the settings.
+  Set_Return_House_Rulers(Mainvar7());
+  return Write_Return_Report(Lunar_Report_Style(), Mainvar7());
+}
 
 void TZ_LunaForm::Show_Interpreter() {
   TPickerMenuForm* menu = Make_Return_Interpreter_Menu(TReturnKind::Lunar, this);

@@ -5,6 +5,7 @@
 #include "print_prims.h"
 #include "printer.h"
 #include "return_search.h"
+#include "time_angles.h"
 
 namespace {
 
@@ -67,7 +68,18 @@ TPageHeader Cycle_Header(int body, int angle) {
 TPageHeader Solar_Header(const QString& title) {
   return {title, [title] {
             const TMainvar7& v = Mainvar7();
-            Print_Return_Header(v.Person_1, v.Person_3, title);
+            // The return named by its local date and time, with its universal
+            // time (the record's own texts) in the GMT brackets.
+            const TInData& r = v.Person_1;
+            std::string local_date, local_time;
+            Date_To_Text(r.LocalDay, r.LocalMonth, r.LocalYear, r.LocalHour, r.LocalMinute, r.LocalSecond,
+                         local_date, local_time);
+            TReturnHeaderData moment = Return_Header_Data(r);
+            moment.DateText = Q(local_date);
+            moment.TimeText = Q(local_time);
+            moment.DateText2 = Q(r.DateText);
+            moment.TimeText2 = Q(r.TimeText);
+            Print_Return_Header(moment, Return_Header_Data(v.Person_3), title);
           }};
 }
 

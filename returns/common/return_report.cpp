@@ -146,3 +146,11 @@ bool Write_Return_Report(const TReturnReportStyle& s, const TMainvar7& v) {
   QApplication::restoreOverrideCursor();
   return ok;
 }
+
+void Set_Return_House_Rulers(TMainvar7& v) {
+  for (int h = 1; h <= 12; ++h) {
+    const int sign = v.Points_1[static_cast<std::size_t>(kFirstCuspEntry + h - 1)].Sign;
+    v.House_Rulers_1[static_cast<std::size_t>(h)] =
+        sign >= 1 && sign <= 12 ? v.Settings.Sign_Rulers[static_cast<std::size_t>(sign)] : 0;
+  }
+}

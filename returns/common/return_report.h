@@ -45,6 +45,11 @@ std::vector<TReportLookup> Return_House_Lookups(const TReturnReportStyle& style,
 // time between " (" and " GMT) ", place), title.
 std::vector<std::string> Return_Report_Header(const TReturnReportStyle& style, const TMainvar7& v);
 
+// The ruler of each return cusp 1..12 (House_Rulers_1): the point that
+// Sign_Rulers of the settings gives the sign on the cusp; 0 for a cusp
+// without a sign.
+void Set_Return_House_Rulers(TMainvar7& v);
+
 // Writes Texts_File anew: header, the twelve houses, closing. False (after an
 // error box) when the report could not be written or a text file not read.
 bool Write_Return_Report(const TReturnReportStyle& style, const TMainvar7& v);

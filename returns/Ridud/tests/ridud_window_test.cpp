@@ -11,9 +11,14 @@
 #include <QStackedWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "../../../natal/Raziz/tests/raziz_fixture.h"
 #include "crossing.h"
 #include "lunar_chooser.h"
+#include "message_box.h"
+#include "printer.h"
 #include "natal_window.h"
 #include "return_search.h"
 #include "text_codec.h"
@@ -157,6 +162,71 @@ TEST_F(RidudWindowTest, SearchRefinesThePickedReturnAtTheChosenPlace) {
     c->grab().toImage().save(shots + QStringLiteral("/ridud_chooser.png"));
     c->hide();
   }
+}
+
+TEST_F(RidudWindowTest, PrintsUseTheLunarWordsAndTheReportTheRulersNowSet) {
+  auto w = Open();
+  TMainvar7& v = Mainvar7();
+  TRecordingPrinter printer;
+  TMessageRecorder messages;
+  // Nothing prints before a return: the buttons are off and the handlers
+  // do nothing.
+  EXPECT_FALSE(w->Print_Chart->isEnabled());
+  w->Print_Chart_Click();
+  w->Print_Aspect_Page(0);
+  w->Print_Lots_Click();
+  EXPECT_EQ(printer.jobs_begun, 0);
+  w->Choose_Return = [&] {
+    TLun_Vybor_Form* c = w->Chooser();
+    c->SpinEdit1->Set_Text(QStringLiteral("2026"));
+    c->BitBtn2Click();
+    c->Select_Row(3);
+    c->BitBtn1Click();
+    return c->Lunar_Chosen;
+  };
+  w->Choose_Place = [&] { v.Place_Accepted = 1; };
+  w->BitBtn6Click();
+  ASSERT_TRUE(w->Return_Computed);
+  EXPECT_TRUE(w->Print_Chart->isEnabled());
+  struct Print {
+    std::function<void()> click;
+    const char* header;
+    const char* title;
+  } const prints[] = {
+      {[&] { w->Print_Chart_Click(); }, "ОБРАЩЕНИЕ ЛУНЫ", "дома и планеты обращения"},
+      {[&] { w->Print_Aspect_Page(0); }, "АСПЕКТЫ ЛУНАРА", "Аспекты планет и точек лунара"},
+      {[&] { w->Print_Aspect_Page(1); }, "АСПЕКТЫ ЛУНАРА", "Угловые расстояния между планетами"},
+      {[&] { w->Print_Aspect_Page(2); }, "ВЗАИМНЫЕ АСПЕКТЫ", "Взаимные аспекты планет и точек "},
+      {[&] { w->Print_Aspect_Page(3); }, "ВЗАИМНЫЕ АСПЕКТЫ",
+       "По горизонтали - планеты радикса, по вертикали - лунара"},
+      {[&] { w->Print_Ephemeris_Click(); }, "ЭФЕМЕРИДЫ ЛУНАРА", "Эфемериды планет и точек лунара и радикса"},
+      {[&] { w->Print_Midpoints_Click(); }, "МИДПОЙНТЫ", "Мидпойнты Лунара - планета (точка):    Солнце"},
+      {[&] { w->Print_Lots_Click(); }, "ЖРЕБИИ", "Жребии Лунара и их аспекты"},
+      {[&] { w->Print_Formulas_Click(); }, "ФОРМУЛЫ ЖРЕБИЕВ", "Формулы жребиев гороскопа"},
+      {[&] { w->Print_Strength_Click(); }, "ВЫРАЖЕННОСТЬ ДОМОВ", "Выраженность домов Лунара"}};
+  for (const Print& p : prints) {
+    printer.Clear();
+    printer.jobs_begun = printer.jobs_ended = 0;
+    p.click();
+    EXPECT_EQ(printer.jobs_begun, 1) << p.title;
+    EXPECT_EQ(printer.jobs_ended, 1) << p.title;
+    EXPECT_NE(printer.Find_Text(QString::fromUtf8(p.header)), nullptr) << p.title;
+    EXPECT_NE(printer.Find_Text(QString::fromUtf8(p.title)), nullptr) << p.title;
+    // Every page but the chart page names the lunar return on its header.
+    if (std::string(p.header) != "ОБРАЩЕНИЕ ЛУНЫ")
+      EXPECT_NE(printer.Find_Text(QStringLiteral("Лунар на:")), nullptr) << p.title;
+  }
+  EXPECT_TRUE(messages.messages.empty());  // the lunar ephemeris asks no star question
+  // The report sets the cusp rulers by the sign rulers in force now.
+  v.Settings.Sign_Rulers.fill(7);
+  v.House_Rulers_1.fill(0);
+  w->Analysis_Click();
+  for (int h = 1; h <= 12; ++h) EXPECT_EQ(v.House_Rulers_1[h], 7) << h;
+  // Help: the panel 650, no daily Ascendant page.
+  std::vector<int> topics;
+  for (const auto& [button, topic] : w->Page_Help) topics.push_back(topic);
+  std::sort(topics.begin(), topics.end());
+  EXPECT_EQ(topics, (std::vector<int>{320, 650, 680, 680, 680, 680, 690, 700, 720, 850}));
 }
 
 TEST_F(RidudWindowTest, CancelledChoiceOrPlaceLeavesEverythingAsItWas) {

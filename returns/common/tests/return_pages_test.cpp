@@ -8,6 +8,7 @@
 #include "chart_houses.h"
 #include "message_box.h"
 #include "print_prims.h"
+#include "printed_text.h"
 #include "printer.h"
 #include "time_angles.h"
 
@@ -42,11 +43,7 @@ class ReturnPagesTest : public ::testing::Test {
   double Col_X(int k) const { return 2 + 0.55 * (k - 1); }
 
   // The text printed with its corner at (x, y), or null.
-  const TPrintRecord* Text_At(double x, double y) const {
-    for (const TPrintRecord& r : printer.records)
-      if (r.op == TPrintOp::Text && std::fabs(r.x1 - x) < 1e-3 && std::fabs(r.y1 - y) < 1e-3) return &r;
-    return nullptr;
-  }
+  const TPrintRecord* Text_At(double x, double y) const { return printed_text::Text_At(printer, x, y); }
 
   TRecordingPrinter printer;
   TChartPoints ret{}, nat{};

@@ -11,6 +11,7 @@
 #include "daily_ascendant_pages.h"
 #include "message_box.h"
 #include "print_prims.h"
+#include "printed_text.h"
 #include "printer.h"
 #include "qt_test_app.h"
 #include "time_angles.h"
@@ -31,15 +32,8 @@ class ReturnTablePagesTest : public ::testing::Test {
     }
   }
 
-  const TPrintRecord* Text_At(double x, double y) const {
-    for (const TPrintRecord& r : printer.records)
-      if (r.op == TPrintOp::Text && std::fabs(r.x1 - x) < 1e-3 && std::fabs(r.y1 - y) < 1e-3) return &r;
-    return nullptr;
-  }
-  QString Text_Or_Empty(double x, double y) const {
-    const TPrintRecord* r = Text_At(x, y);
-    return r ? r->text : QString();
-  }
+  const TPrintRecord* Text_At(double x, double y) const { return printed_text::Text_At(printer, x, y); }
+  QString Text_Or_Empty(double x, double y) const { return printed_text::Text_Or_Empty(printer, x, y); }
 
   TRecordingPrinter printer;
   TMessageRecorder messages;
@@ -157,6 +151,21 @@ TEST_F(ReturnTablePagesTest, EphemerisColumnsByRowAndTheStarQuestion) {
   lunar.offer_stars = false;
   ASSERT_TRUE(Print_Return_Ephemeris_Page(Cycle_Header(2, 0), lunar, ret, nat, houses, stars));
   EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(ReturnTablePagesTest, SolarHeaderNamesTheReturnsLocalAndUniversalTime) {
+  TMainvar7& v = Mainvar7();
+  v.Person_1.DateText = "14.06.2026";
+  v.Person_1.TimeText = "23:10:00";
+  v.Person_1.DateText2 = "15.06.1990";  // the birth's: never shown for the return
+  v.Person_1.TimeText2 = "09:30:00";
+  v.Person_1.LocalDay = 15, v.Person_1.LocalMonth = 6, v.Person_1.LocalYear = 2026;
+  v.Person_1.LocalHour = 2, v.Person_1.LocalMinute = 10, v.Person_1.LocalSecond = 0;
+  v.Person_1.PlaceName = "Москва";
+  ASSERT_TRUE(Print_Return_Lot_Formulas_Page(Solar_Header(QStringLiteral("ФОРМУЛЫ ЖРЕБИЕВ"))));
+  const TPrintRecord* line = Text_At(1, 1.4);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->text, QStringLiteral("Обращение на 15.06.2026   02:10:00    (14.06.2026   23:10:00  GMT )     Москва"));
 }
 
 TEST_F(ReturnTablePagesTest, DailyAscendantPagesStopAtTheFirstNo) {
