@@ -14,6 +14,7 @@
 #include "message_box.h"
 #include "print_prims.h"
 #include "printer.h"
+#include "return_pages.h"
 #include "time_angles.h"
 
 using namespace chart_pages_detail;
@@ -476,32 +477,6 @@ void Print_Star_Page(const TStarTable& stars) {
   for (double x : {s2, s3, s4, s5, s6}) Rule(1, x, y0 - 0.7, x, yb);
 }
 
-// The grid of the distance and aspect pages.
-struct TGridFrame {
-  double x0 = 1.0, y0 = 3.2, w = 0.55, h = 0.52;
-  double gx = x0 + 1.0, gr = gx + 31 * w, gy = y0 + 0.8, gb = gy + 43 * h + 0.1;
-  double Col(int j) const { return gx + w * (j - 1); }
-  double Row(int i) const { return gy + h * (i - 1); }
-};
-
-// Glyph heads of the 31 columns; glyph heads of rows 1..31 and the
-// numerals of the cusps in rows 32..43 (numeral_dy below the row's top).
-void Grid_Heads(const TGridFrame& f, double numeral_dy) {
-  for (int j = 1; j <= 31; ++j) Glyphs(G(Point_Glyphs[static_cast<std::size_t>(j)]), f.Col(j), f.y0 + 0.2, 12);
-  for (int i = 1; i <= 43; ++i) {
-    const double y = f.Row(i) + 0.05;
-    if (i <= 31)
-      Glyphs(G(Point_Glyphs[static_cast<std::size_t>(i)]), f.x0 + 0.3, y, 12);
-    else
-      Text(To_QString(Cusp_Labels_Print[static_cast<std::size_t>(i - 31)]), f.x0 + 0.2, y + numeral_dy, 10);
-  }
-}
-
-const TChartPoints& Column_Points(int tab) {
-  const TMainvar7& v = Mainvar7();
-  return tab == 1 ? v.Points_2 : tab == 2 ? v.Points_3 : v.Points_1;
-}
-
 // What the rows and columns of the distance and aspect grids are.
 QString Grid_Caption(const TRelationType& type, int tab) {
   if (tab == 1 || tab == 2)
@@ -573,59 +548,56 @@ bool Print_Composite_Ephemeris(const TRelationType& Type) {
   return End_Page();
 }
 
+namespace {
+
+// The distance page (aspects false) or the aspect glyph page of a tab: the
+// grid page of the return programs with the composite's header and
+// caption, the frame from y = 3.2, rows from y = 4.0.
+TGridPageLayout Composite_Grid_Layout(const TRelationType& type, int tab, bool aspects) {
+  const bool mutual = tab == 1 || tab == 2;
+  TGridPageLayout l;
+  l.kind = aspects ? (mutual ? TGridPageKind::Mutual_Aspects : TGridPageKind::Return_Aspects)
+                   : (mutual ? TGridPageKind::Mutual_Distances : TGridPageKind::Return_Distances);
+  l.job_title = aspects ? QStringLiteral("АСПЕКТЫ КОМПОЗИТА") : QStringLiteral("АСПЕКТЫ КОМПОЗИТА - ЦИФРЫ");
+  l.header = [title = l.job_title] { Print_Composite_Header(title); };
+  l.caption = aspects ? Grid_Caption(type, tab) : QStringLiteral("Угловые расстояния. ") + Grid_Caption(type, tab);
+  l.caption_x = aspects ? 4.0 : 1.6;
+  l.caption_y = 2.65;
+  l.caption_size = 11;
+  l.caption_style = Font_Italic;
+  l.top = 3.2;
+  l.bottom = 4.0 + 43 * 0.52 + 0.1;
+  l.heads_y = 3.4;
+  l.first_row = 4.0;
+  l.numeral_dy = aspects ? 0.05 : 0.15;
+  l.frame_width = aspects ? 1 : 2;
+  l.heads_rule_colour = Color_Black;
+  l.first_grid_line = 2;
+  l.closing_rules = true;
+  l.skip_unavailable = true;
+  return l;
+}
+
+const TChartPoints& Column_Points(int tab) {
+  const TMainvar7& v = Mainvar7();
+  return tab == 1 ? v.Points_2 : tab == 2 ? v.Points_3 : v.Points_1;
+}
+
+const TAspectMatrix& Tab_Matrix(int tab) {
+  const TMainvar7& v = Mainvar7();
+  return tab == 1 ? v.Aspects_4 : tab == 2 ? v.Aspects_5 : v.Aspects_1;
+}
+
+}  // namespace
+
 bool Print_Composite_Numbers(const TRelationType& Type, int Tab) {
   TWaitCursor wait;
-  if (!Begin(QStringLiteral("АСПЕКТЫ КОМПОЗИТА - ЦИФРЫ"))) return false;
-  const TGridFrame f;
-  Text(QStringLiteral("Угловые расстояния. ") + Grid_Caption(Type, Tab), f.x0 + 0.6, f.y0 - 0.55, 11, Font_Italic);
-  Rule(2, f.x0, f.y0, f.gr, f.y0);
-  Rule(2, f.x0, f.gb, f.gr, f.gb);
-  Rule(2, f.x0, f.y0, f.x0, f.gb);
-  Rule(2, f.gr, f.y0, f.gr, f.gb);
-  Rule(1, f.x0, f.gy + 0.05, f.gr, f.gy + 0.05);
-  Rule(1, f.gx - 0.2, f.y0, f.gx - 0.2, f.gb);
-  Grid_Heads(f, 0.1);
-  const TChartPoints& rows = Mainvar7().Points_1;
-  const TChartPoints& columns = Column_Points(Tab);
-  for (int i = 1; i <= 43; ++i) {
-    const TChartPoint& r = rows[static_cast<std::size_t>(i - 1)];
-    for (int j = 1; j <= 31; ++j) {
-      const TChartPoint& c = columns[static_cast<std::size_t>(j - 1)];
-      // A point the ephemeris could not give has no distance.
-      if (r.Unavailable || c.Unavailable) continue;
-      double d = std::fabs(r.Longitude - c.Longitude);
-      if (d > 180) d = 360 - d;
-      char field[32];
-      std::snprintf(field, sizeof field, "%5.1f", d);
-      Text(QString::fromLatin1(field), f.Col(j) - 0.1, f.Row(i) + 0.2, 6);
-    }
-  }
-  return End_Page();
+  return Print_Grid_Page(Composite_Grid_Layout(Type, Tab, false), Mainvar7().Points_1, Column_Points(Tab),
+                         Tab_Matrix(Tab), 0, 0, 0);
 }
 
 bool Print_Composite_Aspects(const TRelationType& Type, int Tab) {
   TWaitCursor wait;
-  if (!Begin(QStringLiteral("АСПЕКТЫ КОМПОЗИТА"))) return false;
-  const TMainvar7& v = Mainvar7();
-  const TGridFrame f;
-  Text(Grid_Caption(Type, Tab), f.x0 + 3.0, f.y0 - 0.55, 11, Font_Italic);
-  Rule(1, f.x0, f.y0, f.gr, f.y0);
-  Rule(1, f.x0, f.gb, f.gr, f.gb);
-  Rule(1, f.x0, f.y0, f.x0, f.gb);
-  Rule(1, f.gr, f.y0, f.gr, f.gb);
-  Grid_Heads(f, 0);
-  const TAspectMatrix& m = Tab == 1 ? v.Aspects_4 : Tab == 2 ? v.Aspects_5 : v.Aspects_1;
-  for (int i = 1; i <= 43; ++i) {
-    for (int j = 1; j <= 31; ++j) {
-      const std::uint32_t code = m[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)].AspectIndex;
-      if (code > 180 || Aspect_Glyphs[code] == 0) continue;
-      Glyphs(G(Aspect_Glyphs[code]), f.Col(j), f.Row(i), 15);
-    }
-  }
-  for (int i = 2; i <= 43; ++i) Print_Line(1, Color_Aqua, TPenStyle::Solid, f.x0, f.Row(i) + 0.05, f.gr, f.Row(i) + 0.05);
-  for (int j = 2; j <= 31; ++j) Print_Line(1, Color_Aqua, TPenStyle::Solid, f.Col(j) - 0.1, f.y0, f.Col(j) - 0.1, f.gb);
-  Rule(1, f.x0, f.gy + 0.05, f.gr, f.gy + 0.05);
-  Rule(1, f.gx - 0.1, f.y0, f.gx - 0.1, f.gb);
-  Rule(1, f.x0, f.gb, f.gr, f.gb);
-  return End_Page();
+  return Print_Grid_Page(Composite_Grid_Layout(Type, Tab, true), Mainvar7().Points_1, Column_Points(Tab),
+                         Tab_Matrix(Tab), 0, 0, 0);
 }

@@ -138,13 +138,13 @@ bool Print_Grid_Page(const TGridPageLayout& l, const TChartPoints& return_points
   Text(l.title, l.title_x, l.title_y, 12, Font_Bold | Font_Italic);
   if (!l.caption.isEmpty()) Text(l.caption, l.caption_x, l.caption_y, l.caption_size, l.caption_style);
   // Frame.
-  Rule(2, Color_Black, 1, l.top, 19.05, l.top);
-  Rule(2, Color_Black, 1, l.bottom, 19.05, l.bottom);
-  Rule(2, Color_Black, 1, l.top, 1, l.bottom);
-  Rule(2, Color_Black, 19.05, l.top, 19.05, l.bottom);
+  Rule(l.frame_width, Color_Black, 1, l.top, 19.05, l.top);
+  Rule(l.frame_width, Color_Black, 1, l.bottom, 19.05, l.bottom);
+  Rule(l.frame_width, Color_Black, 1, l.top, 1, l.bottom);
+  Rule(l.frame_width, Color_Black, 19.05, l.top, 19.05, l.bottom);
   if (!aspects) {
-    Rule(1, Color_Blue, 1, l.heads_y + 0.65, 19.05, l.heads_y + 0.65);
-    Rule(1, Color_Blue, 1.8, l.top, 1.8, l.bottom);
+    Rule(1, l.heads_rule_colour, 1, l.heads_y + 0.65, 19.05, l.heads_y + 0.65);
+    Rule(1, l.heads_rule_colour, 1.8, l.top, 1.8, l.bottom);
   }
   // Heads.
   for (int k = 1; k <= 31; ++k) Text(Glyph_Char(Point_Glyphs[k]), Column_X(k), l.heads_y, 12, Font_Regular, Glyph_Font_Name);
@@ -169,6 +169,7 @@ bool Print_Grid_Page(const TGridPageLayout& l, const TChartPoints& return_points
              colour);
       } else {
         if (l.blank_diagonal && k == r) continue;
+        if (l.skip_unavailable && (columns[k - 1].Unavailable || return_points[r - 1].Unavailable)) continue;
         double d = std::fabs(columns[k - 1].Longitude - return_points[r - 1].Longitude);
         if (d > 180) d = 360 - d;
         Text(QString::asprintf("%5.1f", d), Column_X(k) - 0.1, row_y(r) + 0.2, 6);
@@ -176,8 +177,14 @@ bool Print_Grid_Page(const TGridPageLayout& l, const TChartPoints& return_points
     }
   }
   if (aspects) {
-    for (int r = 1; r <= 43; ++r) Rule(1, l.grid_colour, 1, row_y(r) + 0.05, 19.05, row_y(r) + 0.05);
-    for (int k = 1; k <= 31; ++k) Rule(1, l.grid_colour, Column_X(k) - 0.1, l.top, Column_X(k) - 0.1, l.bottom);
+    for (int r = l.first_grid_line; r <= 43; ++r) Rule(1, l.grid_colour, 1, row_y(r) + 0.05, 19.05, row_y(r) + 0.05);
+    for (int k = l.first_grid_line; k <= 31; ++k)
+      Rule(1, l.grid_colour, Column_X(k) - 0.1, l.top, Column_X(k) - 0.1, l.bottom);
+    if (l.closing_rules) {
+      Rule(1, Color_Black, 1, l.heads_y + 0.65, 19.05, l.heads_y + 0.65);
+      Rule(1, Color_Black, Column_X(1) - 0.1, l.top, Column_X(1) - 0.1, l.bottom);
+      Rule(1, Color_Black, 1, l.bottom, 19.05, l.bottom);
+    }
   }
   return End_Return_Page();
 }

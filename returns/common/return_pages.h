@@ -63,6 +63,17 @@ struct TGridPageLayout {
   std::optional<double> numeral_dy;
   // A distance page of one chart leaves a point against itself blank.
   bool blank_diagonal = false;
+  // The frame's width; the colour of the distance page's rules under the
+  // column heads and beside the row heads.
+  int frame_width = 2;
+  TColor heads_rule_colour = Color_Blue;
+  // The aspect page's lines over the cells from row and column 1 (2: none
+  // along the heads), and black rules drawn over them under the column
+  // heads, beside the row heads and along the bottom.
+  int first_grid_line = 1;
+  bool closing_rules = false;
+  // A distance to a point the ephemeris could not give is left blank.
+  bool skip_unavailable = false;
 };
 
 // The layouts of the shared pages.
