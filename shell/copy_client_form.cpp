@@ -387,12 +387,11 @@ void TZCopyClientForm::Ok_Click() {
         break;
       }
       // Created only when no file of that name exists; nothing is waited for.
-      QFile file(path);
-      if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        Show_Error(QStringLiteral("   Не удается создать архив ") + path + QStringLiteral("   \n") + file.errorString());
+      std::string error;
+      if (!Write_New_File(To_Utf8(path), "", &error)) {
+        Show_Error(QStringLiteral("   Не удается создать архив ") + path + QStringLiteral("   \n") + To_QString(error));
         break;
       }
-      file.close();
       Refresh_File_Lists();
       break;
     }

@@ -23,6 +23,7 @@
 #include "person_line.h"
 #include "process.h"
 #include "registry.h"
+#include "test_files.h"
 #include "text_codec.h"
 #include "time_angles.h"
 
@@ -39,16 +40,8 @@ inline std::string Person_Line(const TInData& p) {
   return line;
 }
 
-inline void Write_Bytes(const std::string& path, const std::string& bytes) {
-  Make_Folders(QFileInfo(QString::fromStdString(path)).absolutePath().toStdString());
-  ASSERT_TRUE(Write_File_Atomic(path, bytes));
-}
-
-inline std::string Read_Bytes(const std::string& path) {
-  std::string bytes;
-  Read_File_Bytes(path, bytes);
-  return bytes;
-}
+using test_files::Read_Bytes;
+using test_files::Write_Bytes;
 
 // One keyed record: header with the keys, then the body lines, then '@'.
 inline std::string Record(const TTextKeys& keys, const std::string& body_utf8) {

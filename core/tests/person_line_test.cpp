@@ -4,11 +4,11 @@
 #include <swephexp.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "files.h"
 #include "notifier.h"
 #include "text_codec.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -62,7 +62,7 @@ class PersonFileTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
   std::string Dir() const { return dir_.string() + "/"; }
   void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    test_files::Write_Bytes((dir_ / name).string(), bytes);
   }
   fs::path dir_;
 };
@@ -424,8 +424,8 @@ TEST_F(PersonFileTest, ReadPersonFromClientFile) {
   EXPECT_EQ(p.PersonName, "before");
 
   recorder.Clear();
-  Write("client.DAT", Standard_Line("") + "\r\n");  // the name in another case
   fs::remove(dir_ / "Client.dat");
+  Write("client.DAT", Standard_Line("") + "\r\n");  // the name in another case
   EXPECT_FALSE(Read_Person(Dir(), p));
   EXPECT_TRUE(recorder.Contains("номер дня"));
   EXPECT_EQ(p.PersonName, "before");

@@ -5,11 +5,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "files.h"
 #include "notifier.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -111,7 +111,7 @@ class SettingsFolderTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    test_files::Write_Bytes((dir_ / name).string(), bytes);
   }
   fs::path dir_;
 };

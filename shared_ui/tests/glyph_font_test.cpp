@@ -20,6 +20,7 @@
 #include "mainvar7.h"
 #include "message_box.h"
 #include "text_codec.h"
+#include "test_files.h"
 
 namespace {
 
@@ -102,9 +103,7 @@ TEST_F(InstallGlyphFontTest, MissingOrBrokenFileIsReportedAndTheProgramGoesOn) {
     SCOPED_TRACE(broken ? "broken file" : "missing file");
     messages_.Clear();
     if (broken) {
-      QFile f(dir_.filePath("Sigilla3.ttf"));
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write("not a font");
+      test_files::Write_Bytes(dir_.filePath("Sigilla3.ttf"), "not a font");
     }
     Install_Glyph_Font();
     ASSERT_EQ(messages_.messages.size(), 1u);
@@ -275,10 +274,7 @@ class HelpTopicTest : public ::testing::Test {
   }
   void TearDown() override { Reset_Mainvar7(); }
   void Put_Page(const QString& relative) {
-    QDir().mkpath(QFileInfo(dir_.filePath(relative)).path());
-    QFile f(dir_.filePath(relative));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<html></html>");
+    test_files::Write_Bytes(dir_.filePath(relative), "<html></html>");
   }
 
   QTemporaryDir dir_;

@@ -4,12 +4,12 @@
 
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "files.h"
 #include "keyed_text.h"
 #include "message_box.h"
+#include "test_files.h"
 
 namespace {
 
@@ -19,11 +19,7 @@ std::string Read(const std::string& path) {
   return bytes;
 }
 
-void Write(const std::string& path, const std::string& bytes) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
+void Write(const std::string& path, const std::string& bytes) { test_files::Write_Bytes(path, bytes); }
 
 const std::string H1 = "*   1   0   0   0   0   0   0\r\n";  // keys 1,0,0,0,0,0,0
 const std::string H2 = "*   2   0   0   0   0   0   0\r\n";

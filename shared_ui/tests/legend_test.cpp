@@ -16,6 +16,7 @@
 #include "message_box.h"
 #include "print_prims.h"
 #include "printer.h"
+#include "test_files.h"
 
 namespace {
 
@@ -222,10 +223,7 @@ TEST_F(LegendForm, PrinterThatCannotStartPrintsNothing) {
 
 TEST_F(LegendForm, HelpOpensItsTopic) {
   QTemporaryDir dir;
-  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Help")));
-  QFile page(dir.path() + QStringLiteral("/Help/780.html"));
-  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-  page.close();
+  test_files::Write_Bytes(dir.path() + QStringLiteral("/Help/780.html"), "");
   Mainvar7().Main_Dir = dir.path().toStdString() + "/";
   THelpRecorder help;
   TOboznachForm form;

@@ -23,6 +23,7 @@
 #include "print_prims.h"
 #include "settings_dialog.h"
 #include "settings_file.h"
+#include "test_files.h"
 
 namespace {
 
@@ -395,11 +396,7 @@ TEST_F(SettingsDialog, MissingFileIsNamedAndTheShippedValuesShown) {
 
 TEST_F(SettingsDialog, HelpFollowsThePage) {
   const QString help_dir = dir.path() + QStringLiteral("/Help");
-  ASSERT_TRUE(QDir().mkpath(help_dir));
-  for (int topic : Settings_Page_Topics) {
-    QFile f(help_dir + QStringLiteral("/%1.html").arg(topic));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  }
+  for (int topic : Settings_Page_Topics) test_files::Write_Bytes(help_dir + QStringLiteral("/%1.html").arg(topic), "");
   THelpRecorder help;
   Open();
   C().help->click();

@@ -6,12 +6,12 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
 
 #include "files.h"
 #include "keyed_text.h"
 #include "mainvar7.h"
 #include "message_box.h"
+#include "test_files.h"
 #include "text_editor.h"
 
 namespace {
@@ -22,11 +22,7 @@ std::string Read(const std::string& path) {
   return bytes;
 }
 
-void Write(const std::string& path, const std::string& bytes) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
+void Write(const std::string& path, const std::string& bytes) { test_files::Write_Bytes(path, bytes); }
 
 const std::string H1 = "*   1   0   0   0   0   0   0";
 const std::string H2 = "*   2   0   0   0   0   0   0";

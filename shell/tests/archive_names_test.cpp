@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "archive_names.h"
+#include "test_files.h"
 
 namespace {
 
@@ -79,10 +80,8 @@ TEST(ArchiveNames, LoneSurrogatesAreRefused) {
 TEST(ArchiveNames, ListingShowsPlainVisibleFilesInCaseInsensitiveOrder) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  for (const char* name : {"beta", "Alpha", "Гамма", ".Archiv1.123.tmp"}) {
-    QFile f(QDir(dir.path()).filePath(QString::fromUtf8(name)));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  }
+  for (const char* name : {"beta", "Alpha", "Гамма", ".Archiv1.123.tmp"})
+    test_files::Write_Bytes(QDir(dir.path()).filePath(QString::fromUtf8(name)), "");
   QDir(dir.path()).mkdir(QStringLiteral("folder"));
   EXPECT_EQ(List_Archive_Files(dir.path()),
             (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta"), QStringLiteral("Гамма")}));

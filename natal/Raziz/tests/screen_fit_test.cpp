@@ -12,6 +12,7 @@
 #include "raziz_fixture.h"
 #include "raziz_window.h"
 #include "settings_dialog.h"
+#include "files.h"
 
 using namespace raziz_test;
 
@@ -21,11 +22,8 @@ namespace {
 // argument; set before the test application is made.
 const bool kSmallScreen = [] {
   const QString file = QDir::tempPath() + QStringLiteral("/orvalis_screen_1024x768.json");
-  QFile f(file);
-  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    f.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1024, "height": 768, "dpi": 96, "dpr": 1}]})");
-    f.close();
-  }
+  Write_File_Atomic(file.toStdString(),
+                    R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1024, "height": 768, "dpi": 96, "dpr": 1}]})");
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).toUtf8());
   return true;
 }();
