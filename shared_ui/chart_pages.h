@@ -63,6 +63,19 @@ bool Print_Chart_Page(const TChartPoints& Points, const TInData& Data, const TAs
 // Ephemerides of the 43 points and cusps; asks whether to print the star
 // conjunctions (Star_Table_1) on a second page of the same job.
 bool Print_Ephemeris_Page(const TChartPoints& Points);
+
+// How a page of star conjunctions differs between the programs.
+struct TStarTableStyle {
+  // The star, its constellation, magnitude class and rulers in the glyph
+  // font as well (else "Arial").
+  bool glyph_texts = false;
+  // The frame closes just under the last row's text, at the headers' rule
+  // when there is no row (else one row below the last).
+  bool close_under_rows = false;
+};
+// The body of a page of star conjunctions under Caption: the rows 1..20 of
+// Stars whose first text (the point's name) is filled, in a ruled table.
+void Print_Star_Table(const TStarTable& Stars, const QString& Caption, const TStarTableStyle& Style = {});
 // The cosmogram statistics of Info_Texts (the caller runs Compute_Chart_Info
 // first).
 bool Print_Info_Page();

@@ -15,16 +15,22 @@ namespace {
 void Print_Star_Page(const TMainvar7& state) {
   Printer().New_Page();
   Print_Page_Header(state.Person_1, QStringLiteral("ЭФЕМЕРИДЫ"));
+  Print_Star_Table(state.Star_Table_1, QStringLiteral("Соединения планет и точек гороскопа со звездами"));
+}
+
+}  // namespace
+
+void Print_Star_Table(const TStarTable& Stars, const QString& Caption, const TStarTableStyle& Style) {
   const auto filled = [&](int row) {
-    const std::string& first = state.Star_Table_1[row][1];
+    const std::string& first = Stars[row][1];
     return !first.empty() && first != " ";
   };
   int n = 0;
   for (int row = 1; row <= 20; ++row) {
     if (filled(row)) ++n;
   }
-  Text(QStringLiteral("Соединения планет и точек гороскопа со звездами"), 5, 2.9, 12, Font_Italic);
-  const double bottom = 4.5 + 0.45 * (n + 1);
+  Text(Caption, 5, 2.9, 12, Font_Italic);
+  const double bottom = !Style.close_under_rows ? 4.5 + 0.45 * (n + 1) : n > 0 ? 4.8 + 0.45 * n : 4.5;
   for (double y : {3.8, 4.5, bottom}) Rule(4, 1, y, 19.5, y);
   Text(QStringLiteral("Планета"), 1.7, 4.0, 10);
   Text(QStringLiteral("Эф. планеты"), 4.0, 4.0, 8);
@@ -33,24 +39,23 @@ void Print_Star_Page(const TMainvar7& state) {
   Text(QStringLiteral("Созвездие"), 12.5, 4.0, 8);
   Text(QStringLiteral("Зв.в."), 15.2, 4.0, 8);
   Text(QStringLiteral("Проводники"), 16.8, 4.0, 8);
+  const QString font = Style.glyph_texts ? Glyph_Font_Name : QStringLiteral("Arial");
   for (int l = 1; l <= n; ++l) {
-    const TStarRow& row = state.Star_Table_1[l];
+    const TStarRow& row = Stars[l];
     const double y = 4.8 + 0.45 * (l - 1);
-    Text(QString::fromStdString(row[1]), 1.2, y, 9);
-    Glyphs(QString::fromStdString(row[2]), 3.9, y, 10);
-    Glyphs(QString::fromStdString(row[3]), 6.0, y, 10);
-    Text(QString::fromStdString(row[4]), 8.1, y, 10);
-    Text(QString::fromStdString(row[5]), 11.6, y, 10);
-    Text(QString::fromStdString(row[6]), 15.4, y, 10);
-    Text(QString::fromStdString(row[7]), 16.1, y, 10);
+    Text(To_QString(row[1]), 1.2, y, 9);
+    Glyphs(To_QString(row[2]), 3.9, y, 10);
+    Glyphs(To_QString(row[3]), 6.0, y, 10);
+    Text(To_QString(row[4]), 8.1, y, 10, Font_Regular, font);
+    Text(To_QString(row[5]), 11.6, y, 10, Font_Regular, font);
+    Text(To_QString(row[6]), 15.4, y, 10, Font_Regular, font);
+    Text(To_QString(row[7]), 16.1, y, 10, Font_Regular, font);
   }
   Rule(4, 1, 3.8, 1, bottom);
   Rule(4, 3.8, 3.8, 3.8, bottom);
   for (double x : {5.9, 8.0, 11.5, 15.0, 16.0}) Rule(1, x, 3.8, x, bottom);
   Rule(4, 19.5, 3.8, 19.5, bottom);
 }
-
-}  // namespace
 
 bool Print_Ephemeris_Page(const TChartPoints& Points) {
   const TMainvar7& state = Mainvar7();

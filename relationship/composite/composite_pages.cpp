@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <tuple>
 
+#include "chart_pages.h"
 #include "chart_pages_detail.h"
 #include "chart_wheel.h"
 #include "composite_wheel.h"
@@ -446,35 +447,7 @@ QString House_Text(int house) {
 void Print_Star_Page(const TStarTable& stars) {
   Printer().New_Page();
   Print_Composite_Header(QStringLiteral("ЗВЕЗДЫ КОМПОЗИТА"));
-  const auto filled = [&](int r) {
-    const std::string& first = stars[static_cast<std::size_t>(r)][1];
-    return !first.empty() && first != " ";
-  };
-  int n = 0;
-  for (int r = 1; r <= 20; ++r)
-    if (filled(r)) ++n;
-  // The frame closes under the last row's text (at the headers' rule when
-  // there is none).
-  const double x0 = 1.0, y0 = 4.5, yb = n > 0 ? y0 + 0.3 + 0.45 * n : y0;
-  const double s1 = x0 + 2.8, s2 = s1 + 2.1, s3 = s2 + 2.1, s4 = s3 + 3.5, s5 = s4 + 3.5, s6 = s5 + 1.0,
-               s7 = s6 + 3.5;
-  Text(QStringLiteral("Соединения планет и точек композита со звездами"), x0 + 4.0, y0 - 1.6, 12, Font_Italic);
-  for (double y : {y0 - 0.7, y0, yb}) Rule(4, x0, y, s7, y);
-  Text(QStringLiteral("Планета"), x0 + 0.7, y0 - 0.5, 10);
-  const std::pair<double, const char*> heads[] = {{s1 + 0.2, "Эф. планеты"}, {s2 + 0.2, "Эф. звезды"},
-                                                  {s3 + 1.2, "Звезда"},      {s4 + 1.0, "Созвездие"},
-                                                  {s5 + 0.2, "Зв.в."},       {s6 + 0.8, "Проводники"}};
-  for (const auto& [x, head] : heads) Text(To_QString(head), x, y0 - 0.5, 8);
-  const double text_x[] = {s1 + 0.1, s2 + 0.1, s3 + 0.1, s4 + 0.1, s5 + 0.4, s6 + 0.1};
-  for (int j = 1; j <= n; ++j) {
-    const TStarRow& row = stars[static_cast<std::size_t>(j)];
-    const double y = y0 + 0.3 + 0.45 * (j - 1);
-    Text(To_QString(row[1]), x0 + 0.2, y, 9);
-    for (int t = 2; t <= 7; ++t)
-      Glyphs(To_QString(row[static_cast<std::size_t>(t)]), text_x[t - 2], y, 10);
-  }
-  for (double x : {x0, s1, s7}) Rule(4, x, y0 - 0.7, x, yb);
-  for (double x : {s2, s3, s4, s5, s6}) Rule(1, x, y0 - 0.7, x, yb);
+  Print_Star_Table(stars, QStringLiteral("Соединения планет и точек композита со звездами"), {true, true});
 }
 
 // What the rows and columns of the distance and aspect grids are.
