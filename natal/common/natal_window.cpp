@@ -421,15 +421,7 @@ void TNatalMainWindow::Build_Pages() {
     h->addWidget(DrawGrid9, 1);
     ListBox1 = new QListWidget(tab);
     ListBox1->setFixedWidth(195);
-    static const char* names[31] = {
-        "  Солнце",  "  Луна",     "  Меркурий",         "  Венера",             "  Марс",
-        "  Юпитер",  "  Сатурн",   "  Уран",             "  Нептун",             "  Плутон",
-        "  Хирон",   "  Прозерпина", "  Сев. Лунный узел", "  Южный Лунный узел", "  Белая Луна",
-        "  Черная Луна", "  Колесо Фортуны", "  Крест Судьбы", "  Церера",         "  Паллада",
-        "  Юнона",   "  Веста",    "  Купидон",          "  Гадес",              "  Зевс",
-        "  Кронос",  "  Аполлон",  "  Адметос",          "  Вулкан",             "  Посейдон",
-        "  Vertex"};
-    for (const char* n : names) ListBox1->addItem(QString::fromUtf8(n));
+    for (const char* n : Midpoint_List_Names) ListBox1->addItem(QString::fromUtf8(n));
     // A click (also on the item already chosen) and a move with the keys
     // both choose the point.
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
@@ -798,25 +790,15 @@ void TNatalMainWindow::ListBox1Click() {
   DrawGrid9->Redraw();
 }
 
-namespace {
-// The orb with one decimal, cut to four characters; a sum of tenths that
-// lands a hair below zero shows as "0.0", not "-0.0".
-QString Orb_Text(double orb) {
-  QString text = QString::number(orb, 'f', 1);
-  if (text == QStringLiteral("-0.0")) text = QStringLiteral("0.0");
-  return text.left(4);
-}
-}  // namespace
-
 void TNatalMainWindow::SpinButton1UpClick() {
   Midpoint_Page_Orb += 0.1;
-  Midpoint_Orb_Text = Orb_Text(Midpoint_Page_Orb);
+  Midpoint_Orb_Text = Orb_Display_Text(Midpoint_Page_Orb);
   Label8->setText(Midpoint_Orb_Text);
 }
 
 void TNatalMainWindow::SpinButton1DownClick() {
   Midpoint_Page_Orb -= 0.1;
-  Midpoint_Orb_Text = Orb_Text(Midpoint_Page_Orb);
+  Midpoint_Orb_Text = Orb_Display_Text(Midpoint_Page_Orb);
   Label8->setText(Midpoint_Orb_Text);
 }
 

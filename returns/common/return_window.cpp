@@ -176,15 +176,7 @@ void TReturnWindow::Build() {
     row->addWidget(Minor_Grids[0], 1);
     Midpoint_List = new QListWidget(tab);
     Midpoint_List->setFixedWidth(190);
-    static const char* const names[31] = {
-        "  Солнце",      "  Луна",           "  Меркурий",         "  Венера",            "  Марс",
-        "  Юпитер",      "  Сатурн",         "  Уран",             "  Нептун",            "  Плутон",
-        "  Хирон",       "  Прозерпина",     "  Сев. Лунный узел", "  Южный Лунный узел", "  Белая Луна",
-        "  Черная Луна", "  Колесо Фортуны", "  Крест Судьбы",     "  Церера",            "  Паллада",
-        "  Юнона",       "  Веста",          "  Купидон",          "  Гадес",             "  Зевс",
-        "  Кронос",      "  Аполлон",        "  Адметос",          "  Вулкан",            "  Посейдон",
-        "  Vertex"};
-    for (const char* n : names) Midpoint_List->addItem(QString::fromUtf8(n));
+    for (const char* n : Midpoint_List_Names) Midpoint_List->addItem(QString::fromUtf8(n));
     connect(Midpoint_List, &QListWidget::itemClicked, this, [this] { Midpoint_List_Click(); });
     connect(Midpoint_List, &QListWidget::currentRowChanged, this, [this] { Midpoint_List_Click(); });
     row->addWidget(Midpoint_List);
@@ -477,16 +469,6 @@ void TReturnWindow::Print_Strength_Click() {
   });
 }
 
-namespace {
-// The orb with one decimal, cut to four characters; a sum of tenths that
-// lands a hair below zero shows as "0.0", not "-0.0".
-QString Orb_Text(double orb) {
-  QString text = QString::number(orb, 'f', 1);
-  if (text == QStringLiteral("-0.0")) text = QStringLiteral("0.0");
-  return text.left(4);
-}
-}  // namespace
-
 void TReturnWindow::Midpoint_List_Click() {
   Midpoint_Orb_Label->setText(Midpoint_Grid_Orb_Text);
   if (Midpoint_List->currentRow() >= 0) Midpoint_Point = Midpoint_List->currentRow() + 1;
@@ -495,13 +477,13 @@ void TReturnWindow::Midpoint_List_Click() {
 
 void TReturnWindow::Midpoint_Orb_Up() {
   Midpoint_Grid_Orb += 0.1;
-  Midpoint_Grid_Orb_Text = Orb_Text(Midpoint_Grid_Orb);
+  Midpoint_Grid_Orb_Text = Orb_Display_Text(Midpoint_Grid_Orb);
   Midpoint_Orb_Label->setText(Midpoint_Grid_Orb_Text);
 }
 
 void TReturnWindow::Midpoint_Orb_Down() {
   Midpoint_Grid_Orb -= 0.1;
-  Midpoint_Grid_Orb_Text = Orb_Text(Midpoint_Grid_Orb);
+  Midpoint_Grid_Orb_Text = Orb_Display_Text(Midpoint_Grid_Orb);
   Midpoint_Orb_Label->setText(Midpoint_Grid_Orb_Text);
 }
 

@@ -337,3 +337,18 @@ TCellContent Natal_Cell(TNatalGrid grid, int col, int row, const TGridChart& v, 
   }
   return {};
 }
+
+const std::array<const char*, 31> Midpoint_List_Names = {
+    "  Солнце",      "  Луна",           "  Меркурий",         "  Венера",            "  Марс",
+    "  Юпитер",      "  Сатурн",         "  Уран",             "  Нептун",            "  Плутон",
+    "  Хирон",       "  Прозерпина",     "  Сев. Лунный узел", "  Южный Лунный узел", "  Белая Луна",
+    "  Черная Луна", "  Колесо Фортуны", "  Крест Судьбы",     "  Церера",            "  Паллада",
+    "  Юнона",       "  Веста",          "  Купидон",          "  Гадес",             "  Зевс",
+    "  Кронос",      "  Аполлон",        "  Адметос",          "  Вулкан",            "  Посейдон",
+    "  Vertex"};
+
+QString Orb_Display_Text(double orb) {
+  QString text = QString::number(orb, 'f', 1);
+  if (text == QStringLiteral("-0.0")) text = QStringLiteral("0.0");
+  return text.left(4);
+}

@@ -49,6 +49,13 @@ struct TGridChart {
 // Chart 1 of the program's state.
 TGridChart Grid_Chart_1(const TMainvar7& v);
 
+// The entries of the list that chooses the midpoint point, points 1..31
+// ("  Солнце" .. "  Vertex").
+extern const std::array<const char*, 31> Midpoint_List_Names;
+// The midpoint orb as its label shows it: one decimal, cut to four
+// characters; a sum of tenths a hair below zero shows as "0.0".
+QString Orb_Display_Text(double orb);
+
 // The content of cell (col, row) of a grid of one chart.
 TCellContent Natal_Cell(TNatalGrid grid, int col, int row, const TGridChart& chart, const TNatalGridState& s);
 // The same for chart 1 of the program's state.
