@@ -46,12 +46,12 @@ void Read_Shell_Folders(TMainvar7& v) {
   v.Edit_File = v.Sys_Dir + "ReEditR.tmp";
 }
 
-bool Start_Program_Session(TMainvar7& v, TClientFile client) {
+bool Start_Program_Session(TMainvar7& v, TClientFile client, TSummerHour summer) {
   Read_Shell_Folders(v);
   Set_Ephemeris_Path(v.Sys_Dir);
   Install_Glyph_Font();
   if (client == TClientFile::Keep) return true;
-  if (client == TClientFile::Read) return Read_Person(v.Sys_Dir, v.Person_1);
+  if (client == TClientFile::Read) return Read_Person(v.Sys_Dir, v.Person_1, summer);
   const std::string path = Join_Path(v.Sys_Dir, "Client.dat");
   std::string error;
   if (Write_File_Atomic(path, "", &error)) return true;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "mainvar7.h"
+#include "person_line.h"
 
 // Main_Dir and Sys_Dir from the shell's registry values rMainDir and rSysDir
 // (with a trailing separator) where they exist and are not empty; otherwise
@@ -35,8 +36,11 @@ enum class TClientFile {
 // shell's folders (Read_Shell_Folders), the ephemeris path in the system
 // folder, the glyph font, then Client.dat as `client` says. True when the
 // person was read (Read), the file emptied (Empty) or left alone (Keep);
-// otherwise the notifier or a message box has said why.
-bool Start_Program_Session(TMainvar7& v, TClientFile client = TClientFile::Read);
+// otherwise the notifier or a message box has said why. `summer` says whether
+// the person's summer hour is added to the local time (a few programs read
+// the person without it).
+bool Start_Program_Session(TMainvar7& v, TClientFile client = TClientFile::Read,
+                           TSummerHour summer = TSummerHour::Added);
 
 // The core's notices shown as message boxes of their kind.
 void Install_Message_Box_Notifier();

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -20,6 +19,7 @@
 
 #include "chart.h"
 #include "chart_pages.h"
+#include "chart_window_frame.h"
 #include "chart_wheel.h"
 #include "dialog_frame.h"
 #include "draw_grid.h"
@@ -43,19 +43,6 @@
 namespace {
 
 QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QPushButton* Button(const QString& caption, QWidget* parent, const QString& hint = QString()) {
-  auto* b = new QPushButton(caption, parent);
-  b->setAutoDefault(false);
-  if (!hint.isEmpty()) b->setToolTip(hint);
-  return b;
-}
-
-void Colour_Text(QPushButton* b, Qt::GlobalColor colour) {
-  QPalette p = b->palette();
-  p.setColor(QPalette::ButtonText, colour);
-  b->setPalette(p);
-}
 
 // The range of each input, in the order of the six fields.
 constexpr int kFieldMin[6] = {1, 1, kTransitFirstYear, 0, 0, 0};
@@ -96,7 +83,7 @@ QWidget* TZ_TransitChartForm::Build_Panel() {
   grid->setColumnStretch(2, 4);
   grid->setColumnStretch(0, 3);
   grid->setColumnStretch(1, 3);
-  BitBtn8 = Button(QStringLiteral("Город"), input, QStringLiteral("Выбор города для расчета транзитов"));
+  BitBtn8 = Panel_Button(QStringLiteral("Город"), input, QStringLiteral("Выбор города для расчета транзитов"));
   grid->addWidget(BitBtn8, 4, 0, 1, 3);
   Label7 = new QLabel(QStringLiteral("Город     "), input);
   Label7->setWordWrap(true);
@@ -111,8 +98,8 @@ QWidget* TZ_TransitChartForm::Build_Panel() {
   sv->addWidget(Winter);
   sv->addWidget(Summer);
   grid->addWidget(season, 6, 0, 1, 3);
-  BitBtn6 = Button(QStringLiteral("Рассчитать..."), input, QStringLiteral("Рассчитать текущий гороскоп"));
-  Colour_Text(BitBtn6, Qt::red);
+  BitBtn6 = Panel_Button(QStringLiteral("Рассчитать..."), input, QStringLiteral("Рассчитать текущий гороскоп"));
+  Colour_Button_Text(BitBtn6, Qt::red);
   grid->addWidget(BitBtn6, 7, 0, 1, 3);
   v->addWidget(input);
 
@@ -130,8 +117,8 @@ QWidget* TZ_TransitChartForm::Build_Panel() {
   }
   RadioGroup2->button(0)->setChecked(true);
   auto* arrows = new QHBoxLayout;
-  BitBtn19 = Button(QStringLiteral("◄"), shift, QStringLiteral("Уменьшение времени"));
-  BitBtn18 = Button(QStringLiteral("►"), shift, QStringLiteral("Увеличение времени"));
+  BitBtn19 = Panel_Button(QStringLiteral("◄"), shift, QStringLiteral("Уменьшение времени"));
+  BitBtn18 = Panel_Button(QStringLiteral("►"), shift, QStringLiteral("Увеличение времени"));
   for (QPushButton* b : {BitBtn19, BitBtn18}) b->setFixedWidth(40);
   auto* label = new QLabel(QStringLiteral("Сдвиг"), shift);
   label->setAlignment(Qt::AlignCenter);
@@ -142,15 +129,15 @@ QWidget* TZ_TransitChartForm::Build_Panel() {
   v->addWidget(shift);
 
   // Pages and prints.
-  BitBtn4 = Button(QStringLiteral("Карты"), panel);
-  BitBtn39 = Button(QStringLiteral("Печать"), panel);
-  BitBtn12 = Button(QStringLiteral("Эфемериды"), panel);
-  BitBtn3 = Button(QStringLiteral("Аспекты"), panel);
-  BitBtn5 = Button(QStringLiteral("Печать"), panel);
-  BitBtn11 = Button(QStringLiteral("Настройка"), panel);
-  Colour_Text(BitBtn11, Qt::blue);
-  BitBtn2 = Button(QStringLiteral(" Помощь"), panel);
-  BitBtn1 = Button(QStringLiteral("  Выход"), panel);
+  BitBtn4 = Panel_Button(QStringLiteral("Карты"), panel);
+  BitBtn39 = Panel_Button(QStringLiteral("Печать"), panel);
+  BitBtn12 = Panel_Button(QStringLiteral("Эфемериды"), panel);
+  BitBtn3 = Panel_Button(QStringLiteral("Аспекты"), panel);
+  BitBtn5 = Panel_Button(QStringLiteral("Печать"), panel);
+  BitBtn11 = Panel_Button(QStringLiteral("Настройка"), panel);
+  Colour_Button_Text(BitBtn11, Qt::blue);
+  BitBtn2 = Panel_Button(QStringLiteral(" Помощь"), panel);
+  BitBtn1 = Panel_Button(QStringLiteral("  Выход"), panel);
   auto* karts = new QHBoxLayout;
   karts->addWidget(BitBtn4);
   karts->addWidget(BitBtn39);
@@ -175,20 +162,7 @@ void TZ_TransitChartForm::Build() {
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(13);
   setFont(font);
-  auto* central = new QWidget(this);
-  auto* row = new QHBoxLayout(central);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  Notebook1 = new QStackedWidget(central);
-  row->addWidget(Notebook1, 1);
-  auto* scroll = new QScrollArea(central);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidgetResizable(true);
-  scroll->setFixedWidth(192);
-  scroll->setWidget(Build_Panel());
-  row->addWidget(scroll);
-  setCentralWidget(central);
+  Notebook1 = Install_Notebook_And_Panel(this, Build_Panel(), 192);
 
   // Page 0: the wheels.
   TabbedNotebook2 = new QTabWidget(Notebook1);
@@ -214,8 +188,8 @@ void TZ_TransitChartForm::Build() {
   DrawGrid4 = new TDrawGrid(eph);
   ev->addWidget(DrawGrid4, 2);
   auto* eph_buttons = new QHBoxLayout;
-  BitBtn15 = Button(QStringLiteral("  Печать"), eph);
-  BitBtn10 = Button(QStringLiteral("  Помощь"), eph);
+  BitBtn15 = Panel_Button(QStringLiteral("  Печать"), eph);
+  BitBtn10 = Panel_Button(QStringLiteral("  Помощь"), eph);
   eph_buttons->addStretch(1);
   eph_buttons->addWidget(BitBtn15);
   eph_buttons->addWidget(BitBtn10);
@@ -231,17 +205,9 @@ void TZ_TransitChartForm::Build() {
                                QStringLiteral("По горизонтали и вертикали - планеты транзитов"),
                                QStringLiteral("По горизонтали  - планеты радикса,  по вертикали - транзитов"),
                                QStringLiteral("По горизонтали - планеты радикса, по вертикали - транзитов")};
-  for (int i = 0; i < 4; ++i) {
-    auto* page = new QWidget(TabbedNotebook1);
-    auto* pv = new QVBoxLayout(page);
-    pv->setContentsMargins(2, 2, 2, 2);
-    auto* caption = new QLabel(captions[i], page);
-    caption->setAlignment(Qt::AlignCenter);
-    pv->addWidget(caption);
-    Aspect_Grids[static_cast<std::size_t>(i)] = new TDrawGrid(page);
-    pv->addWidget(Aspect_Grids[static_cast<std::size_t>(i)], 1);
-    TabbedNotebook1->addTab(page, aspect_tabs[i]);
-  }
+  for (int i = 0; i < 4; ++i)
+    TabbedNotebook1->addTab(Caption_Grid_Page(Aspect_Grids[static_cast<std::size_t>(i)], captions[i], TabbedNotebook1),
+                            aspect_tabs[i]);
   Notebook1->addWidget(TabbedNotebook1);
 
   // What each grid shows, from the slots as they stand.

@@ -1,0 +1,204 @@
+// The overlay window on a temporary main folder: start-up without an
+// overlay, the solar year and its date steps, the refusals of the panel,
+// the three wheels and their orientations, the grids before and after the
+// first overlay; screenshots at two screen sizes.
+#include "overlay_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include "draw_grid.h"
+#include "natal_window.h"
+#include "overlay_grids.h"
+#include "overlay_wheel.h"
+#include "program_fixture.h"
+#include "settings_file.h"
+#include "time_angles.h"
+
+namespace {
+
+using namespace program_test;
+
+class OverlayWindowTest : public TProgramFolderTest {
+ protected:
+  OverlayWindowTest() : TProgramFolderTest({"TEXTS"}, {"Set_super.dat"}) {}
+
+  std::unique_ptr<TZ_Superpos_Form> Open() {
+    auto w = std::make_unique<TZ_Superpos_Form>();
+    w->resize(1024, 740);
+    w->show();
+    QApplication::processEvents();
+    return w;
+  }
+
+  static QString Date(const std::array<QLineEdit*, 3>& e) {
+    return e[0]->text() + "." + e[1]->text() + "." + e[2]->text();
+  }
+
+  static bool Blank(const QImage& image) {
+    for (int y = 0; y < image.height(); y += 7)
+      for (int x = 0; x < image.width(); x += 7)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+    return true;
+  }
+};
+
+TEST_F(OverlayWindowTest, StartsWithTheNatalChartAndNothingElse) {
+  auto w = Open();
+  const TMainvar7& v = Mainvar7();
+  ASSERT_TRUE(w->Person_Ready());
+  // Read without the summer hour: 08:30 UT in zone 3 is 11:30.
+  EXPECT_EQ(v.Person_1.LocalHour, 11);
+  EXPECT_GT(v.Points_1[0].Longitude, 80.0);
+  EXPECT_FALSE(w->Year().Charts_Computed);
+  EXPECT_FALSE(w->BitBtn18->isEnabled());
+  EXPECT_FALSE(w->BitBtn19->isEnabled());
+  EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("  Наложения.   Иванова Анна")));
+  EXPECT_EQ(w->PageControl1->currentIndex(), 1);
+  // Views wait for an overlay: empty wheels, grids with heads only.
+  for (int tab = 0; tab < 3; ++tab) {
+    w->Draw_Wheel(tab);
+    EXPECT_TRUE(Blank(w->Images[static_cast<std::size_t>(tab)]->Bitmap())) << tab;
+  }
+  EXPECT_TRUE(Overlay_Ephemeris_Cell(2, 1, v, w->Year().Charts_Computed).texts.empty());
+  EXPECT_FALSE(Overlay_Ephemeris_Cell(0, 1, v, w->Year().Charts_Computed).texts.empty());
+  // A step before the first overlay does nothing.
+  w->BitBtn18Click();
+  EXPECT_TRUE(messages_->messages.empty());
+}
+
+TEST_F(OverlayWindowTest, SolarYearStepsAndTheirEnd) {
+  auto w = Open();
+  w->SpinEdit3->Set_Text(QStringLiteral("2026"));
+  w->BitBtn5Click();
+  ASSERT_TRUE(w->Year().Charts_Computed);
+  const TMainvar7& v = Mainvar7();
+  EXPECT_EQ(v.Person_2.LocalYear, 2026);
+  EXPECT_EQ(Date(w->Edit_Solar), Date(w->Edit_Forecast));
+  EXPECT_TRUE(w->BitBtn18->isEnabled());
+  EXPECT_FALSE(Blank(w->Images[1]->Bitmap()));
+  const double profected_sun = v.Points_4[0].Longitude;
+  // 30-day steps forwards until the year's end refuses one.
+  w->RadioGroup1->button(4)->click();
+  int steps = 0;
+  while (messages_->messages.empty() && steps < 20) {
+    w->BitBtn18Click();
+    ++steps;
+  }
+  EXPECT_EQ(steps, 13);  // 12 steps of 30 days fit in 365 days, the 13th does not
+  ASSERT_EQ(messages_->messages.size(), 1u);
+  EXPECT_EQ(messages_->messages[0].text, QStringLiteral("  Новая дата прогноза выходит за пределы этого солярного года  "));
+  // Twelve steps of 30 days: the profected Sun moved on by 360 days' worth
+  // of thirty degrees a year.
+  EXPECT_NEAR(Norm_Angle(v.Points_4[0].Longitude - profected_sun), 30.0 * 360.0 / 365.25, 1e-6);
+  const QString last = Date(w->Edit_Forecast);
+  // The refused step changed nothing; a 1-day step back is accepted.
+  EXPECT_EQ(Date(w->Edit_Forecast), last);
+  w->RadioGroup1->button(0)->click();
+  w->BitBtn19Click();
+  EXPECT_NE(Date(w->Edit_Forecast), last);
+  EXPECT_EQ(messages_->messages.size(), 1u);
+}
+
+TEST_F(OverlayWindowTest, RefusalsOfThePanel) {
+  auto w = Open();
+  const struct {
+    const char* year;
+    int house_system;
+    const char* message_part;
+  } cases[] = {
+      {"20x6", 0, "Год соляра"},
+      {"1899", 0, "от 1900 до 2050"},
+      {"1985", 0, "раньше года рождения"},
+      {"2026", 9, "неравнодомных"},
+  };
+  for (const auto& c : cases) {
+    messages_->Clear();
+    Mainvar7().Settings.House_System = c.house_system;
+    w->SpinEdit3->Set_Text(QString::fromUtf8(c.year));
+    w->BitBtn5Click();
+    ASSERT_EQ(messages_->messages.size(), 1u) << c.year;
+    EXPECT_TRUE(messages_->messages[0].text.contains(QString::fromUtf8(c.message_part)))
+        << messages_->messages[0].text.toStdString();
+    EXPECT_FALSE(w->Year().Charts_Computed) << c.year;
+    EXPECT_FALSE(w->BitBtn18->isEnabled());
+  }
+}
+
+TEST_F(OverlayWindowTest, ThreeWheelsAndTheirOrientations) {
+  auto w = Open();
+  w->SpinEdit3->Set_Text(QStringLiteral("2026"));
+  w->BitBtn5Click();
+  ASSERT_TRUE(w->Year().Charts_Computed);
+  std::array<QImage, 3> wheels;
+  for (int tab = 0; tab < 3; ++tab) {
+    w->PageControl1->setCurrentIndex(tab);
+    QApplication::processEvents();
+    wheels[static_cast<std::size_t>(tab)] = w->Images[static_cast<std::size_t>(tab)]->Bitmap();
+    EXPECT_FALSE(Blank(wheels[static_cast<std::size_t>(tab)])) << tab;
+  }
+  EXPECT_NE(wheels[0], wheels[1]);
+  EXPECT_NE(wheels[1], wheels[2]);
+  // Each orientation draws its own wheel.
+  std::array<QImage, 4> styles;
+  for (int style = 0; style < 4; ++style) {
+    Mainvar7().Settings.Chart_Style = style;
+    w->Draw_Wheel(1);
+    styles[static_cast<std::size_t>(style)] = w->Images[1]->Bitmap();
+  }
+  for (int a = 0; a < 4; ++a)
+    for (int b = a + 1; b < 4; ++b) EXPECT_NE(styles[static_cast<std::size_t>(a)], styles[static_cast<std::size_t>(b)]) << a << b;
+  // The grids' bodies show the overlay now.
+  EXPECT_FALSE(Overlay_Ephemeris_Cell(2, 1, Mainvar7(), true).texts.empty());
+}
+
+TEST(OverlayWheel, AnglesRadiiAndGlyphSizes) {
+  // The solar Ascendant at 100: orientation 0 puts it on the left (180),
+  // counterclockwise; 1 on the right (0), clockwise; 2 and 3 put 0 Aries on
+  // the left and on the right.
+  const struct {
+    int style;
+    double lon, angle;
+  } angles[] = {{0, 100, 180}, {0, 130, 150}, {1, 100, 0}, {1, 130, 30},
+                {2, 0, 180},   {2, 30, 150},  {3, 130, 130}, {3, 0, 0}};
+  for (const auto& c : angles) EXPECT_DOUBLE_EQ(Overlay_Angle(c.style, c.lon, 100.0), c.angle) << c.style;
+  // 800 x 600: the radii of the rings.
+  const double ks[6] = {0.15, 0.44, 0.6, 0.76, 0.92, 0.99};
+  const int radii[6] = {45, 132, 180, 228, 276, 297};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Overlay_Radius(600, ks[i]), radii[i]) << ks[i];
+  const struct {
+    int screen, size;
+  } glyphs[] = {{800, 15}, {1000, 15}, {1050, 13}, {1100, 13}, {1280, 15}};
+  for (const auto& g : glyphs) EXPECT_EQ(Overlay_Glyph_Size(g.screen), g.size) << g.screen;
+}
+
+TEST_F(OverlayWindowTest, Screenshots) {
+  auto w = Open();
+  w->SpinEdit3->Set_Text(QStringLiteral("2026"));
+  w->BitBtn5Click();
+  ASSERT_TRUE(w->Year().Charts_Computed);
+  const QString shots = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+  for (const QSize size : {QSize(1024, 740), QSize(1280, 990)}) {
+    w->resize(size);
+    QApplication::processEvents();
+    for (int page = 0; page < 5; ++page) {
+      if (page < 3) {
+        w->Notebook1->setCurrentIndex(0);
+        w->PageControl1->setCurrentIndex(page);
+      } else {
+        w->Notebook1->setCurrentIndex(page - 2);
+      }
+      QApplication::processEvents();
+      const QImage image = w->grab().toImage();
+      EXPECT_EQ(image.size(), w->size());
+      if (!shots.isEmpty()) image.save(shots + QStringLiteral("/overlay_%1_%2.png").arg(size.width()).arg(page));
+    }
+  }
+}
+
+}  // namespace
