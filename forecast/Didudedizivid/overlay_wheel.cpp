@@ -73,6 +73,14 @@ double Overlay_Angle(int Chart_Style, double L, double A) {
 
 bool Overlay_Clockwise(int Chart_Style) { return Chart_Style == 1 || Chart_Style == 3; }
 
+bool Place_Overlay_Glyph(bool OuterFirst, int Inner, int Outer, double A, TGlyphSlotTable& Table,
+                         double& Angle, int& Radius) {
+  Angle = A;
+  Radius = (Inner + Outer) / 2;
+  return OuterFirst ? Find_Slot_From_Outer(Inner, Outer, kSectors, A, 2, Table, Angle, Radius)
+                    : Find_Slot_From_Inner(Inner, Outer, kSectors, A, 2, Table, Angle, Radius);
+}
+
 int Overlay_Radius(int H, double k) {
   const double cy = std::nearbyint(H / 2.0);
   return static_cast<int>(std::nearbyint(cy * k));
@@ -153,14 +161,9 @@ void Draw_Overlay_Wheel(TCanvas& Canvas, int Width, int Height, const TOverlayPr
       const double a = V(pts[p - 1].Longitude);
       Canvas.pen = TPen{ring.colour, 1, TPenStyle::Solid};
       Canvas_Polar_Dot(cx, cy, ring.dot_radius, 3, a, ring.colour, Canvas);
-      // A glyph that finds no free slot stands at its own angle, in the
-      // middle of its band.
       double sa = a;
-      int sr = (ring.band_inner + ring.band_outer) / 2;
-      if (ring.outer_first)
-        Find_Slot_From_Outer(ring.band_inner, ring.band_outer, kSectors, a, 2, table, sa, sr);
-      else
-        Find_Slot_From_Inner(ring.band_inner, ring.band_outer, kSectors, a, 2, table, sa, sr);
+      int sr = 0;
+      Place_Overlay_Glyph(ring.outer_first, ring.band_inner, ring.band_outer, a, table, sa, sr);
       Canvas_Point_Glyph(pts, cx, cy, sr, sa, p, Canvas, GlyphSize, ring.colour, 1);
       if (inner) {
         Canvas_Polar_Line(cx, cy, r60 - 6, a, r60 + 6, a, 1, Color_Red, TPenStyle::Solid, Canvas);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "canvas.h"
+#include "glyph_slots.h"
 #include "mainvar7.h"
 
 enum class TOverlayMethod { Profections = 0, Progressions = 1, Transits = 2 };
@@ -44,6 +45,13 @@ bool Overlay_Clockwise(int Chart_Style);
 // Radius of ring edge k (a fraction of half the height) on a canvas of
 // height H: cy x k rounded half to even.
 int Overlay_Radius(int H, double k);
+
+// Where the glyph of a point at wheel angle A goes in a band Inner..Outer of
+// 60 sectors with two slots each: a free slot of its sector or of the next,
+// tried from the outer slot when OuterFirst, else from the inner one; when
+// both sectors are full, its own angle in the middle of the band (false).
+bool Place_Overlay_Glyph(bool OuterFirst, int Inner, int Outer, double A, TGlyphSlotTable& Table,
+                         double& Angle, int& Radius);
 
 // Draws the wheel on Canvas (Width x Height). With Computed false the
 // canvas is only cleared. Settings: orientation, shown points, degree switch.

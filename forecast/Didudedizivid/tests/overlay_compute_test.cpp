@@ -350,6 +350,26 @@ TEST_F(OverlayTest, RefusalsChangeNothing) {
   EXPECT_EQ(v.Points_5[0].Longitude, progressed_sun);
 }
 
+TEST_F(OverlayTest, ProgressedMomentCarriesPastMidnight) {
+  // Born 23:30 UT in London: an offset of some hours moves the progressed
+  // moment into the next calendar day.
+  TMainvar7& v = Mainvar7();
+  v.Person_1 = Person_At(10, 1, 1980, 23, 30, 0, chart_test::Place(0, 7, false, 51, 30, true), false);
+  ASSERT_TRUE(Compute_Solar_Return(v, year, 2000, error)) << error;
+  year.Forecast_Day = 20, year.Forecast_Month = 7, year.Forecast_Year = 2000;
+  ASSERT_TRUE(Compute_Superposition(v, year, error)) << error;
+  const double natal_jd = swe_julday(1980, 1, 10, 23.5, SE_GREG_CAL);
+  const double days = (swe_julday(2000, 7, 20, 23.5, SE_GREG_CAL) - natal_jd) / 365.25;
+  ASSERT_GT(days - std::floor(days), 0.5 / 24);  // hours enough to pass midnight
+  int y, m, d;
+  double h;
+  swe_revjul(natal_jd + days, SE_GREG_CAL, &y, &m, &d, &h);
+  EXPECT_EQ((std::array{v.Person_5.UtDay, v.Person_5.UtMonth, v.Person_5.UtYear}), (std::array{d, m, y}));
+  EXPECT_EQ(d, 10 + static_cast<int>(days) + 1);
+  EXPECT_EQ(v.Person_5.UtHour, static_cast<int>(h));
+  EXPECT_EQ(v.Person_5.UtSecond, 0);
+}
+
 TEST_F(OverlayTest, BirthYearWestOfGreenwichHasNoNegativeProgression) {
   // Born 02:00 local in zone -5 (07:00 UT): on the birth date the natal
   // clock time taken as UT lies five hours before the birth.

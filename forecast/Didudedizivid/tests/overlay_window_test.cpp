@@ -177,6 +177,48 @@ TEST(OverlayWheel, AnglesRadiiAndGlyphSizes) {
   for (const auto& g : glyphs) EXPECT_EQ(Overlay_Glyph_Size(g.screen), g.size) << g.screen;
 }
 
+TEST(OverlayWheel, CrowdedGlyphsTakeSlotsThenTheirOwnAngle) {
+  // Five points at one angle in the inner band 55..122: the outer slot and
+  // the inner slot of their sector, the two of the next sector, then the
+  // point's own angle in the middle of the band.
+  TGlyphSlotTable table = New_Glyph_Slot_Table(60, 2);
+  const struct {
+    bool placed;
+    double angle;
+    int radius;
+  } inner[] = {{true, 9.0, 105}, {true, 9.0, 72}, {true, 15.0, 105}, {true, 15.0, 72}, {false, 10.0, 88}};
+  for (const auto& want : inner) {
+    double angle = -1;
+    int radius = -1;
+    EXPECT_EQ(Place_Overlay_Glyph(true, 55, 122, 10.0, table, angle, radius), want.placed);
+    EXPECT_NEAR(angle, want.angle, 1e-9);
+    EXPECT_EQ(radius, want.radius);
+  }
+  // The outer rings fill their slots from the inner edge.
+  TGlyphSlotTable ring = New_Glyph_Slot_Table(60, 2);
+  double angle = -1;
+  int radius = -1;
+  ASSERT_TRUE(Place_Overlay_Glyph(false, 231, 263, 359.99, ring, angle, radius));
+  EXPECT_NEAR(angle, 3.0, 1e-9);  // the nudge carries 359.99 past 360 into the first sector
+  EXPECT_EQ(radius, 239);
+}
+
+TEST(OverlayGrids, TransitColumnLeavesLotsVertexAndCuspsEmpty) {
+  TMainvar7 v;
+  for (auto* points : {&v.Points_1, &v.Points_2, &v.Points_3, &v.Points_4, &v.Points_5, &v.Points_6})
+    for (auto& p : *points) p.Longitude = 123.0;
+  for (const int row : {1, 16, 19, 30})
+    EXPECT_FALSE(Overlay_Ephemeris_Cell(7, row, v, true).texts.empty()) << row;
+  for (const int row : {17, 18, 31, 32, 43}) {
+    EXPECT_TRUE(Overlay_Ephemeris_Cell(7, row, v, true).texts.empty()) << row;
+    EXPECT_FALSE(Overlay_Ephemeris_Cell(6, row, v, true).texts.empty()) << row;
+  }
+  // The retrograde mark: on the natal column, not on the directed one.
+  v.Points_1[4].Speed = v.Points_3[4].Speed = -0.1;
+  EXPECT_EQ(Overlay_Ephemeris_Cell(2, 5, v, true).texts.size(), 2u);
+  EXPECT_EQ(Overlay_Ephemeris_Cell(4, 5, v, true).texts.size(), 1u);
+}
+
 TEST_F(OverlayWindowTest, Screenshots) {
   auto w = Open();
   w->SpinEdit3->Set_Text(QStringLiteral("2026"));
