@@ -5,7 +5,6 @@
 // window's image sizes.
 #include <benchmark/benchmark.h>
 
-#include <QFontDatabase>
 #include <QImage>
 
 #include "chart_test_support.h"
@@ -19,12 +18,7 @@
 namespace {
 
 TOverlayYear Prepare() {
-  static const bool done = [] {
-    Set_Ephemeris_Path(ORVALIS_EPHE_DIR);
-    QFontDatabase::addApplicationFont(QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf"));
-    return true;
-  }();
-  (void)done;
+  Load_Ephemeris_And_Glyph_Font();
   Reset_Mainvar7();
   TMainvar7& v = Mainvar7();
   v.Settings = Default_Settings("Set_super.dat");

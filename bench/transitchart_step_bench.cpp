@@ -4,7 +4,6 @@
 // each wheel the step shows at a window's image size (target below 5 ms).
 #include <benchmark/benchmark.h>
 
-#include <QFontDatabase>
 #include <QImage>
 
 #include "chart.h"
@@ -21,12 +20,7 @@ namespace {
 // The natal chart of the known person in slot 2 and a first transit chart
 // at Novosibirsk in slot 1, with the shipped settings.
 void Prepare() {
-  static const bool done = [] {
-    Set_Ephemeris_Path(ORVALIS_EPHE_DIR);
-    QFontDatabase::addApplicationFont(QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf"));
-    return true;
-  }();
-  (void)done;
+  Load_Ephemeris_And_Glyph_Font();
   Reset_Mainvar7();
   TMainvar7& v = Mainvar7();
   v.Settings = Default_Settings("Set_trancha.dat");

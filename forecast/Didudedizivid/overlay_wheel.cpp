@@ -9,9 +9,6 @@
 
 namespace {
 
-const char* const kNumerals[13] = {"",    "I",    "II", "III", "IV", "V",  "VI",
-                                   "VII", "VIII", "IX", "X",   "XI", "XII"};
-
 // Ring colours (Windows colour values).
 constexpr TColor kZodiacColor = 15461589;
 constexpr TColor kNatalColor = 15663103;
@@ -20,6 +17,12 @@ constexpr TColor kDirectedColor = 14414071;
 constexpr TColor kInnerColor = 15990526;
 
 constexpr int kSectors = 60;
+
+// The house numeral without the blanks that align it in the grids.
+QString Numeral(int k) {
+  const std::string_view n = Cusp_Labels[static_cast<std::size_t>(k)];
+  return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())).trimmed();
+}
 
 void Disc(TCanvas& canvas, int cx, int cy, int r, TColor colour) {
   canvas.brush = TBrush{colour, TBrushStyle::Solid};
@@ -149,7 +152,7 @@ void Draw_Overlay_Wheel(TCanvas& Canvas, int Width, int Height, const TOverlayPr
         const double a = V((*ring.cusps)[k]);
         const int width = (k == 1 || k == 4 || k == 7 || k == 10) ? 2 : 1;
         Canvas_Polar_Line(cx, cy, ring.cusp_from, a, ring.cusp_to, a, width, Color_Black, TPenStyle::Solid, Canvas);
-        Canvas_Polar_Text(cx, cy, ring.label_radius, offset(a, ring.d1), QString::fromLatin1(kNumerals[k]),
+        Canvas_Polar_Text(cx, cy, ring.label_radius, offset(a, ring.d1), Numeral(k),
                           label_font, Canvas, 1);
         Canvas_Polar_Text(cx, cy, ring.label_radius, offset(a, ring.d2),
                           QString::number(pts[kVertexEntry + k].SignDeg1), label_font, Canvas, 1);
