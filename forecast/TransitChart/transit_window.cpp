@@ -43,6 +43,12 @@
 namespace {
 
 QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+// A fixed-column field as shown: without the blanks that fill its column.
+QString F(std::string_view s) {
+  QString t = U(s);
+  while (t.endsWith(u' ')) t.chop(1);
+  return t;
+}
 
 // The range of each input, in the order of the six fields.
 constexpr int kFieldMin[6] = {1, 1, kTransitFirstYear, 0, 0, 0};
@@ -283,7 +289,7 @@ void TZ_TransitChartForm::FormActivate() {
   v.Settings_File = v.Sys_Dir + "Set_trancha.dat";
   Read_Settings(v.Settings_File, v.Settings);
   Wheel_Glyph_Size = 15;
-  Status_Panels[0]->setText(QStringLiteral("  Имя:  ") + U(v.Person_1.PersonName));
+  Status_Panels[0]->setText(QStringLiteral("  Имя:  ") + F(v.Person_1.PersonName));
   Status_Panels[1]->setText(QStringLiteral(" Архив:  ") + U(v.Archive_Name));
   Status_Panels[2]->setText(QStringLiteral(" Дома:  ") + House_System_Name(v.Settings.House_System));
   {
@@ -304,8 +310,8 @@ void TZ_TransitChartForm::FormActivate() {
   computed_ = false;
   Label7->setText(QStringLiteral("Город не выбран"));
   const TInData& n = v.Person_2;
-  setWindowTitle(QStringLiteral("   Транзитная карта   ") + U(n.PersonName) + QStringLiteral("   ") + U(n.PlaceName) +
-                 QStringLiteral("   ") + U(n.DateText) + QStringLiteral("  ") + U(n.TimeText));
+  setWindowTitle(QStringLiteral("   Транзитная карта   ") + F(n.PersonName) + QStringLiteral("   ") + F(n.PlaceName) +
+                 QStringLiteral("   ") + F(n.DateText) + QStringLiteral("  ") + F(n.TimeText));
   View_State = 1;
   Draw_Wheel(TabbedNotebook2->currentIndex());
 }
@@ -350,11 +356,14 @@ void TZ_TransitChartForm::BitBtn8Click() {
   TInData record = v.Person_1;
   record.LocalDay = m.Day, record.LocalMonth = m.Month, record.LocalYear = m.Year;
   record.LocalHour = m.Hour, record.LocalMinute = m.Minute, record.LocalSecond = m.Second;
-  Day_To_Date_Text(Local_Day_Number(m), record.DateText, record.TimeText);
+  // The texts straight from the six values: through a day number the
+  // truncating calendar would show 23:10:05 as 23:10:04.
+  record.DateText = Moment_Date_Text(m);
+  record.TimeText = Moment_Time_Text(m);
   if (!Choose_Place || !Choose_Place(record)) return;
   v.Person_1 = record;
   City_Chosen = true;
-  Label7->setText(U(v.Person_1.PlaceName));
+  Label7->setText(F(v.Person_1.PlaceName));
 }
 
 void TZ_TransitChartForm::BitBtn6Click() {
@@ -384,7 +393,7 @@ void TZ_TransitChartForm::BitBtn6Click() {
   v.Person_1 = record;
   Compute_Transit_Chart(v);
   computed_ = true;
-  Label7->setText(U(v.Person_1.PlaceName));
+  Label7->setText(F(v.Person_1.PlaceName));
   Notebook1->setCurrentIndex(Page_Karts);
   {
     const QSignalBlocker block(TabbedNotebook2);
