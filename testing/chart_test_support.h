@@ -18,6 +18,16 @@ inline double Arc_Diff(double a, double b) {
   return d > 180.0 ? 360.0 - d : d;
 }
 
+// Ecliptic longitude of a body (SE_SUN ...) by the ephemeris library at a
+// UT day number, with the data files of the build.
+inline double Swe_Longitude(int body, double day_number) {
+  double xx[6] = {};
+  char err[AS_MAXCH] = {};
+  swe_set_ephe_path(const_cast<char*>(ORVALIS_EPHE_DIR));
+  swe_calc_ut(day_number + 2415020.0, body, SEFLG_SPEED, xx, err);
+  return xx[0];
+}
+
 // A place text for whole degrees and minutes.
 inline std::string Place(int lon_deg, int lon_min, bool east, int lat_deg, int lat_min,
                          bool north) {

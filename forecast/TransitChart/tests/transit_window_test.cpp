@@ -28,6 +28,7 @@
 namespace {
 
 using chart_test::Arc_Diff;
+using chart_test::Swe_Longitude;
 
 class TransitWindowTest : public program_test::TProgramFolderTest {
  protected:
@@ -91,13 +92,6 @@ class TransitWindowTest : public program_test::TProgramFolderTest {
     QString all;
     for (const auto& t : c.texts) all += t.text;
     return all;
-  }
-  static double Swe_Longitude(int body, double day_number) {
-    double xx[6] = {};
-    char err[256] = {};
-    swe_set_ephe_path(const_cast<char*>(ORVALIS_EPHE_DIR));
-    swe_calc_ut(day_number + 2415020.0, body, SEFLG_SPEED, xx, err);
-    return xx[0];
   }
 
   std::unique_ptr<THelpRecorder> help_;
