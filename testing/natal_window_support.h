@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "chart_test_support.h"
 #include "natal_window.h"
 #include "printer.h"
 
@@ -22,15 +23,8 @@ std::unique_ptr<TWindow> Open_Window() {
   return w;
 }
 
-// The ecliptic longitude of a body (SE_SUN ..) by the ephemeris library at a
-// day number of the system (days from 1900-01-00.5).
-inline double Swe_Longitude(int body, double day_number) {
-  double xx[6] = {};
-  char err[256] = {};
-  swe_set_ephe_path(const_cast<char*>(ORVALIS_EPHE_DIR));
-  swe_calc_ut(day_number + 2415020.0, body, SEFLG_SPEED, xx, err);
-  return xx[0];
-}
+// The ecliptic longitude of a body by the ephemeris library.
+using chart_test::Swe_Longitude;
 
 // The nine print buttons in the order of the window: chart, aspects,
 // numbers, ephemeris, midpoints, lots, formulas, strength, information.
