@@ -1,13 +1,13 @@
 // The printed chart page of the transits inside the natal wheel.
-#include <QApplication>
-
 #include "chart_pages.h"
 #include "chart_wheel.h"
 #include "glyph_slots.h"
 #include "print_prims.h"
 #include "printer.h"
+#include "return_pages.h"
 #include "time_angles.h"
 #include "transit_pages.h"
+#include "wait_cursor.h"
 
 namespace {
 
@@ -50,15 +50,10 @@ void Black_Style(int code, TPenStyle& style) {
 bool Print_Transit_Chart_Page(const TChartPoints& transit, const TChartPoints& natal, const TInData& transit_record,
                               const TInData& natal_record, const TCusps& transit_cusps, const TCusps& natal_cusps,
                               const TAspectMatrix& cross, const TChartSettings& s) {
-  TMainvar7& v = Mainvar7();
+  const TMainvar7& v = Mainvar7();
   const QString title = QStringLiteral("ТРАНЗИТНАЯ КАРТА + РАДИКС");
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  if (!Printer().Begin_Doc(title)) {
-    QApplication::restoreOverrideCursor();
-    return false;
-  }
-  Get_Printer_Scale(v.Page_Width_Cm, v.Page_Height_Cm, v.Dots_Per_Cm_X, v.Dots_Per_Cm_Y);
-  Print_Transit_Header(transit_record, natal_record, title);
+  TWaitCursor wait;
+  if (!Begin_Return_Page({title, [&] { Print_Transit_Header(transit_record, natal_record, title); }})) return false;
 
   const double w = v.Page_Width_Cm;
   const double cx = w / 2, cy = w / 2 + 1.3;
@@ -242,7 +237,5 @@ bool Print_Transit_Chart_Page(const TChartPoints& transit, const TChartPoints& n
       Text(U(Lon_To_Zodiac_Long_Text(natal_cusps[static_cast<std::size_t>(g)])), x7 + 3.0, y, 9, Font_Regular,
            Glyph_Font_Name);
   }
-  const bool ok = Printer().End_Doc();
-  QApplication::restoreOverrideCursor();
-  return ok;
+  return End_Return_Page();
 }

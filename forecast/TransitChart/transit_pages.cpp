@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "forecast_pages.h"
 #include "message_box.h"
 #include "print_prims.h"
 #include "printer.h"
 #include "return_pages.h"
+#include "return_table_pages.h"
 #include "time_angles.h"
+#include "wait_cursor.h"
 
 namespace {
 
@@ -28,62 +31,13 @@ QString Format(const char* fmt, double value) {
   return QString::fromLatin1(buf);
 }
 
-// One print job under the transit header.
-class TTransitJob {
- public:
-  explicit TTransitJob(const QString& title) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    begun_ = Printer().Begin_Doc(title);
-    if (!begun_) return;
-    TMainvar7& v = Mainvar7();
-    Get_Printer_Scale(v.Page_Width_Cm, v.Page_Height_Cm, v.Dots_Per_Cm_X, v.Dots_Per_Cm_Y);
-    Print_Transit_Header(v.Person_1, v.Person_2, title);
-  }
-  ~TTransitJob() { QApplication::restoreOverrideCursor(); }
-  TTransitJob(const TTransitJob&) = delete;
-  TTransitJob& operator=(const TTransitJob&) = delete;
-  bool Begun() const { return begun_; }
-  bool End() { return Printer().End_Doc(); }
-
- private:
-  bool begun_ = false;
-};
-
-bool Print_Star_Page() {
-  const TStarTable& stars = Mainvar7().Star_Table_1;
-  TTransitJob job(QStringLiteral("ЭФЕМЕРИДЫ ТРАНЗИТОВ"));
-  if (!job.Begun()) return false;
-  Text(QStringLiteral("Соединения транзитных планет и точек  со звездами"), 4.8, 1.8, 11, Font_Bold | Font_Italic);
-  int n = 0;
-  for (int r = 1; r <= 20 && r <= kStarRows; ++r)
-    if (!stars[r][1].empty() && stars[r][1] != " ") ++n;
-  const double top = 3.6, bottom = top + 0.5 * (n + 1);
-  for (double y : {2.4, top, bottom}) Rule(2, 1.0, y, 19.5, y);
-  for (double x : {1.0, 4.5, 6.5, 8.5, 11.5, 15.0, 16.0, 19.5}) Rule(1, x, 2.4, x, bottom);
-  Text(QStringLiteral("Планета"), 2.2, 2.9, 9);
-  Text(QStringLiteral("Эфемерида"), 4.6, 2.7, 9);
-  Text(QStringLiteral("планеты"), 4.8, 3.1, 9);
-  Text(QStringLiteral("Эфемерида"), 6.6, 2.7, 9);
-  Text(QStringLiteral("звезды"), 6.9, 3.1, 9);
-  Text(QStringLiteral("Звезда"), 9.3, 2.9, 9);
-  Text(QStringLiteral("Созвездие"), 12.3, 2.9, 9);
-  Text(QStringLiteral("Зв."), 15.25, 2.7, 9);
-  Text(QStringLiteral("вел."), 15.2, 3.1, 9);
-  Text(QStringLiteral("Проводники"), 16.6, 2.7, 9);
-  Text(QStringLiteral("влияния"), 16.7, 3.1, 9);
-  // The filled rows come first in the table; the count is of those.
-  for (int r = 1; r <= n; ++r) {
-    const TStarRow& row = stars[r];
-    const double y = 3.9 + 0.5 * (r - 1);
-    Text(U(row[1]), 1.2, y, 10);
-    Text(U(row[2]), 4.7, y, 10, Font_Regular, Glyph_Font_Name);
-    Text(U(row[3]), 6.7, y, 10, Font_Regular, Glyph_Font_Name);
-    Text(U(row[4]), 8.6, y, 10);
-    Text(U(row[5]), 11.6, y, 10);
-    Text(U(row[6]), 15.35, y, 10);
-    Text(U(row[7]), 16.1, y, 10);
-  }
-  return job.End();
+// The header of a transit page: the job's title and the transit header
+// of Person_1 against Person_2.
+TPageHeader Transit_Header(const QString& title) {
+  return {title, [title] {
+            const TMainvar7& v = Mainvar7();
+            Print_Transit_Header(v.Person_1, v.Person_2, title);
+          }};
 }
 
 }  // namespace
@@ -101,9 +55,10 @@ void Print_Transit_Header(const TInData& transit, const TInData& natal, const QS
 
 bool Print_Transit_Ephemeris_Page(const TChartPoints& transit, const TChartPoints& natal) {
   const THouseNumbers& natal_houses = Mainvar7().Return_Natal_Houses;
+  const TPageHeader header = Transit_Header(QStringLiteral("ЭФЕМЕРИДЫ ТРАНЗИТОВ"));
   {
-    TTransitJob job(QStringLiteral("ЭФЕМЕРИДЫ ТРАНЗИТОВ"));
-    if (!job.Begun()) return false;
+    TWaitCursor wait;
+    if (!Begin_Return_Page(header)) return false;
     Text(QStringLiteral("Эфемериды планет и точек транзитов и радикса"), 4.9, 2.2, 11, Font_Bold | Font_Italic);
     for (double y : {2.8, 4.0, 26.0}) Rule(2, 1.4, y, 19.1, y);
     for (double x : {1.4, 4.9, 6.0, 8.4, 9.8, 11.0, 12.0, 12.1, 14.5, 15.9, 17.1, 18.1, 19.1}) Rule(1, x, 2.8, x, 26.0);
@@ -144,48 +99,30 @@ bool Print_Transit_Ephemeris_Page(const TChartPoints& transit, const TChartPoint
       if (!transit[e].Unavailable && natal_houses[e] > 0)
         Text(QString::asprintf("%2d", natal_houses[e]), 18.4, y, 10);
     }
-    if (!job.End()) return false;
+    if (!End_Return_Page()) return false;
   }
   if (!Ask_Yes_No(QStringLiteral("  Эфемериды неподвижных звезд печатать?  "))) return true;
-  return Print_Star_Page();
+  return Print_Return_Stars_Page(header, Mainvar7().Star_Table_1,
+                                 QStringLiteral("Соединения транзитных планет и точек  со звездами"), 4.8);
 }
 
 namespace {
 
+// The forecast tables with the transit words, under the transit header.
 TGridPageLayout Transit_Grid_Layout(bool aspects, int mode) {
-  TGridPageLayout l = Grid_Page_Layout(aspects ? (mode == 1 ? TGridPageKind::Mutual_Aspects : TGridPageKind::Return_Aspects)
-                                               : (mode == 1 ? TGridPageKind::Mutual_Distances
-                                                            : TGridPageKind::Return_Distances));
-  l.job_title = aspects ? (mode == 1 ? QStringLiteral("ВЗАИМНЫЕ АСПЕКТЫ") : QStringLiteral("ТРАНЗИТНЫЕ АСПЕКТЫ"))
-                        : (mode == 1 ? QStringLiteral("ВЗАИМНЫЕ АСПЕКТЫ") : QStringLiteral("АСПЕКТЫ ТРАНЗИТОВ"));
-  const QString header = l.job_title;
-  l.header = [header] {
-    const TMainvar7& v = Mainvar7();
-    Print_Transit_Header(v.Person_1, v.Person_2, header);
-  };
-  l.caption = mode == 1 ? QStringLiteral("По горизонтали - планеты радикса, по вертикали - транзитов")
-                        : QStringLiteral("По горизонтали и по вертикали - планеты транзитов");
-  l.caption_size = 11;
-  l.caption_style = Font_Italic;
-  l.title_x = 6.0;
-  if (aspects) {
-    l.title = mode == 1 ? QStringLiteral("Взаимные аспекты планет и точек ")
-                        : QStringLiteral("Аспекты планет и точек транзитов");
-    l.title_y = 1.8;
-    l.caption_x = 4.5, l.caption_y = 2.4;
-    l.top = 3.0, l.heads_y = 3.2, l.first_row = 3.8;
-    l.bottom = 3.8 + 43 * 0.52 + 0.4;
-    l.numeral_dy = 0.05;
-  } else {
-    l.title = QStringLiteral("Угловые расстояния между планетами");
-    l.title_y = 2.3;
-    l.caption_x = mode == 1 ? 4.5 : 5.2, l.caption_y = 2.9;
-    l.top = 3.5, l.heads_y = 3.7, l.first_row = 4.3;
-    l.bottom = 4.3 + 43 * 0.52 + 0.1;
-    l.numeral_dy = 0.1;
-    l.blank_diagonal = mode == 0;
-  }
-  l.grid_colour = Color_Aqua;
+  const bool mutual = mode == 1;
+  TForecastWords words;
+  words.chart_line = QStringLiteral("ТРАНЗИТЫ на:");
+  words.own_title = QStringLiteral("Аспекты планет и точек транзитов");
+  words.own_subtitle = QStringLiteral("По горизонтали и по вертикали - планеты транзитов");
+  words.mutual_subtitle = QStringLiteral("По горизонтали - планеты радикса, по вертикали - транзитов");
+  TGridPageLayout l = aspects ? Forecast_Aspects_Layout(words, mutual) : Forecast_Distances_Layout(words, mutual);
+  l.job_title = mutual    ? QStringLiteral("ВЗАИМНЫЕ АСПЕКТЫ")
+                : aspects ? QStringLiteral("ТРАНЗИТНЫЕ АСПЕКТЫ")
+                          : QStringLiteral("АСПЕКТЫ ТРАНЗИТОВ");
+  l.header = Transit_Header(l.job_title).print;
+  // The cusp numerals of the distance rows stand 0.1 below the row here.
+  if (!aspects) l.numeral_dy = 0.1;
   return l;
 }
 
@@ -193,18 +130,13 @@ TGridPageLayout Transit_Grid_Layout(bool aspects, int mode) {
 
 bool Print_Transit_Aspects_Page(int mode, const TAspectMatrix& cross) {
   const TMainvar7& v = Mainvar7();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = Print_Grid_Page(Transit_Grid_Layout(true, mode), v.Points_1, v.Points_2,
-                                  mode == 1 ? cross : v.Aspects_1, 0, 0, v.Settings.Print_Kind);
-  QApplication::restoreOverrideCursor();
-  return ok;
+  TWaitCursor wait;
+  return Print_Grid_Page(Transit_Grid_Layout(true, mode), v.Points_1, v.Points_2, mode == 1 ? cross : v.Aspects_1, 0,
+                         0, v.Settings.Print_Kind);
 }
 
 bool Print_Transit_Distances_Page(const TChartPoints& transit, const TChartPoints& natal, int mode) {
   const TMainvar7& v = Mainvar7();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = Print_Grid_Page(Transit_Grid_Layout(false, mode), transit, natal, v.Aspects_1, 0, 0,
-                                  v.Settings.Print_Kind);
-  QApplication::restoreOverrideCursor();
-  return ok;
+  TWaitCursor wait;
+  return Print_Grid_Page(Transit_Grid_Layout(false, mode), transit, natal, v.Aspects_1, 0, 0, v.Settings.Print_Kind);
 }

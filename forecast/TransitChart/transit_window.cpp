@@ -38,6 +38,7 @@
 #include "transit_grids.h"
 #include "transit_moment.h"
 #include "transit_pages.h"
+#include "wait_cursor.h"
 #include "window_size.h"
 
 namespace {
@@ -386,7 +387,7 @@ void TZ_TransitChartForm::BitBtn6Click() {
     Show_Error(QStringLiteral(" %1 Транзиты не рассчитаны. ").arg(QString::fromStdString(error)));
     return;
   }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  TWaitCursor wait;
   // The natal chart again, with the settings as they are now.
   Compute_Chart(v.Person_2, v.Settings.House_System, v.Settings, v.Charts[2]);
   v.Summer_Time = summer ? 1 : 0;
@@ -402,7 +403,6 @@ void TZ_TransitChartForm::BitBtn6Click() {
   Draw_Wheel(Tab_Natal_Transit);
   Enable_Chart_Buttons(true);
   Refresh_Grids();
-  QApplication::restoreOverrideCursor();
 }
 
 void TZ_TransitChartForm::BitBtn18Click() { Shift_Transit_Time(true); }

@@ -17,6 +17,7 @@
 #include "printer.h"
 #include "return_pages.h"
 #include "time_angles.h"
+#include "wait_cursor.h"
 
 using namespace chart_pages_detail;
 
@@ -27,23 +28,6 @@ constexpr int kSlots = 2;
 
 const char* const kNumerals[13] = {"",    "I",    "II", "III", "IV", "V",  "VI",
                                    "VII", "VIII", "IX", "X",   "XI", "XII"};
-
-// The hourglass while a page is made; Release gives the normal cursor back
-// early (before a question).
-class TWaitCursor {
- public:
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { Release(); }
-  void Release() {
-    if (held_) QApplication::restoreOverrideCursor();
-    held_ = false;
-  }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-
- private:
-  bool held_ = true;
-};
 
 bool Begin(const QString& title) {
   if (!Printer().Begin_Doc(title)) return false;

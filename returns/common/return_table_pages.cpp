@@ -5,6 +5,7 @@
 #include "message_box.h"
 #include "print_prims.h"
 #include "time_angles.h"
+#include "wait_cursor.h"
 
 namespace {
 
@@ -23,15 +24,6 @@ void Title(const QString& text, double x, double y, int size = 12) { Text(text, 
 void Rule(int width, double x1, double y1, double x2, double y2, TColor colour = Color_Black) {
   Print_Line(width, colour, TPenStyle::Solid, x1, y1, x2, y2);
 }
-
-// The hourglass for the length of one page.
-class TWaitCursor {
- public:
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 constexpr int kMidpointAngles[] = {0, 60, 90, 120, 180};
 
@@ -213,7 +205,8 @@ bool Print_Return_Ephemeris_Page(const TPageHeader& header, const TEphemerisPage
   return Print_Return_Stars_Page(header, stars);
 }
 
-bool Print_Return_Stars_Page(const TPageHeader& header, const TStarTable& stars) {
+bool Print_Return_Stars_Page(const TPageHeader& header, const TStarTable& stars, const QString& title,
+                             double title_x) {
   TWaitCursor wait;
   // The filled rows come first; a row never filled (empty) counts as blank.
   int n = 0;
@@ -221,7 +214,7 @@ bool Print_Return_Stars_Page(const TPageHeader& header, const TStarTable& stars)
     if (!stars[i][1].empty() && stars[i][1] != " ") ++n;
   if (!Begin_Return_Page(header)) return false;
   const double bottom = 3.6 + 0.5 * (n + 1);
-  Title(QStringLiteral("Соединения планет и точек со звездами"), 4.5, 1.8, 11);
+  Title(title, title_x, 1.8, 11);
   for (double y : {2.4, 3.6, bottom}) Rule(2, 1, y, 19.5, y);
   for (double x : {1.0, 4.5, 6.5, 8.5, 11.5, 15.0, 16.0, 19.5}) Rule(1, x, 2.4, x, bottom);
   struct TCaption {

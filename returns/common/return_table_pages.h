@@ -68,5 +68,7 @@ bool Print_Return_Ephemeris_Page(const TPageHeader& header, const TEphemerisPage
                                  const TChartPoints& return_points, const TChartPoints& natal_points,
                                  const THouseNumbers& houses, const TStarTable& stars);
 // The star conjunctions of the return chart (the filled rows among the
-// first 20).
-bool Print_Return_Stars_Page(const TPageHeader& header, const TStarTable& stars);
+// first 20), under a title that another program may word its own way.
+bool Print_Return_Stars_Page(const TPageHeader& header, const TStarTable& stars,
+                             const QString& title = QStringLiteral("Соединения планет и точек со звездами"),
+                             double title_x = 4.5);

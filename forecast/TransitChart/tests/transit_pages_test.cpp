@@ -10,6 +10,7 @@
 #include "chart_fixture.h"
 #include "message_box.h"
 #include "print_prims.h"
+#include "printed_text.h"
 #include "printer.h"
 #include "transit_pages.h"
 
@@ -58,17 +59,9 @@ class TransitPagesTest : public ::testing::Test {
     v.Person_1.PlaceName = "Новосибирск";
   }
 
-  // The texts printed at (x, y), within a hundredth of a centimetre.
-  std::vector<TPrintRecord> At(double x, double y) const {
-    std::vector<TPrintRecord> found;
-    for (const TPrintRecord& r : printer.Of(TPrintOp::Text))
-      if (std::fabs(r.x1 - x) < 0.011 && std::fabs(r.y1 - y) < 0.011) found.push_back(r);
-    return found;
-  }
-  QString Text_At(double x, double y) const {
-    const auto found = At(x, y);
-    return found.empty() ? QString() : found.front().text;
-  }
+  // The text printed at (x, y), or null / empty.
+  const TPrintRecord* At(double x, double y) const { return printed_text::Text_At(printer, x, y); }
+  QString Text_At(double x, double y) const { return printed_text::Text_Or_Empty(printer, x, y); }
 
   TRecordingPrinter printer;
   TMessageRecorder messages;
@@ -82,7 +75,7 @@ TEST_F(TransitPagesTest, HeaderNamesTheNatalAndTheTransitRecords) {
   EXPECT_EQ(Text_At(7, 0.7), QStringLiteral("15.06.1990   12:30:00  Москва"));
   EXPECT_EQ(Text_At(1, 1.1), QStringLiteral("ТРАНЗИТЫ на:"));
   EXPECT_EQ(Text_At(7, 1.1), QStringLiteral("13.12.2026   21:40:00  Новосибирск"));
-  EXPECT_TRUE(At(7, 1.1).front().font.style & Font_Italic);
+  EXPECT_TRUE(At(7, 1.1)->font.style & Font_Italic);
   int rules = 0;
   for (const TPrintRecord& r : printer.Of(TPrintOp::Line))
     if ((std::fabs(r.y1 - 0.45) < 0.01 || std::fabs(r.y1 - 0.5) < 0.01) && std::fabs(r.x2 - 19.0) < 0.01) ++rules;
@@ -98,7 +91,7 @@ TEST_F(TransitPagesTest, AspectPageModes) {
   EXPECT_EQ(Text_At(6.0, 1.8), QStringLiteral("Аспекты планет и точек транзитов"));
   EXPECT_EQ(Text_At(4.5, 2.4), QStringLiteral("По горизонтали и по вертикали - планеты транзитов"));
   ASSERT_EQ(Text_At(2.55, 3.8), square);
-  EXPECT_EQ(At(2.55, 3.8).front().font.color, Color_Red);
+  EXPECT_EQ(At(2.55, 3.8)->font.color, Color_Red);
   EXPECT_TRUE(Text_At(4.2, 3.8).isEmpty());
   // Row heads: glyphs to 31, then the cusp numerals at y + 0.05.
   EXPECT_EQ(Text_At(1.2, 3.8 + 0.52 * 31 + 0.05), QStringLiteral("   I"));
@@ -109,7 +102,7 @@ TEST_F(TransitPagesTest, AspectPageModes) {
   EXPECT_NE(printer.Find_Text(QStringLiteral("ВЗАИМНЫЕ АСПЕКТЫ")), nullptr);
   EXPECT_EQ(Text_At(6.0, 1.8), QStringLiteral("Взаимные аспекты планет и точек "));
   ASSERT_EQ(Text_At(2.0 + 0.55 * 4, 3.8), trine);
-  EXPECT_EQ(At(2.0 + 0.55 * 4, 3.8).front().font.color, Color_Blue);
+  EXPECT_EQ(At(2.0 + 0.55 * 4, 3.8)->font.color, Color_Blue);
   EXPECT_TRUE(Text_At(2.55, 3.8).isEmpty());
   // The frame closes at 26.56.
   bool bottom = false;
@@ -121,7 +114,7 @@ TEST_F(TransitPagesTest, AspectPageModes) {
   // A black-and-white printer prints every glyph black.
   Mainvar7().Settings.Print_Kind = 0;
   ASSERT_TRUE(Print_Transit_Aspects_Page(1, v.Aspects_3));
-  EXPECT_EQ(At(2.0 + 0.55 * 4, 3.8).front().font.color, Color_Black);
+  EXPECT_EQ(At(2.0 + 0.55 * 4, 3.8)->font.color, Color_Black);
 }
 
 TEST_F(TransitPagesTest, DistancePageModes) {
@@ -139,7 +132,7 @@ TEST_F(TransitPagesTest, DistancePageModes) {
   EXPECT_TRUE(Text_At(x, y).isEmpty());
   std::tie(x, y) = cell(1, 2);
   EXPECT_EQ(Text_At(x, y), distance(v.Points_1[1].Longitude, v.Points_1[0].Longitude));
-  EXPECT_EQ(At(x, y).front().font.size, 6);
+  EXPECT_EQ(At(x, y)->font.size, 6);
   // The cusp numerals of the rows at y + 0.1.
   EXPECT_EQ(Text_At(1.2, 4.3 + 0.52 * 31 + 0.1), QStringLiteral("   I"));
   printer.Clear();
