@@ -7,7 +7,6 @@
 #include "raziz_fixture.h"
 #include "raziz_window.h"
 #include "settings_dialog.h"
-#include "files.h"
 
 using namespace raziz_test;
 
