@@ -337,7 +337,9 @@ bool TZ_TransitChartForm::Read_Moment(TCalendarMoment& m, const QString& stopped
   }
   m = TCalendarMoment{values[0], values[1], values[2], values[3], values[4], values[5]};
   if (Valid_Moment(m)) return true;
-  Show_Error(QStringLiteral(" Дата не существует: %1. %2 ").arg(QString::fromStdString(Moment_Date_Text(m)), stopped));
+  // Within its range, only the day can be one the month does not have.
+  Show_Error(QStringLiteral(" Поле \"%1\": даты %2 не существует. %3 ")
+                 .arg(QString::fromUtf8(Moment_Field_Names[0]), QString::fromStdString(Moment_Date_Text(m)), stopped));
   SpinEdit[0]->setFocus();
   return false;
 }

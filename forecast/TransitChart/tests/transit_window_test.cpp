@@ -19,6 +19,7 @@
 #include "chart_test_support.h"
 #include "draw_grid.h"
 #include "help.h"
+#include "natal_moment.h"
 #include "natal_window.h"
 #include "printer.h"
 #include "program_fixture.h"
@@ -259,13 +260,24 @@ TEST_F(TransitWindowTest, BadInputsAreRefusedNamingTheField) {
       EXPECT_EQ(v.Person_1.DateText, "10.01.2025") << c.text;
     }
   }
-  // An impossible date: named as a date.
-  Put(*w, {31, 2, 2025, 12, 0, 0});
+  // A day the month does not have: the day field, with the whole date.
+  for (const TCalendarMoment& m : {TCalendarMoment{31, 2, 2025, 12, 0, 0}, TCalendarMoment{29, 2, 2100, 0, 0, 0},
+                                   TCalendarMoment{31, 4, 2025, 0, 0, 0}}) {
+    Put(*w, m);
+    messages_->Clear();
+    w->BitBtn6Click();
+    ASSERT_EQ(messages_->messages.size(), 1u);
+    EXPECT_TRUE(messages_->messages[0].text.contains(QStringLiteral("Поле \"День\": даты %1 не существует")
+                                                         .arg(QString::fromStdString(Moment_Date_Text(m)))))
+        << messages_->messages[0].text.toStdString();
+    EXPECT_EQ(v.Person_1.DayNumber, x);
+  }
+  // 29.02 of a leap year is a date.
+  Put(*w, {29, 2, 2024, 12, 0, 0});
   messages_->Clear();
   w->BitBtn6Click();
-  ASSERT_EQ(messages_->messages.size(), 1u);
-  EXPECT_TRUE(messages_->messages[0].text.contains(QStringLiteral("Дата не существует: 31.02.2025")));
-  EXPECT_EQ(v.Person_1.DayNumber, x);
+  EXPECT_TRUE(messages_->messages.empty());
+  EXPECT_EQ(v.Person_1.DateText, "29.02.2024");
 }
 
 TEST_F(TransitWindowTest, TimeStepsMoveTheMomentAndRedrawTheViewShown) {
