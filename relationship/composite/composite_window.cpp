@@ -160,13 +160,7 @@ void TCompositeForm::Build() {
   };
   const auto grid_page = [&](QLabel*& caption, TDrawGrid*& grid, QPushButton*& print, const QString& print_caption,
                              QPushButton*& help) {
-    auto* page = new QWidget(Notebook1);
-    auto* pv = new QVBoxLayout(page);
-    pv->setContentsMargins(2, 2, 2, 2);
-    caption = new QLabel(Composite_Aspect_Caption(0, type_), page);
-    pv->addWidget(caption);
-    grid = new TDrawGrid(page);
-    pv->addWidget(grid, 1);
+    QWidget* page = Make_Grid_Page(grid, Composite_Aspect_Caption(0, type_), Notebook1, &caption);
     button_bar(page, print, print_caption, help);
     Notebook1->addWidget(page);
   };

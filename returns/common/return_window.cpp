@@ -47,16 +47,6 @@ QPushButton* Button(const QString& caption, QWidget* parent, const QString& hint
   return b;
 }
 
-QWidget* Grid_Page(TDrawGrid*& grid, const QString& caption, QWidget* parent) {
-  auto* page = new QWidget(parent);
-  auto* v = new QVBoxLayout(page);
-  v->setContentsMargins(2, 2, 2, 2);
-  if (!caption.isEmpty()) v->addWidget(new QLabel(caption, page));
-  grid = new TDrawGrid(page);
-  v->addWidget(grid, 1);
-  return page;
-}
-
 void Setup(TDrawGrid* grid, const TGridGeometry& g, std::function<TCellContent(int col, int row)> cell) {
   Setup_Cell_Grid(grid, g, std::move(cell));
   grid->Set_Fixed_Color(kHeaderColor);
@@ -146,7 +136,7 @@ void TReturnWindow::Build() {
   Notebook1->addWidget(Image1);
   Aspect_Tabs = new QTabWidget(Notebook1);
   for (int i = 0; i < 4; ++i) {
-    QWidget* page = Grid_Page(Aspect_Grids[i], config_.aspect_panels[i], Aspect_Tabs);
+    QWidget* page = Make_Grid_Page(Aspect_Grids[i], config_.aspect_panels[i], Aspect_Tabs);
     Aspect_Print[i] = Button(QStringLiteral("  Печать"), page);
     page->layout()->addWidget(Page_Bar(page, {Aspect_Print[i], nullptr}, 680));
     connect(Aspect_Print[i], &QPushButton::clicked, this, [this, i] { Print_Aspect_Page(i); });
@@ -169,7 +159,7 @@ void TReturnWindow::Build() {
   Minor_Tabs = new QTabWidget(Notebook1);
   {
     // Midpoints, with the point list on the right and the orb under it.
-    QWidget* tab = Grid_Page(Minor_Grids[0], QString(), Minor_Tabs);
+    QWidget* tab = Make_Grid_Page(Minor_Grids[0], QString(), Minor_Tabs);
     auto* v_tab = static_cast<QVBoxLayout*>(tab->layout());
     v_tab->removeWidget(Minor_Grids[0]);
     auto* row = new QHBoxLayout;
@@ -198,7 +188,7 @@ void TReturnWindow::Build() {
   }
   const int minor_topics[4] = {720, 700, 320, 690};
   for (int i = 1; i < 4; ++i) {
-    QWidget* tab = Grid_Page(Minor_Grids[i], QString(), Minor_Tabs);
+    QWidget* tab = Make_Grid_Page(Minor_Grids[i], QString(), Minor_Tabs);
     Minor_Print[i] = Button(i == 1 ? QStringLiteral("  Печать") : QStringLiteral("Печать"), tab);
     if (i == 2)
       tab->layout()->addWidget(

@@ -1,5 +1,8 @@
 #include "grid_cells.h"
 
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
 #include <cmath>
 #include <cstdio>
 
@@ -28,6 +31,20 @@ void Setup_Cell_Grid(TDrawGrid* grid, const TGridGeometry& geometry,
   grid->Set_On_Draw_Cell([cell = std::move(cell)](TCanvas& canvas, int col, int row, const QRect& rect, unsigned) {
     Paint_Cell(canvas, rect, cell(col, row));
   });
+}
+
+QWidget* Make_Grid_Page(TDrawGrid*& grid, const QString& caption, QWidget* parent, QLabel** caption_label) {
+  auto* page = new QWidget(parent);
+  auto* v = new QVBoxLayout(page);
+  v->setContentsMargins(2, 2, 2, 2);
+  if (!caption.isEmpty()) {
+    auto* label = new QLabel(caption, page);
+    v->addWidget(label);
+    if (caption_label) *caption_label = label;
+  }
+  grid = new TDrawGrid(page);
+  v->addWidget(grid, 1);
+  return page;
 }
 
 QString Glyph(unsigned char code) { return QString::fromStdString(Glyph_Text(code)); }

@@ -17,6 +17,9 @@
 #include "mainvar7.h"
 #include "paint_types.h"
 
+class QLabel;
+class QWidget;
+
 // Header and background colours (Windows colour values).
 inline constexpr TColor kHeaderColor = 14281171;
 inline constexpr TColor kEphemerisHeaderColor = 15200740;
@@ -49,6 +52,11 @@ void Paint_Cell(TCanvas& canvas, const QRect& rect, const TCellContent& content)
 // `cell` describes for it (the grid keeps no data of its own).
 void Setup_Cell_Grid(TDrawGrid* grid, const TGridGeometry& geometry,
                      std::function<TCellContent(int col, int row)> cell);
+
+// A page holding one new draw grid that fills it, under a caption line when
+// `caption` is not empty (its label goes to `caption_label` when given).
+QWidget* Make_Grid_Page(TDrawGrid*& grid, const QString& caption, QWidget* parent,
+                        QLabel** caption_label = nullptr);
 
 // Text of a glyph-font byte.
 QString Glyph(unsigned char code);
