@@ -52,6 +52,27 @@ inline TInData Moscow_1990_Person(const std::string& sex = "M") {
   return p;
 }
 
+// A person born at the local moment `local` at Moscow in `zone` hours east
+// (one hour more when `summer`): day number and UT fields derived, date and
+// time texts set.
+inline TInData Person_Born(const TCalendarMoment& local, double zone, bool summer = false) {
+  TInData p;
+  p.PersonName = "Проверка";
+  p.PlaceName = "Москва";
+  p.Coords = Place(37, 37, true, 55, 45, true);
+  p.ZoneText = std::to_string(static_cast<int>(zone));
+  p.ZoneHours = zone;
+  p.SeasonFlag = std::string(summer ? kSummerFlag : kStandardFlag);
+  p.LocalDay = local.Day, p.LocalMonth = local.Month, p.LocalYear = local.Year;
+  p.LocalHour = local.Hour, p.LocalMinute = local.Minute, p.LocalSecond = local.Second;
+  p.DayNumber = Date_To_Day(local.Day, local.Month, local.Year, local.Hour, local.Minute, local.Second) -
+                (zone + (summer ? 1 : 0)) / 24.0;
+  // A millisecond keeps 08:30:00 from reading 08:29:59 after the zone.
+  Day_To_Date(p.DayNumber + 1e-8, p.UtDay, p.UtMonth, p.UtYear, p.UtHour, p.UtMinute, p.UtSecond);
+  Date_To_Text(local.Day, local.Month, local.Year, local.Hour, local.Minute, local.Second, p.DateText, p.TimeText);
+  return p;
+}
+
 // Day number of a UT moment by the ephemeris library.
 inline double Day_Number(int day, int month, int year, double hours) {
   return swe_julday(year, month, day, hours, SE_GREG_CAL) - 2415020.0;

@@ -12,7 +12,6 @@
 #include "chart_houses.h"
 #include "chart_test_support.h"
 #include "forecast_moment.h"
-#include "natal_moment.h"
 #include "notifier.h"
 #include "positions.h"
 #include "settings_file.h"
@@ -20,19 +19,8 @@
 namespace {
 
 using chart_test::Arc_Diff;
+using chart_test::Person_Born;
 using chart_test::Points_At;
-
-TInData Born(const TCalendarMoment& local, double zone, bool summer = false) {
-  TInData p;
-  p.PersonName = "Проверка";
-  p.PlaceName = "Москва";
-  p.Coords = chart_test::Place(37, 37, true, 55, 45, true);
-  p.ZoneText = std::to_string(static_cast<int>(zone));
-  p.ZoneHours = zone;
-  p.SeasonFlag = std::string(summer ? kSummerFlag : kStandardFlag);
-  Set_Local_Moment(p, local);
-  return p;
-}
 
 class DirectionsTest : public ::testing::Test {
  protected:
@@ -75,7 +63,7 @@ TEST_F(DirectionsTest, WorkedArcsAndLifePoints) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const TCalendarMoment birth{1, 1, 2000, 12, 0, 0};
-    const TInData natal = Born(birth, 0, c.summer);
+    const TInData natal = Person_Born(birth, 0, c.summer);
     const double b = Direction_Birth_Moment(birth, natal);
     const double e = Direction_Event_Moment(c.event, birth, natal);
     const double arc = (e - b) / 365.25;
@@ -123,7 +111,7 @@ TEST_F(DirectionsTest, CrossAspectOrbsByRowAndAngle) {
 // A real directed chart: every cell is the first of the nine angles within
 // the row's orb, or none; rows and columns 43 stay empty.
 TEST_F(DirectionsTest, CrossMatrixOfADirectedChart) {
-  Start(Born({15, 6, 1990, 12, 30, 0}, 3, true));
+  Start(Person_Born({15, 6, 1990, 12, 30, 0}, 3, true));
   TDirection d;
   ASSERT_TRUE(Compute_Directions(Mainvar7(), {15, 6, 1990, 12, 30, 0}, {1, 9, 2021}, d));
   const TMainvar7& v = Mainvar7();
@@ -150,7 +138,7 @@ TEST_F(DirectionsTest, CrossMatrixOfADirectedChart) {
 // The natal chart of the edited birth time, every point and cusp moved on by
 // the arc; the directed entries keep the speeds of the chart read at start.
 TEST_F(DirectionsTest, DirectedChartIsTheNatalChartMovedByTheArc) {
-  const TInData person = Born({15, 6, 1990, 12, 30, 0}, 3, true);
+  const TInData person = Person_Born({15, 6, 1990, 12, 30, 0}, 3, true);
   for (const TCalendarMoment event : {TCalendarMoment{1, 9, 2021}, TCalendarMoment{3, 2, 1985}}) {
     SCOPED_TRACE(event.Year);
     Reset_Mainvar7();
@@ -185,7 +173,7 @@ TEST_F(DirectionsTest, DirectedChartIsTheNatalChartMovedByTheArc) {
 }
 
 TEST_F(DirectionsTest, EqualHouseSystemChangesNothing) {
-  Start(Born({15, 6, 1990, 12, 30, 0}, 3, true));
+  Start(Person_Born({15, 6, 1990, 12, 30, 0}, 3, true));
   TMainvar7& v = Mainvar7();
   v.Settings.House_System = 12;
   const TMainvar7 before = v;

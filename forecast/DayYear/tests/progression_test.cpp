@@ -14,7 +14,6 @@
 #include "chart_houses.h"
 #include "chart_test_support.h"
 #include "forecast_moment.h"
-#include "natal_moment.h"
 #include "notifier.h"
 #include "positions.h"
 #include "settings_file.h"
@@ -22,21 +21,7 @@
 namespace {
 
 using chart_test::Arc_Diff;
-
-// A person born at `local` in `zone` (summer time when `summer`), at Moscow.
-TInData Born(const TCalendarMoment& local, double zone, bool summer = false) {
-  TInData p;
-  p.PersonName = "Проверка";
-  p.PlaceName = "Москва";
-  p.Coords = chart_test::Place(37, 37, true, 55, 45, true);
-  p.ZoneText = std::to_string(static_cast<int>(zone));
-  p.ZoneHours = zone;
-  p.SeasonFlag = std::string(summer ? kSummerFlag : kStandardFlag);
-  Set_Local_Moment(p, local);
-  p.DateText = Moment_Date_Text(local);
-  p.TimeText = Moment_Time_Text(local);
-  return p;
-}
+using chart_test::Person_Born;
 
 class ProgressionTest : public ::testing::Test {
  protected:
@@ -87,7 +72,7 @@ TEST_F(ProgressionTest, WorkedAgesArcsAndMoments) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const TInData natal = Born({1, 1, 2000, 12, 0, 0}, c.zone);
+    const TInData natal = Person_Born({1, 1, 2000, 12, 0, 0}, c.zone);
     TProgression p;
     ASSERT_TRUE(Progression_Of(c.date, natal, natal, p));
     EXPECT_EQ(p.Age_Text, c.age_text);
@@ -105,7 +90,7 @@ TEST_F(ProgressionTest, WorkedAgesArcsAndMoments) {
 // The progressed chart is the chart of the progressed moment cut to the
 // whole minute, at the natal place.
 TEST_F(ProgressionTest, ProgressedRecordIsTheMomentToTheMinute) {
-  Start(Born({1, 1, 2000, 12, 0, 0}, 0));
+  Start(Person_Born({1, 1, 2000, 12, 0, 0}, 0));
   TProgression p;
   ASSERT_EQ(Compute_Progression(Mainvar7(), {10, 4, 2004}, p), TProgressionResult::Computed);
   const TInData& r = Mainvar7().Person_1;
@@ -151,7 +136,7 @@ TEST_F(ProgressionTest, PositionsMatchLibraryAtTheProgressedMinute) {
     TMainvar7& v = Mainvar7();
     v.Settings = Default_Settings("Set_RealPro.dat");
     v.Settings.House_System = 0;
-    Start(Born(c.birth, c.zone, c.summer));
+    Start(Person_Born(c.birth, c.zone, c.summer));
     TProgression p;
     ASSERT_EQ(Compute_Progression(v, c.date, p), TProgressionResult::Computed);
 
@@ -182,7 +167,7 @@ TEST_F(ProgressionTest, PositionsMatchLibraryAtTheProgressedMinute) {
 // Every cross cell against a plain search: the aspect whose angle lies
 // within one degree of the pair's separation, or none.
 TEST_F(ProgressionTest, CrossAspectsTakeOneDegreeForEveryPair) {
-  Start(Born({15, 6, 1990, 12, 30, 0}, 3, true));
+  Start(Person_Born({15, 6, 1990, 12, 30, 0}, 3, true));
   TProgression p;
   for (const TCalendarMoment date : {TCalendarMoment{13, 12, 2026}, TCalendarMoment{1, 7, 2045}}) {
     ASSERT_EQ(Compute_Progression(Mainvar7(), date, p), TProgressionResult::Computed);
@@ -207,7 +192,7 @@ TEST_F(ProgressionTest, CrossAspectsTakeOneDegreeForEveryPair) {
 }
 
 TEST_F(ProgressionTest, HousesOfProgressedPointsAmongBothCusps) {
-  Start(Born({15, 6, 1990, 12, 30, 0}, 3, true));
+  Start(Person_Born({15, 6, 1990, 12, 30, 0}, 3, true));
   TProgression p;
   ASSERT_EQ(Compute_Progression(Mainvar7(), {13, 12, 2026}, p), TProgressionResult::Computed);
   const TMainvar7& v = Mainvar7();
@@ -220,7 +205,7 @@ TEST_F(ProgressionTest, HousesOfProgressedPointsAmongBothCusps) {
 // Refusals leave every slot as it was: a date before the birth (a negative
 // age has no progressed moment) and a house system of equal houses.
 TEST_F(ProgressionTest, RefusalsChangeNothing) {
-  Start(Born({15, 6, 1990, 12, 30, 0}, 3, true));
+  Start(Person_Born({15, 6, 1990, 12, 30, 0}, 3, true));
   TProgression p;
   ASSERT_EQ(Compute_Progression(Mainvar7(), {13, 12, 2026}, p), TProgressionResult::Computed);
   const TMainvar7 before = Mainvar7();
@@ -281,7 +266,7 @@ TEST_F(ProgressionTest, DateStepsByTheChosenItem) {
 // The change of place keeps the universal birth moment: the planets stay,
 // the houses move, the local clock follows the new zone.
 TEST_F(ProgressionTest, MovedNatalChartKeepsTheUniversalMoment) {
-  Start(Born({15, 6, 1990, 12, 30, 0}, 3, true));
+  Start(Person_Born({15, 6, 1990, 12, 30, 0}, 3, true));
   TMainvar7& v = Mainvar7();
   TInData placed = v.Person_3;
   placed.PlaceName = "Новосибирск";
