@@ -79,7 +79,8 @@ bool Progression_Of(const TCalendarMoment& date, const TInData& birth, const TIn
   return true;
 }
 
-TProgressionResult Compute_Progression(TMainvar7& v, const TCalendarMoment& date, TProgression& out) {
+TProgressionResult Compute_Progression(TMainvar7& v, const TCalendarMoment& date, TProgression& out,
+                                       bool natal_current) {
   if (!Unequal_House_System(v.Settings.House_System)) return TProgressionResult::Equal_Houses;
   TProgression p;
   if (!Progression_Of(date, v.Person_3, v.Person_2, p)) return TProgressionResult::Before_Birth;
@@ -95,7 +96,7 @@ TProgressionResult Compute_Progression(TMainvar7& v, const TCalendarMoment& date
   r.UtSecond = 0;
   r.DayNumber = Date_To_Day(r.UtDay, r.UtMonth, r.UtYear, r.UtHour, r.UtMinute, 0);
   const int system = v.Settings.House_System;
-  Compute_Chart(v.Person_2, system, v.Settings, v.Charts[2]);
+  if (!natal_current) Compute_Chart(v.Person_2, system, v.Settings, v.Charts[2]);
   Compute_Chart(v.Person_1, system, v.Settings, v.Charts[1]);
   Houses_Of_Points(v.Points_1, v.Cusps_2, v.Return_Natal_Houses);
   Houses_Of_Points(v.Points_1, v.Cusps_1, v.Return_Houses);

@@ -53,8 +53,11 @@ bool Progression_Year_In_Range(const TCalendarMoment& date);
 // slot 2 and the birth clock time of Person_3, the progressed record and
 // chart in slot 1, slot 2 recomputed, the houses and the cross aspects.
 // Nothing changes when the house system has equal houses or the date lies
-// before the birth.
-TProgressionResult Compute_Progression(TMainvar7& v, const TCalendarMoment& date, TProgression& out);
+// before the birth. `natal_current` tells that slot 2 already holds the
+// chart of its record with the settings as they are (a date step after a
+// computation): it is then not computed again.
+TProgressionResult Compute_Progression(TMainvar7& v, const TCalendarMoment& date, TProgression& out,
+                                       bool natal_current = false);
 
 // The place change: slot 2 from `placed` (the natal record with the chosen
 // place, zone and flags), its zone hours from the zone text and the local

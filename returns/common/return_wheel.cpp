@@ -13,6 +13,12 @@ const char* const kNumerals[13] = {"",    "I",    "II", "III", "IV", "V",  "VI",
 
 int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 
+// The pixel at radius r and wheel angle a (degrees, y growing downwards).
+QPoint Polar_Pixel(int cx, int cy, int r, double a) {
+  const double rad = a * M_PI / 180.0;
+  return QPoint(Round(cx + r * std::cos(rad)), Round(cy + r * std::sin(rad)));
+}
+
 void Disc(TCanvas& canvas, int cx, int cy, int r) {
   canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
 }
@@ -112,6 +118,7 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
     int sr = r61;
     Find_Slot_From_Inner(r61, r90 - 8, G.sectors, a, 2, outer_table, sa, sr);
     Canvas_Point_Glyph(out, cx, cy, sr, sa, p, Canvas, GlyphSize, Color_Blue, 2);
+    if (C.outer_glyph_centres) (*C.outer_glyph_centres)[static_cast<std::size_t>(p - 1)] = Polar_Pixel(cx, cy, sr, sa);
   }
 
   // Inner chart points, glyph slots counted from the outer edge.
@@ -125,6 +132,7 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
     int sr = r53;
     Find_Slot_From_Outer(r25 + G.inner_slot_start, r53 - 13, G.sectors, a, 2, inner_table, sa, sr);
     Canvas_Point_Glyph(in, cx, cy, sr, sa, p, Canvas, GlyphSize, Color_Red, 2);
+    if (C.inner_glyph_centres) (*C.inner_glyph_centres)[static_cast<std::size_t>(p - 1)] = Polar_Pixel(cx, cy, sr, sa);
     Canvas_Polar_Line(cx, cy, r53 - 4, a, r61 + 4, a, 1, Color_Red, TPenStyle::Solid, Canvas);
     Canvas_Polar_Line(cx, cy, r25 - 4, a, r25 + 4, a, 1, Color_Red, TPenStyle::Solid, Canvas);
   }
@@ -147,9 +155,9 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
   }
 
   // Aspect chords.
-  const auto chord = [&](const TAspectCell& cell, double a1, double a2) {
+  const auto chord = [&](const TAspectCell& cell, double a1, double a2, bool conjunctions = false) {
     const std::uint32_t code = cell.AspectIndex;
-    if (code == 0 || !Aspect_Passes(S, cell)) return;
+    if ((code == 0 && !conjunctions) || !Aspect_Passes(S, cell)) return;
     const int group = Aspect_Colour_Group(static_cast<int>(code));
     const TColor colour = group > 0 ? static_cast<TColor>(S.Aspect_Colours[group]) : Color_Black;
     Canvas_Polar_Line(cx, cy, r25, a1, r25, a2, 1, colour, TPenStyle::Solid, Canvas);
@@ -166,11 +174,11 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
   }
   if (DrawCrossAspects && C.cross_aspects) {
     for (int w = 1; w <= 43; ++w) {
-      if (!shown(w, in)) continue;
+      if (!shown(w, in) || w == G.skip_inner_row) continue;
       for (int k = 1; k <= 43; ++k) {
-        if (!shown(k, out)) continue;
+        if (!shown(k, out) || k == G.skip_outer_column) continue;
         chord((*C.cross_aspects)[w - 1][k - 1], angle_of(in[w - 1].Longitude),
-              angle_of(out[k - 1].Longitude));
+              angle_of(out[k - 1].Longitude), G.cross_conjunctions);
       }
     }
   }

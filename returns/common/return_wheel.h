@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QPoint>
+#include <array>
 #include <QRect>
 #include <QString>
 
@@ -38,6 +39,10 @@ struct TDoubleWheelGeometry {
   QRect legend_box{QPoint(10, 10), QPoint(180, 55)};
   QPoint legend_at{20, 13};
   int legend_step = 19;
+  // Cross aspect chords: conjunctions drawn too, and a row of the inner
+  // chart and a column of the outer chart left out (point numbers, 0 none).
+  bool cross_conjunctions = false;
+  int skip_inner_row = 0, skip_outer_column = 0;
 };
 
 // The wheel of the return programs.
@@ -54,6 +59,10 @@ struct TDoubleWheelCharts {
   const TCusps* outer_cusps = nullptr;
   const TAspectMatrix* inner_aspects = nullptr;  // within the inner chart
   const TAspectMatrix* cross_aspects = nullptr;  // rows inner, columns outer
+  // Where the glyph of point p (1..31) was placed, entry p - 1, for a
+  // window that answers clicks on the glyphs (left as they are when null).
+  std::array<QPoint, 44>* inner_glyph_centres = nullptr;
+  std::array<QPoint, 44>* outer_glyph_centres = nullptr;
 };
 
 // Draws on Canvas (Width x Height). DrawInnerAspects / DrawCrossAspects pick

@@ -289,3 +289,20 @@ TEST_F(ProgressionTest, MovedNatalChartKeepsTheUniversalMoment) {
   EXPECT_EQ(v.Person_2.PlaceName, before.Person_2.PlaceName);
   EXPECT_EQ(v.Cusps_2[1], before.Cusps_2[1]);
 }
+
+// A date step reuses the natal chart of slot 2: the same result as a full
+// computation of both charts.
+TEST_F(ProgressionTest, StepWithTheNatalChartKeptGivesTheSameChart) {
+  Start(Person_Born({15, 6, 1990, 12, 30, 0}, 3, true));
+  TMainvar7& v = Mainvar7();
+  TProgression p;
+  ASSERT_EQ(Compute_Progression(v, {13, 12, 2026}, p), TProgressionResult::Computed);
+  ASSERT_EQ(Compute_Progression(v, {14, 12, 2026}, p, true), TProgressionResult::Computed);
+  const TMainvar7 kept = v;
+  ASSERT_EQ(Compute_Progression(v, {14, 12, 2026}, p, false), TProgressionResult::Computed);
+  for (int e = 0; e <= 42; ++e) {
+    EXPECT_EQ(kept.Points_1[e].Longitude, v.Points_1[e].Longitude) << e;
+    EXPECT_EQ(kept.Points_2[e].Longitude, v.Points_2[e].Longitude) << e;
+    for (int j = 0; j <= 42; ++j) EXPECT_EQ(kept.Aspects_4[e][j].AspectIndex, v.Aspects_4[e][j].AspectIndex);
+  }
+}

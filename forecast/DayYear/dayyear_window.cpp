@@ -1,0 +1,481 @@
+#include "dayyear_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "chart.h"
+#include "chart_houses.h"
+#include "chart_wheel.h"
+#include "dialog_frame.h"
+#include "draw_grid.h"
+#include "forecast_grids.h"
+#include "forecast_moment.h"
+#include "forecast_wheels.h"
+#include "forecast_window_kit.h"
+#include "glyph_font.h"
+#include "message_box.h"
+#include "natal_grids.h"
+#include "natal_moment.h"
+#include "natal_window.h"
+#include "place_form.h"
+#include "program_start.h"
+#include "settings_dialog.h"
+#include "settings_file.h"
+#include "window_size.h"
+
+namespace {
+
+QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QPushButton* Button(const QString& caption, QWidget* parent, const QString& hint = QString()) {
+  auto* b = new QPushButton(caption, parent);
+  b->setAutoDefault(false);
+  if (!hint.isEmpty()) b->setToolTip(hint);
+  return b;
+}
+
+void Colour_Text(QPushButton* b, Qt::GlobalColor colour) {
+  QPalette p = b->palette();
+  p.setColor(QPalette::ButtonText, colour);
+  b->setPalette(p);
+}
+
+const char* const kDateNames[3] = {"День", "Месяц", "Год"};
+constexpr int kDateMin[3] = {1, 1, kProgressionFirstYear};
+constexpr int kDateMax[3] = {31, 12, kProgressionLastYear};
+
+TForecastGridCharts Grid_Charts(const TMainvar7& v, bool ready) {
+  return TForecastGridCharts{v.Points_1, v.Points_2, v.Aspects_1, v.Aspects_4, v.Return_Houses, v.Return_Natal_Houses,
+                             ready};
+}
+
+}  // namespace
+
+TZ_RealProg_Form::TZ_RealProg_Form(QWidget* parent) : QMainWindow(parent) {
+  Choose_Place = [this](TInData& record) { return Choose_Place_On_Copy(record, this); };
+  Build();
+}
+
+QWidget* TZ_RealProg_Form::Build_Panel() {
+  auto* panel = new QWidget;
+  auto* v = new QVBoxLayout(panel);
+  v->setContentsMargins(4, 4, 4, 4);
+  v->setSpacing(4);
+
+  auto* input = new QGroupBox(QStringLiteral("Календарная дата"), panel);
+  auto* grid = new QGridLayout(input);
+  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setSpacing(2);
+  const QDate today = QDate::currentDate();
+  const int starts[3] = {today.day(), today.month(), today.year()};
+  for (int i = 0; i < 3; ++i) {
+    grid->addWidget(new QLabel(QString::fromUtf8(kDateNames[i]), input), 0, i);
+    SpinEdit[static_cast<std::size_t>(i)] =
+        new TSpinEdit(kDateMin[i], kDateMax[i], std::clamp(starts[i], kDateMin[i], kDateMax[i]), input);
+    grid->addWidget(SpinEdit[static_cast<std::size_t>(i)], 1, i);
+  }
+  grid->setColumnStretch(0, 3);
+  grid->setColumnStretch(1, 3);
+  grid->setColumnStretch(2, 4);
+  v->addWidget(input);
+
+  auto* shift = new QGroupBox(QStringLiteral("  Шаг  "), panel);
+  auto* sv = new QGridLayout(shift);
+  sv->setContentsMargins(4, 2, 4, 2);
+  sv->setSpacing(0);
+  RadioGroup1 = new QButtonGroup(shift);
+  const char* const steps[kProgressionStepCount] = {"  1 день", "  3 дня", "  7 дней", " 10 дней", " 30 дней"};
+  for (int i = 0; i < kProgressionStepCount; ++i) {
+    auto* r = new QRadioButton(QString::fromUtf8(steps[i]), shift);
+    RadioGroup1->addButton(r, i);
+    sv->addWidget(r, i % 3, i / 3);
+  }
+  RadioGroup1->button(0)->setChecked(true);
+  auto* arrows = new QHBoxLayout;
+  BitBtn19 = Button(QStringLiteral("◄"), shift, QStringLiteral("Уменьшение времени"));
+  BitBtn18 = Button(QStringLiteral("►"), shift, QStringLiteral("Увеличение времени"));
+  for (QPushButton* b : {BitBtn19, BitBtn18}) b->setFixedWidth(40);
+  auto* label = new QLabel(QStringLiteral("Сдвиг\nс шагом"), shift);
+  label->setAlignment(Qt::AlignCenter);
+  arrows->addWidget(BitBtn19);
+  arrows->addWidget(label, 1);
+  arrows->addWidget(BitBtn18);
+  sv->addLayout(arrows, 3, 0, 1, 2);
+  v->addWidget(shift);
+
+  BitBtn1 = Button(QStringLiteral("Выбрать место"), panel, QStringLiteral("Перенос радикса в другое место"));
+  v->addWidget(BitBtn1);
+  Label7 = new QLabel(QStringLiteral("Город"), panel);
+  Label7->setWordWrap(true);
+  v->addWidget(Label7);
+  BitBtn5 = Button(QStringLiteral("Рассчитать !"), panel);
+  Colour_Text(BitBtn5, Qt::red);
+  v->addWidget(BitBtn5);
+  BitBtn7 = Button(QStringLiteral("Карты"), panel);
+  BitBtn8 = Button(QStringLiteral("Эфемериды"), panel);
+  BitBtn9 = Button(QStringLiteral("Аспекты"), panel);
+  BitBtn29 = Button(QStringLiteral("Настройка"), panel);
+  Colour_Text(BitBtn29, Qt::blue);
+  BitBtn2 = Button(QStringLiteral(" Помощь"), panel);
+  BitBtn3 = Button(QStringLiteral("  Выход"), panel);
+  for (QPushButton* b : {BitBtn7, BitBtn8, BitBtn9}) v->addWidget(b);
+  v->addStretch(1);
+  for (QPushButton* b : {BitBtn29, BitBtn2, BitBtn3}) v->addWidget(b);
+  return panel;
+}
+
+void TZ_RealProg_Form::Build() {
+  setWindowTitle(QStringLiteral(" Реальные прогрессии"));
+  // No close box: "Выход" is the way out.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize full = screen ? screen->geometry().size() : QSize(1024, 768);
+  const TWindowSize size = Screen_Window_Size(full.width(), full.height());
+  Fit_And_Center(this, size.width, size.height);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(13);
+  setFont(font);
+
+  auto* central = new QWidget(this);
+  auto* row = new QHBoxLayout(central);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  Notebook1 = new QStackedWidget(central);
+  row->addWidget(Notebook1, 1);
+  auto* scroll = new QScrollArea(central);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidgetResizable(true);
+  scroll->setFixedWidth(170);
+  scroll->setWidget(Build_Panel());
+  row->addWidget(scroll);
+  setCentralWidget(central);
+
+  // Page 0: the wheels.
+  PageControl1 = new QTabWidget(Notebook1);
+  const QString wheel_tabs[3] = {QStringLiteral(" Радикс "), QStringLiteral(" Прогрессии "),
+                                 QStringLiteral("Прогрессии + Радикс ")};
+  for (int i = 0; i < 3; ++i) {
+    Images[static_cast<std::size_t>(i)] = new TImagePage(PageControl1);
+    PageControl1->addTab(Images[static_cast<std::size_t>(i)], wheel_tabs[i]);
+    connect(Images[static_cast<std::size_t>(i)], &TImagePage::Resized, this, [this, i] { Draw_Wheel(i); });
+  }
+  Notebook1->addWidget(PageControl1);
+
+  // Page 1: the ephemeris and the stars.
+  auto* eph = new QWidget(Notebook1);
+  auto* ev = new QVBoxLayout(eph);
+  ev->setContentsMargins(2, 2, 2, 2);
+  DrawGrid2 = new TDrawGrid(eph);
+  ev->addWidget(DrawGrid2, 3);
+  auto* star_caption = new QLabel(QStringLiteral("Соединения планет и точек дирекций со звездами"), eph);
+  star_caption->setAlignment(Qt::AlignCenter);
+  ev->addWidget(star_caption);
+  DrawGrid5 = new TDrawGrid(eph);
+  ev->addWidget(DrawGrid5, 2);
+  auto* eph_buttons = new QHBoxLayout;
+  BitBtn10 = Button(QStringLiteral("  Помощь"), eph);
+  eph_buttons->addStretch(1);
+  eph_buttons->addWidget(BitBtn10);
+  ev->addLayout(eph_buttons);
+  Notebook1->addWidget(eph);
+
+  // Page 2: the aspect grids.
+  auto* aspects = new QWidget(Notebook1);
+  auto* av = new QVBoxLayout(aspects);
+  av->setContentsMargins(0, 0, 0, 0);
+  TabbedNotebook2 = new QTabWidget(aspects);
+  const QString aspect_tabs[4] = {QStringLiteral("Аспекты прогрессий"), QStringLiteral("Аспекты прогрессий - цифры"),
+                                  QStringLiteral("Аспекты прогрессии/радикс"),
+                                  QStringLiteral("Аспекты прогрессии/радикс - цифры")};
+  const QString captions[4] = {QStringLiteral("По горизонтали и вертикали - планеты прогрессий"),
+                               QStringLiteral("По горизонтали и вертикали - планеты прогрессий"),
+                               QStringLiteral("По горизонтали  - планеты радикса,  по вертикали - прогрессий"),
+                               QStringLiteral("По горизонтали - планеты радикса, по вертикали - прогрессий")};
+  for (int i = 0; i < 4; ++i) {
+    auto* page = new QWidget(TabbedNotebook2);
+    auto* pv = new QVBoxLayout(page);
+    pv->setContentsMargins(2, 2, 2, 2);
+    auto* caption = new QLabel(captions[i], page);
+    caption->setAlignment(Qt::AlignCenter);
+    pv->addWidget(caption);
+    Aspect_Grids[static_cast<std::size_t>(i)] = new TDrawGrid(page);
+    pv->addWidget(Aspect_Grids[static_cast<std::size_t>(i)], 1);
+    TabbedNotebook2->addTab(page, aspect_tabs[i]);
+  }
+  av->addWidget(TabbedNotebook2, 1);
+  auto* aspect_buttons = new QHBoxLayout;
+  BitBtn40 = Button(QStringLiteral("  Помощь"), aspects);
+  aspect_buttons->addStretch(1);
+  aspect_buttons->addWidget(BitBtn40);
+  av->addLayout(aspect_buttons);
+  Notebook1->addWidget(aspects);
+
+  // What each grid shows, from the slots as they stand.
+  const auto setup = [](TDrawGrid* grid, const TGridGeometry& g, std::function<TCellContent(int, int)> cell) {
+    Setup_Cell_Grid(grid, g, std::move(cell));
+    grid->Set_Fixed_Color(kHeaderColor);
+  };
+  setup(DrawGrid2, Forecast_Ephemeris_Geometry(TMovedChart::Progressed), [this](int c, int r) {
+    return Forecast_Ephemeris_Cell(TMovedChart::Progressed, c, r, Grid_Charts(Mainvar7(), computed_));
+  });
+  DrawGrid2->Set_Fixed_Rows(2);
+  setup(DrawGrid5, Natal_Grid_Geometry(TNatalGrid::Stars), [this](int c, int r) {
+    TNatalGridState s;
+    s.chart_ready = computed_;
+    return Natal_Cell(TNatalGrid::Stars, c, r, Mainvar7(), s);
+  });
+  setup(Aspect_Grids[0], Moved_Aspect_Geometry(),
+        [this](int c, int r) { return Moved_Aspect_Cell(c, r, Grid_Charts(Mainvar7(), computed_)); });
+  setup(Aspect_Grids[1], Moved_Distance_Geometry(),
+        [this](int c, int r) { return Moved_Distance_Cell(c, r, Grid_Charts(Mainvar7(), computed_)); });
+  setup(Aspect_Grids[2], Moved_Aspect_Geometry(), [this](int c, int r) {
+    return Cross_Glyph_Cell(TMovedChart::Progressed, c, r, Grid_Charts(Mainvar7(), computed_));
+  });
+  setup(Aspect_Grids[3], Moved_Distance_Geometry(), [this](int c, int r) {
+    return Cross_Number_Cell(TMovedChart::Progressed, c, r, Grid_Charts(Mainvar7(), computed_));
+  });
+
+  Status_Panels = Add_Status_Panels(this);
+
+  connect(BitBtn5, &QPushButton::clicked, this, &TZ_RealProg_Form::BitBtn5Click);
+  connect(BitBtn18, &QPushButton::clicked, this, &TZ_RealProg_Form::BitBtn18Click);
+  connect(BitBtn19, &QPushButton::clicked, this, &TZ_RealProg_Form::BitBtn19Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &TZ_RealProg_Form::BitBtn1Click);
+  connect(BitBtn7, &QPushButton::clicked, this, &TZ_RealProg_Form::BitBtn7Click);
+  connect(BitBtn8, &QPushButton::clicked, this, &TZ_RealProg_Form::BitBtn8Click);
+  connect(BitBtn9, &QPushButton::clicked, this, &TZ_RealProg_Form::BitBtn9Click);
+  connect(BitBtn29, &QPushButton::clicked, this, &TZ_RealProg_Form::BitBtn29Click);
+  connect(BitBtn2, &QPushButton::clicked, this, [] { Show_Help_Topic(440); });
+  connect(BitBtn10, &QPushButton::clicked, this, [] { Show_Help_Topic(280); });
+  connect(BitBtn40, &QPushButton::clicked, this, [] { Show_Help_Topic(290); });
+  connect(BitBtn3, &QPushButton::clicked, this, &QWidget::close);
+  connect(PageControl1, &QTabWidget::currentChanged, this, &TZ_RealProg_Form::PageControl1Change);
+  connect(Notebook1, &QStackedWidget::currentChanged, this, &TZ_RealProg_Form::Notebook1PageChanged);
+  connect(TabbedNotebook2, &QTabWidget::currentChanged, this, [this](int) { Aspect_Grids[static_cast<std::size_t>(TabbedNotebook2->currentIndex())]->Redraw(); });
+  for (QPushButton* b : {BitBtn18, BitBtn19}) b->setEnabled(false);
+  {
+    const QSignalBlocker block(PageControl1);
+    PageControl1->setCurrentIndex(Tab_Biwheel);
+  }
+}
+
+void TZ_RealProg_Form::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  FormActivate();
+}
+
+void TZ_RealProg_Form::Set_Caption() {
+  const TMainvar7& v = Mainvar7();
+  const TInData& n = v.Person_2;
+  const bool moved = n.PlaceName != v.Person_3.PlaceName || n.Coords != v.Person_3.Coords;
+  const QString kind = moved ? QStringLiteral("    Прогрессии на  ") : QStringLiteral("    Реальные прогрессии  ");
+  setWindowTitle(Running_Caption({QStringLiteral("   "), U(n.PersonName), QStringLiteral("  "), U(n.DateText),
+                                  QStringLiteral("  "), U(n.TimeText), kind + U(n.PlaceName)},
+                                 {3, 38, 40, 50, 52, 60, moved ? 104 : 110}));
+  Label7->setText(U(n.PlaceName).trimmed());
+}
+
+void TZ_RealProg_Form::FormActivate() {
+  if (activated_) return;
+  activated_ = true;
+  TMainvar7& v = Mainvar7();
+  person_ready_ = Start_Program_Session(v);
+  v.Settings_File = v.Sys_Dir + "Set_RealPro.dat";
+  Read_Settings(v.Settings_File, v.Settings);
+  Status_Panels[0]->setText(QStringLiteral("  Имя:  ") + U(v.Person_1.PersonName));
+  Status_Panels[1]->setText(QStringLiteral(" Архив:  ") + U(v.Archive_Name));
+  Status_Panels[2]->setText(QStringLiteral(" Дома:  ") + House_System_Label(v.Settings.House_System, 30));
+  Wheel_Glyph_Size = 15;
+  if (person_ready_) {
+    Copy_Chart(v.Charts[1], v.Charts[3], v.Person_1, v.Person_3);
+    Compute_Chart(v.Person_3, v.Settings.House_System, v.Settings, v.Charts[3]);
+    Houses_Of_Points(v.Points_3, v.Cusps_3, v.House_Numbers_3);
+    Copy_Chart(v.Charts[1], v.Charts[2], v.Person_1, v.Person_2);
+    Compute_Chart(v.Person_2, v.Settings.House_System, v.Settings, v.Charts[2]);
+  }
+  // No progression and no cross aspects until the first computation.
+  v.Aspects_4 = TAspectMatrix{};
+  Set_Caption();
+  computed_ = false;
+  for (QPushButton* b : {BitBtn18, BitBtn19}) b->setEnabled(false);
+  {
+    const QSignalBlocker block(Notebook1);
+    Notebook1->setCurrentIndex(Page_Wheels);
+  }
+  TabbedNotebook2->setCurrentIndex(0);
+  Current_View = 1;
+}
+
+bool TZ_RealProg_Form::Read_Date(TCalendarMoment& date, const QString& stopped) {
+  std::vector<TIntField> fields;
+  for (int i = 0; i < 3; ++i)
+    fields.push_back({SpinEdit[static_cast<std::size_t>(i)], QString::fromUtf8(kDateNames[i]), kDateMin[i], kDateMax[i]});
+  std::vector<int> values;
+  if (!Read_Int_Fields(fields, stopped, values)) return false;
+  date = TCalendarMoment{values[0], values[1], values[2], 0, 0, 0};
+  if (Valid_Moment(date)) return true;
+  Show_Error(QStringLiteral(" Дата не существует: %1. %2 ").arg(QString::fromStdString(Moment_Date_Text(date)), stopped));
+  SpinEdit[0]->setFocus();
+  return false;
+}
+
+void TZ_RealProg_Form::Put_Date(const TCalendarMoment& date) {
+  SpinEdit[0]->Set_Text(QString::number(date.Day));
+  SpinEdit[1]->Set_Text(QString::number(date.Month));
+  SpinEdit[2]->Set_Text(QString::number(date.Year));
+}
+
+bool TZ_RealProg_Form::Progress(const TCalendarMoment& date) {
+  if (!person_ready_) {
+    Show_Warning(QStringLiteral(" Нет данных клиента: прогрессии не рассчитываются. Вернитесь в главную программу "
+                                "и выберите клиента из архива. "));
+    return false;
+  }
+  TProgression p;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const TProgressionResult result = Compute_Progression(Mainvar7(), date, p, natal_current_);
+  QApplication::restoreOverrideCursor();
+  switch (result) {
+    case TProgressionResult::Equal_Houses:
+      Show_Error(U(kEqualHousesRefused));
+      return false;
+    case TProgressionResult::Before_Birth:
+      Show_Error(QStringLiteral(" Дата %1 раньше рождения: прогрессии считаются только от даты рождения вперед. ")
+                     .arg(QString::fromStdString(Moment_Date_Text(date))));
+      return false;
+    case TProgressionResult::Computed:
+      break;
+  }
+  Texts = TProgressionTexts{p.Arc_Text, p.Age_Text, p.Date_Text};
+  computed_ = true;
+  natal_current_ = true;
+  for (QPushButton* b : {BitBtn18, BitBtn19}) b->setEnabled(true);
+  return true;
+}
+
+void TZ_RealProg_Form::BitBtn5Click() {
+  TCalendarMoment date;
+  if (!Read_Date(date, QStringLiteral("Прогрессии не рассчитаны."))) return;
+  if (!Progress(date)) return;
+  Current_View = 2;
+  Notebook1->setCurrentIndex(Page_Wheels);
+  {
+    const QSignalBlocker block(PageControl1);
+    PageControl1->setCurrentIndex(Tab_Progressed);
+  }
+  Current_View = 2;
+  Draw_Wheels();
+  Refresh_Grids();
+}
+
+void TZ_RealProg_Form::BitBtn18Click() { Step_Date(true); }
+void TZ_RealProg_Form::BitBtn19Click() { Step_Date(false); }
+
+void TZ_RealProg_Form::Step_Date(bool forwards) {
+  if (!computed_) return;
+  TCalendarMoment date;
+  if (!Read_Date(date, QStringLiteral("Дата не изменена."))) return;
+  const int item = std::max(0, RadioGroup1->checkedId());
+  const TCalendarMoment next = Step_Progression_Date(date, item, forwards);
+  if (!Progression_Year_In_Range(next)) {
+    Show_Error(QStringLiteral(" Сдвиг дает %1: год вне пределов %2..%3. Дата не изменена. ")
+                   .arg(QString::fromStdString(Moment_Date_Text(next)))
+                   .arg(kProgressionFirstYear)
+                   .arg(kProgressionLastYear));
+    return;
+  }
+  if (!Progress(next)) return;
+  Put_Date(next);
+  if (Current_View >= 1 && Current_View <= 3) {
+    const QSignalBlocker block(PageControl1);
+    PageControl1->setCurrentIndex(Current_View - 1);
+  }
+  Draw_Wheels();
+  Refresh_Grids();
+}
+
+void TZ_RealProg_Form::BitBtn1Click() {
+  TMainvar7& v = Mainvar7();
+  if (!person_ready_) return;
+  // The place window works on a copy of the natal record at the birth
+  // place: a cancelled choice changes nothing.
+  TInData record = v.Person_3;
+  if (!Choose_Place || !Choose_Place(record)) return;
+  std::string error;
+  if (!Move_Natal_Chart(v, record, error)) {
+    Show_Error(QStringLiteral(" %1 Место не изменено. ").arg(QString::fromStdString(error)));
+    return;
+  }
+  Set_Caption();
+}
+
+void TZ_RealProg_Form::Draw_Wheel(int tab) {
+  if (tab < 0 || tab > 2) return;
+  const TMainvar7& v = Mainvar7();
+  TImagePage* image = Images[static_cast<std::size_t>(tab)];
+  image->Fit_Bitmap();
+  QImage& bitmap = image->Bitmap();
+  {
+    TCanvas canvas(bitmap);
+    const int w = bitmap.width(), h = bitmap.height();
+    if (tab == Tab_Natal)
+      Draw_Chart_Wheel(canvas, w, h, v.Points_3, v.Cusps_3, v.Aspects_3, Wheel_Glyph_Size, computed_, v.Settings);
+    else if (tab == Tab_Progressed)
+      Draw_Progressed_Wheel(canvas, w, h, computed_, Texts, Wheel_Glyph_Size, v.Aspects_1, v.Cusps_1, v.Points_1,
+                            v.Settings);
+    else
+      Draw_Progression_Biwheel(canvas, w, h, v.Points_1, v.Points_2, computed_, Texts, true, Wheel_Glyph_Size,
+                               v.Aspects_4, v.Cusps_2, v.Cusps_1, v.Settings);
+  }
+  image->update();
+}
+
+void TZ_RealProg_Form::Draw_Wheels() {
+  for (int tab = 0; tab < 3; ++tab) Draw_Wheel(tab);
+}
+
+void TZ_RealProg_Form::Refresh_Grids() {
+  for (TDrawGrid* g : Aspect_Grids) g->Redraw();
+  DrawGrid2->Redraw();
+  DrawGrid5->Redraw();
+}
+
+void TZ_RealProg_Form::BitBtn7Click() { Notebook1->setCurrentIndex(Page_Wheels); }
+
+void TZ_RealProg_Form::BitBtn8Click() {
+  if (computed_) Notebook1->setCurrentIndex(Page_Ephemeris);
+}
+
+void TZ_RealProg_Form::BitBtn9Click() {
+  if (computed_) Notebook1->setCurrentIndex(Page_Aspects);
+}
+
+void TZ_RealProg_Form::BitBtn29Click() {
+  TSetRazizForm dialog(this);
+  dialog.exec();
+  natal_current_ = false;  // the house system or the orbs may have changed
+  Status_Panels[2]->setText(QStringLiteral("Дома: ") + House_System_Label(Mainvar7().Settings.House_System, 28));
+}
+
+void TZ_RealProg_Form::PageControl1Change(int tab) {
+  Current_View = tab + 1;
+  Draw_Wheel(tab);
+}
+
+void TZ_RealProg_Form::Notebook1PageChanged(int page) {
+  if (page == Page_Aspects) Current_View = 4 + TabbedNotebook2->currentIndex();
+}

@@ -1,0 +1,229 @@
+// The real-progressions window on a temporary main folder: start-up, the
+// first computation and the date steps with the views they keep, the
+// refused inputs, the change of place with a cancelled and an accepted
+// choice; screenshots at two screen sizes.
+#include "dayyear_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include "message_box.h"
+#include "natal_window.h"
+#include "program_fixture.h"
+
+namespace {
+
+using namespace program_test;
+
+class DayYearWindowTest : public TProgramFolderTest {
+ protected:
+  DayYearWindowTest() : TProgramFolderTest({"TEXTS"}, {"Set_RealPro.dat"}) {}
+
+  std::unique_ptr<TZ_RealProg_Form> Open() {
+    auto w = std::make_unique<TZ_RealProg_Form>();
+    w->resize(1024, 740);
+    w->show();
+    QApplication::processEvents();
+    return w;
+  }
+
+  static void Date(TZ_RealProg_Form& w, const QString& day, const QString& month, const QString& year) {
+    w.SpinEdit[0]->Set_Text(day);
+    w.SpinEdit[1]->Set_Text(month);
+    w.SpinEdit[2]->Set_Text(year);
+  }
+
+  static QString Date_Of(const TZ_RealProg_Form& w) {
+    return w.SpinEdit[0]->Text() + "." + w.SpinEdit[1]->Text() + "." + w.SpinEdit[2]->Text();
+  }
+
+  static bool All_Empty(const TAspectMatrix& m) {
+    for (const auto& row : m)
+      for (const auto& cell : row)
+        if (cell.AspectIndex != kNoAspect) return false;
+    return true;
+  }
+
+  static bool White(const QImage& image) {
+    for (int y = 0; y < image.height(); y += 7)
+      for (int x = 0; x < image.width(); x += 7)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+    return true;
+  }
+};
+
+TEST_F(DayYearWindowTest, StartsWithTheNatalChartAndNothingProgressed) {
+  auto w = Open();
+  const TMainvar7& v = Mainvar7();
+  // The name keeps its column width, so the date stands at the same place
+  // for every person.
+  EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("   Иванова Анна ")));
+  EXPECT_EQ(w->windowTitle().mid(38, 22), QStringLiteral("  15.06.1990  12:30:00"));
+  EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("Реальные прогрессии  Москва")));
+  EXPECT_EQ(w->Label7->text(), QStringLiteral("Москва"));
+  EXPECT_GT(v.Points_3[0].Longitude, 80.0);  // the Sun in Gemini
+  EXPECT_EQ(v.Points_2[0].Longitude, v.Points_3[0].Longitude);
+  EXPECT_TRUE(All_Empty(v.Aspects_4));
+  EXPECT_FALSE(w->Chart_Computed());
+  EXPECT_FALSE(w->BitBtn18->isEnabled());
+  EXPECT_FALSE(w->BitBtn19->isEnabled());
+  // The wheels are white, the other pages closed until a computation.
+  for (int tab = 0; tab < 3; ++tab) {
+    w->Draw_Wheel(tab);
+    EXPECT_TRUE(White(w->Images[static_cast<std::size_t>(tab)]->Bitmap())) << tab;
+  }
+  w->BitBtn8Click();
+  EXPECT_EQ(w->Notebook1->currentIndex(), TZ_RealProg_Form::Page_Wheels);
+  w->BitBtn9Click();
+  EXPECT_EQ(w->Notebook1->currentIndex(), TZ_RealProg_Form::Page_Wheels);
+  EXPECT_TRUE(messages_->messages.empty());
+}
+
+TEST_F(DayYearWindowTest, ComputationAndDateStepsKeepTheView) {
+  auto w = Open();
+  Date(*w, "15", "3", "2010");
+  w->BitBtn5Click();
+  ASSERT_TRUE(w->Chart_Computed());
+  EXPECT_EQ(w->Current_View, 2);
+  EXPECT_EQ(w->PageControl1->currentIndex(), TZ_RealProg_Form::Tab_Progressed);
+  EXPECT_TRUE(w->BitBtn18->isEnabled());
+  EXPECT_EQ(w->Texts.age, "19л  9м  3д");
+  EXPECT_FALSE(White(w->Images[1]->Bitmap()));
+  EXPECT_FALSE(All_Empty(Mainvar7().Aspects_4));
+
+  // 30 days back from 15.03.2010.
+  w->RadioGroup1->button(4)->setChecked(true);
+  w->PageControl1->setCurrentIndex(TZ_RealProg_Form::Tab_Biwheel);
+  const double before = Mainvar7().Person_1.DayNumber;
+  w->BitBtn19Click();
+  EXPECT_EQ(Date_Of(*w), QStringLiteral("13.2.2010"));
+  EXPECT_LT(Mainvar7().Person_1.DayNumber, before);
+  EXPECT_EQ(w->PageControl1->currentIndex(), TZ_RealProg_Form::Tab_Biwheel);
+  EXPECT_EQ(w->Notebook1->currentIndex(), TZ_RealProg_Form::Page_Wheels);
+
+  // On the aspect page a step stays there.
+  w->BitBtn9Click();
+  w->TabbedNotebook2->setCurrentIndex(3);
+  w->RadioGroup1->button(0)->setChecked(true);
+  Date(*w, "31", "12", "2010");
+  w->BitBtn18Click();
+  EXPECT_EQ(Date_Of(*w), QStringLiteral("1.1.2011"));
+  EXPECT_EQ(w->Notebook1->currentIndex(), TZ_RealProg_Form::Page_Aspects);
+  EXPECT_EQ(w->Current_View, 4);
+  EXPECT_TRUE(messages_->messages.empty());
+}
+
+// Every refusal names what was wrong and leaves the chart, the date fields
+// and the computed flag as they were.
+TEST_F(DayYearWindowTest, RefusedInputsChangeNothing) {
+  const struct {
+    const char* what;
+    const char* day;
+    const char* month;
+    const char* year;
+    int house_system;
+    bool step_forwards;  // a step instead of "Рассчитать !"
+    const char* message;
+  } cases[] = {
+      {"month not a number", "15", "март", "2010", 0, false, "Поле \"Месяц\""},
+      {"day out of range", "32", "3", "2010", 0, false, "Поле \"День\""},
+      {"a day the month lacks", "31", "4", "2010", 0, false, "Дата не существует"},
+      {"before the birth", "14", "6", "1990", 0, false, "раньше рождения"},
+      {"equal houses", "15", "3", "2010", 10, false, "неравнодомных"},
+      {"a step past 2200", "15", "12", "2200", 0, true, "год вне пределов 1600..2200"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset_Mainvar7();
+    auto w = Open();
+    const bool stepping = c.step_forwards;
+    if (stepping) {
+      Date(*w, "1", "12", "2200");
+      w->BitBtn5Click();
+      ASSERT_TRUE(w->Chart_Computed());
+      w->RadioGroup1->button(4)->setChecked(true);
+    }
+    const double moment = Mainvar7().Person_1.DayNumber;
+    messages_->Clear();
+    Mainvar7().Settings.House_System = c.house_system;
+    Date(*w, c.day, c.month, c.year);
+    if (stepping)
+      w->BitBtn18Click();
+    else
+      w->BitBtn5Click();
+    ASSERT_EQ(messages_->messages.size(), 1u);
+    EXPECT_TRUE(messages_->Contains(QString::fromUtf8(c.message))) << messages_->messages[0].text.toStdString();
+    EXPECT_EQ(w->Chart_Computed(), stepping);
+    EXPECT_EQ(Mainvar7().Person_1.DayNumber, moment);
+    EXPECT_EQ(Date_Of(*w), QStringLiteral("%1.%2.%3").arg(c.day, c.month, c.year));
+  }
+}
+
+TEST_F(DayYearWindowTest, ChangeOfPlaceWorksOnACopy) {
+  auto w = Open();
+  Date(*w, "13", "12", "2026");
+  w->BitBtn5Click();
+  ASSERT_TRUE(w->Chart_Computed());
+  const TMainvar7 before = Mainvar7();
+
+  // Cancelled: the progressed chart and the natal chart stay.
+  w->Choose_Place = [](TInData&) { return false; };
+  w->BitBtn1Click();
+  EXPECT_EQ(Mainvar7().Person_1.DayNumber, before.Person_1.DayNumber);
+  EXPECT_EQ(Mainvar7().Points_1[1].Longitude, before.Points_1[1].Longitude);
+  EXPECT_EQ(Mainvar7().Person_2.PlaceName, before.Person_2.PlaceName);
+  EXPECT_EQ(w->windowTitle(), QString(w->windowTitle()));
+
+  // Accepted: the caption and label at once, the progression at the next
+  // computation; the natal tab keeps the birth place.
+  w->Choose_Place = [](TInData& r) {
+    r.PlaceName = "Новосибирск";
+    r.Coords = Place(82, 56, true, 55, 2, true);
+    r.ZoneText = "7";
+    return true;
+  };
+  w->BitBtn1Click();
+  EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("Прогрессии на  Новосибирск")));
+  EXPECT_EQ(w->Label7->text(), QStringLiteral("Новосибирск"));
+  EXPECT_EQ(Mainvar7().Points_1[1].Longitude, before.Points_1[1].Longitude);
+  EXPECT_EQ(Mainvar7().Person_3.PlaceName, before.Person_3.PlaceName);
+  w->BitBtn5Click();
+  EXPECT_EQ(Mainvar7().Person_1.Coords, Place(82, 56, true, 55, 2, true));
+  EXPECT_NE(Mainvar7().Cusps_1[1], before.Cusps_1[1]);
+  EXPECT_NEAR(Mainvar7().Points_1[0].Longitude, before.Points_1[0].Longitude, 1e-9);  // same moment
+  EXPECT_TRUE(messages_->messages.empty());
+}
+
+TEST_F(DayYearWindowTest, PagesAndScreenshots) {
+  auto w = Open();
+  Date(*w, "13", "12", "2026");
+  w->BitBtn5Click();
+  ASSERT_TRUE(w->Chart_Computed());
+  const QString shots = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+  for (const QSize size : {QSize(1024, 740), QSize(1280, 990)}) {
+    w->resize(size);
+    QApplication::processEvents();
+    const struct {
+      int page, tab;
+    } views[] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {2, 3}};
+    for (const auto& view : views) {
+      w->Notebook1->setCurrentIndex(view.page);
+      if (view.page == 0) w->PageControl1->setCurrentIndex(view.tab);
+      if (view.page == 2) w->TabbedNotebook2->setCurrentIndex(view.tab);
+      QApplication::processEvents();
+      const QImage image = w->grab().toImage();
+      EXPECT_EQ(image.size(), w->size());
+      if (!shots.isEmpty())
+        image.save(shots + QStringLiteral("/dayyear_%1_%2_%3.png").arg(size.width()).arg(view.page).arg(view.tab));
+    }
+    // The wheel picture follows the size of its page.
+    EXPECT_EQ(w->Images[2]->Bitmap().size(), w->Images[2]->size());
+  }
+}
+
+}  // namespace
