@@ -43,19 +43,6 @@ namespace {
 
 QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QPushButton* Button(const QString& caption, QWidget* parent, const QString& hint = QString()) {
-  auto* b = new QPushButton(caption, parent);
-  b->setAutoDefault(false);
-  if (!hint.isEmpty()) b->setToolTip(hint);
-  return b;
-}
-
-void Colour_Text(QPushButton* b, Qt::GlobalColor colour) {
-  QPalette p = b->palette();
-  p.setColor(QPalette::ButtonText, colour);
-  b->setPalette(p);
-}
-
 const char* const kBirthNames[6] = {"День рождения", "Месяц рождения", "Год рождения", "Час", "Мин", "Сек"};
 constexpr int kBirthMin[6] = {1, 1, -3000, 0, 0, 0};
 constexpr int kBirthMax[6] = {31, 12, 3000, 23, 60, 60};
@@ -97,8 +84,8 @@ QWidget* TZ_BirthTuner_Form::Build_Panel() {
   const int midnight[3] = {0, 0, 0};
   fields(natal, time_labels, 3, Birth.data(), kBirthMin + 3, kBirthMax + 3, midnight, 3, 2, ng);
   auto* arrows = new QHBoxLayout;
-  BitBtn19 = Button(QStringLiteral("◄"), natal, QStringLiteral("Уменьшение времени"));
-  BitBtn18 = Button(QStringLiteral("►"), natal, QStringLiteral("Увеличение времени"));
+  BitBtn19 = Panel_Button(QStringLiteral("◄"), natal, QStringLiteral("Уменьшение времени"));
+  BitBtn18 = Panel_Button(QStringLiteral("►"), natal, QStringLiteral("Увеличение времени"));
   for (QPushButton* b : {BitBtn19, BitBtn18}) b->setFixedWidth(40);
   auto* label = new QLabel(QStringLiteral("Сдвиг\nпо 10 сек."), natal);
   label->setAlignment(Qt::AlignCenter);
@@ -106,8 +93,7 @@ QWidget* TZ_BirthTuner_Form::Build_Panel() {
   arrows->addWidget(label, 1);
   arrows->addWidget(BitBtn18);
   ng->addLayout(arrows, 4, 0, 1, 3);
-  BitBtn5 = Button(QStringLiteral("Рассчитать !"), natal);
-  Colour_Text(BitBtn5, Qt::red);
+  BitBtn5 = Panel_Button(QStringLiteral("Рассчитать !"), natal, QString(), Qt::red);
   ng->addWidget(BitBtn5, 5, 0, 1, 3);
   v->addWidget(natal);
 
@@ -120,13 +106,12 @@ QWidget* TZ_BirthTuner_Form::Build_Panel() {
   fields(event, date_labels, 0, Event.data(), kEventMin, kEventMax, now, 3, 0, eg);
   v->addWidget(event);
 
-  BitBtn7 = Button(QStringLiteral("Карта"), panel);
-  BitBtn9 = Button(QStringLiteral("Аспекты"), panel);
-  BitBtn8 = Button(QStringLiteral("Эфемериды"), panel);
-  BitBtn29 = Button(QStringLiteral("Настройка"), panel);
-  Colour_Text(BitBtn29, Qt::blue);
-  BitBtn2 = Button(QStringLiteral(" Помощь"), panel);
-  BitBtn3 = Button(QStringLiteral("  Выход"), panel);
+  BitBtn7 = Panel_Button(QStringLiteral("Карта"), panel);
+  BitBtn9 = Panel_Button(QStringLiteral("Аспекты"), panel);
+  BitBtn8 = Panel_Button(QStringLiteral("Эфемериды"), panel);
+  BitBtn29 = Panel_Button(QStringLiteral("Настройка"), panel, QString(), Qt::blue);
+  BitBtn2 = Panel_Button(QStringLiteral(" Помощь"), panel);
+  BitBtn3 = Panel_Button(QStringLiteral("  Выход"), panel);
   for (QPushButton* b : {BitBtn7, BitBtn9, BitBtn8}) v->addWidget(b);
   v->addStretch(1);
   for (QPushButton* b : {BitBtn29, BitBtn2, BitBtn3}) v->addWidget(b);
@@ -135,28 +120,7 @@ QWidget* TZ_BirthTuner_Form::Build_Panel() {
 
 void TZ_BirthTuner_Form::Build() {
   setWindowTitle(QStringLiteral("   Дирекции для ректификации"));
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize full = screen ? screen->geometry().size() : QSize(1024, 768);
-  const TWindowSize size = Screen_Window_Size(full.width(), full.height());
-  Fit_And_Center(this, size.width, size.height);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(13);
-  setFont(font);
-
-  auto* central = new QWidget(this);
-  auto* row = new QHBoxLayout(central);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  Notebook1 = new QStackedWidget(central);
-  row->addWidget(Notebook1, 1);
-  auto* scroll = new QScrollArea(central);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidgetResizable(true);
-  scroll->setFixedWidth(190);
-  scroll->setWidget(Build_Panel());
-  row->addWidget(scroll);
-  setCentralWidget(central);
+  Notebook1 = Build_Forecast_Frame(this, Build_Panel(), 190);
 
   // Page 0: the wheel.
   Image1 = new TWheelImage(Notebook1);
@@ -166,35 +130,15 @@ void TZ_BirthTuner_Form::Build() {
   connect(Image1, &TWheelImage::Released, this, &TZ_BirthTuner_Form::Image1MouseUp);
 
   // Page 1: the ephemeris and the stars.
-  auto* eph = new QWidget(Notebook1);
-  auto* ev = new QVBoxLayout(eph);
-  ev->setContentsMargins(2, 2, 2, 2);
-  DrawGrid2 = new TDrawGrid(eph);
-  ev->addWidget(DrawGrid2, 3);
-  auto* star_caption = new QLabel(QStringLiteral("Соединения планет и точек дирекций со звездами"), eph);
-  star_caption->setAlignment(Qt::AlignCenter);
-  ev->addWidget(star_caption);
-  DrawGrid5 = new TDrawGrid(eph);
-  ev->addWidget(DrawGrid5, 2);
-  Notebook1->addWidget(eph);
+  Notebook1->addWidget(Ephemeris_Page(Notebook1, DrawGrid2, DrawGrid5));
 
   // Page 2: the cross aspects.
   TabbedNotebook2 = new QTabWidget(Notebook1);
   const QString tabs[2] = {QStringLiteral("Аспекты дирекции/радикс"), QStringLiteral("Аспекты дирекции/радикс - цифры")};
   const QString captions[2] = {QStringLiteral("По горизонтали  - планеты радикса,  по вертикали - дирекций"),
                                QStringLiteral("По горизонтали - планеты радикса, по вертикали - дирекций")};
-  for (int i = 0; i < 2; ++i) {
-    auto* page = new QWidget(TabbedNotebook2);
-    auto* pv = new QVBoxLayout(page);
-    pv->setContentsMargins(2, 2, 2, 2);
-    auto* caption = new QLabel(captions[i], page);
-    caption->setAlignment(Qt::AlignCenter);
-    pv->addWidget(caption);
-    auto* grid = new TDrawGrid(page);
-    (i == 0 ? DrawGrid4 : DrawGrid10) = grid;
-    pv->addWidget(grid, 1);
-    TabbedNotebook2->addTab(page, tabs[i]);
-  }
+  DrawGrid4 = Add_Grid_Tab(TabbedNotebook2, tabs[0], captions[0]);
+  DrawGrid10 = Add_Grid_Tab(TabbedNotebook2, tabs[1], captions[1]);
   Notebook1->addWidget(TabbedNotebook2);
 
   const auto charts = [this] {
@@ -202,10 +146,7 @@ void TZ_BirthTuner_Form::Build() {
     return TForecastGridCharts{v.Points_1,     v.Points_2,           v.Aspects_1, v.Aspects_3,
                                v.Return_Houses, v.Return_Natal_Houses, computed_};
   };
-  const auto setup = [](TDrawGrid* grid, const TGridGeometry& g, std::function<TCellContent(int, int)> cell) {
-    Setup_Cell_Grid(grid, g, std::move(cell));
-    grid->Set_Fixed_Color(kHeaderColor);
-  };
+  const auto setup = Setup_Header_Grid;
   // The ephemeris shows the chart read at start in both halves until the
   // first computation.
   setup(DrawGrid2, Forecast_Ephemeris_Geometry(TMovedChart::Directed), [this, charts](int c, int r) {

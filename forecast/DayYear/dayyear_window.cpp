@@ -40,19 +40,6 @@ namespace {
 
 QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QPushButton* Button(const QString& caption, QWidget* parent, const QString& hint = QString()) {
-  auto* b = new QPushButton(caption, parent);
-  b->setAutoDefault(false);
-  if (!hint.isEmpty()) b->setToolTip(hint);
-  return b;
-}
-
-void Colour_Text(QPushButton* b, Qt::GlobalColor colour) {
-  QPalette p = b->palette();
-  p.setColor(QPalette::ButtonText, colour);
-  b->setPalette(p);
-}
-
 const char* const kDateNames[3] = {"День", "Месяц", "Год"};
 constexpr int kDateMin[3] = {1, 1, kProgressionFirstYear};
 constexpr int kDateMax[3] = {31, 12, kProgressionLastYear};
@@ -105,8 +92,8 @@ QWidget* TZ_RealProg_Form::Build_Panel() {
   }
   RadioGroup1->button(0)->setChecked(true);
   auto* arrows = new QHBoxLayout;
-  BitBtn19 = Button(QStringLiteral("◄"), shift, QStringLiteral("Уменьшение времени"));
-  BitBtn18 = Button(QStringLiteral("►"), shift, QStringLiteral("Увеличение времени"));
+  BitBtn19 = Panel_Button(QStringLiteral("◄"), shift, QStringLiteral("Уменьшение времени"));
+  BitBtn18 = Panel_Button(QStringLiteral("►"), shift, QStringLiteral("Увеличение времени"));
   for (QPushButton* b : {BitBtn19, BitBtn18}) b->setFixedWidth(40);
   auto* label = new QLabel(QStringLiteral("Сдвиг\nс шагом"), shift);
   label->setAlignment(Qt::AlignCenter);
@@ -116,21 +103,19 @@ QWidget* TZ_RealProg_Form::Build_Panel() {
   sv->addLayout(arrows, 3, 0, 1, 2);
   v->addWidget(shift);
 
-  BitBtn1 = Button(QStringLiteral("Выбрать место"), panel, QStringLiteral("Перенос радикса в другое место"));
+  BitBtn1 = Panel_Button(QStringLiteral("Выбрать место"), panel, QStringLiteral("Перенос радикса в другое место"));
   v->addWidget(BitBtn1);
   Label7 = new QLabel(QStringLiteral("Город"), panel);
   Label7->setWordWrap(true);
   v->addWidget(Label7);
-  BitBtn5 = Button(QStringLiteral("Рассчитать !"), panel);
-  Colour_Text(BitBtn5, Qt::red);
+  BitBtn5 = Panel_Button(QStringLiteral("Рассчитать !"), panel, QString(), Qt::red);
   v->addWidget(BitBtn5);
-  BitBtn7 = Button(QStringLiteral("Карты"), panel);
-  BitBtn8 = Button(QStringLiteral("Эфемериды"), panel);
-  BitBtn9 = Button(QStringLiteral("Аспекты"), panel);
-  BitBtn29 = Button(QStringLiteral("Настройка"), panel);
-  Colour_Text(BitBtn29, Qt::blue);
-  BitBtn2 = Button(QStringLiteral(" Помощь"), panel);
-  BitBtn3 = Button(QStringLiteral("  Выход"), panel);
+  BitBtn7 = Panel_Button(QStringLiteral("Карты"), panel);
+  BitBtn8 = Panel_Button(QStringLiteral("Эфемериды"), panel);
+  BitBtn9 = Panel_Button(QStringLiteral("Аспекты"), panel);
+  BitBtn29 = Panel_Button(QStringLiteral("Настройка"), panel, QString(), Qt::blue);
+  BitBtn2 = Panel_Button(QStringLiteral(" Помощь"), panel);
+  BitBtn3 = Panel_Button(QStringLiteral("  Выход"), panel);
   for (QPushButton* b : {BitBtn7, BitBtn8, BitBtn9}) v->addWidget(b);
   v->addStretch(1);
   for (QPushButton* b : {BitBtn29, BitBtn2, BitBtn3}) v->addWidget(b);
@@ -141,28 +126,7 @@ void TZ_RealProg_Form::Build() {
   setWindowTitle(QStringLiteral(" Реальные прогрессии"));
   // No close box: "Выход" is the way out.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize full = screen ? screen->geometry().size() : QSize(1024, 768);
-  const TWindowSize size = Screen_Window_Size(full.width(), full.height());
-  Fit_And_Center(this, size.width, size.height);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(13);
-  setFont(font);
-
-  auto* central = new QWidget(this);
-  auto* row = new QHBoxLayout(central);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  Notebook1 = new QStackedWidget(central);
-  row->addWidget(Notebook1, 1);
-  auto* scroll = new QScrollArea(central);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidgetResizable(true);
-  scroll->setFixedWidth(170);
-  scroll->setWidget(Build_Panel());
-  row->addWidget(scroll);
-  setCentralWidget(central);
+  Notebook1 = Build_Forecast_Frame(this, Build_Panel(), 170);
 
   // Page 0: the wheels.
   PageControl1 = new QTabWidget(Notebook1);
@@ -176,22 +140,13 @@ void TZ_RealProg_Form::Build() {
   Notebook1->addWidget(PageControl1);
 
   // Page 1: the ephemeris and the stars.
-  auto* eph = new QWidget(Notebook1);
-  auto* ev = new QVBoxLayout(eph);
-  ev->setContentsMargins(2, 2, 2, 2);
-  DrawGrid2 = new TDrawGrid(eph);
-  ev->addWidget(DrawGrid2, 3);
-  auto* star_caption = new QLabel(QStringLiteral("Соединения планет и точек дирекций со звездами"), eph);
-  star_caption->setAlignment(Qt::AlignCenter);
-  ev->addWidget(star_caption);
-  DrawGrid5 = new TDrawGrid(eph);
-  ev->addWidget(DrawGrid5, 2);
-  auto* eph_buttons = new QHBoxLayout;
-  BitBtn10 = Button(QStringLiteral("  Помощь"), eph);
-  eph_buttons->addStretch(1);
-  eph_buttons->addWidget(BitBtn10);
-  ev->addLayout(eph_buttons);
-  Notebook1->addWidget(eph);
+  auto* eph_buttons = new QWidget(Notebook1);
+  auto* eb = new QHBoxLayout(eph_buttons);
+  eb->setContentsMargins(0, 0, 0, 0);
+  BitBtn10 = Panel_Button(QStringLiteral("  Помощь"), eph_buttons);
+  eb->addStretch(1);
+  eb->addWidget(BitBtn10);
+  Notebook1->addWidget(Ephemeris_Page(Notebook1, DrawGrid2, DrawGrid5, eph_buttons));
 
   // Page 2: the aspect grids.
   auto* aspects = new QWidget(Notebook1);
@@ -205,30 +160,18 @@ void TZ_RealProg_Form::Build() {
                                QStringLiteral("По горизонтали и вертикали - планеты прогрессий"),
                                QStringLiteral("По горизонтали  - планеты радикса,  по вертикали - прогрессий"),
                                QStringLiteral("По горизонтали - планеты радикса, по вертикали - прогрессий")};
-  for (int i = 0; i < 4; ++i) {
-    auto* page = new QWidget(TabbedNotebook2);
-    auto* pv = new QVBoxLayout(page);
-    pv->setContentsMargins(2, 2, 2, 2);
-    auto* caption = new QLabel(captions[i], page);
-    caption->setAlignment(Qt::AlignCenter);
-    pv->addWidget(caption);
-    Aspect_Grids[static_cast<std::size_t>(i)] = new TDrawGrid(page);
-    pv->addWidget(Aspect_Grids[static_cast<std::size_t>(i)], 1);
-    TabbedNotebook2->addTab(page, aspect_tabs[i]);
-  }
+  for (int i = 0; i < 4; ++i)
+    Aspect_Grids[static_cast<std::size_t>(i)] = Add_Grid_Tab(TabbedNotebook2, aspect_tabs[i], captions[i]);
   av->addWidget(TabbedNotebook2, 1);
   auto* aspect_buttons = new QHBoxLayout;
-  BitBtn40 = Button(QStringLiteral("  Помощь"), aspects);
+  BitBtn40 = Panel_Button(QStringLiteral("  Помощь"), aspects);
   aspect_buttons->addStretch(1);
   aspect_buttons->addWidget(BitBtn40);
   av->addLayout(aspect_buttons);
   Notebook1->addWidget(aspects);
 
   // What each grid shows, from the slots as they stand.
-  const auto setup = [](TDrawGrid* grid, const TGridGeometry& g, std::function<TCellContent(int, int)> cell) {
-    Setup_Cell_Grid(grid, g, std::move(cell));
-    grid->Set_Fixed_Color(kHeaderColor);
-  };
+  const auto setup = Setup_Header_Grid;
   setup(DrawGrid2, Forecast_Ephemeris_Geometry(TMovedChart::Progressed), [this](int c, int r) {
     return Forecast_Ephemeris_Cell(TMovedChart::Progressed, c, r, Grid_Charts(Mainvar7(), computed_));
   });

@@ -1,13 +1,94 @@
 #include "forecast_window_kit.h"
 
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 
+#include "dialog_frame.h"
+#include "draw_grid.h"
 #include "mainvar7.h"
 #include "message_box.h"
 #include "natal_window.h"
+#include "window_size.h"
+
+QStackedWidget* Build_Forecast_Frame(QMainWindow* window, QWidget* panel, int panel_width) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize full = screen ? screen->geometry().size() : QSize(1024, 768);
+  const TWindowSize size = Screen_Window_Size(full.width(), full.height());
+  Fit_And_Center(window, size.width, size.height);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(13);
+  window->setFont(font);
+  auto* central = new QWidget(window);
+  auto* row = new QHBoxLayout(central);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  auto* notebook = new QStackedWidget(central);
+  row->addWidget(notebook, 1);
+  auto* scroll = new QScrollArea(central);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidgetResizable(true);
+  scroll->setFixedWidth(panel_width);
+  scroll->setWidget(panel);
+  row->addWidget(scroll);
+  window->setCentralWidget(central);
+  return notebook;
+}
+
+QPushButton* Panel_Button(const QString& caption, QWidget* parent, const QString& hint, Qt::GlobalColor colour) {
+  auto* b = new QPushButton(caption, parent);
+  b->setAutoDefault(false);
+  if (!hint.isEmpty()) b->setToolTip(hint);
+  if (colour != Qt::black) {
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, colour);
+    b->setPalette(p);
+  }
+  return b;
+}
+
+QWidget* Ephemeris_Page(QWidget* parent, TDrawGrid*& ephemeris, TDrawGrid*& stars, QWidget* bottom) {
+  auto* page = new QWidget(parent);
+  auto* v = new QVBoxLayout(page);
+  v->setContentsMargins(2, 2, 2, 2);
+  ephemeris = new TDrawGrid(page);
+  v->addWidget(ephemeris, 3);
+  auto* strip = new QLabel(QStringLiteral("Соединения планет и точек дирекций со звездами"), page);
+  strip->setAlignment(Qt::AlignCenter);
+  v->addWidget(strip);
+  stars = new TDrawGrid(page);
+  v->addWidget(stars, 2);
+  if (bottom) v->addWidget(bottom);
+  return page;
+}
+
+TDrawGrid* Add_Grid_Tab(QTabWidget* tabs, const QString& tab, const QString& strip) {
+  auto* page = new QWidget(tabs);
+  auto* v = new QVBoxLayout(page);
+  v->setContentsMargins(2, 2, 2, 2);
+  auto* caption = new QLabel(strip, page);
+  caption->setAlignment(Qt::AlignCenter);
+  v->addWidget(caption);
+  auto* grid = new TDrawGrid(page);
+  v->addWidget(grid, 1);
+  tabs->addTab(page, tab);
+  return grid;
+}
+
+void Setup_Header_Grid(TDrawGrid* grid, const TGridGeometry& geometry, std::function<TCellContent(int, int)> cell) {
+  Setup_Cell_Grid(grid, geometry, std::move(cell));
+  grid->Set_Fixed_Color(kHeaderColor);
+}
 
 bool Read_Int_Fields(const std::vector<TIntField>& fields, const QString& stopped, std::vector<int>& values) {
   values.assign(fields.size(), 0);

@@ -5,12 +5,40 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
+#include "grid_cells.h"
+
 class QLabel;
 class QMainWindow;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QWidget;
+class TDrawGrid;
 class TSpinEdit;
+
+// The frame of a forecast window: its size from the screen, fitted and
+// centred, the Arial window font, the page notebook on the left and
+// `panel` in a scroll area of `panel_width` pixels on the right.
+QStackedWidget* Build_Forecast_Frame(QMainWindow* window, QWidget* panel, int panel_width);
+
+// A panel button that is never the default button, its text in `colour`
+// (black unless given) and with a hint when one is given.
+QPushButton* Panel_Button(const QString& caption, QWidget* parent, const QString& hint = QString(),
+                          Qt::GlobalColor colour = Qt::black);
+
+// The ephemeris page: the ephemeris grid, the strip naming the star grid,
+// the star grid; `bottom` (may be null) under them.
+QWidget* Ephemeris_Page(QWidget* parent, TDrawGrid*& ephemeris, TDrawGrid*& stars, QWidget* bottom = nullptr);
+
+// A tab of `tabs` holding a grid under its caption strip.
+TDrawGrid* Add_Grid_Tab(QTabWidget* tabs, const QString& tab, const QString& strip);
+
+// A grid painted cell by cell by `cell`, its fixed cells in the header green.
+void Setup_Header_Grid(TDrawGrid* grid, const TGridGeometry& geometry, std::function<TCellContent(int, int)> cell);
 
 struct TIntField {
   TSpinEdit* edit;
