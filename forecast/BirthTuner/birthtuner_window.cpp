@@ -21,6 +21,7 @@
 #include "draw_grid.h"
 #include "forecast_grids.h"
 #include "forecast_moment.h"
+#include "chart_window_frame.h"
 #include "forecast_window_kit.h"
 #include "glyph_font.h"
 #include "message_box.h"
@@ -93,7 +94,7 @@ QWidget* TZ_BirthTuner_Form::Build_Panel() {
   arrows->addWidget(label, 1);
   arrows->addWidget(BitBtn18);
   ng->addLayout(arrows, 4, 0, 1, 3);
-  BitBtn5 = Panel_Button(QStringLiteral("Рассчитать !"), natal, QString(), Qt::red);
+  BitBtn5 = Coloured_Panel_Button(QStringLiteral("Рассчитать !"), natal, Qt::red);
   ng->addWidget(BitBtn5, 5, 0, 1, 3);
   v->addWidget(natal);
 
@@ -109,7 +110,7 @@ QWidget* TZ_BirthTuner_Form::Build_Panel() {
   BitBtn7 = Panel_Button(QStringLiteral("Карта"), panel);
   BitBtn9 = Panel_Button(QStringLiteral("Аспекты"), panel);
   BitBtn8 = Panel_Button(QStringLiteral("Эфемериды"), panel);
-  BitBtn29 = Panel_Button(QStringLiteral("Настройка"), panel, QString(), Qt::blue);
+  BitBtn29 = Coloured_Panel_Button(QStringLiteral("Настройка"), panel, Qt::blue);
   BitBtn2 = Panel_Button(QStringLiteral(" Помощь"), panel);
   BitBtn3 = Panel_Button(QStringLiteral("  Выход"), panel);
   for (QPushButton* b : {BitBtn7, BitBtn9, BitBtn8}) v->addWidget(b);

@@ -24,6 +24,7 @@
 #include "forecast_grids.h"
 #include "forecast_moment.h"
 #include "forecast_wheels.h"
+#include "chart_window_frame.h"
 #include "forecast_window_kit.h"
 #include "glyph_font.h"
 #include "message_box.h"
@@ -108,12 +109,12 @@ QWidget* TZ_RealProg_Form::Build_Panel() {
   Label7 = new QLabel(QStringLiteral("Город"), panel);
   Label7->setWordWrap(true);
   v->addWidget(Label7);
-  BitBtn5 = Panel_Button(QStringLiteral("Рассчитать !"), panel, QString(), Qt::red);
+  BitBtn5 = Coloured_Panel_Button(QStringLiteral("Рассчитать !"), panel, Qt::red);
   v->addWidget(BitBtn5);
   BitBtn7 = Panel_Button(QStringLiteral("Карты"), panel);
   BitBtn8 = Panel_Button(QStringLiteral("Эфемериды"), panel);
   BitBtn9 = Panel_Button(QStringLiteral("Аспекты"), panel);
-  BitBtn29 = Panel_Button(QStringLiteral("Настройка"), panel, QString(), Qt::blue);
+  BitBtn29 = Coloured_Panel_Button(QStringLiteral("Настройка"), panel, Qt::blue);
   BitBtn2 = Panel_Button(QStringLiteral(" Помощь"), panel);
   BitBtn3 = Panel_Button(QStringLiteral("  Выход"), panel);
   for (QPushButton* b : {BitBtn7, BitBtn8, BitBtn9}) v->addWidget(b);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "chart_window_frame.h"
 #include "dialog_frame.h"
 #include "draw_grid.h"
 #include "mainvar7.h"
@@ -28,32 +29,13 @@ QStackedWidget* Build_Forecast_Frame(QMainWindow* window, QWidget* panel, int pa
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(13);
   window->setFont(font);
-  auto* central = new QWidget(window);
-  auto* row = new QHBoxLayout(central);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  auto* notebook = new QStackedWidget(central);
-  row->addWidget(notebook, 1);
-  auto* scroll = new QScrollArea(central);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidgetResizable(true);
-  scroll->setFixedWidth(panel_width);
-  scroll->setWidget(panel);
-  row->addWidget(scroll);
-  window->setCentralWidget(central);
+  QStackedWidget* notebook = Install_Notebook_And_Panel(window, panel, panel_width);
   return notebook;
 }
 
-QPushButton* Panel_Button(const QString& caption, QWidget* parent, const QString& hint, Qt::GlobalColor colour) {
-  auto* b = new QPushButton(caption, parent);
-  b->setAutoDefault(false);
-  if (!hint.isEmpty()) b->setToolTip(hint);
-  if (colour != Qt::black) {
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, colour);
-    b->setPalette(p);
-  }
+QPushButton* Coloured_Panel_Button(const QString& caption, QWidget* parent, Qt::GlobalColor colour) {
+  QPushButton* b = Panel_Button(caption, parent);
+  Colour_Button_Text(b, colour);
   return b;
 }
 
@@ -73,15 +55,8 @@ QWidget* Ephemeris_Page(QWidget* parent, TDrawGrid*& ephemeris, TDrawGrid*& star
 }
 
 TDrawGrid* Add_Grid_Tab(QTabWidget* tabs, const QString& tab, const QString& strip) {
-  auto* page = new QWidget(tabs);
-  auto* v = new QVBoxLayout(page);
-  v->setContentsMargins(2, 2, 2, 2);
-  auto* caption = new QLabel(strip, page);
-  caption->setAlignment(Qt::AlignCenter);
-  v->addWidget(caption);
-  auto* grid = new TDrawGrid(page);
-  v->addWidget(grid, 1);
-  tabs->addTab(page, tab);
+  TDrawGrid* grid = nullptr;
+  tabs->addTab(Caption_Grid_Page(grid, strip, tabs), tab);
   return grid;
 }
 

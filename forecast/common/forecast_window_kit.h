@@ -21,14 +21,12 @@ class TDrawGrid;
 class TSpinEdit;
 
 // The frame of a forecast window: its size from the screen, fitted and
-// centred, the Arial window font, the page notebook on the left and
-// `panel` in a scroll area of `panel_width` pixels on the right.
+// centred, the Arial window font, and the shared body of the page notebook
+// on the left and `panel` scrolled `panel_width` pixels wide on the right.
 QStackedWidget* Build_Forecast_Frame(QMainWindow* window, QWidget* panel, int panel_width);
 
-// A panel button that is never the default button, its text in `colour`
-// (black unless given) and with a hint when one is given.
-QPushButton* Panel_Button(const QString& caption, QWidget* parent, const QString& hint = QString(),
-                          Qt::GlobalColor colour = Qt::black);
+// A panel button of the shared window frame with its caption in `colour`.
+QPushButton* Coloured_Panel_Button(const QString& caption, QWidget* parent, Qt::GlobalColor colour);
 
 // The ephemeris page: the ephemeris grid, the strip naming the star grid,
 // the star grid; `bottom` (may be null) under them.
