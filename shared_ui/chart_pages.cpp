@@ -13,10 +13,15 @@ QString Point_Lon_Text(const TChartPoint& point) {
   return point.Unavailable ? QString() : Lon_Glyph_Text(point.Longitude);
 }
 
-bool Begin_Page(const TInData& person, const QString& header_title) {
-  if (!Printer().Begin_Doc(header_title)) return false;
+bool Begin_Job(const QString& document_name) {
+  if (!Printer().Begin_Doc(document_name)) return false;
   TMainvar7& state = Mainvar7();
   Get_Printer_Scale(state.Page_Width_Cm, state.Page_Height_Cm, state.Dots_Per_Cm_X, state.Dots_Per_Cm_Y);
+  return true;
+}
+
+bool Begin_Page(const TInData& person, const QString& header_title) {
+  if (!Begin_Job(header_title)) return false;
   Print_Page_Header(person, header_title);
   return true;
 }

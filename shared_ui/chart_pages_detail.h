@@ -1,4 +1,5 @@
-// Helpers shared by the page routines (not for other units).
+// Helpers shared by the page routines and the printed pages of the chart
+// programs built on them.
 #pragma once
 
 #include "mainvar7.h"
@@ -34,9 +35,41 @@ QString Lon_Glyph_Text(double lon);
 // The same for a chart point, blank when the ephemeris could not give it.
 QString Point_Lon_Text(const TChartPoint& point);
 
+// Starts a job and reads the scale; false when no job began.
+bool Begin_Job(const QString& document_name);
 // Starts a job, reads the scale, prints the header; false when no job began.
 bool Begin_Page(const TInData& person, const QString& header_title);
 // Ends the job; false when the printer reported a failure.
 bool End_Page();
+
+// The wheel, its ephemeris block and its house block on a begun page. A
+// harmonic chart shows its four angles only, each with its numeral and
+// degree (those of the descendant and the MC turned back within 6 degrees
+// of the ascendant and the IC), joins points 1..31 only (the nodes' pair
+// included), prints the retrograde mark of every row of the third
+// ephemeris column and the longitudes of the four angles only.
+enum class TPrintWheelKind { Chart, Harmonic };
+void Print_Chart_Wheel_Body(TPrintWheelKind kind, const TChartPoints& Points, const TAspectMatrix& Aspects,
+                            const TCusps& Cusps);
+
+// The layout of an aspect grid page or a distance grid page: its title,
+// the frame from `top` to `bottom` (column heads 0.2 below the top, the row
+// heads and the cells from 0.85 below it) and its rows (43 with the cusps,
+// 31 for the points alone).
+struct TGridPageLayout {
+  QString title;
+  double title_x = 0, title_y = 0;
+  int rows = 43;
+  double top = 0, bottom = 0;
+  // The distance grid's rule under the column heads and rule beside the
+  // row heads: aqua and thin instead of black.
+  bool aqua_inner_rules = false;
+};
+TGridPageLayout Chart_Aspects_Layout();
+TGridPageLayout Chart_Numbers_Layout();
+// The aspect glyphs of points 1..31 against the rows of the layout.
+void Print_Aspect_Grid(const TAspectMatrix& Aspects, const TGridPageLayout& layout);
+// The angular distances of points 1..31 against the rows of the layout.
+void Print_Distance_Grid(const TChartPoints& Points, const TGridPageLayout& layout);
 
 }  // namespace chart_pages_detail

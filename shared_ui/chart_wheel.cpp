@@ -62,16 +62,15 @@ const char* const kRomanNumerals[13] = {"",   "I",   "II",   "III", "IV", "V",  
 
 void Disc(TCanvas& canvas, int cx, int cy, int r) { canvas.Ellipse(cx - r, cy - r, cx + r, cy + r); }
 
-}  // namespace
+// The two wheels differ in orientation, cusps and aspect lines only.
+enum class TWheelKind { Chart, Harmonic };
 
-void Draw_Chart_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints& Points, const TCusps& Cusps,
-                      const TAspectMatrix& Aspects, int GlyphSize, bool Draw, const TChartSettings& Settings) {
-  Canvas.brush = TBrush{Color_White, TBrushStyle::Solid};
-  Canvas.Fill_Rect(Canvas.Clip_Rect());
-  if (!Draw) return;
-
+void Draw_Wheel(TWheelKind kind, TCanvas& Canvas, int Width, int Height, const TChartPoints& Points,
+                const TCusps& Cusps, const TAspectMatrix& Aspects, int GlyphSize, const TChartSettings& Settings) {
+  const bool harmonic = kind == TWheelKind::Harmonic;
   const TWheelGeometry g = Wheel_Geometry(Width, Height);
-  const int style = Settings.Chart_Style;
+  // A harmonic wheel is always turned by its own ascendant.
+  const int style = harmonic ? (Settings.Chart_Style >= 2 ? 2 : 0) : Settings.Chart_Style;
   const double c1 = Cusps[1];
   const auto angle_of = [&](double lon) { return Wheel_Angle(style, lon, c1); };
 
@@ -88,15 +87,24 @@ void Draw_Chart_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints
     Canvas.font = TFontSpec{QStringLiteral("Arial"), 11, Font_Bold, Color_Black};
     // A refused house system leaves its cusps unavailable: none is drawn.
     if (Points[kVertexEntry + i].Unavailable) continue;
+    const bool angle = i == 1 || i == 4 || i == 7 || i == 10;
+    if (harmonic && !angle) continue;
     const double f = angle_of(Cusps[i]);
-    const int w = (i == 1 || i == 4 || i == 7 || i == 10) ? 3 : 1;
+    const int w = angle ? 3 : 1;
     Canvas_Polar_Line(g.cx, g.cy, g.r89, f, g.r99 - 2, f, w, Color_Black, TPenStyle::Solid, Canvas);
     Canvas_Polar_Line(g.cx, g.cy, g.r50, f, g.r50 + 10, f, w, Color_Black, TPenStyle::Solid, Canvas);
-    Canvas_Polar_Text(g.cx, g.cy, rm, Wheel_Offset(style, f, 3), QString::fromLatin1(kRomanNumerals[i]), Canvas.font,
-                      Canvas, 1);
+    // Labels lie toward increasing longitude; on a harmonic wheel those of
+    // the descendant and the MC turn back when they would meet the labels of
+    // the ascendant and the IC (an even order puts them on one line).
+    double side = 1;
+    if (harmonic && ((i == 7 && std::fabs(Cusps[1] - Cusps[7]) < 6) ||
+                     (i == 10 && std::fabs(Cusps[4] - Cusps[10]) < 6)))
+      side = -1;
+    Canvas_Polar_Text(g.cx, g.cy, rm, Wheel_Offset(style, f, 3 * side), QString::fromLatin1(kRomanNumerals[i]),
+                      Canvas.font, Canvas, 1);
     Canvas.font.style = Font_Regular;
     Canvas.font.size = 9;
-    Canvas_Polar_Text(g.cx, g.cy, rm, Wheel_Offset(style, f, 7),
+    Canvas_Polar_Text(g.cx, g.cy, rm, Wheel_Offset(style, f, 7 * side),
                       QString::number(Points[kVertexEntry + i].SignDeg + 1), Canvas.font, Canvas, 1);
   }
 
@@ -125,14 +133,21 @@ void Draw_Chart_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints
                        Glyph_Char(Point_Glyphs[k]), Settings.Show_Degrees);
   }
 
-  // Aspect lines between the dots (never the conjunction, never the nodes'
-  // opposition).
+  // Aspect lines between the dots, never the conjunction. The chart wheel
+  // draws them to the cusps too, by the phase filter, without the nodes'
+  // opposition; the harmonic wheel joins points only, every phase.
   Canvas.pen.style = TPenStyle::Solid;
   TColor colour = static_cast<TColor>(Settings.Aspect_Colours[1]);
-  for (int l = 1; l <= 30; ++l) {
+  const int last_l = harmonic ? 29 : 30, last_m = harmonic ? 31 : 43;
+  for (int l = 1; l <= last_l; ++l) {
     if (!shown(l)) continue;
-    for (int m = l + 1; m <= 43; ++m) {
-      if (!Aspect_Line_Shown(Settings, Points, Aspects, l, m)) continue;
+    for (int m = l + 1; m <= last_m; ++m) {
+      if (harmonic) {
+        const std::uint32_t code = Aspects[l - 1][m - 1].AspectIndex;
+        if (!shown(m) || code > 180 || !Settings.Shown_Aspect_Set.test(code)) continue;
+      } else if (!Aspect_Line_Shown(Settings, Points, Aspects, l, m)) {
+        continue;
+      }
       const std::uint32_t code = Aspects[l - 1][m - 1].AspectIndex;
       if (code == 0) continue;
       const int group = Aspect_Colour_Group(static_cast<int>(code));
@@ -146,6 +161,22 @@ void Draw_Chart_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints
   Canvas.pen = TPen{Color_Black, 1, TPenStyle::Solid};
   Canvas.brush = TBrush{Color_White, TBrushStyle::Solid};
   Disc(Canvas, g.cx, g.cy, g.r04);
+}
+
+}  // namespace
+
+void Draw_Chart_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints& Points, const TCusps& Cusps,
+                      const TAspectMatrix& Aspects, int GlyphSize, bool Draw, const TChartSettings& Settings) {
+  Canvas.brush = TBrush{Color_White, TBrushStyle::Solid};
+  Canvas.Fill_Rect(Canvas.Clip_Rect());
+  if (Draw) Draw_Wheel(TWheelKind::Chart, Canvas, Width, Height, Points, Cusps, Aspects, GlyphSize, Settings);
+}
+
+void Draw_Harmonic_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints& Points, const TCusps& Cusps,
+                         const TAspectMatrix& Aspects, int GlyphSize, const TChartSettings& Settings) {
+  Canvas.brush = TBrush{Color_White, TBrushStyle::Solid};
+  Canvas.Fill_Rect(Canvas.Clip_Rect());
+  Draw_Wheel(TWheelKind::Harmonic, Canvas, Width, Height, Points, Cusps, Aspects, GlyphSize, Settings);
 }
 
 void Draw_Chart_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints& Points, const TCusps& Cusps,

@@ -76,9 +76,11 @@ void Print_Ephemeris_Row(const TChartPoints& points, int point, int name_size, d
 
 }  // namespace
 
-bool Print_Chart_Page(const TChartPoints& Points, const TInData& Data, const TAspectMatrix& Aspects,
-                      const TCusps& Cusps, const QString& Title, int /*Count*/) {
-  if (!Begin_Page(Data, Title)) return false;
+namespace chart_pages_detail {
+
+void Print_Chart_Wheel_Body(TPrintWheelKind kind, const TChartPoints& Points, const TAspectMatrix& Aspects,
+                            const TCusps& Cusps) {
+  const bool harmonic = kind == TPrintWheelKind::Harmonic;
   const TMainvar7& state = Mainvar7();
   const TChartSettings& settings = state.Settings;
   const int style = settings.Chart_Style;
@@ -93,19 +95,29 @@ bool Print_Chart_Page(const TChartPoints& Points, const TInData& Data, const TAs
   Print_Circle(ring, TBrushStyle::Solid, g.cx, g.cy, g.r0);
   Print_Circle(Color_White, TBrushStyle::Solid, g.cx, g.cy, g.r1);
 
-  // House cusps with numerals and degrees on the ring.
+  // House cusps with numerals and degrees on the ring; a harmonic chart
+  // shows its four angles only.
   const double rm = g.r1 + (g.r0 - g.r1) / 2;
   for (int i = 1; i <= 12; ++i) {
     // A refused house system leaves its cusps unavailable: none is printed.
     if (Points[kVertexEntry + i].Unavailable) continue;
+    const bool angle = i == 1 || i == 4 || i == 7 || i == 10;
+    if (harmonic && !angle) continue;
     const double a = angle_of(Cusps[i]);
-    const int w = (i == 1 || i == 4 || i == 7 || i == 10) ? 10 : 3;
+    const int w = angle ? 10 : 3;
+    // The labels of the descendant and the MC of a harmonic chart turn back
+    // when they would meet those of the ascendant and the IC.
+    double side = 1;
+    if (harmonic && ((i == 7 && std::fabs(Cusps[1] - Cusps[7]) < 6) ||
+                     (i == 10 && std::fabs(Cusps[4] - Cusps[10]) < 6)))
+      side = -1;
     Print_Polar_Line(w, Color_Black, TPenStyle::Solid, g.cx, g.cy, g.r0, a, g.r1, a);
     Print_Polar_Line(w, Color_Black, TPenStyle::Solid, g.cx, g.cy, g.r2, a, g.r2 + 0.3, a);
     Print_Polar_Text(QString::fromLatin1(kRomanNumerals[i]), QStringLiteral("Arial"), 12, g.cx, g.cy, rm,
-                     Print_Offset(style, a, 4), Font_Regular, Color_Black, ring, TBrushStyle::Solid);
-    Print_Polar_Text(QString::number(Points[kVertexEntry + i].SignDeg + 1), QStringLiteral("Arial"), 9, g.cx, g.cy,
-                     rm, Print_Offset(style, a, 7), Font_Regular, Color_Black, ring, TBrushStyle::Solid);
+                     Print_Offset(style, a, 4 * side), Font_Regular, Color_Black, ring, TBrushStyle::Solid);
+    Print_Polar_Text(QString::number(Points[kVertexEntry + i].SignDeg + 1), QStringLiteral("Arial"), harmonic ? 8 : 9,
+                     g.cx, g.cy, rm, Print_Offset(style, a, 7 * side), Font_Regular, Color_Black, ring,
+                     TBrushStyle::Solid);
   }
 
   // Sign boundaries and glyphs.
@@ -138,12 +150,17 @@ bool Print_Chart_Page(const TChartPoints& Points, const TInData& Data, const TAs
     }
   }
 
-  // Aspect lines between the dots (never the nodes' opposition).
+  // Aspect lines between the dots: on the chart page to the cusps too,
+  // never the nodes' opposition; on the harmonic page between points 1..31
+  // only, the nodes' pair included.
   printer.brush = TBrush{Color_White, TBrushStyle::Clear};
-  for (int l = 1; l <= 42; ++l) {
+  const int last_l = harmonic ? 30 : 42, last_m = harmonic ? 31 : 43;
+  for (int l = 1; l <= last_l; ++l) {
     if (!shown(l)) continue;
-    for (int m = l + 1; m <= 43; ++m) {
-      if (!Aspect_Line_Shown(settings, Points, Aspects, l, m)) continue;
+    for (int m = l + 1; m <= last_m; ++m) {
+      if (harmonic ? !(shown(m) && Aspect_Passes(settings, Aspects[l - 1][m - 1]))
+                   : !Aspect_Line_Shown(settings, Points, Aspects, l, m))
+        continue;
       const std::uint32_t code = Aspects[l - 1][m - 1].AspectIndex;
       TPen pen;
       if (!Aspect_Pen(static_cast<int>(code), settings, pen)) continue;
@@ -178,22 +195,38 @@ bool Print_Chart_Page(const TChartPoints& Points, const TInData& Data, const TAs
     Print_Ephemeris_Row(Points, 10 + r, size_2, 6.1, 8.2, 8.65, 9.0, y, 0, 0, true);
   }
   for (int r = 1; r <= 11; ++r) {
-    const double y = y0 + 0.437 * (r - 1);
-    Print_Ephemeris_Row(Points, 20 + r, size_3, 11.1, 12.55, 13.05, 13.5, y, 0.02, 0.1, r <= 10);
+    const double y = y0 + (harmonic ? 0.435 : 0.437) * (r - 1);
+    Print_Ephemeris_Row(Points, 20 + r, size_3, 11.1, 12.55, 13.05, 13.5, y, harmonic ? 0 : 0.02, 0.1,
+                        harmonic || r <= 10);
   }
 
   // House block beside it.
   const int system = settings.House_System;
   const QString system_name =
       system >= 0 && system < kHouseSystemCount ? To_QString(House_System_Names[system]) : QString::number(system);
-  Text(QStringLiteral("Дома: ") + system_name, 15.7, y0 - 0.8, 11);
+  if (harmonic) Glyphs(QStringLiteral("Дома: ") + system_name, 15.7, y0 - 0.8, 11);
+  else Text(QStringLiteral("Дома: ") + system_name, 15.7, y0 - 0.8, 11);
   printer.pen = TPen{Color_Black, 1, TPenStyle::Solid};
   printer.brush = TBrush{Color_White, TBrushStyle::Solid};
   Print_Rectangle(15.6, y0 - 0.2, 19.1, y0 + 5.2);
   for (int n = 1; n <= 12; ++n) {
     const double y = y0 + 0.4 * (n - 1);
-    Text(To_QString(House_Numerals[n]), 15.75, y + 0.15, 9, Font_Bold);
-    if (!Points[kVertexEntry + n].Unavailable) Glyphs(Lon_Glyph_Text(Cusps[n]), 17.0, y + 0.1, 10);
+    const bool unavailable = Points[kVertexEntry + n].Unavailable;
+    if (!harmonic) {
+      Text(To_QString(House_Numerals[n]), 15.75, y + 0.15, 9, Font_Bold);
+      if (!unavailable) Glyphs(Lon_Glyph_Text(Cusps[n]), 17.0, y + 0.1, 10);
+      continue;
+    }
+    Text(To_QString(House_Numerals[n]), 15.8, y + 0.15, 10);
+    if (!unavailable && (n == 1 || n == 4 || n == 7 || n == 10)) Glyphs(Lon_Glyph_Text(Cusps[n]), 16.7, y + 0.1, 10);
   }
+}
+
+}  // namespace chart_pages_detail
+
+bool Print_Chart_Page(const TChartPoints& Points, const TInData& Data, const TAspectMatrix& Aspects,
+                      const TCusps& Cusps, const QString& Title, int /*Count*/) {
+  if (!Begin_Page(Data, Title)) return false;
+  Print_Chart_Wheel_Body(TPrintWheelKind::Chart, Points, Aspects, Cusps);
   return End_Page();
 }

@@ -25,6 +25,11 @@ TNatalWindowConfig Ruvu_Config() {
   c.settings_status_prefix = QStringLiteral("Дома: ");
   // The marriage report takes the houses from the chart points itself.
   c.houses_of_points = false;
+  // A wedding outside 1600..2200 starts at the nearest year of the range;
+  // "Восстановить" brings back the moment as read.
+  c.start_moment_held_in_range = true;
+  // The wheel waits for the first "Рассчитать...".
+  c.restore_and_steps_show_wheel = false;
   return c;
 }
 

@@ -28,6 +28,7 @@
 #include "chart_info.h"
 #include "chart_pages.h"
 #include "chart_wheel.h"
+#include "chart_window_frame.h"
 #include "draw_grid.h"
 #include "files.h"
 #include "glyph_font.h"
@@ -55,13 +56,8 @@ QString F(std::string_view s) {
   return text;
 }
 
-constexpr TColor kPanelColor = Color_Silver;
-
 QPushButton* Make_Button(const QString& caption, QWidget* parent, const QString& hint = QString()) {
-  auto* b = new QPushButton(caption, parent);
-  b->setAutoDefault(false);
-  if (!hint.isEmpty()) b->setToolTip(hint);
-  return b;
+  return Make_Panel_Button(caption, parent, hint);
 }
 
 }  // namespace
@@ -77,6 +73,7 @@ TSpinEdit::TSpinEdit(int min_value, int max_value, int value, QWidget* parent)
 
 QString TSpinEdit::Text() const { return lineEdit()->text(); }
 void TSpinEdit::Set_Text(const QString& text) { lineEdit()->setText(text); }
+void TSpinEdit::Set_Value(int value) { Set_Text(QString::number(std::clamp(value, min_, max_))); }
 
 bool TSpinEdit::Read_Int(int& value) const { return Parse_Int(To_Utf8(Text().trimmed()), value); }
 
@@ -137,20 +134,7 @@ const TNatalWindowConfig& Checked(const TNatalWindowConfig& config) {
 
 TNatalMainWindow::TNatalMainWindow(const TNatalWindowConfig& config, QWidget* parent)
     : QMainWindow(parent), config_(Checked(config)) {
-  // Size from the screen, then fitted to its free area and centred.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect full = screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
-  const QRect avail = screen ? screen->availableGeometry() : full;
-  const TWindowSize size = Natal_Window_Size(full.width(), full.height());
-  const int w = std::min(size.width, avail.width());
-  const int h = std::min(size.height, avail.height() - 30);
-  resize(w, std::max(h, 400));
-  move(avail.left() + (avail.width() - width()) / 2, avail.top() + std::max(0, (avail.height() - height()) / 2));
-
-  // Window font: Arial, 16 pixels, with Cyrillic.
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(16);
-  setFont(font);
+  Place_Chart_Window(*this);
 
   auto* central = new QWidget(this);
   auto* row = new QHBoxLayout(central);
@@ -158,61 +142,24 @@ TNatalMainWindow::TNatalMainWindow(const TNatalWindowConfig& config, QWidget* pa
   row->setSpacing(0);
   Notebook1 = new QStackedWidget(central);
   row->addWidget(Notebook1, 1);
-
-  auto* scroll = new QScrollArea(central);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidgetResizable(true);
-  scroll->setFixedWidth(config_.panel_width);
-  auto* panel = new QWidget(scroll);
-  panel->setAutoFillBackground(true);
-  QPalette pal = panel->palette();
-  pal.setColor(QPalette::Window, To_QColor(kPanelColor));
-  panel->setPalette(pal);
-  scroll->setPalette(pal);
-  if (config_.panel_font_pixels > 0) {
-    // A narrow panel with smaller buttons: its own text size, which the
-    // window's font does not override.
-    QFont small = panel->font();
-    small.setPixelSize(config_.panel_font_pixels);
-    panel->setFont(small);
-  }
-  Build_Panel(panel);
-  scroll->setWidget(panel);
-  row->addWidget(scroll);
+  Build_Panel(Add_Side_Panel(central, row, config_.panel_width, config_.panel_font_pixels));
   setCentralWidget(central);
 
   Build_Pages();
 
-  // Status bar: four panels.
-  static const int widths[4] = {300, 250, 250, 2};
-  for (int i = 0; i < 4; ++i) {
-    Status_Panels[i] = new QLabel(this);
-    Status_Panels[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Status_Panels[i]->setFrameShape(QFrame::Panel);
-    Status_Panels[i]->setFrameShadow(QFrame::Sunken);
-    if (i < 3) Status_Panels[i]->setFixedWidth(widths[i]);
-    statusBar()->addWidget(Status_Panels[i], i == 3 ? 1 : 0);
-  }
-  statusBar()->setSizeGripEnabled(true);
-  Set_Print_Status_Notifier([this](const QString& text) {
-    Status_Panels[3]->setText(QStringLiteral(" ") + text);
-    Status_Panels[3]->setToolTip(text);  // the whole path, however narrow the panel
-  });
+  Status_Panels = Add_Status_Panels(*this);
 
   Notebook1->setCurrentIndex(Page_Karta);
   BitBtn39->setEnabled(false);
   setWindowTitle(config_.caption_prefix);
 }
 
-TNatalMainWindow::~TNatalMainWindow() { Set_Print_Status_Notifier({}); }
+TNatalMainWindow::~TNatalMainWindow() { Clear_Print_Status(); }
 
 void TNatalMainWindow::Build_Panel(QWidget* panel) {
   auto* v = new QVBoxLayout(panel);
   v->setContentsMargins(5, 5, 5, 5);
   v->setSpacing(3);
-  panel->setMaximumWidth(config_.panel_width);
-
   if (config_.moment_panel) config_.moment_panel(*this, panel, v);
   else Build_Moment_Panel(panel, v);
 
@@ -520,16 +467,12 @@ void TNatalMainWindow::Form_Activate() {
   Wheel_Glyph_Size = 15;
   v.Settings_File = v.Sys_Dir + config_.settings_file;
   Read_Settings(v.Settings_File, v.Settings);
-  if (person_ready_ && SpinEdit[0]) Put_Person_Into_Spin_Edits();
+  if (person_ready_ && SpinEdit[0]) Put_Person_Into_Spin_Edits(config_.start_moment_held_in_range);
   v.Texts_File = v.Main_Dir + config_.texts_file;
   Shown_Page = 1;
   if (RadioGroup2) RadioGroup2->button(1)->setChecked(true);
 
-  Status_Panels[0]->setText(QStringLiteral("  Имя:  ") + F(v.Person_1.PersonName));
-  Status_Panels[1]->setText(QStringLiteral(" Архив:  ") + To_QString(v.Archive_Name));
-  Status_Panels[2]->setText(QStringLiteral(" Дома:  ") +
-                            To_QString(House_System_Names[std::clamp(v.Settings.House_System, 0, kHouseSystemCount - 1)]));
-  Status_Panels[3]->clear();
+  Show_Session_Status(Status_Panels, v);
 
   Notebook1->setCurrentIndex(Page_Karta);
   Info_Point_Count = 10;
@@ -540,14 +483,18 @@ void TNatalMainWindow::Form_Activate() {
   Refresh_Grids();
 }
 
-void TNatalMainWindow::Put_Person_Into_Spin_Edits() {
+void TNatalMainWindow::Put_Person_Into_Spin_Edits(bool held_in_range) {
   const TInData& p = Mainvar7().Person_1;
-  Put_Spin_Edits(TCalendarMoment{p.LocalDay, p.LocalMonth, p.LocalYear, p.LocalHour, p.LocalMinute, p.LocalSecond});
+  Put_Spin_Edits(TCalendarMoment{p.LocalDay, p.LocalMonth, p.LocalYear, p.LocalHour, p.LocalMinute, p.LocalSecond},
+                 held_in_range);
 }
 
-void TNatalMainWindow::Put_Spin_Edits(const TCalendarMoment& m) {
+void TNatalMainWindow::Put_Spin_Edits(const TCalendarMoment& m, bool held_in_range) {
   const int values[6] = {m.Day, m.Month, m.Year, m.Hour, m.Minute, m.Second};
-  for (int i = 0; i < 6; ++i) SpinEdit[i]->Set_Text(QString::number(values[i]));
+  for (int i = 0; i < 6; ++i) {
+    if (held_in_range) SpinEdit[i]->Set_Value(values[i]);
+    else SpinEdit[i]->Set_Text(QString::number(values[i]));
+  }
 }
 
 bool TNatalMainWindow::Read_Spin_Edits(TCalendarMoment& m) {
@@ -683,7 +630,7 @@ void TNatalMainWindow::Step_Moment(bool forward) {
   if (!Require_Person()) return;
   TCalendarMoment m;
   if (!Read_Valid_Moment(m)) return;
-  Wheel_Visible = 1;
+  if (config_.restore_and_steps_show_wheel) Wheel_Visible = 1;
   const TCalendarMoment next = Step_Local_Moment(m, std::max(0, RadioGroup2->checkedId()), forward);
   Put_Spin_Edits(next);
   Set_Local_Moment(Mainvar7().Person_1, next);
@@ -704,7 +651,7 @@ void TNatalMainWindow::Button1Click() {
   Compute_Chart_1();
   Set_Caption();
   Notebook1->setCurrentIndex(Page_Karta);
-  Wheel_Visible = 1;
+  if (config_.restore_and_steps_show_wheel) Wheel_Visible = 1;
   Draw_Wheel();
   Refresh_Grids();
 }
@@ -740,8 +687,7 @@ void TNatalMainWindow::Show_Settings_Dialog() {
 
 void TNatalMainWindow::BitBtn11Click() {
   Show_Settings_Dialog();
-  const int system = std::clamp(Mainvar7().Settings.House_System, 0, kHouseSystemCount - 1);
-  Status_Panels[2]->setText(config_.settings_status_prefix + To_QString(House_System_Names[system]));
+  Status_Panels[2]->setText(House_System_Status(config_.settings_status_prefix, Mainvar7()));
 }
 
 void TNatalMainWindow::BitBtn13Click() { Show_Interpreter(); }

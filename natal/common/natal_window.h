@@ -40,6 +40,8 @@ class TSpinEdit : public QAbstractSpinBox {
   TSpinEdit(int min_value, int max_value, int value, QWidget* parent = nullptr);
   QString Text() const;
   void Set_Text(const QString& text);
+  // The value held within the range, as its text.
+  void Set_Value(int value);
   // The text read as an integer; false when it is not one.
   bool Read_Int(int& value) const;
 
@@ -117,6 +119,13 @@ struct TNatalWindowConfig {
   QString settings_status_prefix = QStringLiteral(" Дома: ");
   // House_Numbers filled after each computation.
   bool houses_of_points = true;
+  // At start-up the person's moment goes into the spin edits held within
+  // their ranges (a year before the first shows as the first); otherwise as
+  // it was read.
+  bool start_moment_held_in_range = false;
+  // "Восстановить" and the time steps make the wheel visible; otherwise it
+  // appears with the first "Рассчитать..." only.
+  bool restore_and_steps_show_wheel = true;
   // The top of the right-hand panel. Unset: the chart moment in six spin
   // edits, "Рассчитать...", "Восстановить", "Сохранить" and the time steps.
   // Set: the function builds the program's own controls into the panel's
@@ -288,8 +297,8 @@ class TNatalMainWindow : public QMainWindow {
   bool Read_Spin_Edits(TCalendarMoment& moment);
   // Reads the six fields and refuses a date or time the calendar does not have.
   bool Read_Valid_Moment(TCalendarMoment& m);
-  void Put_Spin_Edits(const TCalendarMoment& moment);
-  void Put_Person_Into_Spin_Edits();
+  void Put_Spin_Edits(const TCalendarMoment& moment, bool held_in_range = false);
+  void Put_Person_Into_Spin_Edits(bool held_in_range = false);
   void Set_Caption();
   // The user is told when no person was read; false then.
   bool Require_Person();

@@ -70,6 +70,60 @@ TEST_F(RuvuWindowTest, EnterDoesNotComputeTheButtonDoes) {
   EXPECT_EQ(Mainvar7().Person_1.LocalMonth, 6);
 }
 
+TEST_F(RuvuWindowTest, AWeddingOutsideTheYearRangeStartsWithinItAndIsRestoredAsRead) {
+  struct Case {
+    int year;
+    int shown;
+  };
+  for (const Case c : {Case{1550, 1600}, Case{2250, 2200}, Case{1990, 1990}}) {
+    SCOPED_TRACE(c.year);
+    TInData p = Known_Person();
+    p.DateText = "15.06." + std::to_string(c.year);
+    p.DayNumber = Date_To_Day(15, 6, c.year, 8, 30, 0);
+    Write_Bytes(sys_ + "Client.dat", Person_Line(p) + "\r\n");
+    Reset_Mainvar7();
+    auto w = Open();
+    ASSERT_TRUE(w->Person_Ready());
+    EXPECT_EQ(w->SpinEdit[2]->Text(), QString::number(c.shown));
+    EXPECT_EQ(Mainvar7().Person_1.LocalYear, c.year);
+    // "Рассчитать..." computes the year the field shows ...
+    w->BitBtn6Click();
+    EXPECT_EQ(Mainvar7().Person_1.LocalYear, c.shown);
+    // ... "Восстановить" brings back the wedding as read.
+    w->Button1Click();
+    EXPECT_EQ(w->SpinEdit[2]->Text(), QString::number(c.year));
+    EXPECT_EQ(Mainvar7().Person_1.LocalYear, c.year);
+    EXPECT_NEAR(Mainvar7().Person_1.DayNumber, p.DayNumber, 1e-6);
+  }
+}
+
+TEST_F(RuvuWindowTest, TheWheelWaitsForTheFirstComputation) {
+  auto w = Open();
+  const auto drawn = [&w] {
+    const QImage& image = w->Image1->Bitmap();
+    for (int y = 0; y < image.height(); y += 3)
+      for (int x = 0; x < image.width(); x += 3)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) return true;
+    return false;
+  };
+  // Neither "Восстановить" nor a step shows the wheel before "Рассчитать...".
+  using TClick = void (TNatalMainWindow::*)();
+  for (TClick click : {TClick{&TNatalMainWindow::Button1Click}, TClick{&TNatalMainWindow::BitBtn18Click},
+                       TClick{&TNatalMainWindow::BitBtn19Click}}) {
+    ((*w).*click)();
+    EXPECT_EQ(w->Wheel_Visible, 0);
+    EXPECT_FALSE(drawn());
+  }
+  w->BitBtn6Click();
+  EXPECT_TRUE(drawn());
+  // From then on both draw the chart.
+  for (TClick click : {TClick{&TNatalMainWindow::BitBtn18Click}, TClick{&TNatalMainWindow::Button1Click}}) {
+    ((*w).*click)();
+    EXPECT_EQ(w->Wheel_Visible, 1);
+    EXPECT_TRUE(drawn());
+  }
+}
+
 TEST_F(RuvuWindowTest, AnalysisWritesTheMarriageReportAndOpensIt) {
   auto w = Open();
   TMainvar7& v = Mainvar7();

@@ -1,0 +1,40 @@
+// The harmonics program's main folder: its settings file Set_Harm.dat on the
+// common chart program folder with the known person in Client.dat.
+#pragma once
+
+#include <swephexp.h>
+
+#include "program_fixture.h"
+
+namespace overton_test {
+
+using namespace program_test;
+
+class TMainFolder : public TProgramFolderTest {
+ protected:
+  TMainFolder() : TProgramFolderTest({"TEXTS"}, {"Set_Harm.dat"}) {}
+};
+
+// Longitude of a body at a UT day number by the ephemeris library itself.
+inline double Swe_Longitude(int body, double day_number) {
+  double xx[6] = {};
+  char err[256] = {};
+  swe_set_ephe_path(const_cast<char*>(ORVALIS_EPHE_DIR));
+  swe_calc_ut(day_number + 2415020.0, body, SEFLG_SPEED, xx, err);
+  return xx[0];
+}
+
+// The ascendant of a place at a UT day number by the library's own houses.
+inline double Swe_Ascendant(double day_number, double lon, double lat, int system = 'P') {
+  double cusps[13] = {}, ascmc[10] = {};
+  swe_houses(day_number + 2415020.0, lat, lon, system, cusps, ascmc);
+  return ascmc[0];
+}
+
+// The angular distance of two longitudes, 0..180.
+inline double Arc(double a, double b) {
+  double d = std::fmod(std::fabs(a - b), 360.0);
+  return d > 180 ? 360 - d : d;
+}
+
+}  // namespace overton_test

@@ -1,0 +1,37 @@
+// The frame every natal-type main window shares: its size from the screen,
+// its font, the silver right-hand panel, the four status panels and the
+// panel's plain buttons.
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "mainvar7.h"
+
+class QHBoxLayout;
+class QLabel;
+class QMainWindow;
+class QPushButton;
+class QWidget;
+
+// Size from the screen, fitted to its free area and centred; the window
+// font Arial, 16 pixels.
+void Place_Chart_Window(QMainWindow& window);
+
+// The right-hand panel of fixed width, silver, in a scroll area added to
+// `row`; font_pixels > 0 gives the panel a smaller text of its own.
+QWidget* Add_Side_Panel(QWidget* owner, QHBoxLayout* row, int width, int font_pixels = 0);
+
+// Four status panels (300, 250, 250 pixels and the rest); the printer's
+// status goes to the fourth while the window lives (its destructor calls
+// Clear_Print_Status).
+std::array<QLabel*, 4> Add_Status_Panels(QMainWindow& window);
+void Clear_Print_Status();
+
+// The start-up texts: the person's name, the archive and the house system.
+void Show_Session_Status(const std::array<QLabel*, 4>& panels, const TMainvar7& v);
+// The house system's name after the settings dialog, after `prefix`.
+QString House_System_Status(const QString& prefix, const TMainvar7& v);
+
+// A panel button that Enter does not press.
+QPushButton* Make_Panel_Button(const QString& caption, QWidget* parent, const QString& hint = QString());
