@@ -1,11 +1,12 @@
 // Helpers of the tests of the natal-type windows (header only): a window
-// shown and activated, the ephemeris's own longitude of a body, and the
-// print buttons pressed one by one.
+// shown and activated, the ephemeris's own longitude of a body, whether a
+// wheel was drawn, and the print buttons pressed one by one.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <swephexp.h>
 
+#include <QImage>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,14 @@ std::unique_ptr<TWindow> Open_Window() {
 
 // The ecliptic longitude of a body by the ephemeris library.
 using chart_test::Swe_Longitude;
+
+// Whether a picture holds anything but white (every third pixel looked at).
+inline bool Picture_Drawn(const QImage& image) {
+  for (int y = 0; y < image.height(); y += 3)
+    for (int x = 0; x < image.width(); x += 3)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) return true;
+  return false;
+}
 
 // The nine print buttons in the order of the window: chart, aspects,
 // numbers, ephemeris, midpoints, lots, formulas, strength, information.

@@ -4,25 +4,19 @@
 
 #include <swephexp.h>
 
+#include "natal_window_support.h"
 #include "program_fixture.h"
 
 namespace overton_test {
 
 using namespace program_test;
+using natal_window_test::Picture_Drawn;
+using natal_window_test::Swe_Longitude;
 
 class TMainFolder : public TProgramFolderTest {
  protected:
   TMainFolder() : TProgramFolderTest({"TEXTS"}, {"Set_Harm.dat"}) {}
 };
-
-// Longitude of a body at a UT day number by the ephemeris library itself.
-inline double Swe_Longitude(int body, double day_number) {
-  double xx[6] = {};
-  char err[256] = {};
-  swe_set_ephe_path(const_cast<char*>(ORVALIS_EPHE_DIR));
-  swe_calc_ut(day_number + 2415020.0, body, SEFLG_SPEED, xx, err);
-  return xx[0];
-}
 
 // The ascendant of a place at a UT day number by the library's own houses.
 inline double Swe_Ascendant(double day_number, double lon, double lat, int system = 'P') {

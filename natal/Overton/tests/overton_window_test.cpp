@@ -28,13 +28,6 @@ class OvertonWindowTest : public TMainFolder {
     w->show();
     return w;
   }
-  // Whether a picture holds anything but white.
-  static bool Drawn(const QImage& image) {
-    for (int y = 0; y < image.height(); y += 3)
-      for (int x = 0; x < image.width(); x += 3)
-        if (image.pixel(x, y) != qRgb(255, 255, 255)) return true;
-    return false;
-  }
   static QString Cell_Text(const TCellContent& c) {
     QString text;
     for (const TCellText& t : c.texts) text += t.text;
@@ -69,11 +62,11 @@ TEST_F(OvertonWindowTest, ActivationComputesTheNatalChartAndDrawsNothing) {
   for (int i = 0; i < tabs.size(); ++i) EXPECT_EQ(w->TabbedNotebook1->tabText(i), tabs[i]);
   EXPECT_EQ(w->Status_Panels[0]->text(), QStringLiteral("  Имя:  Иванова Анна"));
   EXPECT_TRUE(w->Status_Panels[2]->text().startsWith(QStringLiteral(" Дома:  ")));
-  EXPECT_FALSE(Drawn(w->Image2->Bitmap()));
+  EXPECT_FALSE(Picture_Drawn(w->Image2->Bitmap()));
   // A resize before the first computation draws nothing.
   w->resize(w->width() - 40, w->height() - 30);
   QApplication::processEvents();
-  EXPECT_FALSE(Drawn(w->Image2->Bitmap()));
+  EXPECT_FALSE(Picture_Drawn(w->Image2->Bitmap()));
 }
 
 TEST_F(OvertonWindowTest, TheHarmonicChartIsTheNatalChartMultiplied) {
@@ -110,8 +103,8 @@ TEST_F(OvertonWindowTest, TheHarmonicChartIsTheNatalChartMultiplied) {
   EXPECT_TRUE(Cell_Text(Harmonic_Ephemeris_Cell(6, 33, v, s)).isEmpty());   // cusp 2
   EXPECT_TRUE(Cell_Text(Harmonic_Ephemeris_Cell(6, 1, v, THarmonicGridState{true, false})).isEmpty());
   // Both wheels drawn.
-  EXPECT_TRUE(Drawn(w->Image1->Bitmap()));
-  EXPECT_TRUE(Drawn(w->Image2->Bitmap()));
+  EXPECT_TRUE(Picture_Drawn(w->Image1->Bitmap()));
+  EXPECT_TRUE(Picture_Drawn(w->Image2->Bitmap()));
 
   // The same order again gives the same chart; another replaces it, always
   // from the natal chart.
@@ -148,11 +141,11 @@ TEST_F(OvertonWindowTest, TheShownWheelFollowsTheWindowSize) {
   w->resize(w->width() - 60, w->height() - 40);
   QApplication::processEvents();
   EXPECT_EQ(w->Image2->Bitmap().size(), w->Image2->size());
-  EXPECT_TRUE(Drawn(w->Image2->Bitmap()));
+  EXPECT_TRUE(Picture_Drawn(w->Image2->Bitmap()));
   w->TabbedNotebook1->setCurrentIndex(TZ_OvertonForm::Tab_Harmonic);
   QApplication::processEvents();
   EXPECT_EQ(w->Image1->Bitmap().size(), w->Image1->size());
-  EXPECT_TRUE(Drawn(w->Image1->Bitmap()));
+  EXPECT_TRUE(Picture_Drawn(w->Image1->Bitmap()));
 }
 
 TEST_F(OvertonWindowTest, PrintingPrintsTheShownTabAndWaitsForTheHarmonic) {

@@ -99,13 +99,7 @@ TEST_F(RuvuWindowTest, AWeddingOutsideTheYearRangeStartsWithinItAndIsRestoredAsR
 
 TEST_F(RuvuWindowTest, TheWheelWaitsForTheFirstComputation) {
   auto w = Open();
-  const auto drawn = [&w] {
-    const QImage& image = w->Image1->Bitmap();
-    for (int y = 0; y < image.height(); y += 3)
-      for (int x = 0; x < image.width(); x += 3)
-        if (image.pixel(x, y) != qRgb(255, 255, 255)) return true;
-    return false;
-  };
+  const auto drawn = [&w] { return Picture_Drawn(w->Image1->Bitmap()); };
   // Neither "Восстановить" nor a step shows the wheel before "Рассчитать...".
   using TClick = void (TNatalMainWindow::*)();
   for (TClick click : {TClick{&TNatalMainWindow::Button1Click}, TClick{&TNatalMainWindow::BitBtn18Click},
