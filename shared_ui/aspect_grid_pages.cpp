@@ -34,8 +34,8 @@ void Grid_Column_Heads(double y) {
 
 namespace chart_pages_detail {
 
-TGridPageLayout Chart_Aspects_Layout() {
-  TGridPageLayout g;
+TPointGridLayout Chart_Aspects_Layout() {
+  TPointGridLayout g;
   g.title = QStringLiteral("Аспекты планет и точек гороскопа");
   g.title_x = 5.8;
   g.title_y = 1.9;
@@ -45,8 +45,8 @@ TGridPageLayout Chart_Aspects_Layout() {
   return g;
 }
 
-TGridPageLayout Chart_Numbers_Layout() {
-  TGridPageLayout g;
+TPointGridLayout Chart_Numbers_Layout() {
+  TPointGridLayout g;
   g.title = QStringLiteral("Угловые расстояния между планетами и точками гороскопа");
   g.title_x = 3;
   g.title_y = 2.1;
@@ -56,7 +56,7 @@ TGridPageLayout Chart_Numbers_Layout() {
   return g;
 }
 
-void Print_Aspect_Grid(const TAspectMatrix& Aspects, const TGridPageLayout& g) {
+void Print_Aspect_Grid(const TAspectMatrix& Aspects, const TPointGridLayout& g) {
   const bool colour = Mainvar7().Settings.Print_Kind >= 1;
   Title(g.title, g.title_x, g.title_y);
   for (double y : {g.top, g.bottom}) Rule(2, 1, y, 19.05, y);
@@ -86,7 +86,7 @@ void Print_Aspect_Grid(const TAspectMatrix& Aspects, const TGridPageLayout& g) {
   }
 }
 
-void Print_Distance_Grid(const TChartPoints& Points, const TGridPageLayout& g) {
+void Print_Distance_Grid(const TChartPoints& Points, const TPointGridLayout& g) {
   Title(g.title, g.title_x, g.title_y);
   const double heads_bottom = g.top + 0.85;
   for (double y : {g.top, g.bottom}) Rule(2, 1, y, 19.05, y);

@@ -56,7 +56,7 @@ void Print_Chart_Wheel_Body(TPrintWheelKind kind, const TChartPoints& Points, co
 // the frame from `top` to `bottom` (column heads 0.2 below the top, the row
 // heads and the cells from 0.85 below it) and its rows (43 with the cusps,
 // 31 for the points alone).
-struct TGridPageLayout {
+struct TPointGridLayout {
   QString title;
   double title_x = 0, title_y = 0;
   int rows = 43;
@@ -65,11 +65,11 @@ struct TGridPageLayout {
   // row heads: aqua and thin instead of black.
   bool aqua_inner_rules = false;
 };
-TGridPageLayout Chart_Aspects_Layout();
-TGridPageLayout Chart_Numbers_Layout();
+TPointGridLayout Chart_Aspects_Layout();
+TPointGridLayout Chart_Numbers_Layout();
 // The aspect glyphs of points 1..31 against the rows of the layout.
-void Print_Aspect_Grid(const TAspectMatrix& Aspects, const TGridPageLayout& layout);
+void Print_Aspect_Grid(const TAspectMatrix& Aspects, const TPointGridLayout& layout);
 // The angular distances of points 1..31 against the rows of the layout.
-void Print_Distance_Grid(const TChartPoints& Points, const TGridPageLayout& layout);
+void Print_Distance_Grid(const TChartPoints& Points, const TPointGridLayout& layout);
 
 }  // namespace chart_pages_detail

@@ -95,7 +95,7 @@ bool Print_Harmonic_Wheel_Page(const TChartPoints& Points, const TAspectMatrix& 
 
 bool Print_Harmonic_Aspects_Page(const TChartPoints&, const TAspectMatrix& Aspects, int N) {
   if (!Begin_Harmonic_Page(Harmonic_Aspects_Title(N))) return false;
-  TGridPageLayout layout = Chart_Aspects_Layout();
+  TPointGridLayout layout = Chart_Aspects_Layout();
   layout.title = QStringLiteral("Аспекты планет и точек гармонического гороскопа");
   layout.title_x = 4.5;
   layout.rows = 31;
@@ -106,7 +106,7 @@ bool Print_Harmonic_Aspects_Page(const TChartPoints&, const TAspectMatrix& Aspec
 
 bool Print_Harmonic_Numbers_Page(const TChartPoints& Points, const TAspectMatrix&, int N) {
   if (!Begin_Harmonic_Page(Harmonic_Numbers_Title(N))) return false;
-  TGridPageLayout layout;
+  TPointGridLayout layout;
   layout.title = QStringLiteral("Угловые расстояния между планетами и точками гармонического гороскопа");
   layout.title_x = 1.8;
   layout.title_y = 2.4;
