@@ -12,6 +12,7 @@
 #include "chart_pages.h"
 #include "chart_wheel.h"
 #include "chart_window_frame.h"
+#include "natal_window_frame.h"
 #include "draw_grid.h"
 #include "glyph_font.h"
 #include "harmonic_chart.h"
@@ -65,15 +66,15 @@ void TZ_OvertonForm::Build_Panel(QWidget* panel) {
   v->addWidget(label);
   SpinEdit1 = new TSpinEdit(kHarmonicMin, kHarmonicMax, kHarmonicMin, panel);
   v->addWidget(SpinEdit1);
-  BitBtn6 = Make_Panel_Button(QStringLiteral("Рассчитать..."), panel);
+  BitBtn6 = Panel_Button(QStringLiteral("Рассчитать..."), panel);
   BitBtn6->setStyleSheet(QStringLiteral("font-weight: bold;"));
   v->addWidget(BitBtn6);
   v->addSpacing(20);
-  BitBtn11 = Make_Panel_Button(QStringLiteral("Настройка"), panel);
+  BitBtn11 = Panel_Button(QStringLiteral("Настройка"), panel);
   BitBtn11->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
-  BitBtn10 = Make_Panel_Button(QStringLiteral("  Печать"), panel);
-  BitBtn2 = Make_Panel_Button(QStringLiteral(" Помощь"), panel);
-  BitBtn1 = Make_Panel_Button(QStringLiteral("  Выход"), panel);
+  BitBtn10 = Panel_Button(QStringLiteral("  Печать"), panel);
+  BitBtn2 = Panel_Button(QStringLiteral(" Помощь"), panel);
+  BitBtn1 = Panel_Button(QStringLiteral("  Выход"), panel);
   v->addWidget(BitBtn11);
   v->addWidget(BitBtn10);
   v->addStretch(1);

@@ -29,6 +29,7 @@
 #include "chart_pages.h"
 #include "chart_wheel.h"
 #include "chart_window_frame.h"
+#include "natal_window_frame.h"
 #include "draw_grid.h"
 #include "files.h"
 #include "glyph_font.h"
@@ -57,7 +58,7 @@ QString F(std::string_view s) {
 }
 
 QPushButton* Make_Button(const QString& caption, QWidget* parent, const QString& hint = QString()) {
-  return Make_Panel_Button(caption, parent, hint);
+  return Panel_Button(caption, parent, hint);
 }
 
 }  // namespace

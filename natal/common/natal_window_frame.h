@@ -1,6 +1,5 @@
 // The frame every natal-type main window shares: its size from the screen,
-// its font, the silver right-hand panel, the four status panels and the
-// panel's plain buttons.
+// its font, the silver right-hand panel and the four status panels.
 #pragma once
 
 #include <QString>
@@ -32,6 +31,3 @@ void Clear_Print_Status();
 void Show_Session_Status(const std::array<QLabel*, 4>& panels, const TMainvar7& v);
 // The house system's name after the settings dialog, after `prefix`.
 QString House_System_Status(const QString& prefix, const TMainvar7& v);
-
-// A panel button that Enter does not press.
-QPushButton* Make_Panel_Button(const QString& caption, QWidget* parent, const QString& hint = QString());

@@ -1,4 +1,4 @@
-#include "chart_window_frame.h"
+#include "natal_window_frame.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -89,11 +89,4 @@ void Show_Session_Status(const std::array<QLabel*, 4>& panels, const TMainvar7& 
   panels[1]->setText(QStringLiteral(" Архив:  ") + To_QString(v.Archive_Name));
   panels[2]->setText(House_System_Status(QStringLiteral(" Дома:  "), v));
   panels[3]->clear();
-}
-
-QPushButton* Make_Panel_Button(const QString& caption, QWidget* parent, const QString& hint) {
-  auto* b = new QPushButton(caption, parent);
-  b->setAutoDefault(false);
-  if (!hint.isEmpty()) b->setToolTip(hint);
-  return b;
 }
