@@ -201,6 +201,8 @@ struct TMainvar7Values {
       House_Numbers_5{}, House_Numbers_6{}, House_Numbers_7{}, House_Numbers_8{};
   THouseNumbers Return_Houses{}, Return_Natal_Houses{}, Profection_Houses{},
       Profection_Natal_Houses{}, Search_Natal_Houses{};
+  // The synastry: houses of each person's entries among the other's cusps.
+  THouseNumbers Houses_A_In_B{}, Houses_B_In_A{};
 
   // Sidereal time of the last house computation.
   std::int32_t Sid_Hour = 0, Sid_Min = 0, Sid_Sec = 0;

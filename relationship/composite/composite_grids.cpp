@@ -1,19 +1,12 @@
 #include "composite_grids.h"
 #include "qt_text.h"
 
+#include "cross_grids.h"
 #include "time_angles.h"
 #include "natal_grids.h"
 
 namespace {
 
-
-void Head(TCellContent& c, int n, bool glyph_grid) {
-  c.background = kHeaderColor;
-  if (glyph_grid)
-    Add_Entry_Head(c, n, {5, 0, Glyph_Cell_Font(18)}, {0, 10, Arial_Font(11)});
-  else
-    Add_Entry_Head(c, n, {11, 0, Glyph_Cell_Font(18)}, {6, 6, Arial_Font(12)});
-}
 
 const TChartSlot& Column_Chart(int tab, const TCompositeGridData& d) {
   return tab == 1 ? d.a : tab == 2 ? d.b : d.comp;
@@ -94,14 +87,8 @@ TGridGeometry Composite_Grid_Geometry(TCompositeGrid grid) {
   TGridGeometry g;
   switch (grid) {
     case TCompositeGrid::Aspect_Glyphs:
-      g.cols = g.rows = 44;
-      g.widths.assign(44, 36);
-      g.row_height = 36;
-      break;
     case TCompositeGrid::Aspect_Numbers:
-      g.cols = g.rows = 44;
-      g.widths.assign(44, 50);
-      g.row_height = 36;
+      g = Cross_Grid_Geometry(grid == TCompositeGrid::Aspect_Glyphs);
       break;
     case TCompositeGrid::Header:
       g.cols = 6, g.rows = 1, g.fixed = false;
@@ -126,24 +113,10 @@ TCellContent Composite_Cell(TCompositeGrid grid, int col, int row, int tab,
   TCellContent c;
   switch (grid) {
     case TCompositeGrid::Aspect_Glyphs:
-    case TCompositeGrid::Aspect_Numbers: {
-      const bool glyphs = grid == TCompositeGrid::Aspect_Glyphs;
-      if (row == 0 || col == 0) {
-        Head(c, row == 0 ? col : row, glyphs);
-        return c;
-      }
-      if (!d.ready || row > 43 || col > 43) return c;
-      const TAspectCell& cell = Matrix(tab, d)[row - 1][col - 1];
-      if (glyphs) {
-        if (cell.AspectIndex != kNoAspect && cell.AspectIndex <= 180)
-          Add_Text(c, 7, 2, Glyph(Aspect_Glyphs[cell.AspectIndex]), Glyph_Cell_Font(18, Font_Bold, Color_Blue));
-        return c;
-      }
-      if (tab == 0 && col == row) return c;
-      Add_Distance(c, d.comp.Points[row - 1], Column_Chart(tab, d).Points[col - 1], 5, 8,
-                   Cell_Font(QStringLiteral("System"), 10, Font_Bold));
-      return c;
-    }
+    case TCompositeGrid::Aspect_Numbers:
+      return Cross_Grid_Cell(grid == TCompositeGrid::Aspect_Glyphs, col, row,
+                             TCrossGrid{d.comp.Points, Column_Chart(tab, d).Points, Matrix(tab, d), d.ready, 18,
+                                        tab == 0});
     case TCompositeGrid::Header:
       c.background = kHeaderColor;
       if (col == 1) Add_Text(c, 60, 4, QStringLiteral("Эфемериды композита"), Arial_Font(9, Font_Bold));

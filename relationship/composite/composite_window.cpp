@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "archive_form.h"
 #include "program_start.h"
 #include "chart.h"
 #include "composite_calc.h"
@@ -28,6 +27,7 @@
 #include "glyph_font.h"
 #include "message_box.h"
 #include "natal_window.h"
+#include "person_pick.h"
 #include "person_line.h"
 #include "place_form.h"
 #include "positions.h"
@@ -54,24 +54,11 @@ TCompositeGridData Grid_Data(bool ready) {
                             ready};
 }
 
-// The person's three labels: name, date and time (20 characters), place.
-void Show_Person(const std::array<QLabel*, 3>& labels, const TInData& p) {
-  labels[0]->setText(To_QString(p.PersonName).trimmed());
-  labels[1]->setText((To_QString(p.DateText) + QStringLiteral("  ") + To_QString(p.TimeText)).left(20));
-  labels[2]->setText(To_QString(p.PlaceName).trimmed());
-}
-
 }  // namespace
 
 TCompositeForm::TCompositeForm(const TRelationType& type, QWidget* parent)
     : QMainWindow(parent), type_(type) {
-  Choose_Person = [this](TInData& record) {
-    TArchiv1Form archive(this);
-    Mainvar7().Archive_Chosen = 0;
-    archive.exec();
-    if (Mainvar7().Archive_Chosen != 1) return false;
-    return Read_Person(Mainvar7().Sys_Dir, record);
-  };
+  Choose_Person = [this](TInData& record) { return Pick_Person_From_Archive(this, record); };
   Choose_Place = [this](TInData& record) { return Choose_Place_On_Copy(record, this); };
   Build();
 }
@@ -92,22 +79,8 @@ void TCompositeForm::Build() {
   auto* v = new QVBoxLayout(panel);
   v->setContentsMargins(4, 4, 4, 4);
   v->setSpacing(3);
-  const auto person_box = [&](QPushButton*& button, const QString& caption, std::array<QLabel*, 3>& labels) {
-    auto* box = new QGroupBox(panel);
-    auto* bv = new QVBoxLayout(box);
-    bv->setContentsMargins(3, 3, 3, 3);
-    bv->setSpacing(1);
-    button = Button(caption, box);
-    bv->addWidget(button);
-    for (QLabel*& l : labels) {
-      l = new QLabel(box);
-      l->setMinimumWidth(150);
-      bv->addWidget(l);
-    }
-    v->addWidget(box);
-  };
-  person_box(Button1, To_QString(type_.Button_A), Labels_A);
-  person_box(Button2, To_QString(type_.Button_B), Labels_B);
+  Person_Box(panel, To_QString(type_.Button_A), Button1, Labels_A);
+  Person_Box(panel, To_QString(type_.Button_B), Button2, Labels_B);
   {
     auto* box = new QGroupBox(panel);
     auto* bv = new QVBoxLayout(box);
@@ -292,7 +265,7 @@ void TCompositeForm::Choose(bool person_a) {
   TInData& slot_person = person_a ? v.Person_2 : v.Person_3;
   TChartSlot& slot = v.Charts[person_a ? 2 : 3];
   slot_person = record;
-  Show_Person(person_a ? Labels_A : Labels_B, record);
+  Show_Person_Labels(person_a ? Labels_A : Labels_B, record);
   Compute_Chart(slot_person, v.Settings.House_System, v.Settings, slot);
   (person_a ? person_a_chosen_ : person_b_chosen_) = true;
   Clear_Composite_View();

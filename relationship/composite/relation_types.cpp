@@ -1,5 +1,7 @@
 #include "relation_types.h"
 
+#include "type_rows.h"
+
 namespace {
 constexpr std::string_view kCaptionA =
     "Аспекты композита. По вертикали - планеты композита, по горизонтали - мужчины";
@@ -45,7 +47,5 @@ const std::array<TRelationType, kRelationTypeCount> Relation_Types = {{
 }};
 
 const TRelationType* Find_Relation_Type(std::string_view program_or_code) {
-  for (const TRelationType& t : Relation_Types)
-    if (t.Program == program_or_code || t.Code == program_or_code) return &t;
-  return nullptr;
+  return Find_Type_Row(Relation_Types, program_or_code);
 }

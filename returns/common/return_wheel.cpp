@@ -57,8 +57,8 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
   const int r99 = Round(G.zodiac_outer * cy), r90 = Round(G.zodiac_inner * cy);
   const int r61 = Round(G.outer_inner * cy), r53 = Round(G.inner_outer * cy);
   const int r25 = Round(G.aspect_circle * cy), r4 = Round(G.centre_disc * cy);
-  const int style = S.Chart_Style;
-  const double asc = (*C.inner_cusps)[1];
+  const int style = G.style >= 0 ? G.style : S.Chart_Style;
+  const double asc = (G.orient_by_outer ? *C.outer_cusps : *C.inner_cusps)[1];
   const auto angle_of = [&](double lon) { return Wheel_Angle(style, lon, asc); };
   const auto shown = [&](int p, const TChartPoints& pts) {
     return S.Shown_Point_Set.test(p) && !pts[p - 1].Unavailable;
@@ -74,6 +74,16 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
       if (!line->isEmpty()) Canvas.Text_Out(G.legend_at.x(), y, *line);
       y += G.legend_step;
     }
+  }
+  if (!G.legend_right.isEmpty()) {
+    Canvas.font = G.legend_font;
+    Canvas.pen = TPen{Color_Black, 1, TPenStyle::Solid};
+    Canvas.brush = TBrush{Color_White, TBrushStyle::Solid};
+    const int w = G.legend_box.width(), h = G.legend_box.top() + 7 + G.legend_step * static_cast<int>(G.legend_right.size());
+    Canvas.Rectangle(Width - G.legend_box.left() - w, G.legend_box.top(), Width - G.legend_box.left(), h);
+    for (int i = 0; i < G.legend_right.size(); ++i)
+      Canvas.Text_Out(Width - G.legend_box.left() - w + (G.legend_at.x() - G.legend_box.left()),
+                      G.legend_at.y() + G.legend_step * i, G.legend_right[i]);
   }
 
   Canvas.pen = TPen{Color_Black, 1, TPenStyle::Solid};
@@ -111,13 +121,13 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
   for (int p = 1; p <= 31; ++p) {
     if (!shown(p, out)) continue;
     const double a = angle_of(out[p - 1].Longitude);
-    Canvas.pen = TPen{Color_Blue, 1, TPenStyle::Solid};
-    Canvas_Polar_Dot(cx, cy, r61, G.outer_dot, a, Color_Blue, Canvas);
-    Canvas_Polar_Dot(cx, cy, r25, 1, a, Color_Blue, Canvas);
+    Canvas.pen = TPen{G.outer_colour, 1, TPenStyle::Solid};
+    Canvas_Polar_Dot(cx, cy, r61, G.outer_dot, a, G.outer_colour, Canvas);
+    Canvas_Polar_Dot(cx, cy, r25, 1, a, G.outer_colour, Canvas);
     double sa = a;
     int sr = r61;
     Find_Slot_From_Inner(r61, r90 - 8, G.sectors, a, 2, outer_table, sa, sr);
-    Canvas_Point_Glyph(out, cx, cy, sr, sa, p, Canvas, GlyphSize, Color_Blue, 2);
+    Canvas_Point_Glyph(out, cx, cy, sr, sa, p, Canvas, GlyphSize, G.outer_colour, 2);
     if (C.outer_glyph_centres) (*C.outer_glyph_centres)[static_cast<std::size_t>(p - 1)] = Polar_Pixel(cx, cy, sr, sa);
   }
 
@@ -126,15 +136,15 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
   for (int p = 1; p <= 31; ++p) {
     if (!shown(p, in)) continue;
     const double a = angle_of(in[p - 1].Longitude);
-    Canvas.pen = TPen{Color_Red, 1, TPenStyle::Solid};
-    Canvas_Polar_Dot(cx, cy, r53, 1, a, Color_Red, Canvas);
+    Canvas.pen = TPen{G.inner_colour, 1, TPenStyle::Solid};
+    Canvas_Polar_Dot(cx, cy, r53, 1, a, G.inner_colour, Canvas);
     double sa = a;
     int sr = r53;
     Find_Slot_From_Outer(r25 + G.inner_slot_start, r53 - 13, G.sectors, a, 2, inner_table, sa, sr);
-    Canvas_Point_Glyph(in, cx, cy, sr, sa, p, Canvas, GlyphSize, Color_Red, 2);
+    Canvas_Point_Glyph(in, cx, cy, sr, sa, p, Canvas, GlyphSize, G.inner_colour, 2);
     if (C.inner_glyph_centres) (*C.inner_glyph_centres)[static_cast<std::size_t>(p - 1)] = Polar_Pixel(cx, cy, sr, sa);
-    Canvas_Polar_Line(cx, cy, r53 - 4, a, r61 + 4, a, 1, Color_Red, TPenStyle::Solid, Canvas);
-    Canvas_Polar_Line(cx, cy, r25 - 4, a, r25 + 4, a, 1, Color_Red, TPenStyle::Solid, Canvas);
+    Canvas_Polar_Line(cx, cy, r53 - 4, a, r61 + 4, a, 1, G.inner_colour, TPenStyle::Solid, Canvas);
+    Canvas_Polar_Line(cx, cy, r25 - 4, a, r25 + 4, a, 1, G.inner_colour, TPenStyle::Solid, Canvas);
   }
 
   // Inner chart cusps.

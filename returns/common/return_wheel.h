@@ -10,6 +10,7 @@
 #include <array>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include "canvas.h"
 #include "mainvar7.h"
@@ -43,6 +44,13 @@ struct TDoubleWheelGeometry {
   // chart and a column of the outer chart left out (point numbers, 0 none).
   bool cross_conjunctions = false;
   int skip_inner_row = 0, skip_outer_column = 0;
+  QStringList legend_right;    // a box in the top right corner, when not empty
+  // Orientation: a style of Wheel_Angle (below 0: the settings' Chart_Style),
+  // turned by cusp 1 of the inner chart or, with orient_by_outer, the outer.
+  int style = -1;
+  bool orient_by_outer = false;
+  TColor inner_colour = Color_Red;
+  TColor outer_colour = Color_Blue;
 };
 
 // The wheel of the return programs.

@@ -95,6 +95,8 @@ void TInterpreterSwitchForm::BitBtn2Click() {
     const int n = config_.boxes[i].switch_number;
     if (Valid_Switch(n)) v.Settings.Interp_Options[static_cast<std::size_t>(n)] = boxes_[i]->isChecked() ? 1 : 0;
   }
+  for (int n : config_.set_clears)
+    if (Valid_Switch(n)) v.Settings.Interp_Options[static_cast<std::size_t>(n)] = 0;
   if (config_.set_writes) Write_Settings(Settings_Path(), v.Settings);
 }
 

@@ -34,6 +34,8 @@ struct TSwitchWindowConfig {
   // the switches and "  Выйти" writes the file.
   bool set_writes = true;
   bool exit_writes = false;
+  // Switches without a box that " Установить" turns off.
+  std::vector<int> set_clears;
   // The shell's main and system folders are read from the registry when
   // the window is made.
   bool reads_shell_folders = false;

@@ -1,0 +1,48 @@
+#include "person_pick.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "archive_form.h"
+#include "person_line.h"
+
+namespace {
+QString U(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+bool Pick_Person_From_Archive(QWidget* parent, TInData& record) {
+  TArchiv1Form archive(parent);
+  Mainvar7().Archive_Chosen = 0;
+  archive.exec();
+  if (Mainvar7().Archive_Chosen != 1) return false;
+  TInData read;
+  if (!Read_Person(Mainvar7().Sys_Dir, read)) return false;
+  record = read;
+  return true;
+}
+
+void Show_Person_Labels(const std::array<QLabel*, 3>& labels, const TInData& p) {
+  labels[0]->setText(U(p.PersonName).trimmed());
+  labels[1]->setText((U(p.DateText) + QStringLiteral("  ") + U(p.TimeText)).left(20));
+  labels[2]->setText(U(p.PlaceName).trimmed());
+}
+
+QWidget* Person_Box(QWidget* panel, const QString& caption, QPushButton*& button, std::array<QLabel*, 3>& labels) {
+  auto* box = new QGroupBox(panel);
+  auto* bv = new QVBoxLayout(box);
+  bv->setContentsMargins(3, 3, 3, 3);
+  bv->setSpacing(1);
+  button = new QPushButton(caption, box);
+  button->setAutoDefault(false);
+  bv->addWidget(button);
+  for (QLabel*& l : labels) {
+    l = new QLabel(box);
+    l->setMinimumWidth(150);
+    bv->addWidget(l);
+  }
+  if (panel->layout()) panel->layout()->addWidget(box);
+  return box;
+}
