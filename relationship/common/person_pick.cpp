@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt_text.h"
 #include "archive_form.h"
 #include "person_line.h"
 
 namespace {
-QString U(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
 bool Pick_Person_From_Archive(QWidget* parent, TInData& record) {
@@ -25,9 +25,9 @@ bool Pick_Person_From_Archive(QWidget* parent, TInData& record) {
 }
 
 void Show_Person_Labels(const std::array<QLabel*, 3>& labels, const TInData& p) {
-  labels[0]->setText(U(p.PersonName).trimmed());
-  labels[1]->setText((U(p.DateText) + QStringLiteral("  ") + U(p.TimeText)).left(20));
-  labels[2]->setText(U(p.PlaceName).trimmed());
+  labels[0]->setText(To_QString(p.PersonName).trimmed());
+  labels[1]->setText((To_QString(p.DateText) + QStringLiteral("  ") + To_QString(p.TimeText)).left(20));
+  labels[2]->setText(To_QString(p.PlaceName).trimmed());
 }
 
 QWidget* Person_Box(QWidget* panel, const QString& caption, QPushButton*& button, std::array<QLabel*, 3>& labels) {

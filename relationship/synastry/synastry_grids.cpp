@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "qt_text.h"
 #include "time_angles.h"
 
 namespace {
 
-QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QString Format(const char* format, double value) {
   char text[32];
@@ -64,22 +64,22 @@ TCellContent Synastry_Ephemeris_Cell(int col, int row, const TSynastryGridData& 
   if (row == 0) {
     const QString heads[13] = {QStringLiteral("Планета"), QStringLiteral("Сим"),    QStringLiteral("Эфемер."),
                                QStringLiteral("Гр/сут."), QStringLiteral("Склон."), QStringLiteral("Дом"),
-                               U(type.House_Header_A),    QString(),                QStringLiteral("Эфемер."),
+                               To_QString(type.House_Header_A),    QString(),                QStringLiteral("Эфемер."),
                                QStringLiteral("Гр/сут."), QStringLiteral("Склон."), QStringLiteral("Дом"),
-                               U(type.House_Header_B)};
+                               To_QString(type.House_Header_B)};
     if (col < 13) Add_Text(c, 4, 5, heads[col], Arial_Font(9));
     return c;
   }
   if (row > 43) return c;
   if (col == 0) {
-    Add_Text(c, 3, 5, QStringLiteral(" ") + U(Point_Names[static_cast<std::size_t>(row - 1)]).left(17), Arial_Font(9));
+    Add_Text(c, 3, 5, QStringLiteral(" ") + To_QString(Point_Names[static_cast<std::size_t>(row - 1)]).left(17), Arial_Font(9));
     return c;
   }
   if (col == 1) {
     if (row <= 31)
       Add_Text(c, 10, 2, Glyph(Point_Glyphs[static_cast<std::size_t>(row)]), Glyph_Cell_Font(13));
     else
-      Add_Text(c, 4, 4, U(House_Numerals[static_cast<std::size_t>(row - 31)]), Arial_Font(10));
+      Add_Text(c, 4, 4, To_QString(House_Numerals[static_cast<std::size_t>(row - 31)]), Arial_Font(10));
     return c;
   }
   if (!d.ready || col == 7) return c;
@@ -92,11 +92,11 @@ TCellContent Synastry_Ephemeris_Cell(int col, int row, const TSynastryGridData& 
 }
 
 QString Synastry_Glyph_Caption(const TSynastryType& type) {
-  return QStringLiteral("Аспекты синастрии.   По вертикали - планеты ") + U(type.Genitive_A) +
-         QStringLiteral(", по горизонтали - ") + U(type.Genitive_B);
+  return QStringLiteral("Аспекты синастрии.   По вертикали - планеты ") + To_QString(type.Genitive_A) +
+         QStringLiteral(", по горизонтали - ") + To_QString(type.Genitive_B);
 }
 
 QString Synastry_Distance_Caption(const TSynastryType& type) {
-  return QStringLiteral("Аспекты  синастрии (цифры).    По вертикали - планеты ") + U(type.Genitive_A) +
-         QStringLiteral(", по горизонтали - ") + U(type.Genitive_B);
+  return QStringLiteral("Аспекты  синастрии (цифры).    По вертикали - планеты ") + To_QString(type.Genitive_A) +
+         QStringLiteral(", по горизонтали - ") + To_QString(type.Genitive_B);
 }

@@ -3,13 +3,13 @@
 #include <memory>
 #include <utility>
 
+#include "qt_text.h"
 #include "mainvar7.h"
 #include "picker_lists.h"
 #include "synastry_report.h"
 
 namespace {
 
-QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string Num(int n) { return std::to_string(n); }
 
 constexpr int kSouthNode = 14;
@@ -77,11 +77,11 @@ TTextPickerTable Aspect_Picker(const TSynastryType& type, int n) {
   const QStringList points = Picker_Points(1, 18, "  Сев. лун. узел", "  Южн. лун. узел");
   TTextPickerTable s;
   s.caption = QString::fromUtf8(g.caption);
-  s.hints << QStringLiteral("Планеты ") + U(type.Genitive_A) + QStringLiteral("      Планеты ") + U(type.Genitive_B);
-  s.lists = {Pick_List(QStringLiteral("Планеты ") + U(type.Genitive_A), points, Picker_Range(1, 18), 2, true,
-                       QStringLiteral("планету ") + U(type.Genitive_A)),
-             Pick_List(QStringLiteral("Планеты ") + U(type.Genitive_B), points, Picker_Range(1, 18), 6, true,
-                       QStringLiteral("планету ") + U(type.Genitive_B)),
+  s.hints << QStringLiteral("Планеты ") + To_QString(type.Genitive_A) + QStringLiteral("      Планеты ") + To_QString(type.Genitive_B);
+  s.lists = {Pick_List(QStringLiteral("Планеты ") + To_QString(type.Genitive_A), points, Picker_Range(1, 18), 2, true,
+                       QStringLiteral("планету ") + To_QString(type.Genitive_A)),
+             Pick_List(QStringLiteral("Планеты ") + To_QString(type.Genitive_B), points, Picker_Range(1, 18), 6, true,
+                       QStringLiteral("планету ") + To_QString(type.Genitive_B)),
              Pick_List(QStringLiteral("Аспекты"), g.items, g.codes, 3, true, QStringLiteral("аспект"))};
   if (n == Picker_Major) {
     s.edit_caption = QStringLiteral("Редактировать");
@@ -117,7 +117,7 @@ TTextPickerTable Cusps_In_Houses(const QString& caption, const char* suffix) {
 }
 
 TTextPickerTable Table(const TSynastryType& t, int n) {
-  const QString a = U(t.Genitive_A), b = U(t.Genitive_B);
+  const QString a = To_QString(t.Genitive_A), b = To_QString(t.Genitive_B);
   const auto in = [&](const char* what, bool a_in_b) {
     return QStringLiteral("   ") + QString::fromUtf8(what) + QStringLiteral("  ") + (a_in_b ? a : b) +
            QStringLiteral(" в домах ") + (a_in_b ? b : a);
@@ -168,7 +168,7 @@ TTextPickerTable Synastry_Picker_Table(const TSynastryType& type, int n) {
 }
 
 TSwitchWindowConfig Synastry_Switch_Config(const TSynastryType& type) {
-  const QString a = U(type.Genitive_A), b = U(type.Genitive_B);
+  const QString a = To_QString(type.Genitive_A), b = To_QString(type.Genitive_B);
   const auto in = [&](const char* what, bool a_in_b) {
     return QStringLiteral(" ") + QString::fromUtf8(what) + QStringLiteral(" ") + (a_in_b ? a : b) +
            QStringLiteral(" в домах ") + (a_in_b ? b : a);
@@ -182,13 +182,13 @@ TSwitchWindowConfig Synastry_Switch_Config(const TSynastryType& type) {
                                              {12, in("Транснептуновые планеты", false)}};
   QString text[13];
   for (std::size_t i = 0; i < 6; ++i)
-    text[worded[i].first] = type.Switch_Texts[i].empty() ? worded[i].second : U(type.Switch_Texts[i]);
+    text[worded[i].first] = type.Switch_Texts[i].empty() ? worded[i].second : To_QString(type.Switch_Texts[i]);
   text[5] = QStringLiteral(" Мажорные синастрические аспекты");
   text[6] = QStringLiteral(" Минорные синастрические аспекты");
   text[7] = QStringLiteral(" Кармические синастрические аспекты");
   text[8] = QStringLiteral(" Творческие синастрические аспекты");
   TSwitchWindowConfig c;
-  c.caption = U(type.Switch_Caption);
+  c.caption = To_QString(type.Switch_Caption);
   c.heading = QStringLiteral(
       " ЭЛЕМЕНТЫ  ИНТЕРПРЕТАТОРА                                                 ТЕКСТЫ В   ПОСТАВКЕ");
   for (int n : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12}) c.boxes.push_back({text[n], n, false});
@@ -202,7 +202,7 @@ TSwitchWindowConfig Synastry_Switch_Config(const TSynastryType& type) {
 }
 
 std::vector<TMenuEntry> TSynastryMenuForm::Entries(TSynastryMenuForm* self, const TSynastryType& type) {
-  const QString a = U(type.Genitive_A), b = U(type.Genitive_B);
+  const QString a = To_QString(type.Genitive_A), b = To_QString(type.Genitive_B);
   const auto in = [&](const char* what, bool a_in_b) {
     return QString::fromUtf8(what) + QStringLiteral(" ") + (a_in_b ? a : b) + QStringLiteral(" в домах ") +
            (a_in_b ? b : a);
@@ -233,7 +233,7 @@ std::vector<TMenuEntry> TSynastryMenuForm::Entries(TSynastryMenuForm* self, cons
 }
 
 TSynastryMenuForm::TSynastryMenuForm(const TSynastryType& type, QWidget* parent)
-    : TPickerMenuForm(U(type.Menu_Caption), Entries(this, type), 580, parent), type_(type) {}
+    : TPickerMenuForm(To_QString(type.Menu_Caption), Entries(this, type), 580, parent), type_(type) {}
 
 TTextPickerForm* TSynastryMenuForm::Picker(int n) {
   TTextPickerForm*& p = pickers_[n];

@@ -1,7 +1,8 @@
 #include "synastry_wheel.h"
 
+#include "qt_text.h"
+
 namespace {
-QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 constexpr TColor kColourA = 0x008000;  // green
 constexpr TColor kColourB = 0xFF00FF;  // fuchsia
 }  // namespace
@@ -16,9 +17,9 @@ TDoubleWheelGeometry Synastry_Wheel_Geometry(int Mode, const TSynastryType& Type
   g.centre_disc = 0.03;
   g.legend_1 = QStringLiteral("Внешний круг -");
   g.legend_2 = QStringLiteral("дома и планеты");
-  g.legend_3 = U(Type.Genitive_A);
+  g.legend_3 = To_QString(Type.Genitive_A);
   g.legend_box = QRect(QPoint(10, 10), QPoint(180, 74));
-  g.legend_right = {QStringLiteral("Внутренний круг -"), QStringLiteral("дома и планеты"), U(Type.Genitive_B)};
+  g.legend_right = {QStringLiteral("Внутренний круг -"), QStringLiteral("дома и планеты"), To_QString(Type.Genitive_B)};
   g.outer_colour = kColourA;
   g.inner_colour = kColourB;
   // Style of the one-chart wheel and whose ascendant turns it.

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "qt_text.h"
 #include "chart.h"
 #include "draw_grid.h"
 #include "files.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QPushButton* Button(const QString& caption, QWidget* parent) {
   auto* b = new QPushButton(caption, parent);
@@ -70,7 +70,7 @@ void TSynastryForm::Build() {
   QFont f(QStringLiteral("Arial"));
   f.setPixelSize(13);
   setFont(f);
-  setWindowTitle(U(type_.Caption));
+  setWindowTitle(To_QString(type_.Caption));
   auto* central = new QWidget(this);
   auto* h = new QHBoxLayout(central);
   h->setContentsMargins(0, 0, 0, 0);
@@ -82,8 +82,8 @@ void TSynastryForm::Build() {
   auto* v = new QVBoxLayout(panel);
   v->setContentsMargins(4, 4, 4, 4);
   v->setSpacing(3);
-  Person_Box(panel, U(type_.Button_A), Button1, Labels_A);
-  Person_Box(panel, U(type_.Button_B), Button2, Labels_B);
+  Person_Box(panel, To_QString(type_.Button_A), Button1, Labels_A);
+  Person_Box(panel, To_QString(type_.Button_B), Button2, Labels_B);
   BitBtn6 = Button(QStringLiteral("Рассчитать"), panel);
   BitBtn4 = Button(QStringLiteral("Карта"), panel);
   BitBtn39 = Button(QStringLiteral("Печать"), panel);
@@ -114,9 +114,9 @@ void TSynastryForm::Build() {
   auto* roles = new QWidget;
   auto* rl = new QHBoxLayout(roles);
   rl->setContentsMargins(165, 0, 0, 0);
-  Role_A_Label = new QLabel(U(type_.Role_A), roles);
+  Role_A_Label = new QLabel(To_QString(type_.Role_A), roles);
   Role_A_Label->setFixedWidth(315);
-  Role_B_Label = new QLabel(U(type_.Role_B), roles);
+  Role_B_Label = new QLabel(To_QString(type_.Role_B), roles);
   for (QLabel* l : {Role_A_Label, Role_B_Label}) {
     QFont bold = l->font();
     bold.setBold(true);
@@ -191,7 +191,7 @@ void TSynastryForm::Form_Activate() {
   v.Edit_File = v.Sys_Dir + "ReEditR.tmp";
   v.Texts_File = v.Main_Dir + "TEXTS\\Sinast.txt";
   Status_Panels[0]->setText(QString());
-  Status_Panels[1]->setText(QStringLiteral(" Архив:  ") + U(v.Archive_Name));
+  Status_Panels[1]->setText(QStringLiteral(" Архив:  ") + To_QString(v.Archive_Name));
   Show_House_System(QStringLiteral(" Дома:  "), 30);
   person_a_chosen_ = person_b_chosen_ = false;
   Clear_Synastry_View();
@@ -199,7 +199,7 @@ void TSynastryForm::Form_Activate() {
 
 void TSynastryForm::Show_House_System(const QString& prefix, int width) {
   const int system = std::clamp(Mainvar7().Settings.House_System, 0, kHouseSystemCount - 1);
-  Status_Panels[2]->setText((prefix + U(House_System_Names[static_cast<std::size_t>(system)])).left(width));
+  Status_Panels[2]->setText((prefix + To_QString(House_System_Names[static_cast<std::size_t>(system)])).left(width));
 }
 
 void TSynastryForm::Clear_Synastry_View() {
@@ -236,8 +236,8 @@ void TSynastryForm::Button2Click() { Choose(false); }
 void TSynastryForm::BitBtn6Click() {
   if (!person_a_chosen_ || !person_b_chosen_) {
     QStringList missing;
-    if (!person_a_chosen_) missing << QStringLiteral("\"") + U(type_.Button_A) + QStringLiteral("\"");
-    if (!person_b_chosen_) missing << QStringLiteral("\"") + U(type_.Button_B) + QStringLiteral("\"");
+    if (!person_a_chosen_) missing << QStringLiteral("\"") + To_QString(type_.Button_A) + QStringLiteral("\"");
+    if (!person_b_chosen_) missing << QStringLiteral("\"") + To_QString(type_.Button_B) + QStringLiteral("\"");
     Show_Message(QStringLiteral("  Не выбраны клиенты  \n\nВыберите: ") + missing.join(QStringLiteral(", ")) +
                  QStringLiteral("."));
     return;

@@ -1,6 +1,7 @@
 // The synastry window of each relation type on a temporary main folder: its
 // own captions, the choice of the two persons, the computation and what
 // waits for it, the refusals, the report, and screenshots.
+#include "qt_text.h"
 #include "synastry_window.h"
 
 #include <QApplication>
@@ -30,7 +31,6 @@ TInData Second_Person() {
   return p;
 }
 
-QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 bool Has_Ink(const QImage& image) {
   for (int y = 0; y < image.height(); y += 3)
@@ -74,13 +74,13 @@ class SynastryWindowTest : public TProgramFolderTest, public ::testing::WithPara
 
 TEST_P(SynastryWindowTest, OwnCaptionsComputesAndDraws) {
   auto w = Open();
-  EXPECT_EQ(w->windowTitle(), U(Type().Caption));
-  EXPECT_EQ(w->Button1->text(), U(Type().Button_A));
-  EXPECT_EQ(w->Button2->text(), U(Type().Button_B));
-  EXPECT_EQ(w->Role_A_Label->text(), U(Type().Role_A));
-  EXPECT_EQ(w->Role_B_Label->text(), U(Type().Role_B));
-  EXPECT_EQ(w->Panel3->text(), QStringLiteral("Аспекты синастрии.   По вертикали - планеты ") + U(Type().Genitive_A) +
-                                   QStringLiteral(", по горизонтали - ") + U(Type().Genitive_B));
+  EXPECT_EQ(w->windowTitle(), To_QString(Type().Caption));
+  EXPECT_EQ(w->Button1->text(), To_QString(Type().Button_A));
+  EXPECT_EQ(w->Button2->text(), To_QString(Type().Button_B));
+  EXPECT_EQ(w->Role_A_Label->text(), To_QString(Type().Role_A));
+  EXPECT_EQ(w->Role_B_Label->text(), To_QString(Type().Role_B));
+  EXPECT_EQ(w->Panel3->text(), QStringLiteral("Аспекты синастрии.   По вертикали - планеты ") + To_QString(Type().Genitive_A) +
+                                   QStringLiteral(", по горизонтали - ") + To_QString(Type().Genitive_B));
   EXPECT_TRUE(w->Panel4->text().startsWith(QStringLiteral("Аспекты  синастрии (цифры).")));
   const TMainvar7& v = Mainvar7();
   EXPECT_EQ(v.Settings_File, sys_ + std::string(Type().Settings_File));
@@ -109,8 +109,8 @@ TEST_P(SynastryWindowTest, OwnCaptionsComputesAndDraws) {
   // The ephemeris heads its house columns by the type; its cells show both
   // persons and the houses in the other's chart.
   const TSynastryGridData data{v.Points_2, v.Points_3, v.Houses_A_In_B, v.Houses_B_In_A, true};
-  EXPECT_EQ(Synastry_Ephemeris_Cell(6, 0, data, Type()).texts.at(0).text, U(Type().House_Header_A));
-  EXPECT_EQ(Synastry_Ephemeris_Cell(12, 0, data, Type()).texts.at(0).text, U(Type().House_Header_B));
+  EXPECT_EQ(Synastry_Ephemeris_Cell(6, 0, data, Type()).texts.at(0).text, To_QString(Type().House_Header_A));
+  EXPECT_EQ(Synastry_Ephemeris_Cell(12, 0, data, Type()).texts.at(0).text, To_QString(Type().House_Header_B));
   EXPECT_EQ(Synastry_Ephemeris_Cell(6, 1, data, Type()).texts.at(0).text, QString::number(v.Houses_A_In_B[0]));
   EXPECT_EQ(Synastry_Ephemeris_Cell(12, 43, data, Type()).texts.at(0).text, QString::number(v.Houses_B_In_A[42]));
 
@@ -138,16 +138,16 @@ TEST_P(SynastryWindowTest, ComputingWithoutBothPersonsNamesTheMissingChoice) {
   ASSERT_EQ(messages_->messages.size(), 1u);
   EXPECT_EQ(messages_->messages[0].kind, TMsgKind::Plain);
   EXPECT_TRUE(messages_->messages[0].text.startsWith(QStringLiteral("  Не выбраны клиенты  ")));
-  EXPECT_TRUE(messages_->messages[0].text.contains(U(Type().Button_A)));
-  EXPECT_TRUE(messages_->messages[0].text.contains(U(Type().Button_B)));
+  EXPECT_TRUE(messages_->messages[0].text.contains(To_QString(Type().Button_A)));
+  EXPECT_TRUE(messages_->messages[0].text.contains(To_QString(Type().Button_B)));
 
   next_people_ = {Known_Person()};
   w->Button1Click();
   messages_->Clear();
   w->BitBtn6Click();
   ASSERT_EQ(messages_->messages.size(), 1u);
-  EXPECT_FALSE(messages_->messages[0].text.contains(U(Type().Button_A)));
-  EXPECT_TRUE(messages_->messages[0].text.contains(U(Type().Button_B)));
+  EXPECT_FALSE(messages_->messages[0].text.contains(To_QString(Type().Button_A)));
+  EXPECT_TRUE(messages_->messages[0].text.contains(To_QString(Type().Button_B)));
   EXPECT_FALSE(w->Synastry_Computed());
 }
 
