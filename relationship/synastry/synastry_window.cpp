@@ -12,6 +12,7 @@
 
 #include "qt_text.h"
 #include "chart.h"
+#include "dialog_frame.h"
 #include "draw_grid.h"
 #include "files.h"
 #include "glyph_font.h"
@@ -25,8 +26,10 @@
 #include "synastry_calc.h"
 #include "synastry_grids.h"
 #include "synastry_interpreter.h"
+#include "synastry_pages.h"
 #include "synastry_report.h"
 #include "synastry_wheel.h"
+#include "window_size.h"
 
 namespace {
 
@@ -169,10 +172,11 @@ void TSynastryForm::Build() {
   connect(Image1, &TImagePage::Resized, this, [this] { Draw_Wheel(); });
   Clear_Synastry_View();
 
-  // Window size by the screen, within 1024 x 768 and up.
-  const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry()
-                                                      : QRect(0, 0, 1280, 1024);
-  resize(std::min(1100, screen.width() - 20), std::min(880, screen.height() - 40));
+  // Size from the screen, fitted to its free area and centred.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize full = screen ? screen->geometry().size() : QSize(1024, 768);
+  const TWindowSize size = Screen_Window_Size(full.width(), full.height());
+  Fit_And_Center(this, size.width, size.height);
 }
 
 void TSynastryForm::showEvent(QShowEvent* event) {
@@ -300,7 +304,29 @@ void TSynastryForm::Draw_Wheel() {
   Image1->update();
 }
 
-void TSynastryForm::BitBtn39Click() {}
-void TSynastryForm::BitBtn36Click() {}
-void TSynastryForm::BitBtn17Click() {}
-void TSynastryForm::BitBtn15Click() {}
+// The four pages wait for a computed synastry in every type.
+void TSynastryForm::BitBtn39Click() {
+  if (!computed_) return;
+  const TMainvar7& v = Mainvar7();
+  Print_Synastry_Chart_Page(v.Points_2, v.Points_3, v.Cusps_2, v.Cusps_3, v.Aspects_4, type_,
+                            To_QString(type_.Chart_Title));
+}
+
+void TSynastryForm::BitBtn36Click() {
+  if (!computed_) return;
+  const TMainvar7& v = Mainvar7();
+  Print_Synastry_Glyph_Page(v.Points_2, v.Points_3, v.Aspects_4, type_, To_QString(type_.Aspect_Title));
+}
+
+void TSynastryForm::BitBtn17Click() {
+  if (!computed_) return;
+  const TMainvar7& v = Mainvar7();
+  Print_Synastry_Distance_Page(v.Points_2, v.Points_3, v.Aspects_4, type_, To_QString(type_.Aspect_Title));
+}
+
+void TSynastryForm::BitBtn15Click() {
+  if (!computed_) return;
+  const TMainvar7& v = Mainvar7();
+  Print_Synastry_Ephemeris_Page(v.Points_2, v.Points_3, v.Houses_A_In_B, v.Houses_B_In_A, type_,
+                                To_QString(type_.Ephemeris_Title));
+}

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "natal_window.h"
+#include "printer.h"
 #include "program_fixture.h"
 #include "synastry_grids.h"
 
@@ -149,6 +150,34 @@ TEST_P(SynastryWindowTest, ComputingWithoutBothPersonsNamesTheMissingChoice) {
   EXPECT_FALSE(messages_->messages[0].text.contains(To_QString(Type().Button_A)));
   EXPECT_TRUE(messages_->messages[0].text.contains(To_QString(Type().Button_B)));
   EXPECT_FALSE(w->Synastry_Computed());
+}
+
+// The four prints wait for a computed synastry in every type, then each
+// prints one job under the type's title.
+TEST_P(SynastryWindowTest, PrintsWaitForTheSynastryAndCarryTheTypesTitles) {
+  TRecordingPrinter printer;
+  auto w = Open();
+  const std::vector<QPushButton*> buttons = {w->BitBtn39, w->BitBtn36, w->BitBtn17, w->BitBtn15};
+  for (QPushButton* b : buttons) {
+    EXPECT_FALSE(b->isEnabled());
+    b->click();
+  }
+  w->BitBtn39Click();
+  EXPECT_EQ(printer.jobs_begun, 0);
+  Choose_Both(*w);
+  w->BitBtn6Click();
+  ASSERT_TRUE(w->Synastry_Computed());
+  for (QPushButton* b : buttons) {
+    ASSERT_TRUE(b->isEnabled());
+    b->click();
+  }
+  EXPECT_EQ(printer.jobs_begun, 4);
+  EXPECT_EQ(printer.jobs_ended, 4);
+  std::vector<QString> titles;
+  for (const TPrintRecord& r : printer.Of(TPrintOp::Begin)) titles.push_back(r.text);
+  EXPECT_EQ(titles, (std::vector<QString>{To_QString(Type().Chart_Title), To_QString(Type().Aspect_Title),
+                                          To_QString(Type().Aspect_Title), To_QString(Type().Ephemeris_Title)}));
+  EXPECT_TRUE(messages_->messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, SynastryWindowTest, ::testing::Range(0, kSynastryTypeCount),
