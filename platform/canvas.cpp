@@ -17,7 +17,7 @@ int Font_Pixel_Size(int points) {
   return static_cast<int>(q);
 }
 
-QFont Screen_Font(const TFontSpec& face) {
+QFont Screen_Font(const TFontChoice& face) {
   QFont font = Make_QFont(face);
   font.setPixelSize(std::max(1, Font_Pixel_Size(face.size)));
   return font;

@@ -26,7 +26,7 @@ QImage New_Bitmap(int width, int height);
 // The pixel size of a font of `points` at 96 pixels per inch.
 int Font_Pixel_Size(int points);
 // The QFont of a screen font (pixel-sized).
-QFont Screen_Font(const TFontSpec& face);
+QFont Screen_Font(const TFontChoice& face);
 
 class TCanvas {
  public:
@@ -41,7 +41,7 @@ class TCanvas {
 
   TPen pen;
   TBrush brush;
-  TFontSpec font;
+  TFontChoice font;
   TCopyMode copy_mode = TCopyMode::Copy;
 
   // Sets the brush colour; a clear brush becomes solid, as it does on a

@@ -7,7 +7,7 @@ QColor To_QColor(TColor color) {
 
 TColor From_QColor(const QColor& color) { return Rgb_Color(color.red(), color.green(), color.blue()); }
 
-QFont Make_QFont(const TFontSpec& face) {
+QFont Make_QFont(const TFontChoice& face) {
   QFont font(face.name);
   font.setBold((face.style & Font_Bold) != 0);
   font.setItalic((face.style & Font_Italic) != 0);

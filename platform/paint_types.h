@@ -53,15 +53,15 @@ struct TBrush {
   bool operator==(const TBrush&) const = default;
 };
 
-struct TFontSpec {
+struct TFontChoice {
   QString name = QStringLiteral("Arial");
   int size = 10;  // points
   TFontStyles style = Font_Regular;
   TColor color = Color_Black;
-  bool operator==(const TFontSpec&) const = default;
+  bool operator==(const TFontChoice&) const = default;
 };
 
 // A QFont of the face and style; the size is left to the caller (points on
 // a printer, pixels on a screen canvas).
-QFont Make_QFont(const TFontSpec& face);
+QFont Make_QFont(const TFontChoice& face);
 Qt::PenStyle To_Qt_Pen_Style(TPenStyle style);

@@ -49,7 +49,7 @@ class TPrinter {
   // Canvas state.
   TPen pen;
   TBrush brush;
-  TFontSpec font;
+  TFontChoice font;
 
   // Text with its top-left corner at (x, y) in the current font; with a solid
   // brush its box is filled with the brush colour first. Empty text draws
@@ -175,7 +175,7 @@ struct TPrintRecord {
   QString text;                 // text, the job title of Begin, or the plain text of a document page
   TPen pen;
   TBrush brush;
-  TFontSpec font;
+  TFontChoice font;
   QSize picture_size;
 };
 

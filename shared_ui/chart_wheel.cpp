@@ -84,7 +84,7 @@ void Draw_Wheel(TWheelKind kind, TCanvas& Canvas, int Width, int Height, const T
   // House cusps with their numerals and degrees.
   const int rm = static_cast<int>(g.r99 - (g.r99 - g.r89) / 2.0);
   for (int i = 1; i <= 12; ++i) {
-    Canvas.font = TFontSpec{QStringLiteral("Arial"), 11, Font_Bold, Color_Black};
+    Canvas.font = TFontChoice{QStringLiteral("Arial"), 11, Font_Bold, Color_Black};
     // A refused house system leaves its cusps unavailable: none is drawn.
     if (Points[kVertexEntry + i].Unavailable) continue;
     const bool angle = i == 1 || i == 4 || i == 7 || i == 10;
@@ -109,7 +109,7 @@ void Draw_Wheel(TWheelKind kind, TCanvas& Canvas, int Width, int Height, const T
   }
 
   // Sign boundaries and glyphs.
-  Canvas.font = TFontSpec{Glyph_Font_Name, 13, Font_Bold, Color_Red};
+  Canvas.font = TFontChoice{Glyph_Font_Name, 13, Font_Bold, Color_Red};
   for (int j = 1; j <= 12; ++j) {
     const double f = angle_of(30.0 * (j - 1));
     Canvas_Polar_Line(g.cx, g.cy, g.r50, f, g.r89, f, 1, Color_Black, TPenStyle::Solid, Canvas);

@@ -81,7 +81,7 @@ void Draw_Legend_Cell(TCanvas& canvas, int col, int row, const QRect& rect) {
   if (cell.text.isEmpty()) return;
 
   int dx = 5, dy = 5;
-  TFontSpec font;
+  TFontChoice font;
   font.name = QStringLiteral("System");
   font.size = 10;
   font.color = Color_Black;

@@ -44,7 +44,7 @@ void Set_Text_State(const QString& font_name, int size, TFontStyles style, TColo
 }
 
 // Draws a text through a temporary white bitmap centred on `anchor`.
-void Bitmap_Text(TCanvas& canvas, QPoint anchor, const QString& text, const TFontSpec& font, int mode,
+void Bitmap_Text(TCanvas& canvas, QPoint anchor, const QString& text, const TFontChoice& font, int mode,
                  bool restore_mode) {
   if (text.isEmpty()) return;
   const QFontMetrics metrics(Screen_Font(font));
@@ -202,7 +202,7 @@ QPoint Canvas_Polar_Point(int CX, int CY, int R, double A) {
   return QPoint(Round_Int(CX + R * std::cos(t)), Round_Int(CY + R * std::sin(t)));
 }
 
-void Canvas_Polar_Text(int CX, int CY, int R, double A, const QString& Text, const TFontSpec& Font, TCanvas& Canvas,
+void Canvas_Polar_Text(int CX, int CY, int R, double A, const QString& Text, const TFontChoice& Font, TCanvas& Canvas,
                        int Mode) {
   Bitmap_Text(Canvas, Canvas_Polar_Point(CX, CY, R, A), Text, Font, Mode, true);
 }
@@ -224,20 +224,20 @@ void Canvas_Polar_Dot(int CX, int CY, int R, int D, double A, TColor Color, TCan
   Canvas.Ellipse(p.x() - D, p.y() - D, p.x() + D, p.y() + D);
 }
 
-void Canvas_Centred_Text(int X, int Y, const QString& Text, const TFontSpec& Font, TCanvas& Canvas, int Mode) {
+void Canvas_Centred_Text(int X, int Y, const QString& Text, const TFontChoice& Font, TCanvas& Canvas, int Mode) {
   Bitmap_Text(Canvas, QPoint(X, Y), Text, Font, Mode, true);
 }
 
 void Canvas_Point_Glyph(const TGlyphPoint& Point, int CX, int CY, int R, double A, TCanvas& Canvas, int Size,
                         TColor Color, int Mode, int Show_Degrees) {
-  const TFontSpec glyph_font{Glyph_Font_Name, Size, Font_Bold, Color};
+  const TFontChoice glyph_font{Glyph_Font_Name, Size, Font_Bold, Color};
   Bitmap_Text(Canvas, Canvas_Polar_Point(CX, CY, R, A), Point.glyph, glyph_font, Mode, false);
   if (Show_Degrees != 0) return;
-  const TFontSpec degree_font{Glyph_Font_Name, Round_Int(Size * 0.7), Font_Regular, Color};
+  const TFontChoice degree_font{Glyph_Font_Name, Round_Int(Size * 0.7), Font_Regular, Color};
   Bitmap_Text(Canvas, Canvas_Polar_Point(CX, CY, R + Round_Int(Size * 1.3), A), QString::number(Point.sign_deg1),
               degree_font, Mode, false);
   if (Point.speed < 0) {
-    const TFontSpec mark_font{Glyph_Font_Name, Round_Int(Size * 0.6), Font_Regular, Color};
+    const TFontChoice mark_font{Glyph_Font_Name, Round_Int(Size * 0.6), Font_Regular, Color};
     Bitmap_Text(Canvas, Canvas_Polar_Point(CX, CY, R - Size, A), Glyph_Char(Retrograde_Mark_Code), mark_font, Mode,
                 false);
   }

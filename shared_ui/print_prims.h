@@ -133,7 +133,7 @@ QPoint Canvas_Polar_Point(int CX, int CY, int R, double A);
 
 // Text centred on the polar point through a temporary bitmap; the canvas's
 // copy mode is restored afterwards.
-void Canvas_Polar_Text(int CX, int CY, int R, double A, const QString& Text, const TFontSpec& Font, TCanvas& Canvas,
+void Canvas_Polar_Text(int CX, int CY, int R, double A, const QString& Text, const TFontChoice& Font, TCanvas& Canvas,
                        int Mode);
 
 // Sets the pen's width, colour and style and draws a line between two polar
@@ -147,7 +147,7 @@ void Canvas_Polar_Dot(int CX, int CY, int R, int D, double A, TColor Color, TCan
 
 // Text centred on the pixel (X, Y) through a temporary bitmap; the copy mode is
 // restored afterwards.
-void Canvas_Centred_Text(int X, int Y, const QString& Text, const TFontSpec& Font, TCanvas& Canvas, int Mode);
+void Canvas_Centred_Text(int X, int Y, const QString& Text, const TFontChoice& Font, TCanvas& Canvas, int Mode);
 
 // What the point glyph shows of one chart point.
 struct TGlyphPoint {

@@ -209,7 +209,7 @@ void Draw_Aspect_Colour_Preview(TCanvas& canvas, int size, const std::array<std:
                {"Творческие", 3, true, false},
                {"Кармические", 4, true, true}};
   for (const auto& n : names) {
-    canvas.font = TFontSpec{QStringLiteral("Arial"), 9, Font_Regular, colour(n.group)};
+    canvas.font = TFontChoice{QStringLiteral("Arial"), 9, Font_Regular, colour(n.group)};
     const QString text = To_QString(n.name);
     const int x = n.right ? size - canvas.Text_Width(text) - 4 : 4;
     const int y = n.bottom ? size - canvas.Text_Height(text) - 3 : 3;
@@ -327,11 +327,11 @@ void TStatusPicture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   TCanvas canvas(painter);
   canvas.brush = TBrush{Color_White, TBrushStyle::Clear};
-  canvas.font = TFontSpec{QStringLiteral("Arial"), 11, Font_Regular, Color_Blue};
+  canvas.font = TFontChoice{QStringLiteral("Arial"), 11, Font_Regular, Color_Blue};
   for (const TRuleLine& h : Headings()) canvas.Text_Out(h.at.x(), h.at.y(), h.text);
   canvas.pen = TPen{Color_Gray, 1, TPenStyle::Solid};
   canvas.Line(4, separator_y_, width() - 4, separator_y_);
-  canvas.font = TFontSpec{Glyph_Font_Name, 11, Font_Regular, Color_Black};
+  canvas.font = TFontChoice{Glyph_Font_Name, 11, Font_Regular, Color_Black};
   for (const TRuleLine& line : Rule_Lines()) canvas.Text_Out(line.at.x(), line.at.y(), line.text);
 }
 

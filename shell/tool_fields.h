@@ -1,4 +1,4 @@
-// Small pieces the shell's reference windows share: the year field, the
+// What the shell's reference windows share: the year field, the
 // window size by screen, fonts, and reading a CP1251 text file for display.
 #pragma once
 #include <QString>

@@ -60,7 +60,7 @@ void Make_Month_Graph(QImage& picture, const std::vector<double>& day_scores, in
   for (const TCurveSegment& s : Curve_Segments(Curve_Heights(day_scores))) {
     for (const auto& d : shifts) canvas.Line(s.x1 + d[0], s.y1 + d[1], s.x2 + d[0], s.y2 + d[1]);
   }
-  canvas.font = TFontSpec{QStringLiteral("Arial"), 9, Font_Regular, Color_White};
+  canvas.font = TFontChoice{QStringLiteral("Arial"), 9, Font_Regular, Color_White};
   canvas.brush = TBrush{12489071, TBrushStyle::Solid};
   for (const TCurveLabel& label : Curve_Labels(static_cast<int>(day_scores.size()), year, month)) {
     canvas.Text_Out(label.x, label.y, label.text);

@@ -37,7 +37,7 @@ TEST_F(CanvasTest, TextIsAnchoredAtItsTopLeftCorner) {
   {
     TCanvas canvas(image);
     canvas.brush.style = TBrushStyle::Clear;
-    canvas.font = TFontSpec{"Arial", 20, Font_Regular, Color_Black};
+    canvas.font = TFontChoice{"Arial", 20, Font_Regular, Color_Black};
     height = canvas.Text_Height("ЖH");
     canvas.Text_Out(40, 30, "ЖH");
   }

@@ -30,7 +30,7 @@ TEST_F(PrinterTest, RecordingPrinterKeepsPrimitivesInCentimetres) {
   TRecordingPrinter printer;  // 200 x 290 mm at 240 pixels per cm
   ASSERT_EQ(&Printer(), &printer);
   ASSERT_TRUE(Printer().Begin_Doc("ЖРЕБИИ"));
-  Printer().font = TFontSpec{"Arial", 12, Font_Bold | Font_Italic, Color_Red};
+  Printer().font = TFontChoice{"Arial", 12, Font_Bold | Font_Italic, Color_Red};
   Printer().brush = TBrush{Color_White, TBrushStyle::Clear};
   Printer().Text_Out(240, 480, "Жребии");
   Printer().pen = TPen{Color_Blue, 4, TPenStyle::Dot};
@@ -52,7 +52,7 @@ TEST_F(PrinterTest, RecordingPrinterKeepsPrimitivesInCentimetres) {
   EXPECT_DOUBLE_EQ(text->x1, 1.0);
   EXPECT_DOUBLE_EQ(text->y1, 2.0);
   EXPECT_EQ(text->page, 1);
-  EXPECT_EQ(text->font, (TFontSpec{"Arial", 12, Font_Bold | Font_Italic, Color_Red}));
+  EXPECT_EQ(text->font, (TFontChoice{"Arial", 12, Font_Bold | Font_Italic, Color_Red}));
   EXPECT_EQ(text->brush.style, TBrushStyle::Clear);
 
   const auto lines = printer.Of(TPrintOp::Line);
@@ -141,7 +141,7 @@ TEST_F(PrinterTest, PdfJobProducesAFileAndSaysWhere) {
   EXPECT_NEAR(Printer().Page_Width_Px() / (Printer().Page_Width_Mm() / 10.0), 600 / 2.54, 0.5);
 
   ASSERT_TRUE(Printer().Begin_Doc("ЖРЕБИИ"));
-  Printer().font = TFontSpec{"Arial", 10, Font_Italic, Color_Black};
+  Printer().font = TFontChoice{"Arial", 10, Font_Italic, Color_Black};
   Printer().Text_Out(236, 236, "Иванов Иван  01.01.1970");
   Printer().pen = TPen{Color_Black, 2, TPenStyle::Solid};
   Printer().Line(236, 300, 4488, 300);

@@ -46,7 +46,7 @@ QString Sign_Degree(const TChartPoints& pts, int cusp) {
 
 void Legend_Box(TCanvas& c, int x1, int y1, int x2, int y2, TColor colour,
                 std::initializer_list<std::pair<QPoint, QString>> texts) {
-  c.font = TFontSpec{QStringLiteral("Arial"), 8, Font_Regular, Color_Black};
+  c.font = TFontChoice{QStringLiteral("Arial"), 8, Font_Regular, Color_Black};
   c.brush = TBrush{colour, TBrushStyle::Solid};
   c.pen = TPen{Color_Black, 1, TPenStyle::Solid};
   c.Rectangle(x1, y1, x2, y2);
@@ -62,7 +62,7 @@ void Inner_Legend(TCanvas& c) {
 
 void Signs(TCanvas& c, const TCompositeRadii& g, int inner, int outer,
            const std::function<double(double)>& angle_of, int style) {
-  const TFontSpec font{Glyph_Font_Name, 14, Font_Regular, Color_Red};
+  const TFontChoice font{Glyph_Font_Name, 14, Font_Regular, Color_Red};
   for (int j = 1; j <= 12; ++j) {
     const double f = angle_of(30.0 * (j - 1));
     Canvas_Polar_Line(g.cx, g.cy, inner, f, outer, f, 1, Color_Black, TPenStyle::Solid, c);
@@ -84,7 +84,7 @@ struct TCuspRing {
 // Cusp lines of one chart with the numeral and the degree of each cusp.
 void Cusp_Ring(TCanvas& c, const TCompositeRadii& g, const TCusps& cusps, const TChartPoints& pts,
                const TCuspRing& ring, const std::function<double(double)>& angle_of, int style) {
-  const TFontSpec font{QStringLiteral("Arial"), 9, Font_Regular, Color_Black};
+  const TFontChoice font{QStringLiteral("Arial"), 9, Font_Regular, Color_Black};
   for (int i = 1; i <= 12; ++i) {
     const double f = angle_of(cusps[static_cast<std::size_t>(i)]);
     int width = (i == 1 || i == 4 || i == 7 || i == 10) ? 2 : 1;

@@ -46,7 +46,7 @@ TLun_Vybor_Form::TLun_Vybor_Form(QWidget* parent) : QDialog(parent) {
   DrawGrid1->setMinimumSize(262, 33 * 15 + 8);
   DrawGrid1->Set_On_Draw_Cell([this](TCanvas& canvas, int col, int row, const QRect& rect, unsigned) {
     TCellContent c;
-    const TFontSpec font{QStringLiteral("Arial"), 11, Font_Bold, Color_Black};
+    const TFontChoice font{QStringLiteral("Arial"), 11, Font_Bold, Color_Black};
     if (row == 0 || col == 0) c.background = kHeaderColor;
     if (row == 0) {
       c.texts.push_back({col == 0 ? 7 : 10, 5,

@@ -28,7 +28,7 @@ TCellContent Cross_Aspect_Cell(int col, int row, const TAspectMatrix& cross, boo
   TCellContent c;
   const TAspectCell& cell = cross[row - 1][col - 1];
   if (cell.AspectIndex == kNoAspect || cell.AspectIndex > 180) return c;
-  const TFontSpec font{QStringLiteral("Sigilla v.3.0"), 16, Font_Bold, Phase_Colour(cell.Phase)};
+  const TFontChoice font{QStringLiteral("Sigilla v.3.0"), 16, Font_Bold, Phase_Colour(cell.Phase)};
   c.texts.push_back(TCellText{7, 2, Glyph(Aspect_Glyphs[cell.AspectIndex]), font});
   return c;
 }
@@ -44,7 +44,7 @@ TCellContent Cross_Distance_Cell(int col, int row, const TChartPoints& return_po
   if (a.Unavailable || b.Unavailable) return c;
   double d = std::fabs(a.Longitude - b.Longitude);
   if (d > 180) d = 360 - d;
-  const TFontSpec font{QStringLiteral("System"), 10, Font_Bold,
+  const TFontChoice font{QStringLiteral("System"), 10, Font_Bold,
                        Phase_Colour(cross[row - 1][col - 1].Phase)};
   c.texts.push_back(TCellText{5, 5, QString::asprintf("%5.1f", d), font});
   return c;

@@ -38,7 +38,7 @@ TDoubleWheelGeometry Transit_Wheel_Geometry() {
   g.legend_1 = QStringLiteral("Внутренний круг -");
   g.legend_2 = QStringLiteral("дома и планеты");
   g.legend_3 = QStringLiteral("транзитов");
-  g.legend_font = TFontSpec{QStringLiteral("System"), 10, Font_Regular, Color_Black};
+  g.legend_font = TFontChoice{QStringLiteral("System"), 10, Font_Regular, Color_Black};
   g.legend_box = QRect(QPoint(5, 5), QPoint(140, 67));
   g.legend_at = QPoint(10, 12);
   g.legend_step = 17;
@@ -95,7 +95,7 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
   Disc(Canvas, cx, cy, r53);
 
   // Signs.
-  const TFontSpec sign_font{Glyph_Font_Name, 14, Font_Regular, Color_Red};
+  const TFontChoice sign_font{Glyph_Font_Name, 14, Font_Regular, Color_Red};
   for (int k = 1; k <= 12; ++k) {
     const double a = angle_of(30.0 * (k - 1));
     Canvas_Polar_Line(cx, cy, r90, a, r99, a, 1, Color_Black, TPenStyle::Solid, Canvas);
@@ -110,10 +110,10 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
     const double a = angle_of((*C.outer_cusps)[k]);
     Canvas_Polar_Line(cx, cy, r61, a, r90, a, wide(k), Color_Black, TPenStyle::Solid, Canvas);
     Canvas_Polar_Text(cx, cy, r90 - 10, Wheel_Offset(style, a, G.outer_numeral_offset), QString::fromLatin1(kNumerals[k]),
-                      TFontSpec{QStringLiteral("Arial"), 9, Font_Regular, Color_Black}, Canvas, 1);
+                      TFontChoice{QStringLiteral("Arial"), 9, Font_Regular, Color_Black}, Canvas, 1);
     Canvas_Polar_Text(cx, cy, r90 - 10, Wheel_Offset(style, a, G.outer_degree_offset),
                       QString::number(out[kVertexEntry + k].SignDeg1),
-                      TFontSpec{QStringLiteral("Arial"), 8, Font_Regular, Color_Black}, Canvas, 1);
+                      TFontChoice{QStringLiteral("Arial"), 8, Font_Regular, Color_Black}, Canvas, 1);
   }
 
   // Outer chart points, glyph slots counted from the inner edge of the band.
@@ -156,11 +156,11 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
     Canvas_Polar_Line(cx, cy, r53, a, r61, a, wide(k), Color_Black, TPenStyle::Solid, Canvas);
     Canvas_Polar_Line(cx, cy, r90, a, r90 + 8, a, wide(k), Color_Black, TPenStyle::Solid, Canvas);
     Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, 4), QString::fromLatin1(kNumerals[k]),
-                      TFontSpec{QStringLiteral("Arial"), 9, Font_Regular, Color_Black}, Canvas,
+                      TFontChoice{QStringLiteral("Arial"), 9, Font_Regular, Color_Black}, Canvas,
                       numeral_mode);
     Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, G.inner_degree_offset),
                       QString::number(in[kVertexEntry + k].SignDeg1),
-                      TFontSpec{QStringLiteral("Arial"), 8, Font_Regular, Color_Black}, Canvas,
+                      TFontChoice{QStringLiteral("Arial"), 8, Font_Regular, Color_Black}, Canvas,
                       numeral_mode);
   }
 

@@ -36,7 +36,7 @@ struct TDoubleWheelGeometry {
   QString legend_1 = QStringLiteral("Внутренний круг - ");
   QString legend_2 = QStringLiteral("планеты обращения");
   QString legend_3;
-  TFontSpec legend_font{QStringLiteral("Arial"), 11, Font_Regular, Color_Black};
+  TFontChoice legend_font{QStringLiteral("Arial"), 11, Font_Regular, Color_Black};
   QRect legend_box{QPoint(10, 10), QPoint(180, 55)};
   QPoint legend_at{20, 13};
   int legend_step = 19;

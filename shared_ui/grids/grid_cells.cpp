@@ -49,8 +49,8 @@ QWidget* Make_Grid_Page(TDrawGrid*& grid, const QString& caption, QWidget* paren
 
 QString Glyph(unsigned char code) { return QString::fromStdString(Glyph_Text(code)); }
 
-TFontSpec Cell_Font(const QString& name, int size, TFontStyles style, TColor color) {
-  TFontSpec f;
+TFontChoice Cell_Font(const QString& name, int size, TFontStyles style, TColor color) {
+  TFontChoice f;
   f.name = name;
   f.size = size;
   f.style = style;
@@ -58,15 +58,15 @@ TFontSpec Cell_Font(const QString& name, int size, TFontStyles style, TColor col
   return f;
 }
 
-TFontSpec Arial_Font(int size, TFontStyles style, TColor color) {
+TFontChoice Arial_Font(int size, TFontStyles style, TColor color) {
   return Cell_Font(QStringLiteral("Arial"), size, style, color);
 }
 
-TFontSpec Glyph_Cell_Font(int size, TFontStyles style, TColor color) {
+TFontChoice Glyph_Cell_Font(int size, TFontStyles style, TColor color) {
   return Cell_Font(Glyph_Font_Face, size, style, color);
 }
 
-void Add_Text(TCellContent& c, int x, int y, const QString& text, const TFontSpec& font) {
+void Add_Text(TCellContent& c, int x, int y, const QString& text, const TFontChoice& font) {
   c.texts.push_back(TCellText{x, y, text, font});
 }
 
@@ -98,7 +98,7 @@ double Angular_Distance(double a, double b) {
 }
 
 void Add_Distance(TCellContent& c, const TChartPoint& a, const TChartPoint& b, int x, int y,
-                  const TFontSpec& font) {
+                  const TFontChoice& font) {
   if (a.Unavailable || b.Unavailable) return;
   char buf[32];
   std::snprintf(buf, sizeof buf, "%5.1f", Angular_Distance(a.Longitude, b.Longitude));

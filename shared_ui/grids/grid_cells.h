@@ -29,7 +29,7 @@ inline constexpr TColor kStrengthTotalColor = 13163710;
 struct TCellText {
   int x = 0, y = 0;  // from the cell's top-left corner
   QString text;
-  TFontSpec font;
+  TFontChoice font;
 };
 
 struct TCellContent {
@@ -62,16 +62,16 @@ QWidget* Make_Grid_Page(TDrawGrid*& grid, const QString& caption, QWidget* paren
 QString Glyph(unsigned char code);
 
 // Fonts of the cells.
-TFontSpec Cell_Font(const QString& name, int size, TFontStyles style = Font_Regular, TColor color = Color_Black);
-TFontSpec Arial_Font(int size, TFontStyles style = Font_Regular, TColor color = Color_Black);
-TFontSpec Glyph_Cell_Font(int size, TFontStyles style = Font_Regular, TColor color = Color_Black);
+TFontChoice Cell_Font(const QString& name, int size, TFontStyles style = Font_Regular, TColor color = Color_Black);
+TFontChoice Arial_Font(int size, TFontStyles style = Font_Regular, TColor color = Color_Black);
+TFontChoice Glyph_Cell_Font(int size, TFontStyles style = Font_Regular, TColor color = Color_Black);
 
-void Add_Text(TCellContent& c, int x, int y, const QString& text, const TFontSpec& font);
+void Add_Text(TCellContent& c, int x, int y, const QString& text, const TFontChoice& font);
 
 // Where and in which font a head text stands.
 struct TCellPlace {
   int x = 0, y = 0;
-  TFontSpec font;
+  TFontChoice font;
 };
 // The head of row or column n of a grid of points and cusps: the glyph of
 // point n for 1..31, the numeral of cusp n - 31 for 32..43, nothing else.
@@ -87,7 +87,7 @@ void Add_Aspect_Glyph(TCellContent& c, const TAspectCell& cell, int x, int y, in
 // The angular distance of two points (0..180) with one decimal in a field
 // of five characters; nothing when either is unavailable.
 void Add_Distance(TCellContent& c, const TChartPoint& a, const TChartPoint& b, int x, int y,
-                  const TFontSpec& font);
+                  const TFontChoice& font);
 
 // The angular distance itself.
 double Angular_Distance(double a, double b);

@@ -80,7 +80,7 @@ TEST_F(PrintPrimsTest, TextIsPlacedAtItsTopLeftInCentimetres) {
   EXPECT_EQ(texts[0].p1, QPoint(1512, 576));
   EXPECT_NEAR(texts[0].x1, 6.3, 1e-9);
   EXPECT_NEAR(texts[0].y1, 2.4, 1e-9);
-  EXPECT_EQ(texts[0].font, (TFontSpec{"Arial", 12, Font_Bold | Font_Italic, Color_Black}));
+  EXPECT_EQ(texts[0].font, (TFontChoice{"Arial", 12, Font_Bold | Font_Italic, Color_Black}));
   EXPECT_EQ(texts[0].brush, (TBrush{Color_White, TBrushStyle::Solid}));
 }
 
@@ -181,7 +181,7 @@ TEST_F(PrintPrimsTest, PolarTextMovesUpAndLeftByTheFontSize) {
   EXPECT_EQ(texts[0].font.name, Glyph_Font_Name);
   // Size 17: 71.97 -> 72 pixels; the point is (10, 15.5) cm = (2400, 3720) px.
   EXPECT_EQ(texts[1].p1, QPoint(2400 - 72, 3720 - 72));
-  EXPECT_EQ(texts[1].font, (TFontSpec{Glyph_Font_Name, 17, Font_Bold, Color_Red}));
+  EXPECT_EQ(texts[1].font, (TFontChoice{Glyph_Font_Name, 17, Font_Bold, Color_Red}));
   EXPECT_EQ(texts[1].brush.style, TBrushStyle::Clear);
 }
 
@@ -206,7 +206,7 @@ TEST_F(PrintPrimsTest, ReturnHeaderLaysOutTitleRulesAndBothLines) {
   ASSERT_NE(t, nullptr);
   EXPECT_NEAR(t->x1, 19.5 - 0.26 * 5, kCm / 2);
   EXPECT_NEAR(t->y1, 0.4, kCm / 2);
-  EXPECT_EQ(t->font, (TFontSpec{Glyph_Font_Name, 10, Font_Regular, Color_Black}));
+  EXPECT_EQ(t->font, (TFontChoice{Glyph_Font_Name, 10, Font_Regular, Color_Black}));
   EXPECT_EQ(t->brush, (TBrush{Color_White, TBrushStyle::Solid}));
 
   const auto rules = printer_.Of(TPrintOp::Line);
@@ -225,7 +225,7 @@ TEST_F(PrintPrimsTest, ReturnHeaderLaysOutTitleRulesAndBothLines) {
   ASSERT_NE(p, nullptr);
   EXPECT_NEAR(p->x1, 1, kCm / 2);
   EXPECT_NEAR(p->y1, 1.0, kCm / 2);
-  EXPECT_EQ(p->font, (TFontSpec{"Arial", 10, Font_Italic, Color_Black}));
+  EXPECT_EQ(p->font, (TFontChoice{"Arial", 10, Font_Italic, Color_Black}));
   const TPrintRecord* r = printer_.Find_Text(
       "Обращение на 31.01.2024   05:10:20    (31.01.2024   02:10:20  GMT )     Санкт-Петербург");
   ASSERT_NE(r, nullptr);
@@ -294,7 +294,7 @@ TEST_F(CanvasPrimsTest, PolarDotIsFilledWithTheColourAboutThePoint) {
 // The white box of a text copied opaquely onto black shows exactly where the
 // temporary bitmap went.
 TEST_F(CanvasPrimsTest, CentredTextBitmapSitsOnItsAnchor) {
-  const TFontSpec font{"Arial", 12, Font_Bold, Color_Black};
+  const TFontChoice font{"Arial", 12, Font_Bold, Color_Black};
   for (const QString text : {QString("XII"), QString("25"), QString("Ж")}) {
     QImage image(200, 100, QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -320,7 +320,7 @@ TEST_F(CanvasPrimsTest, CentredTextBitmapSitsOnItsAnchor) {
 }
 
 TEST_F(CanvasPrimsTest, AndModeKeepsLinesUnderTextCopyModeHidesThem) {
-  const TFontSpec font{"Arial", 14, Font_Regular, Color_Black};
+  const TFontChoice font{"Arial", 14, Font_Regular, Color_Black};
   for (const int mode : {1, 2, 0}) {
     QImage image = New_Bitmap(200, 200);
     TCanvas canvas(image);
@@ -344,8 +344,8 @@ TEST_F(CanvasPrimsTest, EmptyTextDrawsNothing) {
   image.fill(Qt::black);
   {
     TCanvas canvas(image);
-    Canvas_Centred_Text(25, 25, "", TFontSpec{}, canvas, 2);
-    Canvas_Polar_Text(25, 25, 5, 0, "", TFontSpec{}, canvas, 2);
+    Canvas_Centred_Text(25, 25, "", TFontChoice{}, canvas, 2);
+    Canvas_Polar_Text(25, 25, 5, 0, "", TFontChoice{}, canvas, 2);
   }
   EXPECT_TRUE(Ink_Box(image, 1) == image.rect());
   EXPECT_EQ(image.pixelColor(25, 25), QColor(Qt::black));
@@ -381,7 +381,7 @@ TEST_F(CanvasPrimsTest, PointGlyphAddsDegreeOutsideAndRetrogradeMarkInside) {
   QImage glyph_only = New_Bitmap(400, 400);
   {
     TCanvas canvas(glyph_only);
-    Canvas_Polar_Text(200, 200, 120, 0, "L", TFontSpec{Glyph_Font_Name, 20, Font_Bold, Color_Blue}, canvas, 1);
+    Canvas_Polar_Text(200, 200, 120, 0, "L", TFontChoice{Glyph_Font_Name, 20, Font_Bold, Color_Blue}, canvas, 1);
   }
   const QImage retro_hidden = Glyph_Image(-0.5, 1);
   const QImage direct_shown = Glyph_Image(0.5, 0);
@@ -398,26 +398,27 @@ TEST_F(CanvasPrimsTest, PointGlyphAddsDegreeOutsideAndRetrogradeMarkInside) {
   EXPECT_LT(mark_x, 315);
 }
 
-// The three pieces in their own fonts: the glyph bold at the full size on the
-// point, the degree regular at 0.7 of it (14) on radius R + 26, the
+// The three parts of a point glyph in their own fonts: the glyph bold at the
+// full size on the point, the degree regular at 0.7 of it (14) on radius R + 26, the
 // retrograde mark regular at 0.6 of it (12) on radius R - 20, all at the same
 // angle.
-TEST_F(CanvasPrimsTest, PointGlyphPiecesHaveTheirOwnSizesStylesAndRadii) {
+TEST_F(CanvasPrimsTest, PointGlyphPartsHaveTheirOwnSizesStylesAndRadii) {
   const double angle = 200;
   QImage drawn = New_Bitmap(400, 400);
   {
     TCanvas canvas(drawn);
     Canvas_Point_Glyph(TGlyphPoint{"L", 17, -0.5}, 200, 200, 120, angle, canvas, 20, Color_Blue, 1, 0);
   }
-  QImage pieces = New_Bitmap(400, 400);
+  QImage separate = New_Bitmap(400, 400);
   {
-    TCanvas canvas(pieces);
-    Canvas_Polar_Text(200, 200, 120, angle, "L", TFontSpec{Glyph_Font_Name, 20, Font_Bold, Color_Blue}, canvas, 1);
-    Canvas_Polar_Text(200, 200, 146, angle, "17", TFontSpec{Glyph_Font_Name, 14, Font_Regular, Color_Blue}, canvas, 1);
+    TCanvas canvas(separate);
+    Canvas_Polar_Text(200, 200, 120, angle, "L", TFontChoice{Glyph_Font_Name, 20, Font_Bold, Color_Blue}, canvas, 1);
+    Canvas_Polar_Text(200, 200, 146, angle, "17", TFontChoice{Glyph_Font_Name, 14, Font_Regular, Color_Blue}, canvas,
+                      1);
     Canvas_Polar_Text(200, 200, 100, angle, Glyph_Char(Retrograde_Mark_Code),
-                      TFontSpec{Glyph_Font_Name, 12, Font_Regular, Color_Blue}, canvas, 1);
+                      TFontChoice{Glyph_Font_Name, 12, Font_Regular, Color_Blue}, canvas, 1);
   }
-  EXPECT_EQ(drawn, pieces);
+  EXPECT_EQ(drawn, separate);
 }
 
 TEST_F(CanvasPrimsTest, PointGlyphLeavesTheCopyModeItSet) {
