@@ -27,14 +27,6 @@ const QString TArchiv1Form::Heading_Text = QStringLiteral(
 
 namespace {
 
-QFont Fixed_Pitch_Font() {
-  QFont f(QStringLiteral("Courier New"));
-  f.setStyleHint(QFont::TypeWriter);
-  f.setFixedPitch(true);
-  f.setPointSize(9);
-  return f;
-}
-
 // Columns 1-35 of a line: the name with its trailing blanks.
 QString Name_Of(const QString& line) { return line.left(35); }
 // Columns 139-251: the note.

@@ -23,6 +23,14 @@ void Set_Arial_Font(QWidget* window) {
   window->setFont(f);
 }
 
+QFont Fixed_Pitch_Font(int points) {
+  QFont f(QStringLiteral("Courier New"));
+  f.setStyleHint(QFont::TypeWriter);
+  f.setFixedPitch(true);
+  f.setPointSize(points);
+  return f;
+}
+
 void Fit_And_Center(QWidget* window, int width, int height) {
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) {

@@ -3,6 +3,7 @@
 // that fits the screen.
 #pragma once
 #include <QColor>
+#include <QFont>
 
 class QWidget;
 
@@ -12,6 +13,8 @@ void Set_Dialog_Frame(QWidget* window);
 void Set_Background(QWidget* window, const QColor& colour);
 // Arial (Cyrillic glyphs come from the font or its substitute).
 void Set_Arial_Font(QWidget* window);
+// "Courier New", fixed pitch, at `points` (the lists of person lines).
+QFont Fixed_Pitch_Font(int points = 9);
 // Resizes the window to the wished size, cut to the screen's available area,
 // and centres it there.
 void Fit_And_Center(QWidget* window, int width, int height);

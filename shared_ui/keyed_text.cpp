@@ -191,6 +191,29 @@ std::string Convert_Line_End_Bytes(std::string_view bytes) {
 
 // ---------------------------------------------------------------- lookups
 
+namespace {
+
+// Reads a keyed text file and finds the record of `keys` in it. False when
+// the lookup ends there, with `done_ok` the caller's result: a missing file
+// or record (true), an unreadable file or a bad header, told in a box
+// (false). Otherwise `found` says what the file holds.
+bool Look_Up_Record(const std::string& text_file, const TTextKeys& keys, std::string& bytes, TFoundRecord& found,
+                    bool& done_ok) {
+  bool exists = false;
+  done_ok = Read_Text_File(text_file, bytes, exists);
+  if (!done_ok || !exists) return false;
+  found = Find_Text_Record(bytes, keys);
+  if (found.result == TFindResult::Not_Found) return false;
+  if (found.result == TFindResult::Bad_Header) {
+    Show_Bad_Header(text_file, found.bad_line);
+    done_ok = false;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool Append_Text_Record(const std::string& text_file, const std::string& report_file, std::int32_t K1,
                         std::int32_t K2, std::int32_t K3, std::int32_t K4, std::int32_t K5, std::int32_t K6,
                         std::int32_t K7) {
@@ -199,14 +222,12 @@ bool Append_Text_Record(const std::string& text_file, const std::string& report_
     return false;
   }
   std::string bytes;
-  bool exists = false;
-  if (!Read_Text_File(text_file, bytes, exists)) return false;
-  if (!exists) return true;
-
-  const TFoundRecord found = Find_Text_Record(bytes, {K1, K2, K3, K4, K5, K6, K7});
+  TFoundRecord found;
+  bool done_ok = true;
+  if (!Look_Up_Record(text_file, {K1, K2, K3, K4, K5, K6, K7}, bytes, found, done_ok)) return done_ok;
   switch (found.result) {
-    case TFindResult::Not_Found: return true;
-    case TFindResult::Bad_Header: Show_Bad_Header(text_file, found.bad_line); return false;
+    case TFindResult::Not_Found:
+    case TFindResult::Bad_Header: return done_ok;
     case TFindResult::Unterminated:
     case TFindResult::Too_Long:
       Show_Error(QStringLiteral(" Ошибка в W_find3: ") + To_QString(text_file));
@@ -227,14 +248,12 @@ bool Extract_Text_Record(const std::string& text_file, const std::string& edit_f
                          std::int32_t K2, std::int32_t K3, std::int32_t K4, std::int32_t K5, std::int32_t K6,
                          std::int32_t K7) {
   std::string bytes;
-  bool exists = false;
-  if (!Read_Text_File(text_file, bytes, exists)) return false;
-  if (!exists) return true;
-
-  const TFoundRecord found = Find_Text_Record(bytes, {K1, K2, K3, K4, K5, K6, K7});
+  TFoundRecord found;
+  bool done_ok = true;
+  if (!Look_Up_Record(text_file, {K1, K2, K3, K4, K5, K6, K7}, bytes, found, done_ok)) return done_ok;
   switch (found.result) {
-    case TFindResult::Not_Found: return true;
-    case TFindResult::Bad_Header: Show_Bad_Header(text_file, found.bad_line); return false;
+    case TFindResult::Not_Found:
+    case TFindResult::Bad_Header: return done_ok;
     case TFindResult::Unterminated:
       Show_Error(QStringLiteral("Текст не закрыт символом '@' и не может быть открыт для редактирования:\n%1")
                      .arg(To_QString(text_file)));

@@ -10,6 +10,34 @@
 
 #include "dialog_frame.h"
 
+namespace {
+
+// The two radio buttons in their group (winter checked) and the centred
+// default button under them, added to the window's layout.
+void Add_Season_Choice(QDialog* window, QVBoxLayout* layout, const QString& group_title, const QString& winter_text,
+                       const QString& summer_text, const QString& continue_text, QRadioButton*& winter,
+                       QRadioButton*& summer, QPushButton*& go_on) {
+  auto* group = new QGroupBox(group_title, window);
+  auto* group_layout = new QVBoxLayout(group);
+  winter = new QRadioButton(winter_text, group);
+  summer = new QRadioButton(summer_text, group);
+  group_layout->addWidget(winter);
+  group_layout->addWidget(summer);
+  winter->setChecked(true);
+  layout->addWidget(group);
+
+  auto* buttons = new QHBoxLayout;
+  go_on = new QPushButton(continue_text, window);
+  go_on->setDefault(true);
+  go_on->setAutoDefault(true);
+  buttons->addStretch();
+  buttons->addWidget(go_on);
+  buttons->addStretch();
+  layout->addLayout(buttons);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // TLetoForm
 
@@ -23,24 +51,8 @@ TLetoForm::TLetoForm(QWidget* parent) : QDialog(parent) {
   text_->setWordWrap(true);
   layout->addWidget(text_);
 
-  auto* group = new QGroupBox(this);
-  auto* group_layout = new QVBoxLayout(group);
-  winter_ = new QRadioButton(QStringLiteral("   Зимнее время"), group);
-  summer_ = new QRadioButton(QStringLiteral("   Летнее время"), group);
-  group_layout->addWidget(winter_);
-  group_layout->addWidget(summer_);
-  winter_->setChecked(true);
-  layout->addWidget(group);
-
-  auto* buttons = new QHBoxLayout;
-  continue_ = new QPushButton(QStringLiteral("  Продолжить"), this);
-  continue_->setDefault(true);
-  continue_->setAutoDefault(true);
-  buttons->addStretch();
-  buttons->addWidget(continue_);
-  buttons->addStretch();
-  layout->addLayout(buttons);
-
+  Add_Season_Choice(this, layout, {}, QStringLiteral("   Зимнее время"), QStringLiteral("   Летнее время"),
+                    QStringLiteral("  Продолжить"), winter_, summer_, continue_);
   connect(continue_, &QPushButton::clicked, this, [this] { Continue_Click(); });
   Fit_And_Center(this, 460, 200);
 }
@@ -92,23 +104,8 @@ TZima_Leto_Form::TZima_Leto_Form(QWidget* parent) : QDialog(parent) {
   texts->addWidget(new QLabel(QStringLiteral("в это время в новом месте транзитов "), this));
   layout->addLayout(texts);
 
-  auto* group = new QGroupBox(QStringLiteral("Выбор времени"), this);
-  auto* group_layout = new QVBoxLayout(group);
-  winter_ = new QRadioButton(QStringLiteral("  Зимнее время"), group);
-  summer_ = new QRadioButton(QStringLiteral("  Летнее время"), group);
-  group_layout->addWidget(winter_);
-  group_layout->addWidget(summer_);
-  winter_->setChecked(true);
-  layout->addWidget(group);
-
-  auto* buttons = new QHBoxLayout;
-  continue_ = new QPushButton(QStringLiteral("Продолжить"), this);
-  continue_->setDefault(true);
-  buttons->addStretch();
-  buttons->addWidget(continue_);
-  buttons->addStretch();
-  layout->addLayout(buttons);
-
+  Add_Season_Choice(this, layout, QStringLiteral("Выбор времени"), QStringLiteral("  Зимнее время"),
+                    QStringLiteral("  Летнее время"), QStringLiteral("Продолжить"), winter_, summer_, continue_);
   connect(continue_, &QPushButton::clicked, this, [this] { Continue_Click(); });
   Fit_And_Center(this, 380, 220);
 }

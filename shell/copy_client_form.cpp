@@ -35,14 +35,6 @@ const QString kNotChosen = QStringLiteral("Архив не выбран");
 const QString kLeftCaption = QStringLiteral("Выбор текущего архива");
 const QString kLeftCaptionCreating = QStringLiteral("Список архивов");
 
-QFont Fixed_Pitch_Font() {
-  QFont f(QStringLiteral("Courier New"));
-  f.setStyleHint(QFont::TypeWriter);
-  f.setFixedPitch(true);
-  f.setPointSize(9);
-  return f;
-}
-
 void Set_Base_Colour(QWidget* w, const QColor& colour) {
   QPalette p = w->palette();
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(group, QPalette::Base, colour);

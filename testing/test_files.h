@@ -21,9 +21,17 @@ inline void Write_Bytes(const std::string& path, std::string_view bytes) {
 }
 inline void Write_Bytes(const QString& path, std::string_view bytes) { Write_Bytes(path.toStdString(), bytes); }
 
+// The bytes of a file; empty when there is none.
 inline std::string Read_Bytes(const std::string& path) {
   std::string bytes;
   Read_File_Bytes(path, bytes);
+  return bytes;
+}
+
+// The bytes of a file the test expects to be there.
+inline std::string Read_Existing_Bytes(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(Read_File_Bytes(path, bytes)) << path;
   return bytes;
 }
 

@@ -23,16 +23,9 @@
 #include "person_line.h"
 #include "registry.h"
 #include "text_codec.h"
+#include "qt_test_app.h"
 
 namespace {
-
-void Ensure_App() {
-  static int argc = 1;
-  static char arg0[] = "archive_form_test";
-  static char* argv[] = {arg0, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  (void)app;
-}
 
 // A complete person line (CP1251) with a day number.
 std::string Line(const std::string& name, const std::string& note = "заметка") {
@@ -55,7 +48,7 @@ std::string Line(const std::string& name, const std::string& note = "замет�
 class ArchiveForm : public ::testing::Test {
  protected:
   void SetUp() override {
-    Ensure_App();
+    Test_App();
     Reset_Mainvar7();
     ASSERT_TRUE(dir.isValid());
     main_dir = dir.path().toStdString() + "/";

@@ -21,6 +21,7 @@
 #include "message_box.h"
 #include "text_codec.h"
 #include "test_files.h"
+#include "qt_test_app.h"
 
 namespace {
 
@@ -32,16 +33,6 @@ const QString kBuiltFont = QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf");
 // the widths of Arial, the programs' text font.
 const QString kTextFont = QStringLiteral(ORVALIS_LIBERATION_SANS);
 
-void Ensure_App() {
-  if (QCoreApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "glyph_font_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  (void)app;
-}
-
 QChar Char_Of(unsigned char byte) { return QChar(static_cast<char16_t>(Cp1251_Code_Point(byte))); }
 
 // ---------------------------------------------------------------------------
@@ -50,7 +41,7 @@ QChar Char_Of(unsigned char byte) { return QChar(static_cast<char16_t>(Cp1251_Co
 class InstallGlyphFontTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Ensure_App();
+    Test_App();
     ASSERT_TRUE(QFile::exists(kBuiltFont)) << "build the glyph_font target first";
     ASSERT_TRUE(dir_.isValid());
     previous_ = QDir::currentPath();
@@ -121,7 +112,7 @@ class GlyphFontFileTest : public ::testing::Test {
   static constexpr int kPixels = 64;
 
   void SetUp() override {
-    Ensure_App();
+    Test_App();
     ASSERT_TRUE(QFile::exists(kBuiltFont)) << "build the glyph_font target first";
     font_ = QRawFont(kBuiltFont, kPixels);
     text_ = QRawFont(kTextFont, kPixels);
@@ -268,7 +259,7 @@ TEST_F(GlyphFontFileTest, GlyphsOfOneKindAreAllDifferent) {
 class HelpTopicTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Ensure_App();
+    Test_App();
     ASSERT_TRUE(dir_.isValid());
     main_ = dir_.path() + QLatin1Char('/');
   }

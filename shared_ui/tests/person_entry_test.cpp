@@ -26,21 +26,14 @@
 #include "process.h"
 #include "registry.h"
 #include "text_codec.h"
+#include "qt_test_app.h"
 
 namespace {
-
-void Ensure_App() {
-  static int argc = 1;
-  static char arg0[] = "person_entry_test";
-  static char* argv[] = {arg0, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  (void)app;
-}
 
 class PersonEntry : public ::testing::Test {
  protected:
   void SetUp() override {
-    Ensure_App();
+    Test_App();
     Reset_Mainvar7();
     ASSERT_TRUE(dir.isValid());
     QDir(dir.path()).mkpath("System");

@@ -22,16 +22,9 @@
 #include "message_box.h"
 #include "registry.h"
 #include "text_codec.h"
+#include "qt_test_app.h"
 
 namespace {
-
-void Ensure_App() {
-  static int argc = 1;
-  static char arg0[] = "place_form_test";
-  static char* argv[] = {arg0, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  (void)app;
-}
 
 std::string Header(std::string_view name, std::string_view fields) {
   return Utf8_To_Cp1251_Or_Throw("*" + Fit_Field(name, 29) + "  " + std::string(fields)) + "\r\n";
@@ -43,7 +36,7 @@ std::string City(std::string_view name, std::string_view coords) {
 class PlaceForm : public ::testing::Test {
  protected:
   void SetUp() override {
-    Ensure_App();
+    Test_App();
     Reset_Mainvar7();
     ASSERT_TRUE(dir.isValid());
     QDir(dir.path()).mkpath("System");
@@ -413,7 +406,7 @@ TEST_F(PlaceForm, AddCityRefusesIncompleteFieldsAndWritesNothing) {
 
 // The shipped atlases give the places the sample persons were born in.
 TEST(ShippedAtlasPlaces, MoscowAndLondon) {
-  Ensure_App();
+  Test_App();
   Reset_Mainvar7();
   QTemporaryDir reg;
   Registry_Use_Folder(reg.path());  // no folders in the registry: Sys_Dir stays

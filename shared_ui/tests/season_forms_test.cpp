@@ -1,6 +1,7 @@
 // The season-time questions: the flag and the switch they set, their
 // captions, and the ways they can (not) be left.
 #include "season_forms.h"
+#include "qt_test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,8 @@ namespace {
 
 // One application object for the whole run, never destroyed (Qt's own
 // statics may be gone by the time a static one would be).
-void Ensure_App() {
-  static int argc = 1;
-  static char arg0[] = "season_forms_test";
-  static char* argv[] = {arg0, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  (void)app;
-}
-
 TEST(LetoForm, CaptionWithoutLeadingZerosAndTheLatinFlag) {
-  Ensure_App();
+  Test_App();
   TInData moment;
   moment.LocalDay = 3;
   moment.LocalMonth = 4;
@@ -60,7 +53,7 @@ TEST(LetoForm, CaptionWithoutLeadingZerosAndTheLatinFlag) {
 }
 
 TEST(ZimaLetoForm, SetsTheSwitchAndAlwaysOpensOnStandardTime) {
-  Ensure_App();
+  Test_App();
   Reset_Mainvar7();
   TZima_Leto_Form form;
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Zima_Leto_Form"));

@@ -16,12 +16,7 @@
 
 namespace {
 
-std::string Read(const std::string& path) {
-  std::string bytes;
-  EXPECT_TRUE(Read_File_Bytes(path, bytes)) << path;
-  return bytes;
-}
-
+std::string Read(const std::string& path) { return test_files::Read_Existing_Bytes(path); }
 void Write(const std::string& path, const std::string& bytes) { test_files::Write_Bytes(path, bytes); }
 
 const std::string H1 = "*   1   0   0   0   0   0   0";
