@@ -25,6 +25,17 @@ TTestMainFolder::~TTestMainFolder() {
   Registry_Use_Folder(QString());
 }
 
+namespace {
+
+// A copy of `from` as the new file `to` (nothing replaced), through the
+// platform's write.
+bool Copy_New_File(const QString& from, const QString& to) {
+  std::string bytes;
+  return Read_File_Bytes(from.toStdString(), bytes) && Write_New_File(to.toStdString(), bytes);
+}
+
+}  // namespace
+
 bool TTestMainFolder::Put_File(const QString& relative, const std::string& bytes) const {
   const std::string path = Path(relative);
   Make_Folders(QFileInfo(QString::fromStdString(path)).absolutePath().toStdString());
@@ -47,12 +58,12 @@ bool TTestMainFolder::Link_Ephemeris() const {
 
 bool TTestMainFolder::Copy_Data(const QString& relative) const {
   const QString target = root_ + u'/' + relative;
-  QDir().mkpath(QFileInfo(target).absolutePath());
-  return QFile::copy(QStringLiteral(ORVALIS_SOURCE_DIR "/data/") + relative, target);
+  return Make_Folders(QFileInfo(target).absolutePath().toStdString()) &&
+         Copy_New_File(QStringLiteral(ORVALIS_SOURCE_DIR "/data/") + relative, target);
 }
 
 bool TTestMainFolder::Copy_Glyph_Font() const {
-  return QFile::copy(QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf"), root_ + QStringLiteral("/Sigilla3.ttf"));
+  return Copy_New_File(QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf"), root_ + QStringLiteral("/Sigilla3.ttf"));
 }
 
 bool TTestMainFolder::Register_Shell_Folders(const QString& archive_name) const {

@@ -40,6 +40,7 @@ inline std::string Person_Line(const TInData& p) {
   return line;
 }
 
+using test_files::Copy_File;
 using test_files::Read_Bytes;
 using test_files::Write_Bytes;
 

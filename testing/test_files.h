@@ -21,6 +21,14 @@ inline void Write_Bytes(const std::string& path, std::string_view bytes) {
 }
 inline void Write_Bytes(const QString& path, std::string_view bytes) { Write_Bytes(path.toStdString(), bytes); }
 
+// A copy of the file `from` at `to` (its folders made first).
+inline void Copy_File(const std::string& from, const std::string& to) {
+  std::string bytes, error;
+  ASSERT_TRUE(Read_File_Bytes(from, bytes, &error)) << error;
+  Write_Bytes(to, bytes);
+}
+inline void Copy_File(const QString& from, const QString& to) { Copy_File(from.toStdString(), to.toStdString()); }
+
 // The bytes of a file; empty when there is none.
 inline std::string Read_Bytes(const std::string& path) {
   std::string bytes;

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "qt_test_app.h"
+#include "test_files.h"
 
 namespace {
 
@@ -27,13 +28,9 @@ class FontsTest : public ::testing::Test {
     Test_App();
     ASSERT_TRUE(dir_.isValid());
     ASSERT_TRUE(QFile::exists(kSourceFont)) << "build the glyph_font target first";
-    ASSERT_TRUE(QDir().mkpath(dir_.filePath("Sub")));
-    ASSERT_TRUE(QFile::copy(kSourceFont, dir_.filePath("Probe.ttf")));
-    ASSERT_TRUE(QFile::copy(kSourceFont, dir_.filePath("Sub/Other.ttf")));
-    QFile text(dir_.filePath("Notes.ttf"));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("not a font\n");
-    text.close();
+    test_files::Copy_File(kSourceFont, dir_.filePath("Probe.ttf"));
+    test_files::Copy_File(kSourceFont, dir_.filePath("Sub/Other.ttf"));
+    test_files::Write_Bytes(dir_.filePath("Notes.ttf"), "not a font\n");
     previous_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir_.path()));
   }

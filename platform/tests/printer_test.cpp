@@ -2,6 +2,7 @@
 
 #include "message_box.h"
 #include "qt_test_app.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,9 +181,7 @@ TEST_F(PrinterTest, PdfJobProducesAFileAndSaysWhere) {
 }
 
 TEST_F(PrinterTest, PdfFolderThatCannotBeMadeIsReported) {
-  QFile blocker(main_.path() + "/Output");
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
-  blocker.close();
+  test_files::Write_Bytes(main_.path() + "/Output", "");  // a file where the folder should be
   TMessageRecorder messages;
   TQtPrinter pdf(TQtPrinter::TTarget::Pdf);
   TPrinterOverride use(pdf);

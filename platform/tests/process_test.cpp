@@ -1,6 +1,7 @@
 #include "process.h"
 
 #include "qt_test_app.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,10 +13,8 @@
 namespace {
 
 void Write_File(const QString& path, const QByteArray& text, bool executable) {
+  test_files::Write_Bytes(path, text.toStdString());
   QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(text);
-  f.close();
   if (executable) f.setPermissions(f.permissions() | QFile::ExeOwner | QFile::ExeUser);
 }
 

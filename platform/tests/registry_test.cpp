@@ -1,4 +1,5 @@
 #include "registry.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,9 +106,7 @@ TEST_F(RegistryTest, KeysAreSeparate) {
 TEST_F(RegistryTest, WriteThatCannotBeStoredReportsFailure) {
   // A folder that is a file: nothing can be written below it.
   const QString blocker = folder_.path() + "/blocker";
-  QFile f(blocker);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.close();
+  test_files::Write_Bytes(blocker, "");
   Registry_Use_Folder(blocker);
   EXPECT_FALSE(Registry_Write_String(Shell_Registry_Key, "rMainDir", "/x/"));
   EXPECT_FALSE(Registry_Value_Exists(Shell_Registry_Key, "rMainDir"));

@@ -52,7 +52,7 @@ class InstallGlyphFontTest : public ::testing::Test {
     }
     QDir::setCurrent(previous_);
   }
-  void Put_Font(const QString& name) { ASSERT_TRUE(QFile::copy(kBuiltFont, dir_.filePath(name))); }
+  void Put_Font(const QString& name) { test_files::Copy_File(kBuiltFont, dir_.filePath(name)); }
   static bool Face_Available() { return QFontInfo(QFont(Glyph_Font_Face)).family() == Glyph_Font_Face; }
 
   QTemporaryDir dir_;

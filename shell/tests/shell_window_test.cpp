@@ -24,6 +24,7 @@
 #include "process.h"
 #include "shell_fixture.h"
 #include "shell_window.h"
+#include "test_files.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class TShellTest : public TMainFolderTest {
   void SetUp() override {
     TMainFolderTest::SetUp();
     // Any font file stands in for the glyph font here.
-    ASSERT_TRUE(QFile::copy(kDejaVu, root_ + QStringLiteral("/Sigilla3.ttf")));
+    test_files::Copy_File(kDejaVu, root_ + QStringLiteral("/Sigilla3.ttf"));
     Put_Archive(QStringLiteral("Archiv1"), {Person_Line("Алексеев Антон")});
     window_ = std::make_unique<TOV_2012Form>();
     window_->Screen_Width_Source = [this] { return screen_width_; };

@@ -147,8 +147,7 @@ TEST_F(PickerWindowTest, StarsPickerReadsItsListAndKeepsItsKeys) {
 }
 
 TEST_F(PickerWindowTest, SettingsWindowWritesTheSwitches) {
-  QFile::copy(QStringLiteral(ORVALIS_SOURCE_DIR "/data/System/Set_Rezu.dat"),
-              QString::fromStdString(sys_ + "Set_Rezu.dat"));
+  Copy_File(ORVALIS_SOURCE_DIR "/data/System/Set_Rezu.dat", sys_ + "Set_Rezu.dat");
   TElementsNatalForm form;
   form.show();
   for (int n = 1; n <= 15; ++n) EXPECT_TRUE(form.Box(n)->isChecked()) << n;

@@ -11,6 +11,7 @@
 #include "message_box.h"
 #include "settings_file.h"
 #include "switch_window.h"
+#include "test_files.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ class SwitchWindowTest : public ::testing::Test {
     Test_App();
     ASSERT_TRUE(dir_.isValid());
     sys_ = dir_.path().toStdString() + "/";
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVALIS_SOURCE_DIR "/data/System/Set_Rezu.dat"),
-                            QString::fromStdString(sys_ + "Set_Test.dat")));
+    test_files::Copy_File(ORVALIS_SOURCE_DIR "/data/System/Set_Rezu.dat", sys_ + "Set_Test.dat");
     Reset_Mainvar7();
     Mainvar7().Sys_Dir = sys_;
     // Switches 1..18 in the file: 1 for the odd ones, 0 for the even ones.
