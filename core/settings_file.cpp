@@ -169,6 +169,15 @@ class TReader {
     return true;
   }
 
+  // The section header, then entries first..last of `values`, one a line.
+  template <typename TArray>
+  bool Int_Section(std::string_view name, TArray& values, int first, int last) {
+    if (!Header(name)) return false;
+    for (int i = first; i <= last; ++i)
+      if (!Int(values[static_cast<std::size_t>(i)])) return false;
+    return true;
+  }
+
   bool Double(double& target) {
     std::string_view line;
     if (!Next(line)) return false;
@@ -239,22 +248,12 @@ bool Read_All(TReader& r, TChartSettings& s) {
   if (!r.Header("WidKartyCom") || !r.Int(s.Comp_Chart_Style)) return false;
   if (!r.Header("GrupAsp") || !r.Int(s.Aspect_Group)) return false;
   if (!r.Header("Preces") || !r.Int(s.Precession)) return false;
-  if (!r.Header("TypAsp")) return false;
-  for (int i = 1; i <= 4; ++i)
-    if (!r.Int(s.Aspect_Kinds[i])) return false;
-  if (!r.Header("ViewPla")) return false;
-  for (int i = 1; i <= 88; ++i)
-    if (!r.Int(s.Shown_Points[i])) return false;
-  if (!r.Header("Interpretator")) return false;
-  for (int i = 1; i <= 18; ++i)
-    if (!r.Int(s.Interp_Options[i])) return false;
+  if (!r.Int_Section("TypAsp", s.Aspect_Kinds, 1, 4)) return false;
+  if (!r.Int_Section("ViewPla", s.Shown_Points, 1, 88)) return false;
+  if (!r.Int_Section("Interpretator", s.Interp_Options, 1, 18)) return false;
   if (!r.Double(s.Last_House_Degree) || !r.Double(s.Last_House_Degree_2)) return false;
-  if (!r.Header("clAspects")) return false;
-  for (int i = 1; i <= 4; ++i)
-    if (!r.Int(s.Aspect_Colours[i])) return false;
-  if (!r.Header("Uprav1")) return false;
-  for (int i = 1; i <= 12; ++i)
-    if (!r.Int(s.Sign_Rulers[i])) return false;
+  if (!r.Int_Section("clAspects", s.Aspect_Colours, 1, 4)) return false;
+  if (!r.Int_Section("Uprav1", s.Sign_Rulers, 1, 12)) return false;
   if (!r.Header("Orbis")) return false;
   for (int p = 1; p <= 43; ++p)
     if (!r.Orb_Line(s.Orbs[p])) return false;
@@ -267,9 +266,7 @@ bool Read_All(TReader& r, TChartSettings& s) {
   if (!r.Header("Typ_Step") || !r.Int(s.Step_Kind)) return false;
   if (!r.Header("Kartinki") || !r.Int(s.Pictures)) return false;
   if (!r.Header("ShowGrad") || !r.Int(s.Show_Degrees)) return false;
-  if (!r.Header("Afetika")) return false;
-  for (int i = 1; i <= 30; ++i)
-    if (!r.Int(s.Affliction_Rules[i])) return false;
+  if (!r.Int_Section("Afetika", s.Affliction_Rules, 1, 30)) return false;
   if (!r.Header("Typ_Compoz1") || !r.Int(s.Comp_Kind_1)) return false;
   if (!r.Header("Typ_Compoz2") || !r.Int(s.Comp_Kind_2)) return false;
   return true;
