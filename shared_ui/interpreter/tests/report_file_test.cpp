@@ -99,3 +99,45 @@ TEST(ReportVariants, FromTheAspectScore) {
     EXPECT_EQ(Ruler_Variant(c.score), c.ruler_variant) << c.score;
   }
 }
+
+// Point 1's aspects to later points, one of each family and one of none:
+// each family's file is asked only with its switch on, the cusp lookup reads
+// only the major aspects, and a point past 18 takes part in none.
+TEST_F(ReportFileTest, AspectFamiliesFollowTheirSwitches) {
+  TAspectMatrix aspects{};
+  const struct {
+    int q;
+    std::uint32_t code;
+    const char* file;
+  } pairs[] = {{2, 90, "A_P1.doc"}, {3, 45, "MA_P1.doc"}, {4, 72, "TA_P1.doc"}, {5, 40, "KA_P1.doc"}, {6, 17, nullptr}};
+  for (const auto& p : pairs) {
+    aspects[0][static_cast<std::size_t>(p.q - 1)].AspectIndex = p.code;
+    if (p.file)
+      ASSERT_TRUE(Write_File_Atomic(root_ + "T_Test/" + p.file, Record({0, 0, 1, static_cast<int>(p.code), 0, 0, p.q},
+                                                                       std::string(p.file) + "\r\nа\r\n")));
+  }
+  // Point 19 in a square too, with its record: never asked.
+  aspects[0][18].AspectIndex = 90;
+  std::string majors;
+  ASSERT_TRUE(Read_File_Bytes(root_ + "T_Test/A_P1.doc", majors));
+  ASSERT_TRUE(Write_File_Atomic(root_ + "T_Test/A_P1.doc", majors + Record({0, 0, 1, 90, 0, 0, 19}, "лишнее\r\nа\r\n")));
+  for (int family_switch : {7, 8, 9, 10}) {
+    SCOPED_TRACE(family_switch);
+    TChartSettings settings;
+    settings.Interp_Options[static_cast<std::size_t>(family_switch)] = 1;
+    TReportFile report(root_ + "report.txt", root_ + "T_Test/");
+    ASSERT_TRUE(report.Start({}, "\r"));
+    Ask_Point_Aspects(report, settings, aspects, 1);
+    const auto& p = pairs[family_switch - 7];
+    EXPECT_EQ(Report(), Cp(std::string(p.file) + "\r а\r  \r")) << p.file;
+  }
+  // Cusp aspects: the trine to cusp 3 is read, the semisquare to cusp 5 not.
+  aspects[0][30 + 3].AspectIndex = 120;
+  aspects[0][30 + 5].AspectIndex = 45;
+  ASSERT_TRUE(Write_File_Atomic(root_ + "T_Test/K.doc", Record({0, 0, 1, 120, 3, 0, 0}, "трин\r\nа\r\n") +
+                                                            Record({0, 0, 1, 45, 5, 0, 0}, "нет\r\nа\r\n")));
+  TReportFile report(root_ + "report.txt", root_ + "T_Test/");
+  ASSERT_TRUE(report.Start({}, "\r"));
+  Ask_Cusp_Aspects(report, aspects, 1, "K.doc");
+  EXPECT_EQ(Report(), Cp("трин\r а\r  \r"));
+}
