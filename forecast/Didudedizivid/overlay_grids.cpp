@@ -34,7 +34,7 @@ TGridGeometry Overlay_Ephemeris_Geometry() {
 TCellContent Overlay_Ephemeris_Cell(int col, int row, const TMainvar7& v, bool computed) {
   TCellContent c;
   if (row == 0 || col == 0) c.background = kHeaderColor;
-  const TFontSpec text_font = Arial_Font(9);
+  const TFontChoice text_font = Arial_Font(9);
   if (row == 0) {
     static const char* const kHeads[8] = {"Планета", "Симв.", "Радикс ", "Соляр", "Дирекции",
                                           "Профекции", "Прогрессии", "Транзиты"};

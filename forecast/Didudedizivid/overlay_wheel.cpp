@@ -34,7 +34,7 @@ void Legend_Box(TCanvas& canvas, int x1, int y1, int x2, int y2, TColor fill,
   canvas.pen = TPen{Color_Black, 1, TPenStyle::Solid};
   canvas.brush = TBrush{fill, TBrushStyle::Solid};
   canvas.Rectangle(x1, y1, x2, y2);
-  canvas.font = TFontSpec{QStringLiteral("System"), 10, Font_Regular, Color_Black};
+  canvas.font = TFontChoice{QStringLiteral("System"), 10, Font_Regular, Color_Black};
   canvas.brush = TBrush{fill, TBrushStyle::Clear};
   for (const auto& [at, text] : texts) canvas.Text_Out(at.x(), at.y(), text);
 }
@@ -128,7 +128,7 @@ void Draw_Overlay_Wheel(TCanvas& Canvas, int Width, int Height, const TOverlayPr
   Disc(Canvas, cx, cy, r15, Color_White);
 
   // Zodiac band.
-  const TFontSpec sign_font{Glyph_Font_Name, 14, Font_Regular, Color_Red};
+  const TFontChoice sign_font{Glyph_Font_Name, 14, Font_Regular, Color_Red};
   for (int j = 1; j <= 12; ++j) {
     const double a = V(30.0 * (j - 1));
     Canvas_Polar_Line(cx, cy, r92, a, r99, a, 1, Color_Black, TPenStyle::Solid, Canvas);
@@ -141,7 +141,7 @@ void Draw_Overlay_Wheel(TCanvas& Canvas, int Width, int Height, const TOverlayPr
       {C.directed, C.directed_cusps, r44, r60, r60 - 15, 3, 8, r44 + 3, Color_Blue, r44 + 3, r60 - 13, false},
       {C.inner, C.inner_cusps, r15, r44, r15 + 15, 4, 12, r44 - 4, Color_Red, r15 + 10, r44 - 10, true},
   };
-  const TFontSpec label_font{QStringLiteral("Arial"), 9, Font_Regular, Color_Black};
+  const TFontChoice label_font{QStringLiteral("Arial"), 9, Font_Regular, Color_Black};
   for (int i = 0; i < 4; ++i) {
     const TRing& ring = rings[i];
     const TChartPoints& pts = *ring.points;
