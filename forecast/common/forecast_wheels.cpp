@@ -14,8 +14,8 @@ int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-TFontSpec Font(const QString& name, int size, TColor colour = Color_Black, TFontStyles style = Font_Regular) {
-  return TFontSpec{name, size, style, colour};
+TFontChoice Font(const QString& name, int size, TColor colour = Color_Black, TFontStyles style = Font_Regular) {
+  return TFontChoice{name, size, style, colour};
 }
 
 void Box(TCanvas& canvas, int x1, int y1, int x2, int y2) {
@@ -134,7 +134,7 @@ void Draw_Direction_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPo
   Canvas.Text_Out(Width - 130, 17, QStringLiteral("Дирекционная"));
   Canvas.Text_Out(Width - 130, 34, QStringLiteral("дуга"));
   Canvas.Text_Out(Width - 130, 51, Q(ArcText));
-  const TFontSpec glyphs = Font(Glyph_Font_Name, 11);
+  const TFontChoice glyphs = Font(Glyph_Font_Name, 11);
   Canvas.font = glyphs;
   Canvas.brush = TBrush{Color_White, TBrushStyle::Clear};
   Canvas.Text_Out(Width - 130, 68, QStringLiteral("Тж ") + Q(Lon_To_Zodiac_Long_Text(LifePoint)));
