@@ -182,7 +182,7 @@ class Sketch:
 
 def close_contour(c):
     """Closes a contour whose last point repeats its first one (the closing
-    piece is implied; a repeated point would leave a piece of length zero)."""
+    segment is implied; a repeated point would leave a segment of length zero)."""
     n = len(c)
     if n > 1 and abs(c[n - 1].x - c[0].x) < 0.5 and abs(c[n - 1].y - c[0].y) < 0.5:
         del c[n - 1]
@@ -191,7 +191,7 @@ def close_contour(c):
 
 
 def arc_contour(cx, cy, rx, ry, a0, a1):
-    """Cubic approximation of an elliptic arc, at most 90 degrees a piece."""
+    """Cubic approximation of an elliptic arc, at most 90 degrees a segment."""
     c = fontforge.contour()
     c.is_quadratic = False
     n = max(1, int(math.ceil(abs(a1 - a0) / 90.0 - 1e-9)))
@@ -401,7 +401,7 @@ def cross_below(sk, x, top, bottom=0, half=170, bar=None):
 
 
 class Path:
-    """One contour made of straight pieces and circular arcs."""
+    """One contour made of straight segments and circular arcs."""
 
     def __init__(self, x, y):
         self.c = fontforge.contour()
