@@ -34,6 +34,34 @@ using chart_test::Place;
 // The known person of the program tests (Moscow, 15 June 1990).
 inline TInData Known_Person(const std::string& sex = "M") { return chart_test::Moscow_1990_Person(sex); }
 
+// The second person of the two-person program tests (Saint Petersburg,
+// 3 September 1975, winter time).
+inline TInData Known_Partner() {
+  TInData p = Known_Person("F");
+  p.PersonName = "Петров Сергей";
+  p.DateText = "03.09.1975";
+  p.TimeText = "17:30:00";
+  p.SeasonFlag = "З";
+  p.PlaceName = "Санкт-Петербург";
+  p.Coords = Place(30, 19, true, 59, 57, true);
+  p.DayNumber = Date_To_Day(3, 9, 1975, 14, 30, 0);
+  p.LocalYear = 1975;
+  return p;
+}
+
+// The two persons of a pair as its report and printed pages show them:
+// Person_2 (A) and Person_3 (B).
+inline void Put_Pair_Persons(TMainvar7& v) {
+  v.Person_2.PersonName = "Иванов";
+  v.Person_2.DateText = "01.02.1970";
+  v.Person_2.TimeText = "10:00:00";
+  v.Person_2.PlaceName = "Москва";
+  v.Person_3.PersonName = "Петрова";
+  v.Person_3.DateText = "03.04.1975";
+  v.Person_3.TimeText = "11:30:00";
+  v.Person_3.PlaceName = "Казань";
+}
+
 inline std::string Person_Line(const TInData& p) {
   std::string line;
   EXPECT_TRUE(Make_Person_Line(p, true, line));
@@ -51,6 +79,34 @@ inline std::string Record(const TTextKeys& keys, const std::string& body_utf8) {
   std::string body;
   EXPECT_TRUE(Utf8_To_Cp1251(body_utf8, body));
   return header + "\r\n" + body + "@\r\n";
+}
+
+// A keyed text file whose every record reads "<file> k1 .. k7" on its
+// first line, so that a report shows which records it took.
+inline std::string Tagged_Records(const std::string& file, const std::vector<TTextKeys>& keys) {
+  std::string bytes;
+  for (const TTextKeys& k : keys) {
+    std::string tag = file;
+    for (int x : k) tag += " " + std::to_string(x);
+    bytes += Record(k, tag + "\r\n.\r\n");
+  }
+  return bytes;
+}
+
+// The lines of a report (cp1251, split at the bare CRs) that name a record
+// of Tagged_Records (its files end in ".doc"), trailing blanks cut.
+inline std::vector<std::string> Tagged_Lines(const std::string& report_bytes) {
+  const std::string text = Cp1251_To_Utf8(report_bytes);
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == '\r') {
+      const std::string line = text.substr(start, i - start);
+      if (line.find(".doc ") != std::string::npos) out.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+      start = i + 1;
+    }
+  }
+  return out;
 }
 
 class TProgramFolderTest : public TMainFolderTest {

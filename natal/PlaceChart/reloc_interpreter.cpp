@@ -8,11 +8,6 @@ namespace {
 
 std::string Num(int n) { return std::to_string(n); }
 
-QStringList Hint() {
-  return {QStringLiteral("Выберите мышкой нужные элементы в списках,"),
-          QStringLiteral("затем щелкните на кнопке  \"Редактировать\" ")};
-}
-
 TPickList House_List(int key = 0) {
   return Pick_List(QStringLiteral("Дома"), Picker_Houses(), Picker_Range(1, 12), key, true, QStringLiteral("дом"));
 }
@@ -24,7 +19,7 @@ TTextPickerTable Points_In_Houses(const char* caption, QStringList points, std::
   s.lists.push_back(Pick_List(QStringLiteral("Планеты"), std::move(points), std::move(values), 2, true,
                               QStringLiteral("планету")));
   s.lists.push_back(House_List());
-  s.hints = Hint();
+  s.hints = Picker_Hint();
   s.file_name = [](const TTextKeys& k, const std::string&) { return "P" + Num(k[2]) + "_D.DOC"; };
   return s;
 }
@@ -47,7 +42,7 @@ TTextPickerTable Rel_Lists(int n) {
       s.lists.push_back(House_List());
       s.lists.push_back(Pick_List(QStringLiteral("Знаки"), Picker_Signs(), Picker_Range(1, 12), 1, true,
                                   QStringLiteral("знак")));
-      s.hints = Hint();
+      s.hints = Picker_Hint();
       s.file_name = [](const TTextKeys& k, const std::string&) { return "D" + Num(k[0]) + "_Z.DOC"; };
       return s;
     }
@@ -58,7 +53,7 @@ TTextPickerTable Rel_Lists(int n) {
                                   true, QStringLiteral("дом, чей альмутен")));
       s.lists.push_back(Pick_List(QStringLiteral("находится в"), Picker_Houses("%1 дом", 6), Picker_Range(1, 12), 4,
                                   true, QStringLiteral("дом, где стоит альмутен")));
-      s.hints = Hint();
+      s.hints = Picker_Hint();
       s.file_name = [](const TTextKeys& k, const std::string&) { return "A" + Num(k[0]) + "_D.DOC"; };
       return s;
     }
@@ -72,7 +67,7 @@ TTextPickerTable Rel_Lists(int n) {
       // Every cusp the report reads, I to XII.
       s.lists.push_back(Pick_List(QStringLiteral("Куспиды"), Picker_Houses("%1  дом", 10), Picker_Range(1, 12), 4,
                                   true, QStringLiteral("куспид")));
-      s.hints = Hint();
+      s.hints = Picker_Hint();
       s.file_name = [](const TTextKeys& k, const std::string&) { return "P" + Num(k[2]) + "_K.DOC"; };
       return s;
     }

@@ -50,8 +50,7 @@ namespace {
 
 TTextPickerTable Natw_Lists(int n) {
   TTextPickerTable s;
-  s.hints << QStringLiteral("Выберите мышкой нужные элементы в списках,")
-          << QStringLiteral("затем щелкните на кнопке  \"Редактировать\" ");
+  s.hints = Picker_Hint();
   switch (n) {
     case 1:
       s.caption = QStringLiteral("   Куспиды  домов в знаках Зодиака");

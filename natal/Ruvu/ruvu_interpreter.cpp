@@ -10,10 +10,6 @@ std::string Num(int n) { return std::to_string(n); }
 
 QStringList Points() { return Picker_Points(1, 18, "  Сев. лун. узел", "  Южн. лун. узел"); }
 
-QStringList Hint(const char* first) {
-  return {QString::fromUtf8(first), QStringLiteral("затем щелкните на кнопке  \"Редактировать\" ")};
-}
-
 TTextPickerTable Aspects(const char* caption, TAspectFamily family, const char* prefix) {
   return Aspect_Pick_Table(QString::fromUtf8(caption), family, prefix, Points());
 }
@@ -28,7 +24,7 @@ TTextPickerTable Ruvu_Lists(int n) {
                                   QStringLiteral("дом")));
       s.lists.push_back(Pick_List(QStringLiteral("Знаки"), Picker_Signs(), Picker_Range(1, 12), 1, true,
                                   QStringLiteral("знак")));
-      s.hints = Hint("Выберите мышкой в левом и правом окнах нужные дома и знаки,");
+      s.hints = Picker_Hint("Выберите мышкой в левом и правом окнах нужные дома и знаки,");
       s.file_name = [](const TTextKeys& k, const std::string&) { return "KU" + Num(k[0]) + ".DOC"; };
       break;
     case 2:
@@ -38,7 +34,7 @@ TTextPickerTable Ruvu_Lists(int n) {
                                   Picker_Range(1, 18), 2, true, QStringLiteral("планету")));
       s.lists.push_back(Pick_List(QStringLiteral("Дома"), Picker_Houses(), Picker_Range(1, 12), 0, true,
                                   QStringLiteral("дом")));
-      s.hints = Hint("Выберите мышкой в левом и правом окнах нужные планеты и дома,");
+      s.hints = Picker_Hint("Выберите мышкой в левом и правом окнах нужные планеты и дома,");
       s.file_name = [](const TTextKeys& k, const std::string&) { return Num(k[2]) + "_D.DOC"; };
       break;
     case 3:
@@ -48,7 +44,7 @@ TTextPickerTable Ruvu_Lists(int n) {
                                   QStringLiteral("планету")));
       s.lists.push_back(Pick_List(QStringLiteral("Знаки"), Picker_Signs(), Picker_Range(1, 12), 1, true,
                                   QStringLiteral("знак")));
-      s.hints = Hint("Выберите мышкой в левом и правом окнах нужную планету  и знак,");
+      s.hints = Picker_Hint("Выберите мышкой в левом и правом окнах нужную планету  и знак,");
       s.file_name = [](const TTextKeys& k, const std::string&) { return Num(k[2]) + "_Z.DOC"; };
       break;
     case 4:
@@ -62,7 +58,7 @@ TTextPickerTable Ruvu_Lists(int n) {
                                   {QStringLiteral(" В благоприятных аспектах"),
                                    QStringLiteral(" В напряженных аспектах")},
                                   {0, 50}, 3, false, {}));
-      s.hints = Hint("Выберите мышкой в левом и правом окнах нужные дома , ");
+      s.hints = Picker_Hint("Выберите мышкой в левом и правом окнах нужные дома , ");
       s.file_name = [](const TTextKeys& k, const std::string&) { return "AL" + Num(k[0]) + ".DOC"; };
       break;
     case 6: {

@@ -1,4 +1,5 @@
 #include "cross_grids.h"
+#include "qt_text.h"
 
 namespace {
 
@@ -37,4 +38,21 @@ TCellContent Cross_Grid_Cell(bool glyphs, int col, int row, const TCrossGrid& gr
   Add_Distance(c, grid.rows[static_cast<std::size_t>(row - 1)], grid.cols[static_cast<std::size_t>(col - 1)], 5, 8,
                Cell_Font(QStringLiteral("System"), 10, Font_Bold));
   return c;
+}
+
+bool Pair_Ephemeris_Head_Cell(TCellContent& c, int col, int row) {
+  if (row < 1 || row > 43) return false;
+  if (col == 0) {
+    Add_Text(c, 3, 5, QStringLiteral(" ") + To_QString(Point_Names[static_cast<std::size_t>(row - 1)]).left(17),
+             Arial_Font(9));
+    return true;
+  }
+  if (col == 1) {
+    if (row <= 31)
+      Add_Text(c, 10, 2, Glyph(Point_Glyphs[static_cast<std::size_t>(row)]), Glyph_Cell_Font(13));
+    else
+      Add_Text(c, 4, 4, To_QString(House_Numerals[static_cast<std::size_t>(row - 31)]), Arial_Font(10));
+    return true;
+  }
+  return false;
 }

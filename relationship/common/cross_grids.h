@@ -21,3 +21,8 @@ struct TCrossGrid {
 TGridGeometry Cross_Grid_Geometry(bool glyphs);
 // Cell (col, row) of the glyph grid or of the distance grid.
 TCellContent Cross_Grid_Cell(bool glyphs, int col, int row, const TCrossGrid& grid);
+
+// The two head columns of a pair's ephemeris grid, rows 1..43: column 0 the
+// point's name, column 1 its glyph (the cusp numeral from row 32). False
+// for any other cell, which is left as it was.
+bool Pair_Ephemeris_Head_Cell(TCellContent& c, int col, int row);

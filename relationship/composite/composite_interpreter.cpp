@@ -172,8 +172,7 @@ TTextPickerTable Lists(const TRelationType& t, int n) {
       break;
   }
   if (s.hints.isEmpty())
-    s.hints << QStringLiteral("Выберите мышкой нужные элементы в списках,")
-            << QStringLiteral("затем щелкните на кнопке  \"Редактировать\" ");
+    s.hints = Picker_Hint();
   return s;
 }
 

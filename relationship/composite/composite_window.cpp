@@ -16,6 +16,7 @@
 
 #include "program_start.h"
 #include "chart.h"
+#include "chart_window_frame.h"
 #include "composite_calc.h"
 #include "composite_grids.h"
 #include "composite_interpreter.h"
@@ -39,13 +40,6 @@
 
 namespace {
 
-
-QPushButton* Button(const QString& caption, QWidget* parent) {
-  auto* b = new QPushButton(caption, parent);
-  b->setAutoDefault(false);
-  return b;
-}
-
 TCompositeGridData Grid_Data(bool ready) {
   TMainvar7& v = Mainvar7();
   return TCompositeGridData{v.Charts[1],        v.Charts[2],        v.Charts[3],
@@ -56,9 +50,7 @@ TCompositeGridData Grid_Data(bool ready) {
 
 }  // namespace
 
-TCompositeForm::TCompositeForm(const TRelationType& type, QWidget* parent)
-    : QMainWindow(parent), type_(type) {
-  Choose_Person = [this](TInData& record) { return Pick_Person_From_Archive(this, record); };
+TCompositeForm::TCompositeForm(const TRelationType& type, QWidget* parent) : TPairForm(parent), type_(type) {
   Choose_Place = [this](TInData& record) { return Choose_Place_On_Copy(record, this); };
   Build();
 }
@@ -68,47 +60,18 @@ void TCompositeForm::Build() {
   f.setPixelSize(13);
   setFont(f);
   setWindowTitle(To_QString(type_.Caption));
-  auto* central = new QWidget(this);
-  auto* h = new QHBoxLayout(central);
-  h->setContentsMargins(0, 0, 0, 0);
-  Notebook1 = new QStackedWidget(central);
-  h->addWidget(Notebook1, 1);
-
-  auto* panel = new QWidget(central);
-  panel->setFixedWidth(170);
-  auto* v = new QVBoxLayout(panel);
-  v->setContentsMargins(4, 4, 4, 4);
-  v->setSpacing(3);
-  Person_Box(panel, To_QString(type_.Button_A), Button1, Labels_A);
-  Person_Box(panel, To_QString(type_.Button_B), Button2, Labels_B);
-  {
-    auto* box = new QGroupBox(panel);
-    auto* bv = new QVBoxLayout(box);
-    bv->setContentsMargins(3, 3, 3, 3);
-    BitBtn8 = Button(QStringLiteral("Место композита"), box);
-    Place_Label = new QLabel(box);
-    bv->addWidget(BitBtn8);
-    bv->addWidget(Place_Label);
-    v->addWidget(box);
-  }
-  BitBtn6 = Button(QStringLiteral("Рассчитать !"), panel);
-  BitBtn4 = Button(QStringLiteral("Карты"), panel);
-  BitBtn39 = Button(QStringLiteral("Печать"), panel);
-  BitBtn12 = Button(QStringLiteral("Эфемериды"), panel);
-  BitBtn3 = Button(QStringLiteral("Аспекты"), panel);
-  BitBtn5 = Button(QStringLiteral("Цифры"), panel);
-  BitBtn7 = Button(QStringLiteral("Анализ"), panel);
-  BitBtn13 = Button(QStringLiteral("Интерпретатор..."), panel);
-  BitBtn11 = Button(QStringLiteral("Настройка"), panel);
-  BitBtn2 = Button(QStringLiteral(" Помощь"), panel);
-  BitBtn1 = Button(QStringLiteral("  Выход"), panel);
-  v->addWidget(BitBtn6);
-  v->addSpacing(6);
-  for (QPushButton* b : {BitBtn4, BitBtn39, BitBtn12, BitBtn3, BitBtn5, BitBtn7, BitBtn13}) v->addWidget(b);
-  v->addStretch(1);
-  for (QPushButton* b : {BitBtn11, BitBtn2, BitBtn1}) v->addWidget(b);
-  h->addWidget(panel);
-  setCentralWidget(central);
+  Build_Pair_Body({To_QString(type_.Button_A), To_QString(type_.Button_B), QStringLiteral("Рассчитать !"),
+                   QStringLiteral("Карты")},
+                  [this](QWidget* panel, QVBoxLayout* v) {
+                    auto* box = new QGroupBox(panel);
+                    auto* bv = new QVBoxLayout(box);
+                    bv->setContentsMargins(3, 3, 3, 3);
+                    BitBtn8 = Panel_Button(QStringLiteral("Место композита"), box);
+                    Place_Label = new QLabel(box);
+                    bv->addWidget(BitBtn8);
+                    bv->addWidget(Place_Label);
+                    v->addWidget(box);
+                  });
 
   // Page "Karta": three wheel tabs.
   TabbedNotebook1 = new QTabWidget(Notebook1);
@@ -118,23 +81,10 @@ void TCompositeForm::Build() {
     TabbedNotebook1->addTab(Images[static_cast<std::size_t>(i)], tabs[i]);
   }
   Notebook1->addWidget(TabbedNotebook1);
-  // A grid page's row of buttons: its print button and help (topic 830).
-  const auto button_bar = [&](QWidget* page, QPushButton*& print, const QString& print_caption,
-                              QPushButton*& help) {
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(2, 2, 2, 2);
-    print = Button(print_caption, page);
-    help = Button(QStringLiteral("  Помощь"), page);
-    bar->addWidget(print);
-    bar->addWidget(help);
-    bar->addStretch(1);
-    static_cast<QVBoxLayout*>(page->layout())->addLayout(bar);
-    connect(help, &QPushButton::clicked, this, [] { Show_Help_Topic(830); });
-  };
   const auto grid_page = [&](QLabel*& caption, TDrawGrid*& grid, QPushButton*& print, const QString& print_caption,
                              QPushButton*& help) {
     QWidget* page = Make_Grid_Page(grid, Composite_Aspect_Caption(0, type_), Notebook1, &caption);
-    button_bar(page, print, print_caption, help);
+    help = Add_Print_Help_Row(page, print, print_caption, 830);
     Notebook1->addWidget(page);
   };
   grid_page(Panel3, DrawGrid1, BitBtn36, QStringLiteral("   Печать"), BitBtn40);
@@ -151,7 +101,7 @@ void TCompositeForm::Build() {
     pv->addWidget(new QLabel(QStringLiteral("Соединения планет и точек композита со звездами"), page));
     DrawGrid4 = new TDrawGrid(page);
     pv->addWidget(DrawGrid4, 2);
-    button_bar(page, BitBtn15, QStringLiteral("  Печать"), BitBtn10);
+    BitBtn10 = Add_Print_Help_Row(page, BitBtn15, QStringLiteral("  Печать"), 830);
     Notebook1->addWidget(page);
   }
 
@@ -169,33 +119,15 @@ void TCompositeForm::Build() {
     grid->Set_Fixed_Color(kHeaderColor);
   }
 
-  for (std::size_t i = 0; i < Status_Panels.size(); ++i) {
-    Status_Panels[i] = new QLabel(statusBar());
-    statusBar()->addWidget(Status_Panels[i], i == 3 ? 0 : 1);
-  }
+  Build_Status_Panels();
   // Where a page printed to a file went.
   Set_Print_Status_Notifier([this](const QString& text) {
     Status_Panels[0]->setText(QStringLiteral("  ") + text);
     Status_Panels[0]->setToolTip(text);
   });
 
-  connect(Button1, &QPushButton::clicked, this, &TCompositeForm::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TCompositeForm::Button2Click);
+  Connect_Pair_Buttons(590);
   connect(BitBtn8, &QPushButton::clicked, this, &TCompositeForm::BitBtn8Click);
-  connect(BitBtn6, &QPushButton::clicked, this, &TCompositeForm::BitBtn6Click);
-  connect(BitBtn4, &QPushButton::clicked, this, &TCompositeForm::BitBtn4Click);
-  connect(BitBtn3, &QPushButton::clicked, this, &TCompositeForm::BitBtn3Click);
-  connect(BitBtn5, &QPushButton::clicked, this, &TCompositeForm::BitBtn5Click);
-  connect(BitBtn12, &QPushButton::clicked, this, &TCompositeForm::BitBtn12Click);
-  connect(BitBtn11, &QPushButton::clicked, this, &TCompositeForm::BitBtn11Click);
-  connect(BitBtn7, &QPushButton::clicked, this, &TCompositeForm::BitBtn7Click);
-  connect(BitBtn13, &QPushButton::clicked, this, &TCompositeForm::BitBtn13Click);
-  connect(BitBtn39, &QPushButton::clicked, this, &TCompositeForm::BitBtn39Click);
-  connect(BitBtn36, &QPushButton::clicked, this, &TCompositeForm::BitBtn36Click);
-  connect(BitBtn17, &QPushButton::clicked, this, &TCompositeForm::BitBtn17Click);
-  connect(BitBtn15, &QPushButton::clicked, this, &TCompositeForm::BitBtn15Click);
-  connect(BitBtn2, &QPushButton::clicked, this, [] { Show_Help_Topic(590); });
-  connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
   connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this] { Draw_Current_Wheel(); });
   for (TImagePage* image : Images)
     connect(image, &TImagePage::Resized, this, [this, image] {
@@ -214,39 +146,25 @@ TCompositeForm::~TCompositeForm() { Set_Print_Status_Notifier({}); }
 int TCompositeForm::Wheel_Tab() const { return TabbedNotebook1 ? std::max(0, TabbedNotebook1->currentIndex()) : 0; }
 
 void TCompositeForm::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
+  TPairForm::showEvent(event);
   Form_Activate();
 }
 
 void TCompositeForm::Form_Activate() {
   if (activated_) return;
   activated_ = true;
-  TMainvar7& v = Mainvar7();
-  // The persons are chosen in the window: Client.dat is not read here.
-  Start_Program_Session(v, TClientFile::Keep);
   Wheel_Glyph_Size = 15;
-  v.Settings_File = v.Sys_Dir + std::string(type_.Settings_File);
-  Read_Settings(v.Settings_File, v.Settings);
-  v.Edit_File = v.Sys_Dir + "ReEditR.tmp";
-  v.Texts_File = v.Main_Dir + "Texts\\Composit.txt";
+  Start_Pair_Session(type_.Settings_File, "Texts\\Composit.txt");
   Status_Panels[0]->setText(QStringLiteral("  "));
-  Status_Panels[1]->setText(QStringLiteral(" Архив:  ") + To_QString(v.Archive_Name));
-  Show_House_System();
-  person_a_chosen_ = person_b_chosen_ = place_chosen_ = false;
+  place_chosen_ = false;
   Clear_Composite_View();
-}
-
-void TCompositeForm::Show_House_System() {
-  const int system = std::clamp(Mainvar7().Settings.House_System, 0, kHouseSystemCount - 1);
-  Status_Panels[2]->setText((QStringLiteral(" Дома:  ") + To_QString(House_System_Names[static_cast<std::size_t>(system)])).left(30));
 }
 
 void TCompositeForm::Clear_Composite_View() {
   computed_ = false;
   TMainvar7& v = Mainvar7();
   Clear_Composite(v.Charts[1]);
-  for (QPushButton* b : {BitBtn4, BitBtn39, BitBtn12, BitBtn3, BitBtn5, BitBtn7, BitBtn36, BitBtn17, BitBtn15})
-    if (b) b->setEnabled(false);
+  Enable_Results(false);
   if (Notebook1) Notebook1->setCurrentIndex(Page_Karta);
   setWindowTitle(To_QString(type_.Caption));
   Refresh_Views();
@@ -257,22 +175,6 @@ void TCompositeForm::Refresh_Views() {
     if (g) g->viewport()->update();
   Draw_Current_Wheel();
 }
-
-void TCompositeForm::Choose(bool person_a) {
-  TInData record;
-  if (!Choose_Person || !Choose_Person(record)) return;
-  TMainvar7& v = Mainvar7();
-  TInData& slot_person = person_a ? v.Person_2 : v.Person_3;
-  TChartSlot& slot = v.Charts[person_a ? 2 : 3];
-  slot_person = record;
-  Show_Person_Labels(person_a ? Labels_A : Labels_B, record);
-  Compute_Chart(slot_person, v.Settings.House_System, v.Settings, slot);
-  (person_a ? person_a_chosen_ : person_b_chosen_) = true;
-  Clear_Composite_View();
-}
-
-void TCompositeForm::Button1Click() { Choose(true); }
-void TCompositeForm::Button2Click() { Choose(false); }
 
 void TCompositeForm::BitBtn8Click() {
   if (!person_a_chosen_ || !person_b_chosen_) {
@@ -303,7 +205,7 @@ void TCompositeForm::BitBtn8Click() {
 void TCompositeForm::BitBtn6Click() {
   TMainvar7& v = Mainvar7();
   Read_Settings(v.Settings_File, v.Settings);
-  Show_House_System();
+  Show_House_System(QStringLiteral(" Дома:  "), 30);
   if (v.Settings.House_System >= 9) {
     Show_Error(QStringLiteral("   Расчеты ведутся только для неравнодомных систем домов. Выберите неравнодомную систему домов   "));
     return;
@@ -329,8 +231,7 @@ void TCompositeForm::BitBtn6Click() {
   title = (title + QStringLiteral("     ")).left(71);
   title = (title + To_QString(v.Person_1.PlaceName).trimmed()).left(96);
   setWindowTitle(title);
-  for (QPushButton* b : {BitBtn4, BitBtn39, BitBtn12, BitBtn3, BitBtn5, BitBtn7, BitBtn36, BitBtn17, BitBtn15})
-    b->setEnabled(true);
+  Enable_Results(true);
   Notebook1->setCurrentIndex(Page_Karta);
   TabbedNotebook1->setCurrentIndex(0);
   Refresh_Views();
@@ -383,10 +284,7 @@ void TCompositeForm::BitBtn7Click() {
   if (!computed_) return;
   TMainvar7& v = Mainvar7();
   Read_Settings(v.Settings_File, v.Settings);
-  if (!Composite_Report(type_, v)) return;
-  // The report keeps its bare CR line ends.
-  if (!Open_Text_Editor(To_QString(Resolve_Path(v.Texts_File))))
-    Show_Error(QStringLiteral("   Невозможно вызвать редактор текста Notepad.exe   "));
+  if (Composite_Report(type_, v)) Open_Pair_Report();
 }
 
 TCompositeMenuForm* TCompositeForm::Interpreter_Menu() {
@@ -396,12 +294,7 @@ TCompositeMenuForm* TCompositeForm::Interpreter_Menu() {
 
 void TCompositeForm::BitBtn13Click() { Interpreter_Menu()->exec(); }
 
-void TCompositeForm::BitBtn11Click() {
-  TSetRazizForm dialog(this);
-  dialog.exec();
-  const int system = std::clamp(Mainvar7().Settings.House_System, 0, kHouseSystemCount - 1);
-  Status_Panels[2]->setText((QStringLiteral("Дома: ") + To_QString(House_System_Names[static_cast<std::size_t>(system)])).left(28));
-}
+void TCompositeForm::BitBtn11Click() { Edit_Pair_Settings(); }
 
 void TCompositeForm::Draw_Current_Wheel() {
   if (!TabbedNotebook1) return;

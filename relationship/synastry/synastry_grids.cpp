@@ -1,5 +1,7 @@
 #include "synastry_grids.h"
 
+#include "cross_grids.h"
+
 #include <cstdio>
 
 #include "qt_text.h"
@@ -71,17 +73,7 @@ TCellContent Synastry_Ephemeris_Cell(int col, int row, const TSynastryGridData& 
     return c;
   }
   if (row > 43) return c;
-  if (col == 0) {
-    Add_Text(c, 3, 5, QStringLiteral(" ") + To_QString(Point_Names[static_cast<std::size_t>(row - 1)]).left(17), Arial_Font(9));
-    return c;
-  }
-  if (col == 1) {
-    if (row <= 31)
-      Add_Text(c, 10, 2, Glyph(Point_Glyphs[static_cast<std::size_t>(row)]), Glyph_Cell_Font(13));
-    else
-      Add_Text(c, 4, 4, To_QString(House_Numerals[static_cast<std::size_t>(row - 31)]), Arial_Font(10));
-    return c;
-  }
+  if (Pair_Ephemeris_Head_Cell(c, col, row)) return c;
   if (!d.ready || col == 7) return c;
   const std::size_t e = static_cast<std::size_t>(row - 1);
   if (col < 7)

@@ -154,8 +154,7 @@ TTextPickerTable Table(const TSynastryType& t, int n) {
       break;
   }
   if (s.hints.isEmpty())
-    s.hints << QStringLiteral("Выберите мышкой нужные элементы в списках,")
-            << QStringLiteral("затем щелкните на кнопке  \"Редактировать\" ");
+    s.hints = Picker_Hint();
   return s;
 }
 

@@ -80,6 +80,10 @@ std::vector<int> Aspect_Family_Codes(TAspectFamily family) {
   return {};
 }
 
+QStringList Picker_Hint(const char* first) {
+  return {QString::fromUtf8(first), QStringLiteral("затем щелкните на кнопке  \"Редактировать\" ")};
+}
+
 TTextPickerTable Aspect_Pick_Table(const QString& caption, TAspectFamily family, const char* prefix,
                                    const QStringList& points) {
   TTextPickerTable s;
@@ -89,8 +93,7 @@ TTextPickerTable Aspect_Pick_Table(const QString& caption, TAspectFamily family,
   s.lists.push_back(Pick_List(QStringLiteral("Планеты"), points, numbers, 6, true, QStringLiteral("планету справа")));
   s.lists.push_back(Pick_List(QStringLiteral("Аспекты"), Aspect_Family_Items(family), Aspect_Family_Codes(family), 3,
                               true, QStringLiteral("аспект")));
-  s.hints << QStringLiteral("Выберите мышкой в левом и правом окнах нужные планеты  и аспект,")
-          << QStringLiteral("затем щелкните на кнопке  \"Редактировать\" ");
+  s.hints = Picker_Hint("Выберите мышкой в левом и правом окнах нужные планеты  и аспект,");
   s.adjust = {Adjust_Point_Pair(2, 6)};
   const std::string p = prefix;
   s.file_name = [p](const TTextKeys& k, const std::string&) { return p + std::to_string(k[2]) + ".DOC"; };

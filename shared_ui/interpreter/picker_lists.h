@@ -20,6 +20,10 @@ QStringList Picker_Houses(const char* form = "  %1 дом", int width = 0);
 // The twelve signs Овен .. Рыбы, each indented by two blanks.
 QStringList Picker_Signs();
 
+// The two hint lines over a picker's buttons: `first`, then the line that
+// sends the user to "Редактировать".
+QStringList Picker_Hint(const char* first = "Выберите мышкой нужные элементы в списках,");
+
 TPickList Pick_List(const QString& heading, QStringList items, std::vector<int> values, int key, bool required,
                     const QString& missing);
 

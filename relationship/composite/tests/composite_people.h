@@ -3,20 +3,14 @@
 #pragma once
 
 #include "mainvar7.h"
+#include "program_fixture.h"
 
 namespace composite_test {
 
 // Person_2 (A), Person_3 (B) and the composite record Person_1, placed in
 // Samara.
 inline void Put_Two_Persons(TMainvar7& v) {
-  v.Person_2.PersonName = "Иванов";
-  v.Person_2.DateText = "01.02.1970";
-  v.Person_2.TimeText = "10:00:00";
-  v.Person_2.PlaceName = "Москва";
-  v.Person_3.PersonName = "Петрова";
-  v.Person_3.DateText = "03.04.1975";
-  v.Person_3.TimeText = "11:30:00";
-  v.Person_3.PlaceName = "Казань";
+  program_test::Put_Pair_Persons(v);
   v.Person_1.PersonName = "Иванов + Петрова";
   v.Person_1.PlaceName = "Самара";
 }

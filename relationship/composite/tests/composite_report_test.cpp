@@ -39,29 +39,11 @@ class CompositeReportTest : public TProgramFolderTest {
   // A keyed text file of the type's folder whose every record reads
   // "<file> k1 .. k7" on its first line.
   void Put_Texts(const std::string& code, const std::string& file, const std::vector<TTextKeys>& keys) {
-    std::string bytes;
-    for (const TTextKeys& k : keys) {
-      std::string tag = file;
-      for (int x : k) tag += " " + std::to_string(x);
-      bytes += Record(k, tag + "\r\n.\r\n");
-    }
-    Write_Bytes(main_ + "T_c_" + code + "/" + file, bytes);
+    Write_Bytes(main_ + "T_c_" + code + "/" + file, Tagged_Records(file, keys));
   }
 
   // The report's lines (split at the bare CRs) that name a record.
-  std::vector<std::string> Records() {
-    const std::string text = Cp1251_To_Utf8(Read_Bytes(Resolve_Path(Mainvar7().Texts_File)));
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-      if (i == text.size() || text[i] == '\r') {
-        const std::string line = text.substr(start, i - start);
-        if (line.find(".doc ") != std::string::npos) out.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
-        start = i + 1;
-      }
-    }
-    return out;
-  }
+  std::vector<std::string> Records() { return Tagged_Lines(Read_Bytes(Resolve_Path(Mainvar7().Texts_File))); }
 
   void Switch_On(std::initializer_list<int> switches) {
     for (int s : switches) Mainvar7().Settings.Interp_Options[static_cast<std::size_t>(s)] = 1;

@@ -26,18 +26,6 @@ namespace {
 
 using namespace program_test;
 
-TInData Second_Person() {
-  TInData p = Known_Person("F");
-  p.PersonName = "Петров Сергей";
-  p.DateText = "03.09.1975";
-  p.TimeText = "17:30:00";
-  p.SeasonFlag = "З";
-  p.PlaceName = "Санкт-Петербург";
-  p.Coords = Place(30, 19, true, 59, 57, true);
-  p.DayNumber = Date_To_Day(3, 9, 1975, 14, 30, 0);
-  p.LocalYear = 1975;
-  return p;
-}
 
 class CompositeWindowTest : public TProgramFolderTest, public ::testing::WithParamInterface<int> {
  protected:
@@ -71,7 +59,7 @@ class CompositeWindowTest : public TProgramFolderTest, public ::testing::WithPar
   }
 
   void Choose_All(TCompositeForm& w, const TInData& place) {
-    next_people_ = {Known_Person(), Second_Person()};
+    next_people_ = {Known_Person(), Known_Partner()};
     w.Button1Click();
     w.Button2Click();
     next_place_ = place;
@@ -200,7 +188,7 @@ TEST_P(CompositeWindowTest, PrintsEachPageOnceComputed) {
   EXPECT_EQ(printer.jobs_ended, 3 + 3);  // the wheel pages and these
 
   printer.Clear();
-  next_people_ = {Second_Person()};
+  next_people_ = {Known_Partner()};
   w->Button2Click();
   EXPECT_FALSE(w->BitBtn39->isEnabled());
   w->BitBtn39Click();
@@ -244,7 +232,7 @@ TEST_P(CompositeWindowFaults, NewChoiceClearsThePlaceStays) {
   Choose_All(*w, Kazan());
   w->BitBtn6Click();
   ASSERT_TRUE(w->Composite_Computed());
-  next_people_ = {Second_Person()};
+  next_people_ = {Known_Partner()};
   w->Button1Click();
   EXPECT_FALSE(w->Composite_Computed());
   EXPECT_FALSE(w->BitBtn4->isEnabled());

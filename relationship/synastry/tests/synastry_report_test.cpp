@@ -31,14 +31,7 @@ class SynastryReportTest : public TProgramFolderTest {
     v.Main_Dir = main_;
     v.Sys_Dir = sys_;
     v.Texts_File = main_ + "TEXTS\\Sinast.txt";
-    v.Person_2.PersonName = "Иванов";
-    v.Person_2.DateText = "01.02.1970";
-    v.Person_2.TimeText = "10:00:00";
-    v.Person_2.PlaceName = "Москва";
-    v.Person_3.PersonName = "Петрова";
-    v.Person_3.DateText = "03.04.1975";
-    v.Person_3.TimeText = "11:30:00";
-    v.Person_3.PlaceName = "Казань";
+    Put_Pair_Persons(v);
     // No entry in a house of the other chart and no aspect unless a case
     // puts one there.
     v.Houses_A_In_B.fill(0);
@@ -48,29 +41,11 @@ class SynastryReportTest : public TProgramFolderTest {
   // A keyed text file of the folder whose every record reads
   // "<file> k1 .. k7" on its first line.
   void Put_Texts(const std::string& folder, const std::string& file, const std::vector<TTextKeys>& keys) {
-    std::string bytes;
-    for (const TTextKeys& k : keys) {
-      std::string tag = file;
-      for (int x : k) tag += " " + std::to_string(x);
-      bytes += Record(k, tag + "\r\n.\r\n");
-    }
-    Write_Bytes(main_ + folder + "/" + file, bytes);
+    Write_Bytes(main_ + folder + "/" + file, Tagged_Records(file, keys));
   }
 
   // The report's lines (split at the bare CRs) that name a record.
-  std::vector<std::string> Records() {
-    const std::string text = Cp1251_To_Utf8(Read_Bytes(Resolve_Path(Mainvar7().Texts_File)));
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-      if (i == text.size() || text[i] == '\r') {
-        const std::string line = text.substr(start, i - start);
-        if (line.find(".doc ") != std::string::npos) out.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
-        start = i + 1;
-      }
-    }
-    return out;
-  }
+  std::vector<std::string> Records() { return Tagged_Lines(Read_Bytes(Resolve_Path(Mainvar7().Texts_File))); }
 
   static void Switch_On(std::initializer_list<int> switches) {
     for (int s : switches) Mainvar7().Settings.Interp_Options[static_cast<std::size_t>(s)] = 1;

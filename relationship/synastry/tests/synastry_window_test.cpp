@@ -19,18 +19,6 @@ namespace {
 
 using namespace program_test;
 
-TInData Second_Person() {
-  TInData p = Known_Person("F");
-  p.PersonName = "Петров Сергей";
-  p.DateText = "03.09.1975";
-  p.TimeText = "17:30:00";
-  p.SeasonFlag = "З";
-  p.PlaceName = "Санкт-Петербург";
-  p.Coords = Place(30, 19, true, 59, 57, true);
-  p.DayNumber = Date_To_Day(3, 9, 1975, 14, 30, 0);
-  p.LocalYear = 1975;
-  return p;
-}
 
 
 bool Has_Ink(const QImage& image) {
@@ -64,7 +52,7 @@ class SynastryWindowTest : public TProgramFolderTest, public ::testing::WithPara
   }
 
   void Choose_Both(TSynastryForm& w) {
-    next_people_ = {Known_Person(), Second_Person()};
+    next_people_ = {Known_Person(), Known_Partner()};
     w.Button1Click();
     w.Button2Click();
   }
