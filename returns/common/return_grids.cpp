@@ -50,7 +50,8 @@ TCellContent Cross_Distance_Cell(int col, int row, const TChartPoints& return_po
   return c;
 }
 
-TCellContent Return_Midpoint_Cell(int col, int row, const TMainvar7& v, int point, double orb, bool ready) {
+TCellContent Return_Midpoint_Cell(int col, int row, const TMainvar7& v, int point, double orb, bool ready,
+                                  const QString& return_mark) {
   TNatalGridState state;
   state.chart_ready = ready;
   state.midpoint_point = std::clamp(point, 1, 31);
@@ -59,7 +60,399 @@ TCellContent Return_Midpoint_Cell(int col, int row, const TMainvar7& v, int poin
   const double mid = Mid_Point(v.Points_1[row - 1].Longitude, v.Points_1[state.midpoint_point - 1].Longitude);
   TCellContent c;
   Add_Text(c, 5, 0,
-           Midpoint_Aspect_Line(mid, v.Points_1, v.Points_2, orb, QStringLiteral("с"), QStringLiteral("р")),
+           Midpoint_Aspect_Line(mid, v.Points_1, v.Points_2, orb, return_mark, QStringLiteral("р")),
            Glyph_Cell_Font(14));
   return c;
+}
+
+// ---------------------------------------------------------------------------
+// The layout table.
+
+namespace {
+
+constexpr unsigned char kRetrogradeGlyph = 0xB2;
+
+TCellPlace Place(int x, int y, const TFontChoice& font) { return TCellPlace{x, y, font}; }
+
+TGridGeometry Geometry(int cols, int rows, std::vector<int> widths, int row_height) {
+  TGridGeometry g;
+  g.cols = cols;
+  g.rows = rows;
+  g.widths = std::move(widths);
+  g.row_height = row_height;
+  return g;
+}
+
+TGridGeometry Square_Geometry() { return Geometry(44, 44, std::vector<int>(44, 50), 36); }
+
+std::vector<int> Lot_Widths() {
+  std::vector<int> w(45, 34);
+  w[0] = 180;
+  w[1] = 100;
+  return w;
+}
+
+std::vector<int> Strength_Widths() {
+  std::vector<int> w(13, 40);
+  w[0] = 240;
+  return w;
+}
+
+// The two-chart ephemeris columns of the solar window.
+std::vector<TEphemerisColumn> Solar_Ephemeris() {
+  using C = TEphemerisContent;
+  std::vector<TEphemerisColumn> e(10);
+  const auto set = [&](int i, int width, C content, bool natal, const char* h0, const char* h1, int head_x,
+                       TCellPlace data, int last_row) {
+    TEphemerisColumn& c = e[static_cast<std::size_t>(i)];
+    c.width = width;
+    c.content = content;
+    c.natal = natal;
+    c.head0 = QString::fromUtf8(h0);
+    c.head1 = QString::fromUtf8(h1);
+    c.head_x = head_x;
+    c.data = data;
+    c.last_row = last_row;
+  };
+  set(0, 130, C::Name, true, "Планета", "", 20, Place(5, 5, Arial_Font(9)), 44);
+  set(1, 60, C::Glyph, true, "Символ", "", 2, Place(13, 4, Glyph_Cell_Font(13)), 44);
+  e[1].extra = Place(10, 0, Arial_Font(10));
+  set(2, 100, C::Longitude, true, "Эфемерида", "  радикса", 10, Place(3, 4, Glyph_Cell_Font(10)), 44);
+  e[2].extra = Place(75, 2, Glyph_Cell_Font(10));
+  set(3, 80, C::Speed, true, "Град/сутки", "  радикса", 3, Place(10, 4, Glyph_Cell_Font(10)), 31);
+  set(4, 80, C::Declination, true, "Склонение", "  радикса", 2, Place(10, 4, Arial_Font(10)), 12);
+  set(5, 50, C::House, true, " Дом", " рад.", 2, Place(12, 4, Arial_Font(11)), 32);
+  set(6, 4, C::None, true, "", "", 0, Place(0, 0, Arial_Font(9)), 0);
+  set(7, 100, C::Longitude, false, " Эфемерида", "    Соляра", 2, Place(3, 4, Glyph_Cell_Font(10)), 44);
+  e[7].extra = Place(75, 4, Glyph_Cell_Font(10));
+  set(8, 50, C::Return_House, false, "Дом", " сол.", 2, Place(10, 4, Arial_Font(10)), 32);
+  set(9, 50, C::Natal_House_Of_Return, false, "Дом", "рад.", 2, Place(10, 4, Arial_Font(10)), 44);
+  return e;
+}
+
+void Square_Styles(TReturnGridLayout& l) {
+  const TCellPlace glyph_top = Place(5, 0, Glyph_Cell_Font(18));
+  const TCellPlace glyph_side = Place(15, 0, Glyph_Cell_Font(18));
+  const TFontChoice cusp = Arial_Font(12);
+  const TFontChoice number = Cell_Font(QStringLiteral("System"), 10, Font_Bold);
+  l.square[0] = {glyph_top, glyph_side, Place(0, 6, cusp), Place(0, 6, cusp), Place(10, 0, Glyph_Cell_Font(18))};
+  l.square[1] = {glyph_top, glyph_side, Place(6, 8, cusp), Place(6, 8, cusp), Place(5, 8, number)};
+  l.square[2] = {glyph_top, glyph_side, Place(5, 8, cusp), Place(5, 4, cusp), Place(10, 0, Glyph_Cell_Font(18))};
+  l.square[3] = {glyph_top, glyph_side, Place(6, 6, cusp), Place(6, 6, cusp), Place(5, 5, number)};
+}
+
+TReturnGridLayout Solar_Layout() {
+  TReturnGridLayout l;
+  l.variant = TReturnGridVariant::Solar;
+  for (int i = 0; i < 4; ++i) l.geometry[static_cast<std::size_t>(i)] = Square_Geometry();
+  l.ephemeris = Solar_Ephemeris();
+  std::vector<int> widths;
+  for (const TEphemerisColumn& c : l.ephemeris) widths.push_back(c.width);
+  l.geometry[static_cast<std::size_t>(TReturnGrid::Ephemeris)] =
+      Geometry(static_cast<int>(widths.size()), 45, widths, 27);
+  l.geometry[static_cast<std::size_t>(TReturnGrid::Stars)] = Geometry(7, 15, {130, 100, 100, 130, 160, 40, 160}, 27);
+  l.geometry[static_cast<std::size_t>(TReturnGrid::Midpoints)] = Geometry(3, 32, {100, 120, 500}, 32);
+  l.geometry[static_cast<std::size_t>(TReturnGrid::Lots)] = Geometry(45, 30, Lot_Widths(), 32);
+  l.geometry[static_cast<std::size_t>(TReturnGrid::Lot_Formulas)] = Geometry(3, 30, {180, 150, 150}, 32);
+  l.geometry[static_cast<std::size_t>(TReturnGrid::House_Strength)] = Geometry(13, 18, Strength_Widths(), 35);
+  Square_Styles(l);
+  return l;
+}
+
+void Set_Ephemeris_Widths(TReturnGridLayout& l, const std::vector<int>& widths) {
+  l.ephemeris.resize(widths.size());
+  for (std::size_t i = 0; i < widths.size(); ++i) l.ephemeris[i].width = widths[i];
+  l.geometry[static_cast<std::size_t>(TReturnGrid::Ephemeris)] =
+      Geometry(static_cast<int>(widths.size()), 45, widths, 27);
+}
+
+// The fast-body cycle window: the solar columns 0..9 drawn higher, two
+// empty columns after them.
+TReturnGridLayout Cycle_One_Layout() {
+  TReturnGridLayout l = Solar_Layout();
+  l.variant = TReturnGridVariant::Cycle_One;
+  Set_Ephemeris_Widths(l, {130, 60, 100, 80, 80, 50, 4, 100, 70, 70, 40, 40});
+  for (TEphemerisColumn& c : l.ephemeris) c.head0_y = c.head1_y = 3;
+  l.ephemeris[9].head1_y = 1;
+  l.ephemeris[7].head1 = QStringLiteral("    обращ.");
+  l.ephemeris[8].head1 = QStringLiteral(" обр.");
+  l.ephemeris[0].data.y = 2;
+  l.ephemeris[1].data.y = 0;
+  for (int i : {2, 3, 5, 7}) l.ephemeris[static_cast<std::size_t>(i)].data.y = 2;
+  l.ephemeris[2].extra = Place(75, 2, Glyph_Cell_Font(10));
+  l.ephemeris[7].extra = Place(75, 2, Glyph_Cell_Font(10));
+  l.geometry[static_cast<std::size_t>(TReturnGrid::House_Strength)].row_height = 36;
+  l.midpoint_return_mark = QStringLiteral("о");
+  return l;
+}
+
+// The slow-body cycle window: twelve columns with the speed, declination
+// and both houses of the return chart; larger glyphs, texts lower.
+TReturnGridLayout Cycle_Two_Layout() {
+  using C = TEphemerisContent;
+  TReturnGridLayout l = Solar_Layout();
+  l.variant = TReturnGridVariant::Cycle_Two;
+  Set_Ephemeris_Widths(l, {130, 60, 100, 70, 70, 50, 4, 100, 70, 70, 50, 50});
+  struct Column {
+    C content;
+    bool natal;
+    const char *h0, *h1;
+    int head_x;
+    TCellPlace data;
+    int last_row;
+  };
+  const Column columns[12] = {
+      {C::Name, true, "Планета", "", 20, Place(5, 4, Arial_Font(9)), 44},
+      {C::Glyph, true, "Символ", "", 2, Place(13, 4, Glyph_Cell_Font(13)), 44},
+      {C::Longitude, true, "Эфемерида", " радикса", 7, Place(5, 4, Glyph_Cell_Font(11)), 44},
+      {C::Speed, true, "Град/сутки", " радикса", 3, Place(10, 4, Glyph_Cell_Font(11)), 31},
+      {C::Declination, true, "Склонение", " радикса", 2, Place(10, 4, Arial_Font(11)), 10},
+      {C::House, true, "Дом", "рад.", 6, Place(12, 4, Arial_Font(11)), 32},
+      {C::None, true, "", "", 0, Place(0, 0, Arial_Font(9)), 0},
+      {C::Longitude, false, " Эфемерида", " обращения", 2, Place(5, 4, Glyph_Cell_Font(11)), 44},
+      {C::Speed, false, "Град/сутки", "  обращ.", 3, Place(10, 4, Glyph_Cell_Font(11)), 31},
+      {C::Declination, false, "Склонение", "  обращ.", 2, Place(10, 4, Arial_Font(11)), 10},
+      {C::Return_House, false, "Дом", "обр.", 6, Place(10, 4, Arial_Font(10)), 32},
+      {C::Natal_House_Of_Return, false, "Дом", "рад.", 6, Place(10, 4, Arial_Font(10)), 44},
+  };
+  for (std::size_t i = 0; i < 12; ++i) {
+    TEphemerisColumn& e = l.ephemeris[i];
+    const Column& c = columns[i];
+    e.content = c.content;
+    e.natal = c.natal;
+    e.head0 = QString::fromUtf8(c.h0);
+    e.head1 = QString::fromUtf8(c.h1);
+    e.head_x = c.head_x;
+    e.head0_y = e.head1_y = 5;
+    e.data = c.data;
+    e.last_row = c.last_row;
+    e.extra = Place(82, 4, Glyph_Cell_Font(11));
+  }
+  l.ephemeris[1].extra = Place(10, 4, Arial_Font(10));
+  l.ephemeris[6].header_fill = true;
+  // The aspect grids: side glyphs further left, cusp labels higher, the
+  // aspect glyphs one size larger.
+  for (int i : {0, 2}) {
+    TSquareGridStyle& s = l.square[static_cast<std::size_t>(i)];
+    s.glyph_side.x = 5;
+    s.cusp_top = s.cusp_side = Place(0, 4, Arial_Font(12));
+    s.cell = Place(5, 0, Glyph_Cell_Font(19));
+  }
+  l.square[1].cusp_top = l.square[1].cusp_side = Place(6, 6, Arial_Font(12));
+  l.square[1].cell.y = 5;
+  l.geometry[static_cast<std::size_t>(TReturnGrid::House_Strength)].row_height = 36;
+  l.midpoint_return_mark = QStringLiteral("о");
+  return l;
+}
+
+QString Point_Name_Text(int entry) {
+  const std::string_view n = Point_Names[static_cast<std::size_t>(entry)];
+  return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size()));
+}
+
+TCellContent Ephemeris_Cell(const TReturnGridLayout& l, int col, int row, const TMainvar7& v, bool ready) {
+  TCellContent c;
+  if (col < 0 || col >= static_cast<int>(l.ephemeris.size())) return c;
+  const TEphemerisColumn& e = l.ephemeris[static_cast<std::size_t>(col)];
+  if (row < l.ephemeris_heading_rows || col == 0 || e.header_fill) c.background = kHeaderColor;
+  if (row == 0 || row == 1) {
+    const QString& head = row == 0 ? e.head0 : e.head1;
+    if (!head.isEmpty()) Add_Text(c, e.head_x, row == 0 ? e.head0_y : e.head1_y, head, Arial_Font(9));
+    return c;
+  }
+  if (row > e.last_row || row > 44) return c;
+  const int entry = row - 2;  // 0..42
+  using C = TEphemerisContent;
+  if (e.content == C::Name) {
+    Add_Text(c, e.data.x, e.data.y, QStringLiteral(" ") + Point_Name_Text(entry), e.data.font);
+    return c;
+  }
+  if (e.content == C::Glyph) {
+    if (entry <= 30)
+      Add_Text(c, e.data.x, e.data.y, QStringLiteral(" ") + Glyph(Point_Glyphs[static_cast<std::size_t>(entry + 1)]),
+               e.data.font);
+    else
+      Add_Text(c, e.extra.x, e.extra.y,
+               QString::fromUtf8(House_Numerals[static_cast<std::size_t>(entry - 30)].data(),
+                                 static_cast<qsizetype>(House_Numerals[static_cast<std::size_t>(entry - 30)].size())),
+               e.extra.font);
+    return c;
+  }
+  if (e.content == C::None) return c;
+  // The natal chart is there from the start; the return's columns wait for
+  // a return.
+  const bool natal = e.natal && e.content != C::Return_House && e.content != C::Natal_House_Of_Return;
+  if (!natal && !ready) return c;
+  const TChartPoint& p = (natal ? v.Points_2 : v.Points_1)[static_cast<std::size_t>(entry)];
+  if (p.Unavailable) return c;
+  switch (e.content) {
+    case C::Longitude:
+      Add_Text(c, e.data.x, e.data.y, QString::fromStdString(Lon_To_Zodiac_Long_Text(p.Longitude)), e.data.font);
+      if (p.Speed < 0) Add_Text(c, e.extra.x, e.extra.y, Glyph(kRetrogradeGlyph), e.extra.font);
+      break;
+    case C::Speed:
+      Add_Text(c, e.data.x, e.data.y, QString::asprintf("%7.3f", p.Speed), e.data.font);
+      break;
+    case C::Declination:
+      if (p.Declination < 90)
+        Add_Text(c, e.data.x, e.data.y, QString::fromStdString(Decl_To_Text(p.Declination)), e.data.font);
+      break;
+    case C::House:
+      Add_Text(c, e.data.x, e.data.y, QString::asprintf("%2d", p.House), e.data.font);
+      break;
+    case C::Return_House:
+      Add_Text(c, e.data.x, e.data.y, QString::asprintf("%2d", v.Return_Houses[static_cast<std::size_t>(entry)]),
+               e.data.font);
+      break;
+    case C::Natal_House_Of_Return:
+      Add_Text(c, e.data.x, e.data.y,
+               QString::asprintf("%2d", v.Return_Natal_Houses[static_cast<std::size_t>(entry)]), e.data.font);
+      break;
+    default:
+      break;
+  }
+  return c;
+}
+
+TCellContent Square_Cell(const TReturnGridLayout& l, TReturnGrid grid, int col, int row, const TMainvar7& v,
+                         bool ready) {
+  const int i = static_cast<int>(grid);
+  const TSquareGridStyle& s = l.square[static_cast<std::size_t>(i)];
+  TCellContent c;
+  if (row == 0 || col == 0) {
+    c.background = kHeaderColor;
+    if (row == 0) Add_Entry_Head(c, col, s.glyph_top, s.cusp_top);
+    else Add_Entry_Head(c, row, s.glyph_side, s.cusp_side);
+    return c;
+  }
+  if (!ready || row > 43 || col > 43) return c;
+  const bool cross = grid == TReturnGrid::Cross_Aspects || grid == TReturnGrid::Cross_Distances;
+  const TAspectCell& cell = (cross ? v.Aspects_3 : v.Aspects_1)[static_cast<std::size_t>(row - 1)]
+                                                                [static_cast<std::size_t>(col - 1)];
+  if (grid == TReturnGrid::Aspects || grid == TReturnGrid::Cross_Aspects) {
+    Add_Aspect_Glyph(c, cell, s.cell.x, s.cell.y, s.cell.font.size);
+    return c;
+  }
+  // Within one chart a point against itself is left blank.
+  if (!cross && row == col) return c;
+  TFontChoice font = s.cell.font;
+  font.color = Phase_Color(cell.Phase);
+  Add_Distance(c, v.Points_1[static_cast<std::size_t>(row - 1)],
+               (cross ? v.Points_2 : v.Points_1)[static_cast<std::size_t>(col - 1)], s.cell.x, s.cell.y, font);
+  return c;
+}
+
+void Move(TCellContent& c, std::size_t i, int x, int y) {
+  if (i < c.texts.size()) {
+    c.texts[i].x = x;
+    c.texts[i].y = y;
+  }
+}
+
+// The star, lot, lot formula, midpoint and house strength grids are the
+// chart grids with their texts placed as the window kind has them.
+void Restyle(const TReturnGridLayout& l, TReturnGrid grid, int col, int row, TCellContent& c) {
+  const bool two = l.variant == TReturnGridVariant::Cycle_Two;
+  switch (grid) {
+    case TReturnGrid::Stars: {
+      if (row == 0) {
+        for (TCellText& t : c.texts) t.y = two ? 5 : 1;
+        return;
+      }
+      static const int solar_x[7] = {5, 3, 3, 2, 3, 13, 2}, solar_y[7] = {0, 2, 2, 2, 2, 2, 2};
+      static const int two_x[7] = {5, 5, 5, 5, 5, 13, 5}, two_y[7] = {5, 4, 5, 5, 5, 5, 5};
+      if (col >= 0 && col < 7) Move(c, 0, (two ? two_x : solar_x)[col], (two ? two_y : solar_y)[col]);
+      return;
+    }
+    case TReturnGrid::House_Strength:
+      if (two) {
+        if (row != 0 && col != 0 && row != 17) c.background = Color_White;
+        if (row == 17) c.background = kHeaderColor;
+        if (row == 0) {
+          for (TCellText& t : c.texts) t = TCellText{5, 6, t.text, Arial_Font(9)};
+        } else if (row == 17) {
+          for (TCellText& t : c.texts) t = TCellText{col == 0 ? 5 : 12, 10, t.text, Arial_Font(11, Font_Bold)};
+        } else if (col != 0) {
+          for (TCellText& t : c.texts) t = TCellText{12, 6, t.text, Arial_Font(11)};
+        }
+      } else if (row == 0) {
+        for (TCellText& t : c.texts) t.y = 10;
+      } else if (row == 17 && col == 0) {
+        Move(c, 0, 5, 10);
+      }
+      return;
+    case TReturnGrid::Midpoints:
+      if (!two) return;
+      if (row == 0) {
+        for (TCellText& t : c.texts) t = TCellText{t.x, 1, t.text, Glyph_Cell_Font(11)};
+      } else if (col == 1) {
+        Move(c, 0, 7, 2);
+      }
+      return;
+    case TReturnGrid::Lots:
+      if (!two) return;
+      if (row == 0 && col <= 1) {
+        for (TCellText& t : c.texts) t = TCellText{col == 0 ? 15 : 7, 5, t.text, Arial_Font(9)};
+      } else if (row == 0 && col >= 33) {
+        Move(c, 0, 10, 5);
+      } else if (col == 1) {
+        Move(c, 0, 7, 5);
+      }
+      return;
+    case TReturnGrid::Lot_Formulas:
+      if (two && row == 0)
+        for (TCellText& t : c.texts) t = TCellText{15, 5, t.text, Arial_Font(9)};
+      return;
+    default:
+      return;
+  }
+}
+
+TNatalGrid Chart_Grid(TReturnGrid grid) {
+  switch (grid) {
+    case TReturnGrid::Stars: return TNatalGrid::Stars;
+    case TReturnGrid::Lots: return TNatalGrid::Lots;
+    case TReturnGrid::Lot_Formulas: return TNatalGrid::Lot_Formulas;
+    case TReturnGrid::House_Strength: return TNatalGrid::House_Strength;
+    default: return TNatalGrid::Midpoints;
+  }
+}
+
+}  // namespace
+
+TReturnGridLayout Return_Grid_Layout(TReturnGridVariant variant) {
+  switch (variant) {
+    case TReturnGridVariant::Cycle_One: return Cycle_One_Layout();
+    case TReturnGridVariant::Cycle_Two: return Cycle_Two_Layout();
+    case TReturnGridVariant::Solar: break;
+  }
+  return Solar_Layout();
+}
+
+const TGridGeometry& Return_Grid_Geometry(const TReturnGridLayout& layout, TReturnGrid grid) {
+  return layout.geometry[static_cast<std::size_t>(grid)];
+}
+
+TCellContent Return_Grid_Cell(const TReturnGridLayout& layout, TReturnGrid grid, int col, int row,
+                              const TMainvar7& v, const TReturnGridState& s) {
+  switch (grid) {
+    case TReturnGrid::Aspects:
+    case TReturnGrid::Distances:
+    case TReturnGrid::Cross_Aspects:
+    case TReturnGrid::Cross_Distances: return Square_Cell(layout, grid, col, row, v, s.ready);
+    case TReturnGrid::Ephemeris: return Ephemeris_Cell(layout, col, row, v, s.ready);
+    case TReturnGrid::Midpoints: {
+      TCellContent c = Return_Midpoint_Cell(col, row, v, s.midpoint_point, s.midpoint_orb, s.ready,
+                                            layout.midpoint_return_mark);
+      Restyle(layout, grid, col, row, c);
+      return c;
+    }
+    default: {
+      TNatalGridState state;
+      state.chart_ready = s.ready;
+      TCellContent c = Natal_Cell(Chart_Grid(grid), col, row, v, state);
+      Restyle(layout, grid, col, row, c);
+      return c;
+    }
+  }
 }

@@ -200,30 +200,34 @@ void TReturnWindow::Build() {
   }
   Notebook1->addWidget(Minor_Tabs);
 
-  const auto state = [this] {
-    TNatalGridState s;
-    s.chart_ready = Return_Computed;
-    return s;
-  };
-  const auto natal = [state](TNatalGrid kind) {
-    return [state, kind](int c, int r) { return Natal_Cell(kind, c, r, Mainvar7(), state()); };
-  };
-  Setup(Aspect_Grids[0], Natal_Grid_Geometry(TNatalGrid::Aspect_Glyphs), natal(TNatalGrid::Aspect_Glyphs));
-  Setup(Aspect_Grids[1], Natal_Grid_Geometry(TNatalGrid::Aspect_Numbers), natal(TNatalGrid::Aspect_Numbers));
-  Setup(Aspect_Grids[2], Natal_Grid_Geometry(TNatalGrid::Aspect_Glyphs),
-        [this](int c, int r) { return Cross_Aspect_Cell(c, r, Mainvar7().Aspects_3, Return_Computed); });
-  Setup(Aspect_Grids[3], Natal_Grid_Geometry(TNatalGrid::Aspect_Numbers), [this](int c, int r) {
-    const TMainvar7& g = Mainvar7();
-    return Cross_Distance_Cell(c, r, g.Points_1, g.Points_2, g.Aspects_3, Return_Computed);
-  });
-  Setup(Ephemeris_Grid, Natal_Grid_Geometry(TNatalGrid::Ephemeris), natal(TNatalGrid::Ephemeris));
-  Setup(Star_Grid, Natal_Grid_Geometry(TNatalGrid::Stars), natal(TNatalGrid::Stars));
-  Setup(Minor_Grids[0], Natal_Grid_Geometry(TNatalGrid::Midpoints), [this](int c, int r) {
-    return Return_Midpoint_Cell(c, r, Mainvar7(), Midpoint_Point, Midpoint_Grid_Orb, Return_Computed);
-  });
-  Setup(Minor_Grids[1], Natal_Grid_Geometry(TNatalGrid::Lots), natal(TNatalGrid::Lots));
-  Setup(Minor_Grids[2], Natal_Grid_Geometry(TNatalGrid::Lot_Formulas), natal(TNatalGrid::Lot_Formulas));
-  Setup(Minor_Grids[3], Natal_Grid_Geometry(TNatalGrid::House_Strength), natal(TNatalGrid::House_Strength));
+  if (config_.grid_variant) {
+    Setup_Layout_Grids(Return_Grid_Layout(*config_.grid_variant));
+  } else {
+    const auto state = [this] {
+      TNatalGridState s;
+      s.chart_ready = Return_Computed;
+      return s;
+    };
+    const auto natal = [state](TNatalGrid kind) {
+      return [state, kind](int c, int r) { return Natal_Cell(kind, c, r, Mainvar7(), state()); };
+    };
+    Setup(Aspect_Grids[0], Natal_Grid_Geometry(TNatalGrid::Aspect_Glyphs), natal(TNatalGrid::Aspect_Glyphs));
+    Setup(Aspect_Grids[1], Natal_Grid_Geometry(TNatalGrid::Aspect_Numbers), natal(TNatalGrid::Aspect_Numbers));
+    Setup(Aspect_Grids[2], Natal_Grid_Geometry(TNatalGrid::Aspect_Glyphs),
+          [this](int c, int r) { return Cross_Aspect_Cell(c, r, Mainvar7().Aspects_3, Return_Computed); });
+    Setup(Aspect_Grids[3], Natal_Grid_Geometry(TNatalGrid::Aspect_Numbers), [this](int c, int r) {
+      const TMainvar7& g = Mainvar7();
+      return Cross_Distance_Cell(c, r, g.Points_1, g.Points_2, g.Aspects_3, Return_Computed);
+    });
+    Setup(Ephemeris_Grid, Natal_Grid_Geometry(TNatalGrid::Ephemeris), natal(TNatalGrid::Ephemeris));
+    Setup(Star_Grid, Natal_Grid_Geometry(TNatalGrid::Stars), natal(TNatalGrid::Stars));
+    Setup(Minor_Grids[0], Natal_Grid_Geometry(TNatalGrid::Midpoints), [this](int c, int r) {
+      return Return_Midpoint_Cell(c, r, Mainvar7(), Midpoint_Point, Midpoint_Grid_Orb, Return_Computed);
+    });
+    Setup(Minor_Grids[1], Natal_Grid_Geometry(TNatalGrid::Lots), natal(TNatalGrid::Lots));
+    Setup(Minor_Grids[2], Natal_Grid_Geometry(TNatalGrid::Lot_Formulas), natal(TNatalGrid::Lot_Formulas));
+    Setup(Minor_Grids[3], Natal_Grid_Geometry(TNatalGrid::House_Strength), natal(TNatalGrid::House_Strength));
+  }
 
   for (int i = 0; i < 4; ++i) {
     Status_Panels[i] = new QLabel(statusBar());
@@ -257,6 +261,28 @@ void TReturnWindow::Build() {
   const QScreen* screen = QApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
   resize(std::min(1100, area.width() - 20), std::min(880, area.height() - 40));
+}
+
+void TReturnWindow::Setup_Layout_Grids(const TReturnGridLayout& layout) {
+  const auto grid = [this, layout](TDrawGrid* target, TReturnGrid kind) {
+    Setup(target, Return_Grid_Geometry(layout, kind), [this, layout, kind](int c, int r) {
+      TReturnGridState s;
+      s.ready = Return_Computed;
+      s.midpoint_point = Midpoint_Point;
+      s.midpoint_orb = Midpoint_Grid_Orb;
+      return Return_Grid_Cell(layout, kind, c, r, Mainvar7(), s);
+    });
+  };
+  grid(Aspect_Grids[0], TReturnGrid::Aspects);
+  grid(Aspect_Grids[1], TReturnGrid::Distances);
+  grid(Aspect_Grids[2], TReturnGrid::Cross_Aspects);
+  grid(Aspect_Grids[3], TReturnGrid::Cross_Distances);
+  grid(Ephemeris_Grid, TReturnGrid::Ephemeris);
+  grid(Star_Grid, TReturnGrid::Stars);
+  grid(Minor_Grids[0], TReturnGrid::Midpoints);
+  grid(Minor_Grids[1], TReturnGrid::Lots);
+  grid(Minor_Grids[2], TReturnGrid::Lot_Formulas);
+  grid(Minor_Grids[3], TReturnGrid::House_Strength);
 }
 
 QWidget* TReturnWindow::Page_Bar(QWidget* page, std::initializer_list<QWidget*> widgets, int topic) {
@@ -309,6 +335,11 @@ void TReturnWindow::Form_Activate() {
        U(House_System_Names[std::clamp(v.Settings.House_System, 0, kHouseSystemCount - 1)]))
           .left(30));
   v.Texts_File = v.Main_Dir + config_.texts_file;
+  if (config_.midpoint_orb_from_settings) {
+    Midpoint_Grid_Orb = v.Settings.Midpoint_Orb;
+    Midpoint_Grid_Orb_Text = Orb_Display_Text(Midpoint_Grid_Orb);
+    Midpoint_Orb_Label->setText(Midpoint_Grid_Orb_Text);
+  }
   Notebook1->setCurrentIndex(Page_Karta);
   Copy_Chart(v.Charts[1], v.Charts[2], v.Person_1, v.Person_3);
   if (person_ready_) Compute_Chart(v.Person_3, v.Settings.House_System, v.Settings, v.Charts[2]);
@@ -467,12 +498,14 @@ void TReturnWindow::Midpoint_List_Click() {
 
 void TReturnWindow::Midpoint_Orb_Up() {
   Midpoint_Grid_Orb += 0.1;
+  if (config_.midpoint_orb_from_settings) Mainvar7().Settings.Midpoint_Orb = Midpoint_Grid_Orb;
   Midpoint_Grid_Orb_Text = Orb_Display_Text(Midpoint_Grid_Orb);
   Midpoint_Orb_Label->setText(Midpoint_Grid_Orb_Text);
 }
 
 void TReturnWindow::Midpoint_Orb_Down() {
   Midpoint_Grid_Orb -= 0.1;
+  if (config_.midpoint_orb_from_settings) Mainvar7().Settings.Midpoint_Orb = Midpoint_Grid_Orb;
   Midpoint_Grid_Orb_Text = Orb_Display_Text(Midpoint_Grid_Orb);
   Midpoint_Orb_Label->setText(Midpoint_Grid_Orb_Text);
 }

@@ -12,11 +12,13 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "natal_grids.h"
+#include "return_grids.h"
 #include "return_pages.h"
 #include "return_table_pages.h"
 
@@ -68,6 +70,12 @@ struct TReturnWindowConfig {
   // A cancelled place window ends the search, the record untouched;
   // otherwise the search goes on at the place the record already holds.
   bool cancelled_place_stops = false;
+  // The grids laid out by a window kind's layout (return_grids.h), the
+  // ephemeris then of both charts; unset: the chart grids of the return.
+  std::optional<TReturnGridVariant> grid_variant;
+  // The midpoint orb is the settings value Midpoint_Orb (read at start,
+  // changed by the orb buttons) instead of the window's own.
+  bool midpoint_orb_from_settings = false;
 };
 
 // The words a return window is made of: "соляра", "S", "Соляр", "Сол".
@@ -187,6 +195,7 @@ class TReturnWindow : public QMainWindow {
   void Mark_Aspect_Mode();
   void Enable_Return_Buttons(bool on);
   void Refresh_Grids();
+  void Setup_Layout_Grids(const TReturnGridLayout& layout);
 
   TReturnWindowConfig config_;
   bool activated_ = false;
