@@ -1,7 +1,6 @@
 #include "overlay_compute.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "chart.h"
 #include "chart_houses.h"
@@ -24,11 +23,7 @@ std::string Whole(double x) { return std::to_string(static_cast<long long>(std::
 // The directed chart: every natal entry moved on by the return age.
 void Direct_Chart(const TChartPoints& natal, double arc, TChartSlot& directed) {
   directed = TChartSlot{};
-  for (int e = 0; e <= kLastEntry; ++e) {
-    TChartPoint& p = directed.Points[static_cast<std::size_t>(e)];
-    p = natal[static_cast<std::size_t>(e)];
-    p.Longitude = Norm_Angle(p.Longitude + arc);
-  }
+  Profect_Entries(natal, arc, 0, kLastEntry, directed.Points);
   Set_All_Degree_Fields(directed.Points, kLastEntry);
   for (int k = 1; k <= 12; ++k) directed.Cusps[k] = directed.Points[kVertexEntry + k].Longitude;
 }
@@ -47,19 +42,16 @@ bool Profect_Chart(TMainvar7& v, double age, int system) {
     p.Longitude = Norm_Angle(arc + n.Longitude);
     p.Unavailable = n.Unavailable;
   }
-  const double mc = Norm_Angle(arc + v.Points_1[kMcEntry].Longitude);
-  double vertex = 0.0;
-  TCusps cusps{};
   const bool ok = !v.Points_1[kMcEntry].Unavailable &&
-                  House_Cusps_From_MC(v.Person_4, system, mc, cusps, vertex);
-  for (int k = 1; k <= 12; ++k) {
-    TChartPoint& c = profected.Points[static_cast<std::size_t>(kVertexEntry + k)];
-    c.Longitude = ok ? cusps[k] : 0.0;
-    c.Unavailable = !ok;
-    profected.Cusps[k] = ok ? cusps[k] : 0.0;
+                  Profect_Cusps_From_MC(v.Person_4, system, v.Points_1[kMcEntry].Longitude, arc,
+                                        profected.Points, profected.Cusps);
+  if (!ok) {
+    for (int k = 0; k <= 12; ++k) {
+      profected.Points[static_cast<std::size_t>(kVertexEntry + k)].Longitude = 0.0;
+      profected.Points[static_cast<std::size_t>(kVertexEntry + k)].Unavailable = true;
+      if (k > 0) profected.Cusps[k] = 0.0;
+    }
   }
-  profected.Points[kVertexEntry].Longitude = ok ? vertex : 0.0;
-  profected.Points[kVertexEntry].Unavailable = !ok;
   Set_All_Degree_Fields(profected.Points, kLastEntry);
   return ok;
 }
@@ -81,25 +73,6 @@ void Progress_Chart(TMainvar7& v, double age) {
 }
 
 }  // namespace
-
-std::string Overlay_Degree_Text(double arc) {
-  const double deg = std::trunc(arc);
-  const double min = std::trunc(Frac(arc) * 60.0);
-  const double sec = std::trunc((arc - deg - min / 60.0) * 3600.0);
-  char degrees[16];
-  std::snprintf(degrees, sizeof degrees, "%2lld", static_cast<long long>(deg));
-  return std::string(degrees) + "°" + Whole(min) + "’" + Whole(sec) + "”";
-}
-
-std::string Profection_Arc_Text(double age) {
-  double p = Norm_Angle(std::fabs(age * kProfectionDegreesPerYear));
-  int signs = 0;
-  while (p >= 30.0) {
-    p -= 30.0;
-    ++signs;
-  }
-  return std::to_string(signs) + "зн  " + Overlay_Degree_Text(p);
-}
 
 std::string Progression_Arc_Text(double age) {
   const double d = std::trunc(age);
@@ -188,7 +161,7 @@ bool Compute_Superposition(TMainvar7& v, TOverlayYear& y, std::string& error) {
 
   // Directed chart: one degree a year of the age at the return.
   y.Return_Age = (ret.DayNumber - natal.DayNumber) / kDaysPerYear;
-  y.Direction_Arc_Text = Overlay_Degree_Text(y.Return_Age);
+  y.Direction_Arc_Text = Arc_Degree_Text(y.Return_Age);
   Direct_Chart(v.Points_1, y.Return_Age, v.Charts[3]);
 
   // Profected chart: the forecast date at the clock time of the return.
@@ -197,7 +170,7 @@ bool Compute_Superposition(TMainvar7& v, TOverlayYear& y, std::string& error) {
   const double age = (forecast - natal.DayNumber) / kDaysPerYear;
   Profect_Chart(v, age, system);
   Cross_Aspect_Angles(v.Points_4, v.Points_1, v.Aspects_4, kProfectionOrb);
-  y.Profection_Arc_Text = Profection_Arc_Text(age);
+  y.Profection_Arc_Text = Sign_Arc_Text(age * kProfectionDegreesPerYear);
 
   // Transit chart at the same moment, at the birth place.
   TChartSlot& transit = v.Charts[6];

@@ -17,12 +17,11 @@
 #include <string_view>
 
 #include "mainvar7.h"
+#include "profection.h"
 #include "time_angles.h"
 
-// Days per year of age; degrees of profection per year; the length of the
-// solar year from the return moment; the cross-angle orbs.
-inline constexpr double kDaysPerYear = 365.25;
-inline constexpr double kProfectionDegreesPerYear = 30.0;
+// The length of the solar year from the return moment; the cross-angle orbs
+// (days per year of age and degrees of profection per year: profection.h).
 inline constexpr double kSolarYearDays = 365.0;
 inline constexpr double kProfectionOrb = 3.0;
 inline constexpr double kTransitOrb = 3.0;
@@ -51,12 +50,8 @@ struct TOverlayYear {
   bool Charts_Computed = false;  // the wheels and grids show nothing until set
 };
 
-// An arc in degrees as text: the whole degrees right-aligned in two places,
-// "°", the whole minutes, "’", the whole seconds, "”".
-std::string Overlay_Degree_Text(double arc);
-// The profection arc of `age` years: whole signs, "зн  ", then the rest of
-// the arc as Overlay_Degree_Text.
-std::string Profection_Arc_Text(double age);
+// The arcs as texts: Arc_Degree_Text (the direction arc) and Sign_Arc_Text
+// (the profection arc) of profection.h.
 // A progression offset of `age` days: days "д  ", hours "ч  ", minutes "м  ",
 // seconds "с".
 std::string Progression_Arc_Text(double age);

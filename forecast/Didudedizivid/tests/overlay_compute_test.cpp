@@ -257,9 +257,9 @@ TEST(OverlayArcTexts, DegreesSignsAndDays) {
     std::string got;
     const char* want;
   } cases[] = {
-      {Overlay_Degree_Text(36.5), "36°30’0”"},
-      {Overlay_Degree_Text(5.25), " 5°15’0”"},
-      {Overlay_Degree_Text(0.0), " 0°0’0”"},
+      {Arc_Degree_Text(36.5), "36°30’0”"},
+      {Arc_Degree_Text(5.25), " 5°15’0”"},
+      {Arc_Degree_Text(0.0), " 0°0’0”"},
       // Age under a year: no whole sign.
       {Profection_Arc_Text(0.5), "0зн  15°0’0”"},
       // A whole number of signs: a blank before the zero degrees.
