@@ -11,6 +11,8 @@
 // the natal cusps of slot 2.
 #pragma once
 
+#include "natal_place.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -59,8 +61,3 @@ bool Progression_Year_In_Range(const TCalendarMoment& date);
 TProgressionResult Compute_Progression(TMainvar7& v, const TCalendarMoment& date, TProgression& out,
                                        bool natal_current = false);
 
-// The place change: slot 2 from `placed` (the natal record with the chosen
-// place, zone and flags), its zone hours from the zone text and the local
-// moment from the unchanged universal birth moment (no summer hour), and its
-// chart. False, with nothing changed, when the zone text is not a number.
-bool Move_Natal_Chart(TMainvar7& v, const TInData& placed, std::string& error);

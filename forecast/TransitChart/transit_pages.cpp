@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "forecast_chart_page.h"
 #include "forecast_pages.h"
 #include "message_box.h"
 #include "print_prims.h"
@@ -139,4 +140,14 @@ bool Print_Transit_Distances_Page(const TChartPoints& transit, const TChartPoint
   const TMainvar7& v = Mainvar7();
   TWaitCursor wait;
   return Print_Grid_Page(Transit_Grid_Layout(false, mode), transit, natal, v.Aspects_1, 0, 0, v.Settings.Print_Kind);
+}
+
+bool Print_Transit_Chart_Page(const TChartPoints& transit, const TChartPoints& natal, const TInData& transit_record,
+                              const TInData& natal_record, const TCusps& transit_cusps, const TCusps& natal_cusps,
+                              const TAspectMatrix& cross, const TChartSettings& settings) {
+  TForecastChartPageStyle style;
+  const QString title = QStringLiteral("ТРАНЗИТНАЯ КАРТА + РАДИКС");
+  style.header = {title, [=] { Print_Transit_Header(transit_record, natal_record, title); }};
+  return Print_Forecast_Chart_Page(style, transit, natal, transit_cusps, natal_cusps, Mainvar7().Aspects_1, cross,
+                                   settings);
 }

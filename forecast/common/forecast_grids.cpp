@@ -23,6 +23,9 @@ const char* const kProgressedHeads[2][11] = {
 const char* const kDirectedHeads[2][9] = {
     {"Планета", "Симв.", "Эфемерида", "Град/сутки", "Склон.", " Дом", " Эфемерида", "Дом", "Дом"},
     {"", "", "  радикса", "  радикса", "  радикса", " рад.", " дирекций", "дир.", "рад."}};
+const char* const kProfectedHeads[2][9] = {
+    {"Планета", "Симв.", "Эфемерида", "Град/сутки", "Склон.", " Дом", " Эфемерида", "Дом", "Дом"},
+    {"", "", "  радикса", "  радикса", "  радикса", " рад.", " профекций", "проф", "рад."}};
 
 void Add_Position(TCellContent& c, const TChartPoint& p, bool retrograde_mark) {
   Add_Text(c, 4, 4, QString::fromStdString(Lon_To_Zodiac_Long_Text(p.Longitude)), Glyph_Cell_Font(11));
@@ -87,9 +90,12 @@ TGridGeometry Forecast_Ephemeris_Geometry(TMovedChart kind) {
   if (kind == TMovedChart::Progressed) {
     g.cols = 11;
     g.widths = {110, 40, 100, 70, 70, 40, 100, 70, 70, 40, 40};
-  } else {
+  } else if (kind == TMovedChart::Directed) {
     g.cols = 9;
     g.widths = {130, 60, 100, 80, 80, 50, 100, 50, 50};
+  } else {
+    g.cols = 9;
+    g.widths = {130, 40, 100, 70, 60, 40, 100, 40, 40};
   }
   return g;
 }
@@ -102,7 +108,9 @@ TCellContent Forecast_Ephemeris_Cell(TMovedChart kind, int col, int row, const T
   if (col == 0 || row <= 1) c.background = kHeaderColor;
   if (col >= 6) c.background = row <= 1 ? kMovedHeaderColor : kMovedBodyColor;
   if (row <= 1) {
-    const char* head = progressed ? kProgressedHeads[row][col] : kDirectedHeads[row][col];
+    const char* head = progressed                         ? kProgressedHeads[row][col]
+                       : kind == TMovedChart::Directed ? kDirectedHeads[row][col]
+                                                       : kProfectedHeads[row][col];
     Add_Text(c, 3, progressed ? 5 : 2, QString::fromUtf8(head), Arial_Font(9));
     return c;
   }

@@ -10,8 +10,10 @@
 #include "grid_cells.h"
 #include "mainvar7.h"
 
-// Which window's grids: the moved chart is progressed or directed.
-enum class TMovedChart { Progressed, Directed };
+// Which window's grids: the moved chart is progressed, directed or
+// profected (the profection layout is the direction one with its own
+// words and widths).
+enum class TMovedChart { Progressed, Directed, Profected };
 
 // Header of the moved chart's columns and the moved chart's cells.
 inline constexpr TColor kMovedHeaderColor = 11855100;  // RGB(252, 228, 180)
@@ -28,7 +30,7 @@ struct TForecastGridCharts {
   bool ready;                             // a moved chart has been computed
 };
 
-// The ephemeris grid: 11 columns (progression) or 9 (direction), two
+// The ephemeris grid: 11 columns (progression) or 9 (direction, profection), two
 // heading rows, rows 2..44 the chart entries 0..42.
 TGridGeometry Forecast_Ephemeris_Geometry(TMovedChart kind);
 TCellContent Forecast_Ephemeris_Cell(TMovedChart kind, int col, int row, const TForecastGridCharts& charts);

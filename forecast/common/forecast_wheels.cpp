@@ -86,6 +86,24 @@ TDoubleWheelGeometry Direction_Wheel_Geometry() {
   return g;
 }
 
+TDoubleWheelGeometry Profection_Wheel_Geometry(const QString& ArcText) {
+  TDoubleWheelGeometry g = Inner_Band_Geometry();
+  g.sectors = 50;
+  g.sign_inset = 17;
+  g.outer_degree_offset = 8;
+  g.inner_degree_offset = 8;
+  g.legend_1 = QStringLiteral("Внутренний круг -");
+  g.legend_2 = QStringLiteral("дома и планеты");
+  g.legend_3 = QStringLiteral("профекций");
+  g.legend_font = Font(QStringLiteral("System"), 10);
+  g.legend_box = QRect(QPoint(10, 10), QPoint(160, 72));  // wide enough for its first line
+  g.legend_at = QPoint(15, 17);
+  g.legend_step = 17;
+  g.legend_right = QStringList{QStringLiteral("Профекционная"), QStringLiteral("дуга"), ArcText};
+  g.skip_opposite_pairs = true;
+  return g;
+}
+
 void Draw_Progressed_Wheel(TCanvas& Canvas, int Width, int Height, bool DrawChart, const TProgressionTexts& Texts,
                            int GlyphSize, const TAspectMatrix& Aspects, const TCusps& Cusps,
                            const TChartPoints& Points, const TChartSettings& Settings) {

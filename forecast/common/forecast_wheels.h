@@ -25,6 +25,10 @@ struct TProgressionTexts {
 // the given height (the bi-wheel's legend stands at its bottom).
 TDoubleWheelGeometry Progression_Wheel_Geometry(int Height);
 TDoubleWheelGeometry Direction_Wheel_Geometry();
+// The profection chart inside the natal chart (50 sectors), the legend at
+// the top left and the profection arc in a box at the top right; the
+// profection chart's own chords leave out the pairs always opposite.
+TDoubleWheelGeometry Profection_Wheel_Geometry(const QString& ArcText);
 
 // The progressed chart alone: the chart wheel with the two boxes. With
 // DrawChart false only the white fill.

@@ -39,13 +39,14 @@ QPushButton* Coloured_Panel_Button(const QString& caption, QWidget* parent, Qt::
   return b;
 }
 
-QWidget* Ephemeris_Page(QWidget* parent, TDrawGrid*& ephemeris, TDrawGrid*& stars, QWidget* bottom) {
+QWidget* Ephemeris_Page(QWidget* parent, TDrawGrid*& ephemeris, TDrawGrid*& stars, QWidget* bottom,
+                        const QString& strip_text) {
   auto* page = new QWidget(parent);
   auto* v = new QVBoxLayout(page);
   v->setContentsMargins(2, 2, 2, 2);
   ephemeris = new TDrawGrid(page);
   v->addWidget(ephemeris, 3);
-  auto* strip = new QLabel(QStringLiteral("Соединения планет и точек дирекций со звездами"), page);
+  auto* strip = new QLabel(strip_text, page);
   strip->setAlignment(Qt::AlignCenter);
   v->addWidget(strip);
   stars = new TDrawGrid(page);

@@ -30,7 +30,8 @@ QPushButton* Coloured_Panel_Button(const QString& caption, QWidget* parent, Qt::
 
 // The ephemeris page: the ephemeris grid, the strip naming the star grid,
 // the star grid; `bottom` (may be null) under them.
-QWidget* Ephemeris_Page(QWidget* parent, TDrawGrid*& ephemeris, TDrawGrid*& stars, QWidget* bottom = nullptr);
+QWidget* Ephemeris_Page(QWidget* parent, TDrawGrid*& ephemeris, TDrawGrid*& stars, QWidget* bottom = nullptr,
+                        const QString& strip = QStringLiteral("Соединения планет и точек дирекций со звездами"));
 
 // A tab of `tabs` holding a grid under its caption strip.
 TDrawGrid* Add_Grid_Tab(QTabWidget* tabs, const QString& tab, const QString& strip);

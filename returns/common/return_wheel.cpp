@@ -25,6 +25,8 @@ void Disc(TCanvas& canvas, int cx, int cy, int r) {
 
 }  // namespace
 
+bool Always_Opposite_Pair(int w, int k) { return (w == 13 && k == 14) || (w >= 32 && w <= 37 && k == w + 6); }
+
 TDoubleWheelGeometry Transit_Wheel_Geometry() {
   TDoubleWheelGeometry g;
   g.zodiac_inner = 0.89;
@@ -177,6 +179,7 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
       if (!shown(w, in)) continue;
       for (int k = w + 1; k <= 43; ++k) {
         if (!shown(k, in)) continue;
+        if (G.skip_opposite_pairs && Always_Opposite_Pair(w, k)) continue;
         chord((*C.inner_aspects)[w - 1][k - 1], angle_of(in[w - 1].Longitude),
               angle_of(in[k - 1].Longitude));
       }

@@ -44,6 +44,9 @@ struct TDoubleWheelGeometry {
   // chart and a column of the outer chart left out (point numbers, 0 none).
   bool cross_conjunctions = false;
   int skip_inner_row = 0, skip_outer_column = 0;
+  // The inner chart's own chords leave out the pairs that always stand
+  // opposite: the two lunar nodes and the six pairs of opposite cusps.
+  bool skip_opposite_pairs = false;
   QStringList legend_right;    // a box in the top right corner, when not empty
   // Orientation: a style of Wheel_Angle (below 0: the settings' Chart_Style),
   // turned by cusp 1 of the inner chart or, with orient_by_outer, the outer.
@@ -52,6 +55,10 @@ struct TDoubleWheelGeometry {
   TColor inner_colour = Color_Red;
   TColor outer_colour = Color_Blue;
 };
+
+// Point numbers w < k (1..43) that stand opposite in every chart: the north
+// and the south node, a cusp and the cusp six houses on.
+bool Always_Opposite_Pair(int w, int k);
 
 // The wheel of the return programs.
 inline TDoubleWheelGeometry Return_Wheel_Geometry() { return {}; }

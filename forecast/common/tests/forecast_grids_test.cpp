@@ -46,7 +46,7 @@ TEST(ForecastGrids, BodiesStayEmptyBeforeAComputation) {
   for (auto& row : f.cross)
     for (auto& cell : row) cell.AspectIndex = 0;
   const TForecastGridCharts charts = f.Charts(false);
-  for (TMovedChart kind : {TMovedChart::Progressed, TMovedChart::Directed}) {
+  for (TMovedChart kind : {TMovedChart::Progressed, TMovedChart::Directed, TMovedChart::Profected}) {
     EXPECT_TRUE(Cross_Glyph_Cell(kind, 3, 5, charts).texts.empty());
     EXPECT_TRUE(Cross_Number_Cell(kind, 3, 5, charts).texts.empty());
     EXPECT_TRUE(Forecast_Ephemeris_Cell(kind, 2, 2, charts).texts.empty());
@@ -141,4 +141,23 @@ TEST(ForecastGrids, FoldedDistances) {
   EXPECT_EQ(Texts(Cross_Number_Cell(TMovedChart::Directed, 1, 1, charts)), QStringLiteral(" 90.0"));
   // Cusp 1 (entry 31, row and column 32): moved 200, natal 15.
   EXPECT_EQ(Texts(Cross_Number_Cell(TMovedChart::Directed, 32, 32, charts)), QStringLiteral("175.0"));
+}
+
+// The profection layout is the direction one under its own heads.
+TEST(ForecastGrids, ProfectionEphemerisHasItsOwnHeads) {
+  TGridFixture f;
+  const TForecastGridCharts charts = f.Charts(true);
+  EXPECT_EQ(Forecast_Ephemeris_Geometry(TMovedChart::Profected).cols, 9);
+  const struct {
+    int col, row;
+    const char* directed;
+    const char* profected;
+  } heads[] = {{6, 1, " дирекций", " профекций"}, {7, 1, "дир.", "проф"}, {8, 1, "рад.", "рад."}, {2, 1, "  радикса", "  радикса"}};
+  for (const auto& h : heads) {
+    EXPECT_EQ(Texts(Forecast_Ephemeris_Cell(TMovedChart::Directed, h.col, h.row, charts)), QString::fromUtf8(h.directed));
+    EXPECT_EQ(Texts(Forecast_Ephemeris_Cell(TMovedChart::Profected, h.col, h.row, charts)), QString::fromUtf8(h.profected));
+  }
+  // The bodies read the same arrays: houses among the moved and the natal cusps.
+  EXPECT_EQ(Texts(Forecast_Ephemeris_Cell(TMovedChart::Profected, 7, 2, charts)), QStringLiteral(" 4"));
+  EXPECT_EQ(Texts(Forecast_Ephemeris_Cell(TMovedChart::Profected, 8, 2, charts)), QStringLiteral(" 7"));
 }

@@ -128,4 +128,47 @@ TEST(ReturnWheel, AspectModesDrawTheirOwnChords) {
   EXPECT_GT(Count(inner, magenta), 20);
 }
 
+// The pairs that stand opposite in every chart (the two nodes, cusps six
+// houses apart) draw no chord when the geometry leaves them out; any other
+// opposition still does.
+TEST(ReturnWheel, PairsAlwaysOppositeCanBeLeftOut) {
+  Load_Font();
+  Charts c = Make_Charts();
+  c.ret_aspects[0][1].AspectIndex = 255;
+  const struct {
+    const char* what;
+    int w, k;
+    bool drawn_when_left_out;
+  } cases[] = {{"the nodes", 13, 14, false}, {"cusps I and VII", 32, 38, false}, {"cusps VI and XII", 37, 43, false},
+               {"the Sun and the Moon", 1, 2, true}, {"cusps I and VIII", 32, 39, true}};
+  TChartSettings s = Default_Settings("Set_sola.dat");
+  s.Aspect_Colours = {0, 0x00FF00, 0xFF00FF, 0xFF0000, 0x00FFFF};
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.what);
+    for (int p : {t.w, t.k}) s.Shown_Point_Set.set(static_cast<std::size_t>(p));
+    Charts e = c;
+    Place(e.ret[static_cast<std::size_t>(t.w - 1)], 10.0);
+    Place(e.ret[static_cast<std::size_t>(t.k - 1)], 190.0);
+    e.ret_aspects[static_cast<std::size_t>(t.w - 1)][static_cast<std::size_t>(t.k - 1)].AspectIndex = 180;
+    for (bool leave_out : {false, true}) {
+      TDoubleWheelGeometry g = Return_Wheel_Geometry();
+      g.skip_opposite_pairs = leave_out;
+      TDoubleWheelCharts charts;
+      charts.inner_points = &e.ret;
+      charts.outer_points = &e.nat;
+      charts.inner_cusps = &e.ret_cusps;
+      charts.outer_cusps = &e.nat_cusps;
+      charts.inner_aspects = &e.ret_aspects;
+      charts.cross_aspects = &e.cross;
+      QImage image(800, 700, QImage::Format_RGB32);
+      {
+        TCanvas canvas(image);
+        Draw_Double_Wheel(canvas, 800, 700, g, charts, true, false, 15, true, s);
+      }
+      EXPECT_EQ(Count(image, qRgb(255, 0, 255)) > 20, !leave_out || t.drawn_when_left_out) << leave_out;
+    }
+    EXPECT_EQ(Always_Opposite_Pair(t.w, t.k), !t.drawn_when_left_out);
+  }
+}
+
 }  // namespace

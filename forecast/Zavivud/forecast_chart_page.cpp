@@ -1,12 +1,13 @@
-// The printed chart page of the transits inside the natal wheel.
+#include "forecast_chart_page.h"
+
 #include "chart_pages.h"
 #include "chart_wheel.h"
 #include "glyph_slots.h"
 #include "print_prims.h"
 #include "printer.h"
 #include "return_pages.h"
+#include "return_wheel.h"
 #include "time_angles.h"
-#include "transit_pages.h"
 #include "wait_cursor.h"
 
 namespace {
@@ -47,19 +48,18 @@ void Black_Style(int code, TPenStyle& style) {
 
 }  // namespace
 
-bool Print_Transit_Chart_Page(const TChartPoints& transit, const TChartPoints& natal, const TInData& transit_record,
-                              const TInData& natal_record, const TCusps& transit_cusps, const TCusps& natal_cusps,
-                              const TAspectMatrix& cross, const TChartSettings& s) {
+bool Print_Forecast_Chart_Page(const TForecastChartPageStyle& st, const TChartPoints& forecast,
+                               const TChartPoints& natal, const TCusps& forecast_cusps, const TCusps& natal_cusps,
+                               const TAspectMatrix& own, const TAspectMatrix& cross, const TChartSettings& s) {
   const TMainvar7& v = Mainvar7();
-  const QString title = QStringLiteral("ТРАНЗИТНАЯ КАРТА + РАДИКС");
   TWaitCursor wait;
-  if (!Begin_Return_Page({title, [&] { Print_Transit_Header(transit_record, natal_record, title); }})) return false;
+  if (!Begin_Return_Page(st.header)) return false;
 
   const double w = v.Page_Width_Cm;
   const double cx = w / 2, cy = w / 2 + 1.3;
-  const double r1 = w / 2 - 0.8, r2 = r1 - 0.8, r3 = r2 - 2.3, r4 = r3 - 0.8, r5 = r4 - 2.3;
+  const double r1 = w / 2 - 0.8, r2 = r1 - 0.8, r3 = r2 - st.band, r4 = r3 - 0.8, r5 = r4 - st.band;
   const int style = s.Chart_Style;
-  const double asc = transit_cusps[1];
+  const double asc = forecast_cusps[1];
   const auto angle = [&](double lon) { return Print_Wheel_Angle(style, lon, asc); };
   const auto beside = [&](double a, double offset) { return style <= 1 ? a + offset : a - offset; };
   const bool colour = s.Print_Kind != 0;
@@ -111,29 +111,29 @@ bool Print_Transit_Chart_Page(const TChartPoints& transit, const TChartPoints& n
     }
   }
 
-  // Transit cusps and points.
+  // Forecast cusps and points.
   for (int k = 1; k <= 12; ++k) {
-    const TChartPoint& cusp = transit[static_cast<std::size_t>(kVertexEntry + k)];
+    const TChartPoint& cusp = forecast[static_cast<std::size_t>(kVertexEntry + k)];
     if (cusp.Unavailable) continue;
-    const double a = angle(transit_cusps[static_cast<std::size_t>(k)]);
+    const double a = angle(forecast_cusps[static_cast<std::size_t>(k)]);
     Print_Polar_Line(wide(k), Color_Black, TPenStyle::Solid, cx, cy, r3, a, r4, a);
     Print_Polar_Line(2, Color_Black, TPenStyle::Solid, cx, cy, r2 - 0.2, a, r2, a);
     Polar_Text(U(Cusp_Labels[static_cast<std::size_t>(k)]).trimmed(), QStringLiteral("Arial"), 11, cx, cy, r3 - 0.4,
                beside(a, 4));
     Polar_Text(degree(cusp), Glyph_Font_Name, 8, cx, cy, r3 - 0.4, beside(a, 8));
   }
-  const TColor transit_colour = colour ? Color_Red : Color_Black;
-  TPrintSlotTable transit_table = Slot_Table();
+  const TColor forecast_colour = colour ? Color_Red : Color_Black;
+  TPrintSlotTable forecast_table = Slot_Table();
   for (int p = 1; p <= 31; ++p) {
-    if (!shown(p, transit)) continue;
-    const TChartPoint& pt = transit[static_cast<std::size_t>(p - 1)];
+    if (!shown(p, forecast)) continue;
+    const TChartPoint& pt = forecast[static_cast<std::size_t>(p - 1)];
     const double a = angle(pt.Longitude);
     double sa = a, sr = r4;
-    Find_Print_Slot_From_Outer(60, 2, transit_table, a, r5 + 0.1, r4 - 0.4, sa, sr);
+    Find_Print_Slot_From_Outer(60, 2, forecast_table, a, r5 + 0.1, r4 - st.inner_slot_inset, sa, sr);
     Polar_Text(Glyph_Char(Point_Glyphs[static_cast<std::size_t>(p)]), Glyph_Font_Name, 15, cx, cy, sr, sa,
-               Font_Regular, transit_colour);
-    Print_Polar_Line(1, transit_colour, TPenStyle::Solid, cx, cy, r3 + 0.1, a, r4 - 0.1, a);
-    Print_Polar_Line(2, transit_colour, TPenStyle::Solid, cx, cy, r5 + 0.1, a, r5 - 0.1, a);
+               Font_Regular, forecast_colour);
+    Print_Polar_Line(1, forecast_colour, TPenStyle::Solid, cx, cy, r3 + 0.1, a, r4 - 0.1, a);
+    Print_Polar_Line(2, forecast_colour, TPenStyle::Solid, cx, cy, r5 + 0.1, a, r5 - 0.1, a);
     if (pt.Speed < 0) {
       Polar_Text(degree(pt), Glyph_Font_Name, 7, cx, cy, sr + 0.45, sa + 1.5);
       Polar_Text(QStringLiteral("R"), QStringLiteral("Arial"), 7, cx, cy, sr + 0.45, sa - 1.5);
@@ -142,40 +142,52 @@ bool Print_Transit_Chart_Page(const TChartPoints& transit, const TChartPoints& n
     }
   }
 
-  // Chords of the cross aspects (no conjunctions).
+  // Aspect chords (no conjunctions): within the forecast chart, or between
+  // it and the natal chart.
   TPenStyle pen_style = TPenStyle::Solid;
   TColor pen_colour = Color_Black;
+  const auto chord = [&](const TAspectCell& cell, double a1, double a2) {
+    const int code = static_cast<int>(cell.AspectIndex);
+    if (code == 0 || cell.AspectIndex == kNoAspect || !Aspect_Passes(s, cell)) return;
+    int width = 1;
+    if (colour) {
+      width = s.Print_Kind;
+      pen_style = TPenStyle::Solid;
+      const int group = Aspect_Colour_Group(code);
+      if (group > 0) pen_colour = static_cast<TColor>(s.Aspect_Colours[static_cast<std::size_t>(group)]);
+    } else {
+      pen_colour = Color_Black;
+      Black_Style(code, pen_style);
+    }
+    Print_Polar_Line(width, pen_colour, pen_style, cx, cy, r5, a1, r5, a2);
+  };
   for (int i = 1; i <= 43; ++i) {
-    if (!shown(i, transit)) continue;
-    for (int j = 1; j <= 43; ++j) {
-      if (!shown(j, natal)) continue;
-      const TAspectCell& cell = cross[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
-      const int code = static_cast<int>(cell.AspectIndex);
-      if (code == 0 || cell.AspectIndex == kNoAspect || !Aspect_Passes(s, cell)) continue;
-      int width = 1;
-      if (colour) {
-        width = s.Print_Kind;
-        pen_style = TPenStyle::Solid;
-        const int group = Aspect_Colour_Group(code);
-        if (group > 0) pen_colour = static_cast<TColor>(s.Aspect_Colours[static_cast<std::size_t>(group)]);
-      } else {
-        pen_colour = Color_Black;
-        Black_Style(code, pen_style);
+    if (!shown(i, forecast)) continue;
+    const double a = angle(forecast[static_cast<std::size_t>(i - 1)].Longitude);
+    if (st.own_aspects) {
+      for (int j = i + 1; j <= 43; ++j) {
+        if (!shown(j, forecast) || Always_Opposite_Pair(i, j)) continue;
+        chord(own[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)], a,
+              angle(forecast[static_cast<std::size_t>(j - 1)].Longitude));
       }
-      Print_Polar_Line(width, pen_colour, pen_style, cx, cy, r5,
-                       angle(transit[static_cast<std::size_t>(i - 1)].Longitude), r5,
-                       angle(natal[static_cast<std::size_t>(j - 1)].Longitude));
+    } else {
+      for (int j = 1; j <= 43; ++j) {
+        if (!shown(j, natal)) continue;
+        chord(cross[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)], a,
+              angle(natal[static_cast<std::size_t>(j - 1)].Longitude));
+      }
     }
   }
   Printer().pen = TPen{Color_Black, 1, TPenStyle::Solid};
-  Print_Circle(Color_White, TBrushStyle::Solid, cx, cy, 0.4);
+  Print_Circle(Color_White, TBrushStyle::Solid, cx, cy, st.centre_disc);
 
   // Legend.
   Text(QStringLiteral("Внутренний круг - "), 1, 19.4, 9);
-  Text(QStringLiteral("дома и планеты транзитов"), 1, 19.75, 9);
+  Text(st.legend_inner, 1, 19.75, 9);
   Text(QStringLiteral("Внешний круг -"), 1, 20.2, 9);
   Text(QStringLiteral("дома и планеты радикса"), 1, 20.55, 9);
-  Text(QStringLiteral("Взаимные аспекты"), 15.3, 19.7, 9);
+  Text(st.aspect_caption, 15.3, 19.7, 9);
+  for (int i = 0; i < st.top_right.size(); ++i) Text(st.top_right[i], 15.7, 0.7 + 0.4 * i, 10);
 
   // The ephemeris block.
   const double y0 = cy + r1 + 1;
@@ -194,9 +206,9 @@ bool Print_Transit_Chart_Page(const TChartPoints& transit, const TChartPoints& n
   const struct {
     const char* text;
     double x;
-  } heads[] = {{"Планеты", x0 + 0.3}, {"транзитов", x1 + 0.3}, {"радикса", x2 + 0.3},
-               {"Планеты", x3 + 0.6}, {"транзитов", x4 + 0.3}, {"радикса", x5 + 0.3}};
-  for (const auto& h : heads) Text(QString::fromUtf8(h.text), h.x, y0 - 0.15, 9);
+  } heads[] = {{"Планеты", x0 + 0.3}, {nullptr, x1 + 0.3}, {"радикса", x2 + 0.3},
+               {"Планеты", x3 + 0.6}, {nullptr, x4 + 0.3}, {"радикса", x5 + 0.3}};
+  for (const auto& h : heads) Text(h.text ? QString::fromUtf8(h.text) : st.inner_word, h.x, y0 - 0.15, 9);
   const auto longitude = [&](const TChartPoint& p, double x, double y) {
     if (p.Unavailable) return;
     Text(U(Lon_To_Zodiac_Long_Text(p.Longitude)), x, y, 9, Font_Regular, Glyph_Font_Name);
@@ -212,7 +224,7 @@ bool Print_Transit_Chart_Page(const TChartPoints& transit, const TChartPoints& n
       const std::size_t e = static_cast<std::size_t>(h.type - 1);
       Text(U(Point_Names[e]), h.name, y, 9, Font_Regular, Glyph_Font_Name);
       Text(Glyph_Char(Point_Glyphs[e + 1]), h.glyph, y, 11, Font_Bold, Glyph_Font_Name);
-      longitude(transit[e], h.lon_t, y);
+      longitude(forecast[e], h.lon_t, y);
       longitude(natal[e], h.lon_n, y);
     }
   }
@@ -225,13 +237,13 @@ bool Print_Transit_Chart_Page(const TChartPoints& transit, const TChartPoints& n
   box(x7, x8, {x7 + 0.85});
   Rule(x7 + 2.78, y0 - 0.2, x7 + 2.85, y0 + 5.2);
   Text(QStringLiteral("Дом"), x7 + 0.1, y0 - 0.15, 9);
-  Text(QStringLiteral("транзитов"), x7 + 0.9, y0 - 0.15, 9);
+  Text(st.inner_word, x7 + 0.9, y0 - 0.15, 9);
   Text(QStringLiteral("радикса"), x7 + 2.9, y0 - 0.15, 9);
   for (int g = 1; g <= 12; ++g) {
     const double y = y0 + 0.4 + 0.38 * (g - 1);
     Text(U(Cusp_Labels[static_cast<std::size_t>(g)]), x7 + 0.05, y, 9);
-    if (!transit[static_cast<std::size_t>(kVertexEntry + g)].Unavailable)
-      Text(U(Lon_To_Zodiac_Long_Text(transit_cusps[static_cast<std::size_t>(g)])), x7 + 1.0, y, 9, Font_Regular,
+    if (!forecast[static_cast<std::size_t>(kVertexEntry + g)].Unavailable)
+      Text(U(Lon_To_Zodiac_Long_Text(forecast_cusps[static_cast<std::size_t>(g)])), x7 + 1.0, y, 9, Font_Regular,
            Glyph_Font_Name);
     if (!natal[static_cast<std::size_t>(kVertexEntry + g)].Unavailable)
       Text(U(Lon_To_Zodiac_Long_Text(natal_cusps[static_cast<std::size_t>(g)])), x7 + 3.0, y, 9, Font_Regular,
