@@ -1,9 +1,13 @@
 #include "chart_window_frame.h"
 
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -53,4 +57,34 @@ QStackedWidget* Install_Notebook_And_Panel(QMainWindow* window, QWidget* panel, 
   row->addWidget(scroll);
   window->setCentralWidget(central);
   return notebook;
+}
+
+QHBoxLayout* Shift_Arrows(QWidget* parent, const QString& label, QPushButton*& back, QPushButton*& forward) {
+  auto* arrows = new QHBoxLayout;
+  back = Panel_Button(QStringLiteral("◄"), parent, QStringLiteral("Уменьшение времени"));
+  forward = Panel_Button(QStringLiteral("►"), parent, QStringLiteral("Увеличение времени"));
+  for (QPushButton* b : {back, forward}) b->setFixedWidth(40);
+  auto* text = new QLabel(label, parent);
+  text->setAlignment(Qt::AlignCenter);
+  arrows->addWidget(back);
+  arrows->addWidget(text, 1);
+  arrows->addWidget(forward);
+  return arrows;
+}
+
+QGroupBox* Step_Group(QWidget* parent, const QString& title, const QStringList& steps, const QString& label,
+                      QButtonGroup*& group, QPushButton*& back, QPushButton*& forward) {
+  auto* box = new QGroupBox(title, parent);
+  auto* grid = new QGridLayout(box);
+  grid->setContentsMargins(4, 2, 4, 2);
+  grid->setSpacing(0);
+  group = new QButtonGroup(box);
+  for (int i = 0; i < steps.size(); ++i) {
+    auto* r = new QRadioButton(steps[i], box);
+    group->addButton(r, i);
+    grid->addWidget(r, i % 3, i / 3);
+  }
+  if (!steps.isEmpty()) group->button(0)->setChecked(true);
+  grid->addLayout(Shift_Arrows(box, label, back, forward), 3, 0, 1, 2);
+  return box;
 }

@@ -5,8 +5,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
+class QButtonGroup;
+class QGroupBox;
+class QHBoxLayout;
 class QMainWindow;
 class QPushButton;
 class QStackedWidget;
@@ -25,3 +29,12 @@ QWidget* Caption_Grid_Page(TDrawGrid*& grid, const QString& caption, QWidget* pa
 // The window's central widget: the notebook (returned) on the left and
 // `panel` on the right in a vertical scroll area `panel_width` wide.
 QStackedWidget* Install_Notebook_And_Panel(QMainWindow* window, QWidget* panel, int panel_width);
+
+// The row of the two shift buttons, "◄" (back in time) and "►" (forward),
+// 40 pixels wide, with `label` centred between them.
+QHBoxLayout* Shift_Arrows(QWidget* parent, const QString& label, QPushButton*& back, QPushButton*& forward);
+
+// A box `title` of the radio buttons `steps` (three to a column, the first
+// checked, ids 0, 1, ...) over the shift arrows with `label`.
+QGroupBox* Step_Group(QWidget* parent, const QString& title, const QStringList& steps, const QString& label,
+                      QButtonGroup*& group, QPushButton*& back, QPushButton*& forward);

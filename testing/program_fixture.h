@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFileInfo>
 #include <memory>
 #include <string>
@@ -107,6 +108,17 @@ inline std::vector<std::string> Tagged_Lines(const std::string& report_bytes) {
     }
   }
   return out;
+}
+
+// A new main window of type TWindow, 1024 x 740 (the 1024 x 768 screen
+// less its task bar), shown and its first events handled.
+template <class TWindow>
+std::unique_ptr<TWindow> Show_Window() {
+  auto w = std::make_unique<TWindow>();
+  w->resize(1024, 740);
+  w->show();
+  QApplication::processEvents();
+  return w;
 }
 
 class TProgramFolderTest : public TMainFolderTest {

@@ -84,15 +84,7 @@ QWidget* TZ_BirthTuner_Form::Build_Panel() {
   fields(natal, date_labels, 0, Birth.data(), kBirthMin, kBirthMax, zero, 3, 0, ng);
   const int midnight[3] = {0, 0, 0};
   fields(natal, time_labels, 3, Birth.data(), kBirthMin + 3, kBirthMax + 3, midnight, 3, 2, ng);
-  auto* arrows = new QHBoxLayout;
-  BitBtn19 = Panel_Button(QStringLiteral("◄"), natal, QStringLiteral("Уменьшение времени"));
-  BitBtn18 = Panel_Button(QStringLiteral("►"), natal, QStringLiteral("Увеличение времени"));
-  for (QPushButton* b : {BitBtn19, BitBtn18}) b->setFixedWidth(40);
-  auto* label = new QLabel(QStringLiteral("Сдвиг\nпо 10 сек."), natal);
-  label->setAlignment(Qt::AlignCenter);
-  arrows->addWidget(BitBtn19);
-  arrows->addWidget(label, 1);
-  arrows->addWidget(BitBtn18);
+  QHBoxLayout* arrows = Shift_Arrows(natal, QStringLiteral("Сдвиг\nпо 10 сек."), BitBtn19, BitBtn18);
   ng->addLayout(arrows, 4, 0, 1, 3);
   BitBtn5 = Coloured_Panel_Button(QStringLiteral("Рассчитать !"), natal, Qt::red);
   ng->addWidget(BitBtn5, 5, 0, 1, 3);

@@ -80,29 +80,10 @@ QWidget* TZ_RealProg_Form::Build_Panel() {
   grid->setColumnStretch(2, 4);
   v->addWidget(input);
 
-  auto* shift = new QGroupBox(QStringLiteral("  Шаг  "), panel);
-  auto* sv = new QGridLayout(shift);
-  sv->setContentsMargins(4, 2, 4, 2);
-  sv->setSpacing(0);
-  RadioGroup1 = new QButtonGroup(shift);
-  const char* const steps[kProgressionStepCount] = {"  1 день", "  3 дня", "  7 дней", " 10 дней", " 30 дней"};
-  for (int i = 0; i < kProgressionStepCount; ++i) {
-    auto* r = new QRadioButton(QString::fromUtf8(steps[i]), shift);
-    RadioGroup1->addButton(r, i);
-    sv->addWidget(r, i % 3, i / 3);
-  }
-  RadioGroup1->button(0)->setChecked(true);
-  auto* arrows = new QHBoxLayout;
-  BitBtn19 = Panel_Button(QStringLiteral("◄"), shift, QStringLiteral("Уменьшение времени"));
-  BitBtn18 = Panel_Button(QStringLiteral("►"), shift, QStringLiteral("Увеличение времени"));
-  for (QPushButton* b : {BitBtn19, BitBtn18}) b->setFixedWidth(40);
-  auto* label = new QLabel(QStringLiteral("Сдвиг\nс шагом"), shift);
-  label->setAlignment(Qt::AlignCenter);
-  arrows->addWidget(BitBtn19);
-  arrows->addWidget(label, 1);
-  arrows->addWidget(BitBtn18);
-  sv->addLayout(arrows, 3, 0, 1, 2);
-  v->addWidget(shift);
+  v->addWidget(Step_Group(panel, QStringLiteral("  Шаг  "),
+                          {QStringLiteral("  1 день"), QStringLiteral("  3 дня"), QStringLiteral("  7 дней"),
+                           QStringLiteral(" 10 дней"), QStringLiteral(" 30 дней")},
+                          QStringLiteral("Сдвиг\nс шагом"), RadioGroup1, BitBtn19, BitBtn18));
 
   BitBtn1 = Panel_Button(QStringLiteral("Выбрать место"), panel, QStringLiteral("Перенос радикса в другое место"));
   v->addWidget(BitBtn1);

@@ -88,29 +88,10 @@ QWidget* TZ_Superpos_Form::Build_Panel() {
   v->addWidget(date_box(QStringLiteral(" Дата соляра "), Edit_Solar, false));
   v->addWidget(date_box(QStringLiteral(" Дата прогноза "), Edit_Forecast, true));
 
-  auto* steps = new QGroupBox(QStringLiteral("  Шаг  "), panel);
-  auto* sv = new QGridLayout(steps);
-  sv->setContentsMargins(4, 2, 4, 2);
-  sv->setSpacing(0);
-  RadioGroup1 = new QButtonGroup(steps);
-  const char* const items[5] = {"  1 день", "  3 дня", "  7 дней", " 10 дней", " 30 дней"};
-  for (int i = 0; i < 5; ++i) {
-    auto* r = new QRadioButton(QString::fromUtf8(items[i]), steps);
-    RadioGroup1->addButton(r, i);
-    sv->addWidget(r, i % 3, i / 3);
-  }
-  RadioGroup1->button(0)->setChecked(true);
-  auto* arrows = new QHBoxLayout;
-  BitBtn19 = Panel_Button(QStringLiteral("◄"), steps, QStringLiteral("Уменьшение времени"));
-  BitBtn18 = Panel_Button(QStringLiteral("►"), steps, QStringLiteral("Увеличение времени"));
-  for (QPushButton* b : {BitBtn19, BitBtn18}) b->setFixedWidth(40);
-  auto* shift = new QLabel(QStringLiteral("Сдвиг\nс шагом"), steps);
-  shift->setAlignment(Qt::AlignCenter);
-  arrows->addWidget(BitBtn19);
-  arrows->addWidget(shift, 1);
-  arrows->addWidget(BitBtn18);
-  sv->addLayout(arrows, 3, 0, 1, 2);
-  v->addWidget(steps);
+  v->addWidget(Step_Group(panel, QStringLiteral("  Шаг  "),
+                          {QStringLiteral("  1 день"), QStringLiteral("  3 дня"), QStringLiteral("  7 дней"),
+                           QStringLiteral(" 10 дней"), QStringLiteral(" 30 дней")},
+                          QStringLiteral("Сдвиг\nс шагом"), RadioGroup1, BitBtn19, BitBtn18));
 
   BitBtn5 = Panel_Button(QStringLiteral("Рассчитать !"), panel);
   Colour_Button_Text(BitBtn5, Qt::red);

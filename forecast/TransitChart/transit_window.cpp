@@ -111,29 +111,10 @@ QWidget* TZ_TransitChartForm::Build_Panel() {
   v->addWidget(input);
 
   // The time steps.
-  auto* shift = new QGroupBox(QStringLiteral("Сдвиг по времени"), panel);
-  auto* sg = new QGridLayout(shift);
-  sg->setContentsMargins(4, 2, 4, 2);
-  sg->setSpacing(0);
-  RadioGroup2 = new QButtonGroup(shift);
-  const char* const steps[kTransitStepCount] = {" 5 мин ", "10 мин", "30 мин", " 1 час", " 6 час", " 12 час"};
-  for (int i = 0; i < kTransitStepCount; ++i) {
-    auto* r = new QRadioButton(QString::fromUtf8(steps[i]), shift);
-    RadioGroup2->addButton(r, i);
-    sg->addWidget(r, i % 3, i / 3);
-  }
-  RadioGroup2->button(0)->setChecked(true);
-  auto* arrows = new QHBoxLayout;
-  BitBtn19 = Panel_Button(QStringLiteral("◄"), shift, QStringLiteral("Уменьшение времени"));
-  BitBtn18 = Panel_Button(QStringLiteral("►"), shift, QStringLiteral("Увеличение времени"));
-  for (QPushButton* b : {BitBtn19, BitBtn18}) b->setFixedWidth(40);
-  auto* label = new QLabel(QStringLiteral("Сдвиг"), shift);
-  label->setAlignment(Qt::AlignCenter);
-  arrows->addWidget(BitBtn19);
-  arrows->addWidget(label, 1);
-  arrows->addWidget(BitBtn18);
-  sg->addLayout(arrows, 3, 0, 1, 2);
-  v->addWidget(shift);
+  v->addWidget(Step_Group(panel, QStringLiteral("Сдвиг по времени"),
+                          {QStringLiteral(" 5 мин "), QStringLiteral("10 мин"), QStringLiteral("30 мин"),
+                           QStringLiteral(" 1 час"), QStringLiteral(" 6 час"), QStringLiteral(" 12 час")},
+                          QStringLiteral("Сдвиг"), RadioGroup2, BitBtn19, BitBtn18));
 
   // Pages and prints.
   BitBtn4 = Panel_Button(QStringLiteral("Карты"), panel);

@@ -22,13 +22,7 @@ class BirthTunerWindowTest : public TProgramFolderTest {
  protected:
   BirthTunerWindowTest() : TProgramFolderTest({"TEXTS"}, {"Set_Rect.dat"}) {}
 
-  std::unique_ptr<TZ_BirthTuner_Form> Open() {
-    auto w = std::make_unique<TZ_BirthTuner_Form>();
-    w->resize(1024, 740);
-    w->show();
-    QApplication::processEvents();
-    return w;
-  }
+  std::unique_ptr<TZ_BirthTuner_Form> Open() { return Show_Window<TZ_BirthTuner_Form>(); }
 
   static void Set(std::array<TSpinEdit*, 6>& f, std::array<int, 6> values) {
     for (std::size_t i = 0; i < 6; ++i) f[i]->Set_Text(QString::number(values[i]));

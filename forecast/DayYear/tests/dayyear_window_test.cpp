@@ -24,13 +24,7 @@ class DayYearWindowTest : public TProgramFolderTest {
  protected:
   DayYearWindowTest() : TProgramFolderTest({"TEXTS"}, {"Set_RealPro.dat"}) {}
 
-  std::unique_ptr<TZ_RealProg_Form> Open() {
-    auto w = std::make_unique<TZ_RealProg_Form>();
-    w->resize(1024, 740);
-    w->show();
-    QApplication::processEvents();
-    return w;
-  }
+  std::unique_ptr<TZ_RealProg_Form> Open() { return Show_Window<TZ_RealProg_Form>(); }
 
   static void Date(TZ_RealProg_Form& w, const QString& day, const QString& month, const QString& year) {
     w.SpinEdit[0]->Set_Text(day);

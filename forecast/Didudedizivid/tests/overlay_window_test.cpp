@@ -28,13 +28,7 @@ class OverlayWindowTest : public TProgramFolderTest {
  protected:
   OverlayWindowTest() : TProgramFolderTest({"TEXTS"}, {"Set_super.dat"}) {}
 
-  std::unique_ptr<TZ_Superpos_Form> Open() {
-    auto w = std::make_unique<TZ_Superpos_Form>();
-    w->resize(1024, 740);
-    w->show();
-    QApplication::processEvents();
-    return w;
-  }
+  std::unique_ptr<TZ_Superpos_Form> Open() { return Show_Window<TZ_Superpos_Form>(); }
 
   static QString Date(const std::array<QLineEdit*, 3>& e) {
     return e[0]->text() + "." + e[1]->text() + "." + e[2]->text();
