@@ -88,3 +88,18 @@ QGroupBox* Step_Group(QWidget* parent, const QString& title, const QStringList& 
   grid->addLayout(Shift_Arrows(box, label, back, forward), 3, 0, 1, 2);
   return box;
 }
+
+void Add_Panel_Foot(QVBoxLayout* layout, QWidget* panel,
+                    std::initializer_list<std::pair<QPushButton**, QString>> pages, QPushButton*& settings,
+                    QPushButton*& help, QPushButton*& exit) {
+  for (const auto& [button, caption] : pages) {
+    *button = Panel_Button(caption, panel);
+    layout->addWidget(*button);
+  }
+  layout->addStretch(1);
+  settings = Panel_Button(QStringLiteral("Настройка"), panel);
+  Colour_Button_Text(settings, Qt::blue);
+  help = Panel_Button(QStringLiteral(" Помощь"), panel);
+  exit = Panel_Button(QStringLiteral("  Выход"), panel);
+  for (QPushButton* b : {settings, help, exit}) layout->addWidget(b);
+}

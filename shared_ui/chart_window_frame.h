@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
+#include <initializer_list>
+#include <utility>
 
 class QButtonGroup;
 class QGroupBox;
@@ -14,6 +16,7 @@ class QHBoxLayout;
 class QMainWindow;
 class QPushButton;
 class QStackedWidget;
+class QVBoxLayout;
 class QWidget;
 class TDrawGrid;
 
@@ -38,3 +41,10 @@ QHBoxLayout* Shift_Arrows(QWidget* parent, const QString& label, QPushButton*& b
 // checked, ids 0, 1, ...) over the shift arrows with `label`.
 QGroupBox* Step_Group(QWidget* parent, const QString& title, const QStringList& steps, const QString& label,
                       QButtonGroup*& group, QPushButton*& back, QPushButton*& forward);
+
+// The foot of a right-hand panel: the page buttons (each made with its
+// caption into its pointer) in order, a stretch, then "Настройка" in blue,
+// " Помощь" and "  Выход".
+void Add_Panel_Foot(QVBoxLayout* layout, QWidget* panel,
+                    std::initializer_list<std::pair<QPushButton**, QString>> pages, QPushButton*& settings,
+                    QPushButton*& help, QPushButton*& exit);

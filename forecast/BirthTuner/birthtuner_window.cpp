@@ -99,15 +99,11 @@ QWidget* TZ_BirthTuner_Form::Build_Panel() {
   fields(event, date_labels, 0, Event.data(), kEventMin, kEventMax, now, 3, 0, eg);
   v->addWidget(event);
 
-  BitBtn7 = Panel_Button(QStringLiteral("Карта"), panel);
-  BitBtn9 = Panel_Button(QStringLiteral("Аспекты"), panel);
-  BitBtn8 = Panel_Button(QStringLiteral("Эфемериды"), panel);
-  BitBtn29 = Coloured_Panel_Button(QStringLiteral("Настройка"), panel, Qt::blue);
-  BitBtn2 = Panel_Button(QStringLiteral(" Помощь"), panel);
-  BitBtn3 = Panel_Button(QStringLiteral("  Выход"), panel);
-  for (QPushButton* b : {BitBtn7, BitBtn9, BitBtn8}) v->addWidget(b);
-  v->addStretch(1);
-  for (QPushButton* b : {BitBtn29, BitBtn2, BitBtn3}) v->addWidget(b);
+  Add_Panel_Foot(v, panel,
+                 {{&BitBtn7, QStringLiteral("Карта")},
+                  {&BitBtn9, QStringLiteral("Аспекты")},
+                  {&BitBtn8, QStringLiteral("Эфемериды")}},
+                 BitBtn29, BitBtn2, BitBtn3);
   return panel;
 }
 

@@ -92,15 +92,11 @@ QWidget* TZ_RealProg_Form::Build_Panel() {
   v->addWidget(Label7);
   BitBtn5 = Coloured_Panel_Button(QStringLiteral("Рассчитать !"), panel, Qt::red);
   v->addWidget(BitBtn5);
-  BitBtn7 = Panel_Button(QStringLiteral("Карты"), panel);
-  BitBtn8 = Panel_Button(QStringLiteral("Эфемериды"), panel);
-  BitBtn9 = Panel_Button(QStringLiteral("Аспекты"), panel);
-  BitBtn29 = Coloured_Panel_Button(QStringLiteral("Настройка"), panel, Qt::blue);
-  BitBtn2 = Panel_Button(QStringLiteral(" Помощь"), panel);
-  BitBtn3 = Panel_Button(QStringLiteral("  Выход"), panel);
-  for (QPushButton* b : {BitBtn7, BitBtn8, BitBtn9}) v->addWidget(b);
-  v->addStretch(1);
-  for (QPushButton* b : {BitBtn29, BitBtn2, BitBtn3}) v->addWidget(b);
+  Add_Panel_Foot(v, panel,
+                 {{&BitBtn7, QStringLiteral("Карты")},
+                  {&BitBtn8, QStringLiteral("Эфемериды")},
+                  {&BitBtn9, QStringLiteral("Аспекты")}},
+                 BitBtn29, BitBtn2, BitBtn3);
   return panel;
 }
 

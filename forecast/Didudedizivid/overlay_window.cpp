@@ -99,16 +99,11 @@ QWidget* TZ_Superpos_Form::Build_Panel() {
   bold.setBold(true);
   BitBtn5->setFont(bold);
   v->addWidget(BitBtn5);
-  BitBtn7 = Panel_Button(QStringLiteral("Карты"), panel);
-  BitBtn9 = Panel_Button(QStringLiteral("Аспекты"), panel);
-  BitBtn8 = Panel_Button(QStringLiteral("Эфемериды"), panel);
-  BitBtn29 = Panel_Button(QStringLiteral("Настройка"), panel);
-  Colour_Button_Text(BitBtn29, Qt::blue);
-  BitBtn2 = Panel_Button(QStringLiteral(" Помощь"), panel);
-  BitBtn3 = Panel_Button(QStringLiteral("  Выход"), panel);
-  for (QPushButton* b : {BitBtn7, BitBtn9, BitBtn8}) v->addWidget(b);
-  v->addStretch(1);
-  for (QPushButton* b : {BitBtn29, BitBtn2, BitBtn3}) v->addWidget(b);
+  Add_Panel_Foot(v, panel,
+                 {{&BitBtn7, QStringLiteral("Карты")},
+                  {&BitBtn9, QStringLiteral("Аспекты")},
+                  {&BitBtn8, QStringLiteral("Эфемериды")}},
+                 BitBtn29, BitBtn2, BitBtn3);
   return panel;
 }
 
