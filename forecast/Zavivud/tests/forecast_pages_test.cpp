@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "page_records.h"
 #include "print_prims.h"
 #include "printed_text.h"
 #include "printer.h"
@@ -19,13 +20,8 @@ class ForecastPagesTest : public ::testing::Test {
   void SetUp() override {
     Test_App();
     Reset_Mainvar7();
-    natal.PersonName = "Петров Иван";
-    natal.DateText = "01.02.1980";
-    natal.TimeText = "10:20:30";
-    natal.PlaceName = "Казань";
-    forecast = natal;
-    forecast.DateText = "05.03.2026";
-    forecast.TimeText = "07:08:09";
+    natal = Page_Natal_Record();
+    forecast = Page_Forecast_Record();
     for (int e = 0; e < 43; ++e) {
       fp[e].Longitude = 10.0 + e * 7.0;
       np[e].Longitude = 10.0 + e * 5.0;

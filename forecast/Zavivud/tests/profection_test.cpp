@@ -14,8 +14,7 @@
 #include "chart_houses.h"
 #include "chart_test_support.h"
 #include "notifier.h"
-#include "positions.h"
-#include "settings_file.h"
+#include "profection_fixture.h"
 
 namespace {
 
@@ -87,21 +86,10 @@ TEST(ProfectionAspects, MatrixFillsBothTrianglesAndLeavesTheDiagonalAndRow43) {
   EXPECT_EQ(m[43][0].AspectIndex, 7u) << "row 43 is not touched";
 }
 
-class ProfectionTest : public ::testing::Test {
+class ProfectionTest : public TProfectionChartTest {
  protected:
-  void SetUp() override {
-    Set_Ephemeris_Path(ORVALIS_EPHE_DIR);
-    swe_set_ephe_path(const_cast<char*>(ORVALIS_EPHE_DIR));
-    Reset_Mainvar7();
-    TMainvar7& v = Mainvar7();
-    v.Settings = Default_Settings("Set_Vadi.dat");
-    v.Person_1 = v.Person_2 = v.Person_3 = chart_test::Moscow_1990_Person();
-    ASSERT_TRUE(Compute_Chart(v.Person_1, 0, v.Settings, v.Charts[1]));
-    ASSERT_TRUE(Compute_Chart(v.Person_2, 0, v.Settings, v.Charts[2]));
-    ASSERT_TRUE(Compute_Chart(v.Person_3, 0, v.Settings, v.Charts[3]));
-  }
+  TInData Natal_Record() const override { return chart_test::Moscow_1990_Person(); }
   static double Natal_Jd() { return Mainvar7().Person_2.DayNumber + 2415020.0; }
-  TNoticeRecorder notices;
   std::string arc_text;
 };
 
