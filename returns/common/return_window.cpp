@@ -362,7 +362,9 @@ void TReturnWindow::Set_Caption(const QString& prefix, const std::array<int, 7>&
   setWindowTitle(t);
 }
 
-void TReturnWindow::BitBtn6Click() {
+void TReturnWindow::BitBtn6Click() { Search_Return(); }
+
+void TReturnWindow::Search_Return() {
   TMainvar7& v = Mainvar7();
   if (!person_ready_) {
     Show_Error(QStringLiteral("Не прочитаны данные человека: расчет невозможен."));
@@ -381,12 +383,16 @@ void TReturnWindow::BitBtn6Click() {
     v.Person_1 = before;
     return;
   }
+  if (!After_Place(summer)) {
+    v.Person_1 = before;
+    return;
+  }
   // The local time with the zone of the place now chosen (or kept).
   Set_Return_Moment(v.Person_1, x, summer);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   Compute_Return_Chart(v);
   QApplication::restoreOverrideCursor();
-  Set_Caption(config_.caption_result, config_.result_limits);
+  if (config_.caption_after_return) Set_Caption(config_.caption_result, config_.result_limits);
   Notebook1->setCurrentIndex(Page_Karta);
   Return_Computed = true;
   Enable_Return_Buttons(true);
@@ -427,7 +433,7 @@ void TReturnWindow::Print_Aspect_Page(int i) {
   Print_Found([this, i] {
     const TMainvar7& v = Mainvar7();
     Print_Grid_Page(config_.grid_pages[static_cast<std::size_t>(i)], v.Points_1, v.Points_2,
-                    i < 2 ? v.Aspects_1 : v.Aspects_3, config_.body, 0, v.Settings.Print_Kind);
+                    i < 2 ? v.Aspects_1 : v.Aspects_3, Page_Body(), 0, v.Settings.Print_Kind);
   });
 }
 
@@ -443,7 +449,7 @@ void TReturnWindow::Print_Chart_Click() {
   Print_Found([this] {
     const TMainvar7& v = Mainvar7();
     TPageHeader cycle;
-    Print_Return_Chart_Page(Or_Cycle(config_.chart_header, cycle, config_.body), v.Points_1, v.Points_2, v.Cusps_1,
+    Print_Return_Chart_Page(Or_Cycle(config_.chart_header, cycle, Page_Body()), v.Points_1, v.Points_2, v.Cusps_1,
                             v.Cusps_2, Wheel_Aspects_Return, Wheel_Aspects_Cross, v.Aspects_1, v.Aspects_3);
   });
 }
@@ -453,7 +459,7 @@ void TReturnWindow::Print_Ephemeris_Click() {
   if (!Return_Computed) return;
   const TMainvar7& v = Mainvar7();
   TPageHeader cycle;
-  Print_Return_Ephemeris_Page(Or_Cycle(config_.ephemeris_header, cycle, config_.body), config_.ephemeris_page,
+  Print_Return_Ephemeris_Page(Or_Cycle(config_.ephemeris_header, cycle, Page_Body()), config_.ephemeris_page,
                               v.Points_1, v.Points_2, v.Return_Natal_Houses, v.Star_Table_1);
 }
 
@@ -461,7 +467,7 @@ void TReturnWindow::Print_Midpoints_Click() {
   Print_Found([this] {
     const TMainvar7& v = Mainvar7();
     TPageHeader cycle;
-    Print_Return_Midpoints_Page(Or_Cycle(config_.midpoints_header, cycle, config_.body), config_.midpoints_page,
+    Print_Return_Midpoints_Page(Or_Cycle(config_.midpoints_header, cycle, Page_Body()), config_.midpoints_page,
                                 v.Points_1, v.Points_2, Midpoint_Point, Midpoint_Grid_Orb);
   });
 }
@@ -470,7 +476,7 @@ void TReturnWindow::Print_Lots_Click() {
   Print_Found([this] {
     const TMainvar7& v = Mainvar7();
     TPageHeader cycle;
-    Print_Return_Lots_Page(Or_Cycle(config_.lots_header, cycle, config_.body), config_.lots_page, v.Lots_1,
+    Print_Return_Lots_Page(Or_Cycle(config_.lots_header, cycle, Page_Body()), config_.lots_page, v.Lots_1,
                            v.Lot_Aspects_1);
   });
 }
@@ -478,14 +484,14 @@ void TReturnWindow::Print_Lots_Click() {
 void TReturnWindow::Print_Formulas_Click() {
   Print_Found([this] {
     TPageHeader cycle;
-    Print_Return_Lot_Formulas_Page(Or_Cycle(config_.formulas_header, cycle, config_.body));
+    Print_Return_Lot_Formulas_Page(Or_Cycle(config_.formulas_header, cycle, Page_Body()));
   });
 }
 
 void TReturnWindow::Print_Strength_Click() {
   Print_Found([this] {
     TPageHeader cycle;
-    Print_Return_House_Strength_Page(Or_Cycle(config_.strength_header, cycle, config_.body), config_.strength_page,
+    Print_Return_House_Strength_Page(Or_Cycle(config_.strength_header, cycle, Page_Body()), config_.strength_page,
                                      Mainvar7().House_Scores_1);
   });
 }

@@ -73,6 +73,9 @@ struct TReturnWindowConfig {
   // The grids laid out by a window kind's layout (return_grids.h), the
   // ephemeris then of both charts; unset: the chart grids of the return.
   std::optional<TReturnGridVariant> grid_variant;
+  // The caption names the return once one is shown (otherwise it keeps
+  // the birth data).
+  bool caption_after_return = true;
   // The midpoint orb is the settings value Midpoint_Orb (read at start,
   // changed by the orb buttons) instead of the window's own.
   bool midpoint_orb_from_settings = false;
@@ -97,8 +100,9 @@ class TReturnWindow : public QMainWindow {
   void Form_Activate();
   bool Person_Ready() const { return person_ready_; }
 
-  // The search: Find_Return, the place, the return record and chart.
-  void BitBtn6Click();
+  // The search button: the search of Search_Return unless the program
+  // gives the button another task.
+  virtual void BitBtn6Click();
   void Karta_Click();
   void Aspect_Return_Click();
   void Aspect_Cross_Click();
@@ -169,6 +173,14 @@ class TReturnWindow : public QMainWindow {
   virtual bool Find_Return(double& x, bool& summer) = 0;
   // After a return was found and shown.
   virtual void Return_Shown() {}
+  // After the place was chosen (or kept): a program may ask more, e.g. the
+  // season time, and change `summer`; false ends the search with the
+  // record as it was.
+  virtual bool After_Place(bool& /*summer*/) { return true; }
+  // The body the pages name (the header's title).
+  virtual int Page_Body() const { return config_.body; }
+  // The search: Find_Return, the place, the return record and chart.
+  void Search_Return();
   // Writes the report into Texts_File; false when it could not be written
   // (the user has been told).
   virtual bool Write_Report() = 0;

@@ -1,0 +1,84 @@
+// The fast-body cycle window: the shared return window whose first page
+// holds two tabs, the year graph of the chosen body and the double wheel
+// of the return. The body list and the year stand on top of the panel;
+// "Рассчитать !" draws the graph, a left click on it near a crossing of the
+// natal longitude finds the return nearest to the click, asks for the place
+// and the season time and shows the return chart; a right click tells the
+// date under the mouse.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "cycle_common.h"
+#include "natal_window.h"
+#include "return_window.h"
+
+class QLabel;
+class QListWidget;
+class QTabWidget;
+
+TReturnWindowConfig Cycle_One_Window_Config();
+
+// The picture of the year graph, telling where it was clicked.
+class TGraphPage : public TImagePage {
+  Q_OBJECT
+
+ public:
+  using TImagePage::TImagePage;
+
+ signals:
+  void Clicked(int x, int y, Qt::MouseButton button);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+};
+
+class TZ_Cikle1Form : public TReturnWindow {
+  Q_OBJECT
+
+ public:
+  explicit TZ_Cikle1Form(QWidget* parent = nullptr);
+
+  void ListBox2Click();          // the body chosen in the list
+  void BitBtn6Click() override;  // "Рассчитать !": the year graph
+  // A click on the graph at x: the left button searches the return, the
+  // right one tells the date; any other does nothing.
+  void Image_Click(int x, Qt::MouseButton button);
+  // Redraws the graph shown (after a resize).
+  void Redraw_Graph();
+
+  // Shows the season window on Person_1 (tests give their own answer).
+  std::function<void()> Choose_Season;
+
+  int Cycle_Planet = 0;   // the body chosen in the list (0: none)
+  int Graph_Planet = 0;   // the body of the graph drawn
+  int Chart_Planet = 0;   // the body of the return chart held
+  int Cycle_Year = 0;     // the graph's year
+  int Cycle_Aspect = 0;   // only returns: always 0
+  int Click_Day = 0, Click_Month = 0, Click_Year = 0;
+  bool Graph_Ready = false;  // a graph is drawn and takes clicks
+  TYearRange Years;          // of the graph's body, by the ephemeris files
+
+  TSpinEdit* SpinEdit1 = nullptr;
+  QListWidget* ListBox2 = nullptr;
+  QTabWidget* TabbedNotebook1 = nullptr;
+  TGraphPage* Image_Graph = nullptr;
+  QLabel* Panel3 = nullptr;
+  // Label2, Label3, Label7, Label9: the kind, body, moment and place found.
+  std::array<QLabel*, 4> Result_Labels{};
+
+ protected:
+  bool Find_Return(double& x, bool& summer) override;
+  bool After_Place(bool& summer) override;
+  void Return_Shown() override;
+  bool Write_Report() override;
+  void Show_Interpreter() override;
+  int Page_Body() const override { return Chart_Planet; }
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Set_Results(bool found);
+  double click_x_ = 0.0;  // day number of the clicked date, 0:00 UT
+  bool started_ = false;
+};

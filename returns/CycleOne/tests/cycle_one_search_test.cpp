@@ -1,0 +1,244 @@
+// The fast-body return search against an independent oracle: every
+// crossing of the natal longitude found by a fine scan of the library's own
+// swe_calc_ut and bisected far below a second, for Mercury, Venus, Mars and
+// Ceres, direct and retrograde (Mercury's triple crossing), at 0 Aries and
+// elsewhere. Then the date under a click, the click test and the years of
+// the ephemeris files.
+#include "cycle_one_search.h"
+
+#include <gtest/gtest.h>
+#include <swephexp.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <vector>
+
+#include "crossing.h"
+#include "cycle_common.h"
+#include "positions.h"
+#include "qt_test_app.h"
+#include "time_angles.h"
+
+namespace {
+
+constexpr double kSecond = 1.0 / 86400.0;
+
+class CycleSearchTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Set_Ephemeris_Path(ORVALIS_EPHE_DIR); }
+};
+
+// The library's body number of a point type.
+int Swe_Body(int type) {
+  switch (type) {
+    case 3: return SE_MERCURY;
+    case 4: return SE_VENUS;
+    case 5: return SE_MARS;
+    case 19: return SE_CERES;
+    default: return -1;
+  }
+}
+
+// Longitude at day number x (UT) straight from the library.
+double Oracle_Longitude(int type, double x) {
+  double xx[6];
+  char serr[AS_MAXCH];
+  EXPECT_GE(swe_calc_ut(x + kJulianDayOffset, Swe_Body(type), SEFLG_SWIEPH, xx, serr), 0) << serr;
+  return xx[0];
+}
+
+double Signed(double lon, double target) {
+  double d = std::fmod(lon - target + 540.0, 360.0) - 180.0;
+  return d;
+}
+
+// Every crossing of `target` in [from, to]: a scan of an hour, then
+// bisection to a hundredth of a second.
+std::vector<double> Oracle_Crossings(int type, double target, double from, double to) {
+  std::vector<double> out;
+  const double step = 1.0 / 24;
+  double x0 = from, d0 = Signed(Oracle_Longitude(type, x0), target);
+  for (double x1 = from + step; x1 <= to; x1 += step) {
+    const double d1 = Signed(Oracle_Longitude(type, x1), target);
+    if ((d0 < 0) != (d1 < 0) && std::fabs(d0 - d1) < 180) {
+      double lo = x0, hi = x1, dlo = d0;
+      while (hi - lo > kSecond / 100) {
+        const double mid = 0.5 * (lo + hi);
+        const double dm = Signed(Oracle_Longitude(type, mid), target);
+        if ((dm < 0) == (dlo < 0)) {
+          lo = mid;
+          dlo = dm;
+        } else {
+          hi = mid;
+        }
+      }
+      out.push_back(0.5 * (lo + hi));
+    }
+    x0 = x1;
+    d0 = d1;
+  }
+  return out;
+}
+
+struct Case {
+  int type;
+  double natal;
+  int year;
+  const char* why;
+};
+
+// Bodies, natal longitudes (negative: the body's own on 1 July) and years: the retrograde loop of Mercury in
+// Taurus in 2023 (15 to 5 Taurus: 10 Taurus is crossed three times), Venus
+// and Mars across 0 Aries, Mars retrograde in Gemini and Cancer in 2024-25,
+// Ceres, and plain direct crossings.
+const Case kCases[] = {
+    {3, 40.0, 2023, "Mercury 10 Taurus, retrograde loop: three crossings"},
+    {3, 0.2, 2023, "Mercury just after 0 Aries"},
+    {4, 359.8, 2024, "Venus just before 0 Aries"},
+    {4, 150.0, 1987, "Venus direct"},
+    {5, 0.0, 2022, "Mars exactly at 0 Aries"},
+    {5, 110.0, 2025, "Mars in Cancer, retrograde early in the year"},
+    {19, -1.0, 2030, "Ceres at its place of 1 July"},
+    {3, 275.5, 1950, "Mercury in Capricorn, 1950"},
+};
+
+TEST_F(CycleSearchTest, EveryCrossingAgreesWithTheOracleAndTheNearestIsTaken) {
+  for (Case c : kCases) {
+    const double jan1 = Date_To_Day(1, 1, c.year, 0, 0, 0);
+    // A negative natal longitude: the body's own of 1 July.
+    if (c.natal < 0) c.natal = Oracle_Longitude(c.type, Date_To_Day(1, 7, c.year, 0, 0, 0));
+    // The oracle's crossings of the year and 130 days beyond either end, so
+    // the nearest to any click is among them.
+    const std::vector<double> all = Oracle_Crossings(c.type, c.natal, jan1 - 130, jan1 + 495);
+    std::vector<double> in_year;
+    for (double x : all)
+      if (x >= jan1 && x < jan1 + 365) in_year.push_back(x);
+    ASSERT_FALSE(in_year.empty()) << c.why;
+    for (double crossing : in_year) {
+      // Clicks on whole days about the crossing where the body is within
+      // the click orb, as the graph's clicks are.
+      for (int offset : {-2, -1, 0, 1, 2}) {
+        // 0:00 UT of the days about the crossing (day numbers count from noon).
+        const double click = std::round(crossing - 0.5) + 0.5 + offset;
+        if (!Click_Near_Natal(c.natal, Oracle_Longitude(c.type, click))) continue;
+        double expected = all.front();
+        for (double x : all)
+          if (std::fabs(x - click) < std::fabs(expected - click)) expected = x;
+        const TReturnSearch r = Find_Cycle_Return(c.type, c.natal, click);
+        ASSERT_TRUE(r.Found) << c.why << " " << r.Error;
+        EXPECT_NEAR(r.X, expected, 30 * kSecond) << c.why << " click " << click;
+        // A search costs a few dozen positions, not hundreds.
+        EXPECT_LT(r.Calls, 200) << c.why;
+      }
+    }
+  }
+}
+
+TEST_F(CycleSearchTest, MercuryRetrogradeCrossesThreeTimesAndEachIsFound) {
+  const double from = Date_To_Day(1, 3, 2023, 0, 0, 0);
+  const std::vector<double> crossings = Oracle_Crossings(3, 40.0, from, from + 120);
+  ASSERT_EQ(crossings.size(), 3u);
+  double lon = 0, speed = 0;
+  for (std::size_t i = 0; i < crossings.size(); ++i) {
+    // Direct, retrograde, direct again.
+    ASSERT_TRUE(Point_Longitude(3, crossings[i], lon, speed));
+    EXPECT_EQ(speed < 0, i == 1) << i;
+    const TReturnSearch r = Find_Cycle_Return(3, 40.0, crossings[i] + 0.3);
+    ASSERT_TRUE(r.Found) << r.Error;
+    EXPECT_NEAR(r.X, crossings[i], 30 * kSecond) << i;
+  }
+}
+
+TEST_F(CycleSearchTest, NothingNearOrOutsideTheEphemerisIsReportedNotInvented) {
+  // Mars far from 0 Aries: no crossing within 120 days.
+  const double x = Date_To_Day(1, 7, 2022, 0, 0, 0);
+  double lon = 0, speed = 0;
+  ASSERT_TRUE(Point_Longitude(5, x, lon, speed));
+  const TReturnSearch far = Find_Cycle_Return(5, Norm_Angle(lon + 150), x);
+  EXPECT_FALSE(far.Found);
+  EXPECT_FALSE(far.Error.empty());
+  // A date the files do not cover.
+  const TReturnSearch outside = Find_Cycle_Return(3, 10.0, Date_To_Day(1, 1, 9000, 0, 0, 0));
+  EXPECT_FALSE(outside.Found);
+  EXPECT_FALSE(outside.Error.empty());
+}
+
+TEST(CycleClick, DateUnderTheMouse) {
+  struct Case {
+    int x, width, year;
+    int day, month, out_year;
+    const char* why;
+  } const cases[] = {
+      {5, 830, 2023, 1, 1, 2023, "left of the plot: 1 January"},
+      {30, 830, 2023, 1, 1, 2023, "at the plot's left edge"},
+      {830, 830, 2023, 1, 1, 2024, "right edge of a common year: next 1 January"},
+      {830, 830, 2024, 31, 12, 2024, "right edge of a leap year: 31 December"},
+      // 400 of 800 pixels: 182.625 days, rounded to 183.
+      {430, 830, 2023, 3, 7, 2023, "the middle"},
+  };
+  for (const Case& c : cases) {
+    const TCalendarMoment d = Click_Date(c.x, c.width, c.year);
+    EXPECT_EQ(d.Day, c.day) << c.why;
+    EXPECT_EQ(d.Month, c.month) << c.why;
+    EXPECT_EQ(d.Year, c.out_year) << c.why;
+    EXPECT_EQ(d.Hour, 0) << c.why;
+  }
+}
+
+TEST(CycleClick, TheBodyMustBeNearItsNatalLongitudeTheShorterWay) {
+  struct Case {
+    double natal, body;
+    bool near;
+    const char* why;
+  } const cases[] = {
+      {359.5, 0.5, true, "one degree across 0 Aries"},
+      {0.5, 359.5, true, "the other way across 0 Aries"},
+      {10.0, 7.1, true, "2.9 behind"},
+      {10.0, 13.0, false, "exactly 3 ahead"},
+      {10.0, 190.0, false, "opposite"},
+      {200.0, 140.0, false, "far"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Click_Near_Natal(c.natal, c.body), c.near) << c.why;
+}
+
+TEST(CycleYears, TheFilesOfTheFolderGiveTheYears) {
+  Test_App();
+  struct Case {
+    std::vector<const char*> files;
+    const char* prefix;
+    int near_year;
+    int first, last;  // first > last: none
+    const char* why;
+  } const cases[] = {
+      {{"sepl_18.se1"}, "sepl", 2020, 1801, 2398, "the basic file alone"},
+      {{"sepl_18.se1", "sepl_24.se1", "seas_18.se1"}, "sepl", 2020, 1801, 2998, "two files in a row"},
+      {{"SEPL_18.SE1", "sepl_30.se1"}, "sepl", 2020, 1801, 2398, "a gap: the run that holds the year"},
+      {{"sepl_06.se1", "sepl_30.se1", "sepl_36.se1"}, "sepl", 2020, 3001, 4198, "none holds it: the longest"},
+      {{"seplm06.se1", "sepl_00.se1"}, "sepl", 2020, -599, 598, "before our era"},
+      {{"seas_18.se1"}, "seas", 2020, 1801, 2398, "the asteroids' file"},
+      {{"seas_18.se1", "semo_18.se1"}, "sepl", 2020, 0, -1, "no planet file"},
+      {{"sepl_18.se1.bak", "xsepl_18.se1"}, "sepl", 2020, 0, -1, "names that only look alike"},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    for (const char* f : c.files) {
+      QFile file(dir.filePath(QString::fromLatin1(f)));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const TYearRange r = Ephemeris_Years(dir.path().toStdString() + "/", c.prefix, c.near_year);
+    if (c.first > c.last) {
+      EXPECT_FALSE(r.Valid()) << c.why;
+      EXPECT_FALSE(Year_Outside_Message(2020, r).isEmpty());
+      continue;
+    }
+    EXPECT_EQ(r.first, c.first) << c.why;
+    EXPECT_EQ(r.last, c.last) << c.why;
+    EXPECT_TRUE(Year_Outside_Message(c.last + 1, r).contains(QString::number(c.last))) << c.why;
+  }
+  EXPECT_EQ(Ephemeris_File_Prefix(3), "sepl");
+  EXPECT_EQ(Ephemeris_File_Prefix(21), "seas");
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+// The fast-body cycle window on a temporary main folder: the body and the
+// year, the graph, clicks near and away from a crossing, the place and the
+// season, a cancelled place, the report and the pages of the chart held
+// (not of a body chosen since), the interpreter's body file, and
+// screenshots at two screen sizes.
+#include "cycle_one_window.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "crossing.h"
+#include "cycle_one_interpreter.h"
+#include "cycle_one_search.h"
+#include "positions.h"
+#include "printer.h"
+#include "program_fixture.h"
+#include "year_graph.h"
+
+namespace {
+
+using namespace program_test;
+
+constexpr double kSecond = 1.0 / 86400.0;
+
+// The 0:00 UT nearest to day number x (day numbers count from noon).
+double Midnight(double x) { return std::round(x - 0.5) + 0.5; }
+
+class CycleOneWindowTest : public TProgramFolderTest {
+ protected:
+  CycleOneWindowTest() : TProgramFolderTest({"TEXTS", "T_Mercur", "T_Venera", "T_Mars"}, {"Set_Rezu.dat", "Set_cikl.dat"}) {}
+
+  std::unique_ptr<TZ_Cikle1Form> Open() {
+    auto w = std::make_unique<TZ_Cikle1Form>();
+    w->resize(1024, 740);
+    w->show();
+    QApplication::processEvents();
+    return w;
+  }
+
+  // Mercury, Venus ... by the list's row; the graph of `year` drawn.
+  static void Graph(TZ_Cikle1Form& w, int row, int year) {
+    w.ListBox2->setCurrentRow(row);
+    w.SpinEdit1->Set_Text(QString::number(year));
+    w.BitBtn6Click();
+  }
+
+  // The x of the graph's column for day number x0 (0:00 of a date).
+  static int Column_Of(const TZ_Cikle1Form& w, double x0) {
+    const double days = x0 - Date_To_Day(1, 1, w.Cycle_Year, 0, 0, 0);
+    const int width = const_cast<TZ_Cikle1Form&>(w).Image_Graph->Bitmap().width();
+    return kGraphMargin + static_cast<int>(std::lround(days * (width - kGraphMargin) / 365.25));
+  }
+
+  // The crossings of the body's natal longitude in the graph's year.
+  static std::vector<double> Crossings(int body, int year) {
+    const double natal = Mainvar7().Points_2[static_cast<std::size_t>(body - 1)].Longitude;
+    const double jan1 = Date_To_Day(1, 1, year, 0, 0, 0);
+    std::vector<double> out;
+    for (const TCrossing& c : Find_All_Crossings(Body_Longitude(body), natal, jan1 + 3, jan1 + 360, 0.25))
+      if (c.Found) out.push_back(c.X);
+    return out;
+  }
+
+  // A place and summer time the scripted windows choose.
+  void Choose_Novosibirsk(TZ_Cikle1Form& w, int* places = nullptr) {
+    w.Choose_Place = [places] {
+      if (places) ++*places;
+      TInData& p = Mainvar7().Person_1;
+      p.PlaceName = "Новосибирск";
+      p.Coords = Place(82, 55, true, 55, 2, true);
+      p.ZoneHours = 7;
+      Mainvar7().Place_Accepted = 1;
+    };
+    w.Choose_Season = [] { Mainvar7().Person_1.SeasonFlag = "L"; };
+  }
+
+  static bool Has_Colour_In_Column(const QImage& image, int x, QRgb colour) {
+    for (int y = 0; y < image.height() - kGraphMargin; ++y)
+      if (image.pixel(x, y) == colour) return true;
+    return false;
+  }
+};
+
+TEST_F(CycleOneWindowTest, NothingWithoutABodyAndYearsOutsideTheFilesAreRefused) {
+  auto w = Open();
+  ASSERT_TRUE(w->Person_Ready());
+  EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("   Возвращения и циклы быстрых планет      ")));
+  EXPECT_EQ(w->Cycle_Planet, 0);
+  EXPECT_EQ(w->Panel3->text(),
+            QStringLiteral("Выберите планету для расчета возвращения и щелкните на кнопке \"Расчет\""));
+  w->BitBtn6Click();
+  w->Interpreter_Click();
+  EXPECT_EQ(messages_->messages.size(), 2u);
+  EXPECT_TRUE(messages_->Contains(QStringLiteral("   Не выбрана планета   ")));
+  EXPECT_FALSE(w->Graph_Ready);
+  // Clicks and the chart buttons do nothing yet.
+  w->Image_Click(400, Qt::LeftButton);
+  w->Karta_Click();
+  EXPECT_EQ(w->TabbedNotebook1->currentIndex(), 0);
+  for (const char* year : {"9000", "-9000"}) {
+    messages_->Clear();
+    Graph(*w, 0, QString::fromLatin1(year).toInt());
+    EXPECT_FALSE(w->Graph_Ready) << year;
+    EXPECT_TRUE(messages_->Contains(QStringLiteral("вне диапазона эфемерид"))) << year;
+  }
+}
+
+TEST_F(CycleOneWindowTest, GraphReadsAsAPlotOfTheYear) {
+  auto w = Open();
+  Graph(*w, 0, 2023);
+  ASSERT_TRUE(w->Graph_Ready) << messages_->messages.size();
+  EXPECT_EQ(w->Cycle_Planet, 3);
+  EXPECT_EQ(w->Panel3->text(), QStringLiteral("Щелкните мышкой в зоне, где нужно рассчитать точное движение планеты"));
+  const QImage image = w->Image_Graph->Bitmap().convertToFormat(QImage::Format_RGB32);
+  const int W = image.width(), H = image.height();
+  ASSERT_GT(W, 300);
+  // The red curve runs through the plot from left to right.
+  const QRgb red = qRgb(255, 0, 0);
+  for (int i = 1; i <= 10; ++i) {
+    const int x = kGraphMargin + 5 + (W - kGraphMargin - 10) * i / 11;
+    EXPECT_TRUE(Has_Colour_In_Column(image, x, red)) << "column " << x;
+  }
+  // The curve stands where Mercury is on 1 July.
+  const double july = Date_To_Day(1, 7, 2023, 0, 0, 0);
+  double lon = 0, speed = 0;
+  ASSERT_TRUE(Point_Longitude(3, july, lon, speed));
+  const int x = Column_Of(*w, july);
+  const int y = Graph_Y(lon, H);
+  bool found = false;
+  for (int dy = -4; dy <= 4 && !found; ++dy)
+    for (int dx = -2; dx <= 2 && !found; ++dx) found = image.pixel(x + dx, y + dy) == red;
+  EXPECT_TRUE(found) << x << "," << y;
+  // The sign column and the plot area keep their colours; the date strip is white.
+  EXPECT_EQ(image.pixel(15, 5), qRgb(255, 252, 215));
+  EXPECT_EQ(image.pixel(W - 8, H - 5), qRgb(255, 255, 255));
+}
+
+TEST_F(CycleOneWindowTest, ClickNearACrossingShowsTheReturnAtTheChosenPlace) {
+  auto w = Open();
+  TMainvar7& v = Mainvar7();
+  Graph(*w, 0, 2023);
+  ASSERT_TRUE(w->Graph_Ready);
+  const std::vector<double> crossings = Crossings(3, 2023);
+  ASSERT_FALSE(crossings.empty());
+  const double crossing = crossings.front();
+  const double day = Midnight(crossing);
+  int places = 0;
+  Choose_Novosibirsk(*w, &places);
+  w->Image_Click(Column_Of(*w, day), Qt::LeftButton);
+  ASSERT_TRUE(w->Return_Computed) << (messages_->messages.empty() ? "" : messages_->messages[0].text.toStdString());
+  EXPECT_EQ(places, 1);
+  const TCalendarMoment d = Day_To_Date(day);
+  EXPECT_EQ(w->Click_Day, d.Day);
+  EXPECT_EQ(w->Click_Month, d.Month);
+  // The return nearest to the click.
+  EXPECT_NEAR(v.Person_1.DayNumber, crossing, 30 * kSecond);
+  EXPECT_NEAR(Reduced_Difference(v.Points_1[2].Longitude, v.Points_2[2].Longitude), 0.0, 1e-4);
+  // Local time: UT + 7 hours + the summer hour.
+  const TCalendarMoment local = Day_To_Date(v.Person_1.DayNumber + 8.0 / 24);
+  EXPECT_EQ(v.Person_1.LocalHour, local.Hour);
+  EXPECT_EQ(v.Person_1.LocalDay, local.Day);
+  EXPECT_EQ(w->Chart_Planet, 3);
+  EXPECT_EQ(w->Result_Labels[0]->text(), QStringLiteral("Обращение "));
+  EXPECT_EQ(w->Result_Labels[1]->text(), QStringLiteral("Меркурия"));
+  EXPECT_EQ(w->Result_Labels[3]->text(), QStringLiteral("Новосибирск"));
+  EXPECT_EQ(w->Notebook1->currentIndex(), TZ_Cikle1Form::Page_Karta);
+  EXPECT_EQ(w->TabbedNotebook1->currentIndex(), 1);
+  // The caption stays the natal one.
+  EXPECT_FALSE(w->windowTitle().contains(QStringLiteral("Новосибирск")));
+  EXPECT_TRUE(messages_->messages.empty());
+  // The graph takes further clicks: the right button tells the date.
+  w->Image_Click(Column_Of(*w, day), Qt::RightButton);
+  EXPECT_TRUE(messages_->Contains(QStringLiteral("  %1.%2.2023  ").arg(d.Day).arg(d.Month)));
+  EXPECT_EQ(places, 1);
+}
+
+TEST_F(CycleOneWindowTest, ClickAwayFromACrossingAndCancelledPlaceChangeNothing) {
+  auto w = Open();
+  TMainvar7& v = Mainvar7();
+  Graph(*w, 2, 2024);  // Mars
+  ASSERT_TRUE(w->Graph_Ready);
+  const std::vector<double> crossings = Crossings(5, 2024);
+  // Far from every crossing: Mars is more than 3 degrees away.
+  double far = Date_To_Day(1, 1, 2024, 0, 0, 0) + 10;
+  double lon = 0, speed = 0;
+  for (; far < Date_To_Day(31, 12, 2024, 0, 0, 0); far += 5) {
+    ASSERT_TRUE(Point_Longitude(5, far, lon, speed));
+    if (!Click_Near_Natal(v.Points_2[4].Longitude, lon)) break;
+  }
+  int places = 0;
+  Choose_Novosibirsk(*w, &places);
+  const TInData before = v.Person_1;
+  w->Image_Click(Column_Of(*w, far), Qt::LeftButton);
+  EXPECT_TRUE(messages_->Contains(QStringLiteral("   Аспекта в этой точке нет. Щелкните точнее...   ")));
+  EXPECT_EQ(places, 0);
+  EXPECT_FALSE(w->Return_Computed);
+  EXPECT_EQ(v.Person_1.DayNumber, before.DayNumber);
+  if (crossings.empty()) return;  // Mars did not come back in that year
+  // A return found, then a cancelled place on the next click: the record,
+  // the chart and its body stay as they were, the graph takes clicks.
+  w->Image_Click(Column_Of(*w, Midnight(crossings.front())), Qt::LeftButton);
+  ASSERT_TRUE(w->Return_Computed);
+  const TInData found = v.Person_1;
+  const double mars = v.Points_1[4].Longitude;
+  w->ListBox2->setCurrentRow(0);  // Mercury chosen since
+  w->Choose_Place = [] {};          // cancelled
+  w->Image_Click(Column_Of(*w, Midnight(crossings.front())), Qt::LeftButton);
+  EXPECT_EQ(v.Person_1.DayNumber, found.DayNumber);
+  EXPECT_EQ(v.Person_1.PlaceName, found.PlaceName);
+  EXPECT_EQ(v.Person_1.SeasonFlag, found.SeasonFlag);
+  EXPECT_EQ(v.Points_1[4].Longitude, mars);
+  EXPECT_EQ(w->Chart_Planet, 5);
+  EXPECT_TRUE(w->Graph_Ready);
+}
+
+TEST_F(CycleOneWindowTest, ReportAndPagesAreOfTheChartHeld) {
+  auto w = Open();
+  TRecordingPrinter printer;
+  Graph(*w, 0, 2023);
+  // Nothing before a return.
+  w->Analysis_Click();
+  w->Print_Chart_Click();
+  EXPECT_EQ(printer.jobs_begun, 0);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(main_ + "TEXTS/Cicl.txt")));
+  Write_Bytes(main_ + "T_Mercur/P3_DO.doc",
+              Record({Mainvar7().Return_Houses[2], 0, 3, 0, 0, 0, 0}, "текст\r\nдалее\r\n"));
+  Choose_Novosibirsk(*w);
+  const std::vector<double> crossings = Crossings(3, 2023);
+  ASSERT_FALSE(crossings.empty());
+  w->Image_Click(Column_Of(*w, Midnight(crossings.front())), Qt::LeftButton);
+  ASSERT_TRUE(w->Return_Computed);
+  // Venus chosen since: the report and the pages stay Mercury's.
+  w->ListBox2->setCurrentRow(1);
+  EXPECT_EQ(w->Cycle_Planet, 4);
+  w->Analysis_Click();
+  const std::string report = Cp1251_To_Utf8(Read_Bytes(main_ + "TEXTS/Cicl.txt"));
+  EXPECT_NE(report.find("Обращение Меркурия  "), std::string::npos) << report;
+  EXPECT_NE(report.find("АНАЛИЗ ГОРОСКОПА ОБРАЩЕНИЯ МЕРКУРИЯ"), std::string::npos);
+  EXPECT_EQ(report.find("ВЕНЕРЫ"), std::string::npos);
+  EXPECT_EQ(launches_->launches.size(), 1u);
+  TMessageRecorder no_stars;
+  no_stars.default_answer = TMsgAnswer::No;
+  struct Print {
+    std::function<void()> click;
+    const char* title;
+  } const prints[] = {
+      {[&] { w->Print_Chart_Click(); }, "дома и планеты обращения"},
+      {[&] { w->Print_Aspect_Page(0); }, "Аспекты планет и точек обращения"},
+      {[&] { w->Print_Aspect_Page(1); }, "Угловые расстояния между планетами"},
+      {[&] { w->Print_Aspect_Page(2); }, "Взаимные аспекты планет и точек обращения"},
+      {[&] { w->Print_Aspect_Page(3); }, "Угловые расстояния между планетами обращения и радикса"},
+      {[&] { w->Print_Ephemeris_Click(); }, "Эфемериды планет и точек обращения и радикса"},
+      {[&] { w->Print_Midpoints_Click(); }, nullptr},
+      {[&] { w->Print_Lots_Click(); }, nullptr},
+      {[&] { w->Print_Strength_Click(); }, nullptr},
+  };
+  for (const Print& p : prints) {
+    printer.Clear();
+    printer.jobs_begun = printer.jobs_ended = 0;
+    p.click();
+    EXPECT_EQ(printer.jobs_begun, 1) << (p.title ? p.title : "");
+    EXPECT_EQ(printer.jobs_ended, 1);
+    EXPECT_NE(printer.Find_Text(QStringLiteral("ОБРАЩЕНИЕ МЕРКУРИЯ")), nullptr) << (p.title ? p.title : "");
+    if (p.title) EXPECT_NE(printer.Find_Text(QString::fromUtf8(p.title)), nullptr) << p.title;
+  }
+  // A return of Ceres has no report.
+  Graph(*w, 3, 2023);
+  ASSERT_TRUE(w->Graph_Ready);
+  const std::vector<double> ceres = Crossings(19, 2023);
+  if (ceres.empty()) return;
+  w->Image_Click(Column_Of(*w, Midnight(ceres.front())), Qt::LeftButton);
+  ASSERT_EQ(w->Chart_Planet, 19);
+  messages_->Clear();
+  w->Analysis_Click();
+  EXPECT_TRUE(messages_->Contains(QStringLiteral("   Для циклов Цереры анализ не предусмотрен   ")));
+}
+
+TEST_F(CycleOneWindowTest, InterpreterGetsTheBodyThroughItsFile) {
+  auto w = Open();
+  w->ListBox2->setCurrentRow(4);  // Pallas
+  w->Interpreter_Click();
+  EXPECT_TRUE(messages_->Contains(QStringLiteral("   Для циклов Паллады анализ не предусмотрен   ")));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(sys_ + "Set_cikl_N.dat")));
+  w->ListBox2->setCurrentRow(2);  // Mars
+  QString caption;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* m = QApplication::activeModalWidget()) {
+      caption = m->windowTitle();
+      static_cast<QDialog*>(m)->reject();
+    }
+  });
+  w->Interpreter_Click();
+  EXPECT_EQ(Read_Bytes(sys_ + "Set_cikl_N.dat"), "5\r\n");
+  EXPECT_EQ(caption, QStringLiteral("   Редактирование элементов интерпретатора обращения Марса"));
+}
+
+TEST_F(CycleOneWindowTest, Screenshots) {
+  auto w = Open();
+  Graph(*w, 1, 2023);  // Venus
+  ASSERT_TRUE(w->Graph_Ready);
+  Choose_Novosibirsk(*w);
+  const QString shots = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+  for (const QSize size : {QSize(1024, 740), QSize(1280, 990)}) {
+    w->resize(size);
+    QApplication::processEvents();
+    // The graph follows the page's size.
+    EXPECT_EQ(w->Image_Graph->Bitmap().width(), w->Image_Graph->width());
+    w->Notebook1->setCurrentIndex(TZ_Cikle1Form::Page_Karta);
+    w->TabbedNotebook1->setCurrentIndex(0);
+    QApplication::processEvents();
+    if (!shots.isEmpty()) w->grab().save(shots + QStringLiteral("/cycleone_%1_graph.png").arg(size.width()));
+    const std::vector<double> crossings = Crossings(4, 2023);
+    if (!crossings.empty() && !w->Return_Computed)
+      w->Image_Click(Column_Of(*w, Midnight(crossings.front())), Qt::LeftButton);
+    for (int page : {0, 1, 3, 4}) {
+      w->Notebook1->setCurrentIndex(page);
+      QApplication::processEvents();
+      const QImage image = w->grab().toImage();
+      EXPECT_EQ(image.size(), w->size());
+      if (!shots.isEmpty())
+        image.save(shots + QStringLiteral("/cycleone_%1_%2.png").arg(size.width()).arg(page));
+    }
+  }
+}
+
+}  // namespace
