@@ -102,8 +102,8 @@ void Cross_Aspect_Angles(const TChartPoints& a, const TChartPoints& b, TAspectMa
 }
 
 bool Compute_Solar_Return(TMainvar7& v, TOverlayYear& y, int year, std::string& error) {
-  if (v.Settings.House_System > kLastOverlayHouseSystem) {
-    error = std::string(kUnequalHousesOnlyMessage);
+  if (!Unequal_House_System(v.Settings.House_System)) {
+    error = std::string(kEqualHousesRefused);
     return false;
   }
   if (year < v.Person_1.LocalYear) {
@@ -152,8 +152,8 @@ bool Compute_Solar_Return(TMainvar7& v, TOverlayYear& y, int year, std::string& 
 
 bool Compute_Superposition(TMainvar7& v, TOverlayYear& y, std::string& error) {
   const int system = v.Settings.House_System;
-  if (system > kLastOverlayHouseSystem) {
-    error = std::string(kUnequalHousesOnlyMessage);
+  if (!Unequal_House_System(system)) {
+    error = std::string(kEqualHousesRefused);
     return false;
   }
   const TInData& natal = v.Person_1;

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "forecast_moment.h"
 #include "mainvar7.h"
 #include "profection.h"
 #include "time_angles.h"
@@ -26,15 +27,10 @@ inline constexpr double kSolarYearDays = 365.0;
 inline constexpr double kProfectionOrb = 3.0;
 inline constexpr double kTransitOrb = 3.0;
 inline constexpr double kProgressionOrb = 1.0;
-// The last house system the overlay computes (the unequal ones, 0..8).
-inline constexpr int kLastOverlayHouseSystem = 8;
 
 // Days per date step, by the item of the step choice.
 inline constexpr std::array<int, 5> kForecastStepDays = {1, 3, 7, 10, 30};
 
-inline constexpr std::string_view kUnequalHousesOnlyMessage =
-    "   Расчеты ведутся только для неравнодомных систем домов. Выберите неравнодомную систему "
-    "домов   ";
 inline constexpr std::string_view kLeavesSolarYearMessage =
     "  Новая дата прогноза выходит за пределы этого солярного года  ";
 

@@ -33,6 +33,13 @@ TSearchSet Range(int first, int last) {
   return s;
 }
 
+// The set of the "Астероиды" box alone.
+TSearchSet Asteroid_Box() {
+  TPointBoxStates boxes{};
+  boxes[18] = true;
+  return Point_Set_Of(boxes);
+}
+
 TSearchSet All_Aspects() { return Set_Of({0, 30, 45, 60, 90, 120, 135, 150, 180}); }
 
 bool Bit(const std::string& bytes, std::size_t byte, int bit) {
@@ -109,6 +116,7 @@ TEST(SearchChoicesFile, BoxesAndSetsAgree) {
   boxes.fill(true);
   EXPECT_EQ(Aspect_Set_Of(boxes), All_Aspects());
   EXPECT_EQ(Search_Point_Boxes[18].Caption, "Астероиды");
+  EXPECT_EQ(Asteroid_Box(), Range(19, 22));
   EXPECT_EQ(Search_Point_Boxes[19].Caption, "Транснептуновые");
   EXPECT_EQ(Search_Aspect_Boxes[8].Caption, " Оппозиция  180");
 }
@@ -305,6 +313,8 @@ TEST_F(SearchTest, DaysAgreeWithADirectScanForEveryPeriod) {
       {5, 1, 2031, kProfectionByMc, 2, {Range(1, 18), Range(1, 4), All_Aspects()}},
       {29, 8, 2040, kProfectionByArc, 2, {Range(32, 43), Range(1, 43), Set_Of({0, 90, 180})}},
       {2, 2, 1985, kProfectionByArc, 2, {Range(1, 10), Range(1, 10), Set_Of({30, 60, 120, 150})}},
+      // The "Астероиды" box on both tabs: the four asteroids on each side.
+      {9, 9, 2009, kProfectionByMc, 2, {Asteroid_Box(), Asteroid_Box(), All_Aspects()}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.year) + " period " + std::to_string(c.period));

@@ -263,3 +263,30 @@ TEST_F(ProfectionTest, HouseSystemsThatCannotBeCastFromTheMcLeaveTheChartAsItWas
 }
 
 }  // namespace
+
+namespace {
+
+// Born at night (02:00 local): the profected Sun lies below the horizon of
+// the new houses, and the lots take the night formula; by day the other.
+TEST_F(ProfectionTest, LotsTakeTheFormulaOfTheProfectedSunsHouse) {
+  const struct {
+    int hour;
+    bool day;
+  } cases[] = {{2, false}, {13, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hour);
+    TMainvar7& v = Mainvar7();
+    v.Person_2 = chart_test::Person_Born({15, 6, 1990, c.hour, 0, 0}, 3, false);
+    ASSERT_TRUE(Compute_Chart(v.Person_2, 0, v.Settings, v.Charts[2]));
+    ASSERT_TRUE(Compute_Profection(v, kProfectionByMc, kProfectionAspectOrb, 0, 0.05, arc_text));
+    const TChartPoints& p = v.Points_1;
+    const double asc = v.Cusps_1[1];
+    EXPECT_EQ(v.Profection_Houses[0] >= 7, c.day) << "house of the Sun " << v.Profection_Houses[0];
+    const double fortune = c.day ? asc + p[1].Longitude - p[0].Longitude : asc - p[1].Longitude + p[0].Longitude;
+    const double fate = c.day ? asc + p[4].Longitude - p[6].Longitude : asc - p[4].Longitude + p[6].Longitude;
+    EXPECT_NEAR(Arc_Diff(p[16].Longitude, fortune), 0.0, 1e-9);
+    EXPECT_NEAR(Arc_Diff(p[17].Longitude, fate), 0.0, 1e-9);
+  }
+}
+
+}  // namespace
