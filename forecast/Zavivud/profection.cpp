@@ -7,6 +7,7 @@
 #include "chart.h"
 #include "chart_houses.h"
 #include "houses.h"
+#include "notifier.h"
 #include "stars.h"
 #include "time_angles.h"
 
@@ -107,6 +108,10 @@ bool Compute_Profection(TMainvar7& v, int method, double orb, int house_system, 
   TCusps cusps{};
   if (method == kProfectionByMc) {
     // The houses first: a refusal leaves everything as it was.
+    if (natal[kMcEntry].Unavailable) {
+      Notify(TNoticeKind::Error, std::string(kNoNatalMcMessage));
+      return false;
+    }
     if (!Profect_Cusps_From_MC(v.Person_2, house_system, natal[kMcEntry].Longitude, arc, points, cusps))
       return false;
     Copy_Chart(v.Charts[2], v.Charts[4], v.Person_2, v.Person_4);

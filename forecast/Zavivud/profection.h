@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "mainvar7.h"
 
@@ -15,6 +16,9 @@ inline constexpr double kProfectionDegreesPerYear = 30.0;
 inline constexpr double kDaysPerYear = 365.25;
 // The orb of the aspects inside the profected chart.
 inline constexpr double kProfectionAspectOrb = 1.0;
+
+inline constexpr std::string_view kNoNatalMcMessage =
+    "   Куспиды натальной карты не рассчитаны: профекции по МС не строятся.   ";
 
 // The two ways of casting the profected houses, by the item of the method
 // choice: " По МС" casts the houses again from the advanced MC, " По проф.
@@ -74,7 +78,8 @@ void Profection_Aspect_Matrix(const TChartPoints& points, TAspectMatrix& matrix,
 // " По МС" the two lots of fortune and fate are placed again from the
 // profected Sun, Moon, Mars and Saturn and the new ascendant.
 //
-// False when the house system cannot be cast from the MC (" По МС" only; the
-// house routine reports why): nothing of the program's state is changed.
+// False when the house system cannot be cast from the MC, or the natal chart
+// has no MC (" По МС" only; the reason is reported through the notifier):
+// nothing of the program's state is changed.
 bool Compute_Profection(TMainvar7& v, int method, double orb, int house_system, double years,
                         std::string& arc_text);

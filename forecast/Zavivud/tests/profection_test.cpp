@@ -252,6 +252,13 @@ TEST_F(ProfectionTest, HouseSystemsThatCannotBeCastFromTheMcLeaveTheChartAsItWas
   const TChartPoints before = v.Points_1;
   const TCusps cusps_before = v.Cusps_1;
   arc_text = "unchanged";
+  // A natal chart whose houses were refused has no MC to advance.
+  v.Points_2[40].Unavailable = true;
+  notices.Clear();
+  EXPECT_FALSE(Compute_Profection(v, kProfectionByMc, kProfectionAspectOrb, 0, 4.0, arc_text));
+  EXPECT_TRUE(notices.Contains("профекции по МС не строятся"));
+  EXPECT_EQ(v.Cusps_1, cusps_before);
+  v.Points_2[40].Unavailable = false;
   for (const int system : {9, 13}) {
     notices.Clear();
     EXPECT_FALSE(Compute_Profection(v, kProfectionByMc, kProfectionAspectOrb, system, 4.0, arc_text));
