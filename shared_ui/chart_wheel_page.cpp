@@ -181,14 +181,9 @@ void Print_Chart_Wheel_Body(TPrintWheelKind kind, const TChartPoints& Points, co
   Rule(1, 11, y0 - 0.2, 11, y0 + 5.2);
   // The names are printed at 9 points, smaller where a column's longest name
   // would run into the glyphs beside it.
-  const auto name_size = [](int first, int last, double name_x, double glyph_x) {
-    std::vector<QString> names;
-    for (int point = first; point <= last; ++point) names.push_back(To_QString(Point_Names[point - 1]));
-    return Print_Fitting_Size(names, Glyph_Font_Name, 9, 6, glyph_x - name_x - 0.1);
-  };
-  const int size_1 = name_size(1, 10, 1.8, 3.25);
-  const int size_2 = name_size(11, 20, 6.1, 8.2);
-  const int size_3 = name_size(21, 31, 11.1, 12.55);
+  const int size_1 = Point_Name_Size(1, 10, 1.8, 3.25);
+  const int size_2 = Point_Name_Size(11, 20, 6.1, 8.2);
+  const int size_3 = Point_Name_Size(21, 31, 11.1, 12.55);
   for (int r = 1; r <= 10; ++r) {
     const double y = y0 + 0.5 * (r - 1);
     Print_Ephemeris_Row(Points, r, size_1, 1.8, 3.25, 3.65, 4.0, y, 0, 0, true);

@@ -1,5 +1,6 @@
 #include "print_prims.h"
 
+#include "mainvar7.h"
 #include "text_codec.h"
 
 #include <QFontMetrics>
@@ -114,6 +115,14 @@ double Print_Text_Width_Cm(const QString& Text, const QString& FontName, int Siz
   font.setPixelSize(kMeasurePixels);
   const double points = QFontMetricsF(font).horizontalAdvance(Text) * Size / kMeasurePixels;
   return points * 2.54 / 72.0;
+}
+
+int Point_Name_Size(int First, int Last, double NameX, double GlyphX) {
+  std::vector<QString> names;
+  for (int point = First; point <= Last; ++point)
+    names.push_back(QString::fromUtf8(Point_Names[static_cast<std::size_t>(point - 1)].data(),
+                                      static_cast<qsizetype>(Point_Names[static_cast<std::size_t>(point - 1)].size())));
+  return Print_Fitting_Size(names, Glyph_Font_Name, 9, 6, GlyphX - NameX - 0.1);
 }
 
 int Print_Fitting_Size(const std::vector<QString>& Texts, const QString& FontName, int Size, int MinSize,

@@ -72,6 +72,11 @@ double Print_Text_Width_Cm(const QString& Text, const QString& FontName, int Siz
 int Print_Fitting_Size(const std::vector<QString>& Texts, const QString& FontName, int Size, int MinSize,
                        double WidthCm, TFontStyles Style = Font_Regular);
 
+// The size, from 9 points down to 6, at which the names of chart points
+// First..Last printed in the glyph font from NameX all end 1 mm before
+// GlyphX, where a column of an ephemeris block puts their glyphs.
+int Point_Name_Size(int First, int Last, double NameX, double GlyphX);
+
 // Sets the pen and draws a line from (X1, Y1) to (X2, Y2).
 void Print_Line(int Width, TColor Color, TPenStyle Style, double X1, double Y1, double X2, double Y2);
 

@@ -2,9 +2,15 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "mainvar7.h"
+#include "print_prims.h"
 #include "printer.h"
+#include "qt_text.h"
 
 namespace printed_text {
 
@@ -23,6 +29,28 @@ inline const TPrintRecord* Text_At(const TRecordingPrinter& printer, double x, d
 inline QString Text_Or_Empty(const TRecordingPrinter& printer, double x, double y) {
   const TPrintRecord* r = Text_At(printer, x, y);
   return r ? r->text : QString();
+}
+
+// Every chart point's name printed on the pages that runs into what is
+// printed next to it on its line (a text starting less than `gap` cm after
+// the name's end), as "name -> neighbour" lines. The fonts must be
+// installed for the measure (the glyph font added to the application).
+inline std::vector<std::string> Names_Running_Into_Neighbours(const TRecordingPrinter& printer, double gap = 0.05) {
+  std::vector<QString> names;
+  for (const std::string_view name : Point_Names) names.push_back(To_QString(name));
+  std::vector<std::string> out;
+  for (const TPrintRecord& r : printer.records) {
+    if (r.op != TPrintOp::Text || std::find(names.begin(), names.end(), r.text) == names.end()) continue;
+    const double end = r.x1 + Print_Text_Width_Cm(r.text, r.font.name, r.font.size, r.font.style);
+    for (const TPrintRecord& n : printer.records) {
+      if (&n == &r || n.op != TPrintOp::Text || n.page != r.page || n.text.trimmed().isEmpty()) continue;
+      if (std::fabs(n.y1 - r.y1) > 0.15 || n.x1 <= r.x1) continue;
+      if (n.x1 < end + gap)
+        out.push_back(To_Utf8(r.text) + " (" + std::to_string(r.font.size) + " pt at " + std::to_string(r.x1) +
+                      ") -> " + To_Utf8(n.text));
+    }
+  }
+  return out;
 }
 
 }  // namespace printed_text

@@ -222,7 +222,9 @@ bool Print_Forecast_Chart_Page(const TForecastChartPageStyle& st, const TChartPo
     } halves[2] = {{f, x0 + 0.1, x0 + 1.6, x1 + 0.1, x2 + 0.1}, {f + 9, x3 + 0.1, x3 + 2.55, x4, x5}};
     for (const auto& h : halves) {
       const std::size_t e = static_cast<std::size_t>(h.type - 1);
-      Text(U(Point_Names[e]), h.name, y, 9, Font_Regular, Glyph_Font_Name);
+      // Each half's names get smaller where the longest would reach its glyphs.
+      const int name_size = h.type <= 9 ? Point_Name_Size(1, 9, h.name, h.glyph) : Point_Name_Size(10, 18, h.name, h.glyph);
+      Text(U(Point_Names[e]), h.name, y, name_size, Font_Regular, Glyph_Font_Name);
       Text(Glyph_Char(Point_Glyphs[e + 1]), h.glyph, y, 11, Font_Bold, Glyph_Font_Name);
       longitude(forecast[e], h.lon_t, y);
       longitude(natal[e], h.lon_n, y);

@@ -290,16 +290,19 @@ bool Print_Composite_Page(const TRelationType& Type) {
   Box(x0 - 0.2, y0 - 0.2, x0 + 14.05, y0 + 5.2);
   Rule(1, c2 - 0.3, y0 - 0.2, c2 - 0.3, y0 + 5.2);
   Rule(1, c3 - 0.2, y0 - 0.2, c3 - 0.2, y0 + 5.2);
-  const auto row = [&](int p, double x, double glyph_dx, double lon_dx, double y) {
-    Glyphs(To_QString(Point_Names[static_cast<std::size_t>(p - 1)]), x, y + 0.1, 9);
+  // A column's names get smaller where the longest would reach its glyphs.
+  const int size_1 = Point_Name_Size(1, 10, x0, x0 + 1.6), size_2 = Point_Name_Size(11, 20, c2, c2 + 2.2),
+            size_3 = Point_Name_Size(21, 31, c3, c3 + 1.5);
+  const auto row = [&](int p, double x, int name_size, double glyph_dx, double lon_dx, double y) {
+    Glyphs(To_QString(Point_Names[static_cast<std::size_t>(p - 1)]), x, y + 0.1, name_size);
     Glyphs(G(Point_Glyphs[static_cast<std::size_t>(p)]), x + glyph_dx, y, 12, Font_Bold);
     Glyphs(Lon(comp[static_cast<std::size_t>(p - 1)]), x + lon_dx, y, 11);
   };
   for (int k = 1; k <= 10; ++k) {
-    row(k, x0, 1.6, 2.3, y0 + 0.5 * (k - 1));
-    row(10 + k, c2, 2.2, 2.9, y0 + 0.5 * (k - 1));
+    row(k, x0, size_1, 1.6, 2.3, y0 + 0.5 * (k - 1));
+    row(10 + k, c2, size_2, 2.2, 2.9, y0 + 0.5 * (k - 1));
   }
-  for (int k = 1; k <= 11; ++k) row(20 + k, c3, 1.5, 2.2, y0 + 0.43 * (k - 1));
+  for (int k = 1; k <= 11; ++k) row(20 + k, c3, size_3, 1.5, 2.2, y0 + 0.43 * (k - 1));
 
   // The composite's cusps.
   const double x1 = x0 + 14.4;
@@ -382,11 +385,14 @@ bool Print_Composite_Bi_Page(const TRelationType& Type, bool PersonIsA) {
     int first;
     double name_x, glyph_x, comp_x, person_x;
   } const halves[] = {{1, x0 + 0.1, x0 + 1.55, c1, c2}, {10, c3 + 0.1, c3 + 2.55, c4, c5}};
+  // A half's names get smaller where the longest would reach its glyphs.
+  const int name_sizes[2] = {Point_Name_Size(halves[0].first, halves[0].first + 8, halves[0].name_x, halves[0].glyph_x),
+                             Point_Name_Size(halves[1].first, halves[1].first + 8, halves[1].name_x, halves[1].glyph_x)};
   for (int k = 1; k <= 9; ++k) {
     const double y = y0 + 0.5 * k;
     for (const THalf& h : halves) {
       const std::size_t e = static_cast<std::size_t>(h.first + k - 2);
-      Glyphs(To_QString(Point_Names[e]), h.name_x, y, 9);
+      Glyphs(To_QString(Point_Names[e]), h.name_x, y, name_sizes[&h == &halves[0] ? 0 : 1]);
       Glyphs(G(Point_Glyphs[e + 1]), h.glyph_x, y, 11, Font_Bold);
       lon_column(comp[e], h.comp_x, y);
       lon_column(person[e], h.person_x, y);

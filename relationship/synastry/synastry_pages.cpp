@@ -26,6 +26,12 @@ void Rule(int width, double x1, double y1, double x2, double y2) {
 
 QString G(unsigned char code) { return Glyph_Char(code); }
 
+// A role's name over its column from x to the column's right edge, at 9
+// points or smaller where a long genitive would cross the edge.
+void Role_Head(const QString& text, double x, double right, double y) {
+  Text(text, x, y, Print_Fitting_Size({text}, QStringLiteral("Arial"), 9, 6, right - x - 0.05));
+}
+
 QString Lon_Text(const TChartPoint& p) {
   if (p.Unavailable) return {};
   std::string short_text, long_text;
@@ -311,12 +317,15 @@ bool Print_Synastry_Chart_Page(const TChartPoints& A, const TChartPoints& B, con
     Rule(1, b.left, y0 + 0.3, b.right, y0 + 0.3);
     for (double x : {b.col_a, b.col_b}) Rule(1, x, y0 - 0.2, x, y0 + 5.2);
     Text(QStringLiteral("Планеты"), b.left + (b.first == 1 ? 0.3 : 0.6), y0 - 0.15, 9);
-    Text(a_name, b.col_a + 0.3, y0 - 0.15, 9);
-    Text(b_name, b.col_b + 0.3, y0 - 0.15, 9);
+    Role_Head(a_name, b.col_a + 0.3, b.col_b, y0 - 0.15);
+    Role_Head(b_name, b.col_b + 0.3, b.right, y0 - 0.15);
+    // The box's names get smaller where the longest would reach its glyphs.
+    const int name_size = Point_Name_Size(b.first, b.first + 8, b.left + 0.1, b.left + b.glyph_dx);
     for (int r = 1; r <= 9; ++r) {
       const int p = b.first + r - 1;
       const double y = y0 + 0.5 * r;
-      Text(To_QString(Point_Names[static_cast<std::size_t>(p - 1)]), b.left + 0.1, y, 9, Font_Regular, Glyph_Font_Name);
+      Text(To_QString(Point_Names[static_cast<std::size_t>(p - 1)]), b.left + 0.1, y, name_size, Font_Regular,
+           Glyph_Font_Name);
       Text(G(Point_Glyphs[static_cast<std::size_t>(p)]), b.left + b.glyph_dx, y, 11, Font_Bold, Glyph_Font_Name);
       for (const auto& [points, x] : {std::pair<const TChartPoints*, double>{&A, b.col_a}, {&B, b.col_b}}) {
         const TChartPoint& pt = (*points)[static_cast<std::size_t>(p - 1)];
@@ -334,8 +343,8 @@ bool Print_Synastry_Chart_Page(const TChartPoints& A, const TChartPoints& B, con
   Rule(1, 14.8, y0 + 0.3, 19.5, y0 + 0.3);
   for (double x : {15.65, 17.65}) Rule(1, x, y0 - 0.2, x, y0 + 5.2);
   Text(QStringLiteral("Дом"), 14.9, y0 - 0.15, 9);
-  Text(a_name, 15.7, y0 - 0.15, 9);
-  Text(b_name, 17.7, y0 - 0.15, 9);
+  Role_Head(a_name, 15.7, 17.65, y0 - 0.15);
+  Role_Head(b_name, 17.7, 19.5, y0 - 0.15);
   for (int k = 1; k <= 12; ++k) {
     const double y = y0 + 0.4 + 0.38 * (k - 1);
     Text(To_QString(Cusp_Labels[static_cast<std::size_t>(k)]), 14.9, y, 9);

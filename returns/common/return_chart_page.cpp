@@ -176,10 +176,12 @@ bool Print_Return_Chart_Page(const TPageHeader& header, const TChartPoints& ret,
                       {11, 20, 0.5, 5.4, 7.5, 7.95, 0, 8.3, 0},
                       {21, 31, 0.435, 10.4, 11.85, 12.35, 0.1, 12.8, 0.1}};
   for (const TBlock& b : blocks) {
+    // A column's names get smaller where the longest would reach its glyphs.
+    const int name_size = Point_Name_Size(b.first, b.last, b.name_x, b.glyph_x);
     for (int p = b.first; p <= b.last; ++p) {
       const double y = y0 + b.step * (p - b.first);
       const TChartPoint& pt = ret[p - 1];
-      Text(Q(Point_Names[p - 1]), b.name_x, y + 0.1, 9, Font_Regular, Glyph_Font_Name);
+      Text(Q(Point_Names[p - 1]), b.name_x, y + 0.1, name_size, Font_Regular, Glyph_Font_Name);
       Text(G(Point_Glyphs[p]), b.glyph_x, y, 12, Font_Bold, Glyph_Font_Name);
       if (p <= 30 && pt.Speed < 0) Text(G(Retrograde_Mark_Code), b.mark_x, y + b.mark_dy, 11, Font_Regular, Glyph_Font_Name);
       if (!pt.Unavailable)

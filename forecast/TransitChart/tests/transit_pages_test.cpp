@@ -293,4 +293,16 @@ TEST_F(TransitChartPageTest, MirroredStylesMirrorTheWheel) {
   EXPECT_GT(std::fabs(direct.x() + shift - 10.0), 1.0);
 }
 
+
+// No printed point name runs into the glyph or the position printed after
+// it on its line.
+TEST_F(TransitChartPageTest, PointNamesKeepClearOfWhatFollowsThem) {
+  const TMainvar7& v = Mainvar7();
+  ASSERT_TRUE(Print());
+  EXPECT_EQ(printed_text::Names_Running_Into_Neighbours(printer), std::vector<std::string>{}) << "chart page";
+  printer.records.clear();
+  ASSERT_TRUE(Print_Transit_Ephemeris_Page(v.Points_1, v.Points_2));
+  EXPECT_EQ(printed_text::Names_Running_Into_Neighbours(printer), std::vector<std::string>{}) << "ephemeris page";
+}
+
 }  // namespace

@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "chart_fixture.h"
 #include "composite_people.h"
 #include "glyph_slots.h"
 #include "message_box.h"
 #include "print_prims.h"
+#include "printed_text.h"
 #include "printer.h"
 #include "time_angles.h"
 
@@ -538,6 +540,21 @@ TEST_F(CompositePagesTest, APrinterThatCannotStartPrintsNothing) {
   EXPECT_FALSE(Print_Composite_Aspects(Type("CompCouple"), 0));
   EXPECT_TRUE(printer_.Of(TPrintOp::Text).empty());
   EXPECT_FALSE(messages_.Contains(QStringLiteral("Соединения со звездами")));  // no star question without a job
+}
+
+
+// No printed point name runs into the glyph or the position printed after
+// it on its line, on the wheel pages and the ephemeris page.
+TEST_F(CompositePagesTest, PointNamesKeepClearOfWhatFollowsThem) {
+  chart_fixture::Load_Glyph_Font();
+  const std::function<bool()> pages[] = {[this] { return Print_Composite_Page(Type("CompCouple")); },
+                                          [this] { return Print_Composite_Bi_Page(Type("CompCouple"), true); },
+                                          [this] { return Print_Composite_Ephemeris(Type("CompCouple")); }};
+  for (std::size_t i = 0; i < std::size(pages); ++i) {
+    printer_.records.clear();
+    ASSERT_TRUE(pages[i]()) << i;
+    EXPECT_EQ(printed_text::Names_Running_Into_Neighbours(printer_), std::vector<std::string>{}) << "page " << i;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "notifier.h"
 #include "positions.h"
 #include "print_prims.h"
+#include "printed_text.h"
 #include "printer.h"
 #include "qt_text.h"
 #include "qt_test_app.h"
@@ -207,6 +208,21 @@ TEST_F(SynastryPagesTest, PagesAsPdfFilesToLookAt) {
   EXPECT_TRUE(Print_Synastry_Distance_Page(v.Points_2, v.Points_3, v.Aspects_4, chief, QStringLiteral("АСПЕКТЫ СИНАСТРИИ")));
   EXPECT_TRUE(Print_Synastry_Ephemeris_Page(v.Points_2, v.Points_3, v.Houses_A_In_B, v.Houses_B_In_A, chief,
                                             QStringLiteral("ЭФЕМЕРИДЫ СИНАСТРИИ")));
+}
+
+
+// No printed point name runs into the glyph or the position printed after
+// it on its line.
+TEST_F(SynastryPagesTest, PointNamesKeepClearOfWhatFollowsThem) {
+  ASSERT_GE(QFontDatabase::addApplicationFont(QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf")), 0);
+  TMainvar7& v = Mainvar7();
+  ASSERT_TRUE(Print_Synastry_Chart_Page(v.Points_2, v.Points_3, v.Cusps_2, v.Cusps_3, v.Aspects_4, chief,
+                                        QStringLiteral("T")));
+  EXPECT_EQ(printed_text::Names_Running_Into_Neighbours(printer), std::vector<std::string>{}) << "chart page";
+  printer.records.clear();
+  ASSERT_TRUE(Print_Synastry_Ephemeris_Page(v.Points_2, v.Points_3, v.Houses_A_In_B, v.Houses_B_In_A, chief,
+                                            QStringLiteral("T")));
+  EXPECT_EQ(printed_text::Names_Running_Into_Neighbours(printer), std::vector<std::string>{}) << "ephemeris page";
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include <cmath>
 
+#include "chart_fixture.h"
 #include "print_prims.h"
+#include "printed_text.h"
 #include "printer.h"
 #include "qt_test_app.h"
 
@@ -122,6 +124,14 @@ TEST_F(ReturnChartPageTest, RetrogradeMarksByEachRowsOwnSpeed) {
   EXPECT_NEAR(marks[0].y1, y0 + 0.1, 0.005);
   EXPECT_NE(printer.Find_Text(QStringLiteral("ОБРАЩЕНИЕ СОЛНЦА")), nullptr);
   EXPECT_EQ(printer.jobs_ended, 1);
+}
+
+
+// No printed point name runs into the glyph printed after it on its line.
+TEST_F(ReturnChartPageTest, PointNamesKeepClearOfWhatFollowsThem) {
+  chart_fixture::Load_Glyph_Font();
+  ASSERT_TRUE(Print(true, true));
+  EXPECT_EQ(printed_text::Names_Running_Into_Neighbours(printer), std::vector<std::string>{});
 }
 
 }  // namespace
