@@ -143,11 +143,7 @@ QWidget* TZ_PrefeForm::Build_Panel() {
   aspects->addWidget(BitBtn1);
   v->addLayout(aspects);
   v->addWidget(BitBtn6);
-  v->addStretch(1);
-  BitBtn29 = Coloured_Panel_Button(QStringLiteral("Настройка"), panel, Qt::blue);
-  BitBtn2 = Panel_Button(QStringLiteral(" Помощь"), panel);
-  BitBtn3 = Panel_Button(QStringLiteral("  Выход"), panel);
-  for (QPushButton* b : {BitBtn29, BitBtn2, BitBtn3}) v->addWidget(b);
+  Add_Panel_Foot(v, panel, {}, BitBtn29, BitBtn2, BitBtn3);
   return panel;
 }
 

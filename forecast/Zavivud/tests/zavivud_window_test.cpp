@@ -39,13 +39,7 @@ class ZavivudWindowTest : public TProgramFolderTest {
  protected:
   ZavivudWindowTest() : TProgramFolderTest({"TEXTS"}, {"Set_Vadi.dat"}) {}
 
-  std::unique_ptr<TZ_PrefeForm> Open() {
-    auto w = std::make_unique<TZ_PrefeForm>();
-    w->resize(1024, 740);
-    w->show();
-    QApplication::processEvents();
-    return w;
-  }
+  std::unique_ptr<TZ_PrefeForm> Open() { return Show_Window<TZ_PrefeForm>(); }
 
   static void Date(TZ_PrefeForm& w, const QString& day, const QString& month, const QString& year) {
     w.SpinEdit[0]->Set_Text(day);
