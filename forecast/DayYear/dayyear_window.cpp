@@ -107,24 +107,14 @@ void TZ_RealProg_Form::Build() {
   Notebook1 = Build_Forecast_Frame(this, Build_Panel(), 170);
 
   // Page 0: the wheels.
-  PageControl1 = new QTabWidget(Notebook1);
-  const QString wheel_tabs[3] = {QStringLiteral(" Радикс "), QStringLiteral(" Прогрессии "),
-                                 QStringLiteral("Прогрессии + Радикс ")};
-  for (int i = 0; i < 3; ++i) {
-    Images[static_cast<std::size_t>(i)] = new TImagePage(PageControl1);
-    PageControl1->addTab(Images[static_cast<std::size_t>(i)], wheel_tabs[i]);
-    connect(Images[static_cast<std::size_t>(i)], &TImagePage::Resized, this, [this, i] { Draw_Wheel(i); });
-  }
-  Notebook1->addWidget(PageControl1);
+  PageControl1 = Add_Wheel_Tabs(Notebook1,
+                                {QStringLiteral(" Радикс "), QStringLiteral(" Прогрессии "),
+                                 QStringLiteral("Прогрессии + Радикс ")},
+                                Images.data(), [this](int tab) { Draw_Wheel(tab); });
 
   // Page 1: the ephemeris and the stars.
-  auto* eph_buttons = new QWidget(Notebook1);
-  auto* eb = new QHBoxLayout(eph_buttons);
-  eb->setContentsMargins(0, 0, 0, 0);
-  BitBtn10 = Panel_Button(QStringLiteral("  Помощь"), eph_buttons);
-  eb->addStretch(1);
-  eb->addWidget(BitBtn10);
-  Notebook1->addWidget(Ephemeris_Page(Notebook1, DrawGrid2, DrawGrid5, eph_buttons));
+  BitBtn10 = Panel_Button(QStringLiteral("  Помощь"), Notebook1);
+  Notebook1->addWidget(Ephemeris_Page(Notebook1, DrawGrid2, DrawGrid5, Button_Row(Notebook1, {BitBtn10})));
 
   // Page 2: the aspect grids.
   auto* aspects = new QWidget(Notebook1);

@@ -212,25 +212,13 @@ void TZ_PrefeForm::Build() {
   Notebook1 = Build_Forecast_Frame(this, Build_Panel(), 180);
 
   // Page 0: the wheels.
-  TabbedNotebook3 = new QTabWidget(Notebook1);
-  const QString wheel_tabs[2] = {QStringLiteral("Профекции-профекции"), QStringLiteral("Профекции-радикс")};
-  for (int i = 0; i < 2; ++i) {
-    Images[static_cast<std::size_t>(i)] = new TImagePage(TabbedNotebook3);
-    TabbedNotebook3->addTab(Images[static_cast<std::size_t>(i)], wheel_tabs[i]);
-    connect(Images[static_cast<std::size_t>(i)], &TImagePage::Resized, this, [this, i] { Draw_Wheel(i); });
-  }
-  Notebook1->addWidget(TabbedNotebook3);
+  TabbedNotebook3 = Add_Wheel_Tabs(Notebook1, {QStringLiteral("Профекции-профекции"), QStringLiteral("Профекции-радикс")},
+                                   Images.data(), [this](int tab) { Draw_Wheel(tab); });
 
   // Page 1: the ephemeris and the stars.
-  auto* eph_buttons = new QWidget(Notebook1);
-  auto* eb = new QHBoxLayout(eph_buttons);
-  eb->setContentsMargins(0, 0, 0, 0);
-  BitBtn15 = Panel_Button(QStringLiteral("  Печать"), eph_buttons);
-  BitBtn10 = Panel_Button(QStringLiteral("  Помощь"), eph_buttons);
-  eb->addStretch(1);
-  eb->addWidget(BitBtn15);
-  eb->addWidget(BitBtn10);
-  Notebook1->addWidget(Ephemeris_Page(Notebook1, DrawGrid2, DrawGrid5, eph_buttons,
+  BitBtn15 = Panel_Button(QStringLiteral("  Печать"), Notebook1);
+  BitBtn10 = Panel_Button(QStringLiteral("  Помощь"), Notebook1);
+  Notebook1->addWidget(Ephemeris_Page(Notebook1, DrawGrid2, DrawGrid5, Button_Row(Notebook1, {BitBtn15, BitBtn10}),
                                       QStringLiteral("Соединения планет и точек префекций со звездами")));
 
   // Page 2: the aspect grids.

@@ -55,6 +55,30 @@ QWidget* Ephemeris_Page(QWidget* parent, TDrawGrid*& ephemeris, TDrawGrid*& star
   return page;
 }
 
+QTabWidget* Add_Wheel_Tabs(QStackedWidget* notebook, const QStringList& tabs, TImagePage** images,
+                           std::function<void(int tab)> draw) {
+  auto* wheels = new QTabWidget(notebook);
+  for (int i = 0; i < tabs.size(); ++i) {
+    images[i] = new TImagePage(wheels);
+    wheels->addTab(images[i], tabs[i]);
+    QObject::connect(images[i], &TImagePage::Resized, wheels, [draw, i] { draw(i); });
+  }
+  notebook->addWidget(wheels);
+  return wheels;
+}
+
+QWidget* Button_Row(QWidget* parent, std::initializer_list<QPushButton*> buttons) {
+  auto* row = new QWidget(parent);
+  auto* h = new QHBoxLayout(row);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->addStretch(1);
+  for (QPushButton* b : buttons) {
+    b->setParent(row);
+    h->addWidget(b);
+  }
+  return row;
+}
+
 TDrawGrid* Add_Grid_Tab(QTabWidget* tabs, const QString& tab, const QString& strip) {
   TDrawGrid* grid = nullptr;
   tabs->addTab(Caption_Grid_Page(grid, strip, tabs), tab);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -18,6 +19,7 @@ class QStackedWidget;
 class QTabWidget;
 class QWidget;
 class TDrawGrid;
+class TImagePage;
 class TSpinEdit;
 
 // The frame of a forecast window: its size from the screen, fitted and
@@ -32,6 +34,15 @@ QPushButton* Coloured_Panel_Button(const QString& caption, QWidget* parent, Qt::
 // the star grid; `bottom` (may be null) under them.
 QWidget* Ephemeris_Page(QWidget* parent, TDrawGrid*& ephemeris, TDrawGrid*& stars, QWidget* bottom = nullptr,
                         const QString& strip = QStringLiteral("Соединения планет и точек дирекций со звездами"));
+
+// The wheel page: a tab for each caption holding a picture page (into
+// `images`, one per tab), added to `notebook`; when a picture page changes
+// its size, `draw` redraws its tab.
+QTabWidget* Add_Wheel_Tabs(QStackedWidget* notebook, const QStringList& tabs, TImagePage** images,
+                           std::function<void(int tab)> draw);
+
+// A row of buttons at the right of a strip (the foot of a page).
+QWidget* Button_Row(QWidget* parent, std::initializer_list<QPushButton*> buttons);
 
 // A tab of `tabs` holding a grid under its caption strip.
 TDrawGrid* Add_Grid_Tab(QTabWidget* tabs, const QString& tab, const QString& strip);
