@@ -198,7 +198,7 @@ TCrossing Find_Nearest_Crossing(const TAngleFunction& angle, double target, doub
     }
     if (!best.Found || std::fabs(c.X - x) < std::fabs(best.X - x)) best = c;
   }
-  if (!best.Found && best.Error.empty()) best.Error = "Нет пересечения в заданном интервале.";
+  if (!best.Found && best.Error.empty()) best.Error = kNoCrossingError;
   best.Calls = calls;
   return best;
 }
@@ -216,7 +216,7 @@ TCrossing Find_Next_Crossing(const TAngleFunction& angle, double target, double 
     failure.Calls = calls;
     return failure;
   }
-  if (!next.Found) next.Error = "Нет пересечения в заданном интервале.";
+  if (!next.Found) next.Error = kNoCrossingError;
   next.Calls = calls;
   return next;
 }

@@ -72,6 +72,10 @@ std::vector<TCrossing> Find_All_Crossings(const TAngleFunction& angle, double ta
                                           double from, double to, double scan_step,
                                           double tolerance = 1e-6);
 
+// The error of a search that ran without an ephemeris failure and met no
+// crossing.
+inline constexpr const char* kNoCrossingError = "Нет пересечения в заданном интервале.";
+
 // The crossing nearest to x within x - window .. x + window.
 TCrossing Find_Nearest_Crossing(const TAngleFunction& angle, double target, double x,
                                 double window, double scan_step, double tolerance = 1e-6);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "library_crossings.h"
 #include "positions.h"
 #include "time_angles.h"
 
@@ -174,40 +175,7 @@ TEST_F(CrossingTest, LunarReturnsAgreeWithTheLibrary) {
   }
 }
 
-// An independent search on direct library calls: longitude (type's body)
-// minus the target, reduced; scanned at a fine step and bisected.
-double Library_Difference(int body, bool south, double x, double target) {
-  double r[6];
-  char serr[AS_MAXCH];
-  EXPECT_GE(swe_calc_ut(x + kJulianDayOffset, body, SEFLG_SWIEPH, r, serr), 0) << serr;
-  double d = std::fmod(r[0] + (south ? 180.0 : 0.0) - target + 720.0, 360.0);
-  return d > 180 ? d - 360 : d;
-}
-
-std::vector<double> Library_Crossings(int body, bool south, double target, double from,
-                                      double to, double step) {
-  std::vector<double> found;
-  double x0 = from, d0 = Library_Difference(body, south, x0, target);
-  for (double x1 = from + step; x1 <= to; x1 += step) {
-    const double d1 = Library_Difference(body, south, x1, target);
-    if ((d0 < 0) != (d1 < 0) && std::fabs(d0 - d1) < 180) {
-      double lo = x0, hi = x1, dl = d0;
-      while (hi - lo > 1e-8) {
-        const double m = 0.5 * (lo + hi), dm = Library_Difference(body, south, m, target);
-        if ((dm < 0) == (dl < 0)) {
-          lo = m;
-          dl = dm;
-        } else {
-          hi = m;
-        }
-      }
-      found.push_back(0.5 * (lo + hi));
-    }
-    x0 = x1;
-    d0 = d1;
-  }
-  return found;
-}
+using library_crossings::Library_Crossings;
 
 TEST_F(CrossingTest, SlowBodiesAndTheNodeCrossThreeTimes) {
   struct Case {

@@ -375,16 +375,14 @@ void TReturnWindow::Search_Return() {
   if (!Find_Return(x, summer)) return;
   Notebook1->setCurrentIndex(Page_Karta);
   const TInData before = v.Person_1;
+  const auto chosen_before = v.Archive_Chosen;
   // The place window reads the date of the return for its zone.
   Set_Return_Moment(v.Person_1, x, summer);
   v.Place_Accepted = 0;
   if (Choose_Place) Choose_Place();
-  if (config_.cancelled_place_stops && v.Place_Accepted == 0) {
+  if ((config_.cancelled_place_stops && v.Place_Accepted == 0) || !After_Place(summer)) {
     v.Person_1 = before;
-    return;
-  }
-  if (!After_Place(summer)) {
-    v.Person_1 = before;
+    v.Archive_Chosen = chosen_before;
     return;
   }
   // The local time with the zone of the place now chosen (or kept).
@@ -393,7 +391,7 @@ void TReturnWindow::Search_Return() {
   Compute_Return_Chart(v);
   QApplication::restoreOverrideCursor();
   if (config_.caption_after_return) Set_Caption(config_.caption_result, config_.result_limits);
-  Notebook1->setCurrentIndex(Page_Karta);
+  Show_Wheel_Page();
   Return_Computed = true;
   Enable_Return_Buttons(true);
   Refresh_Grids();
@@ -433,14 +431,14 @@ void TReturnWindow::Print_Aspect_Page(int i) {
   Print_Found([this, i] {
     const TMainvar7& v = Mainvar7();
     Print_Grid_Page(config_.grid_pages[static_cast<std::size_t>(i)], v.Points_1, v.Points_2,
-                    i < 2 ? v.Aspects_1 : v.Aspects_3, Page_Body(), 0, v.Settings.Print_Kind);
+                    i < 2 ? v.Aspects_1 : v.Aspects_3, Page_Body(), Page_Angle(), v.Settings.Print_Kind);
   });
 }
 
 namespace {
-const TPageHeader& Or_Cycle(const TPageHeader& header, TPageHeader& cycle, int body) {
+const TPageHeader& Or_Cycle(const TPageHeader& header, TPageHeader& cycle, int body, int angle) {
   if (header.print) return header;
-  cycle = Cycle_Header(body, 0);
+  cycle = Cycle_Header(body, angle);
   return cycle;
 }
 }  // namespace
@@ -449,7 +447,7 @@ void TReturnWindow::Print_Chart_Click() {
   Print_Found([this] {
     const TMainvar7& v = Mainvar7();
     TPageHeader cycle;
-    Print_Return_Chart_Page(Or_Cycle(config_.chart_header, cycle, Page_Body()), v.Points_1, v.Points_2, v.Cusps_1,
+    Print_Return_Chart_Page(Or_Cycle(config_.chart_header, cycle, Page_Body(), Page_Angle()), v.Points_1, v.Points_2, v.Cusps_1,
                             v.Cusps_2, Wheel_Aspects_Return, Wheel_Aspects_Cross, v.Aspects_1, v.Aspects_3);
   });
 }
@@ -459,7 +457,7 @@ void TReturnWindow::Print_Ephemeris_Click() {
   if (!Return_Computed) return;
   const TMainvar7& v = Mainvar7();
   TPageHeader cycle;
-  Print_Return_Ephemeris_Page(Or_Cycle(config_.ephemeris_header, cycle, Page_Body()), config_.ephemeris_page,
+  Print_Return_Ephemeris_Page(Or_Cycle(config_.ephemeris_header, cycle, Page_Body(), Page_Angle()), config_.ephemeris_page,
                               v.Points_1, v.Points_2, v.Return_Natal_Houses, v.Star_Table_1);
 }
 
@@ -467,7 +465,7 @@ void TReturnWindow::Print_Midpoints_Click() {
   Print_Found([this] {
     const TMainvar7& v = Mainvar7();
     TPageHeader cycle;
-    Print_Return_Midpoints_Page(Or_Cycle(config_.midpoints_header, cycle, Page_Body()), config_.midpoints_page,
+    Print_Return_Midpoints_Page(Or_Cycle(config_.midpoints_header, cycle, Page_Body(), Page_Angle()), config_.midpoints_page,
                                 v.Points_1, v.Points_2, Midpoint_Point, Midpoint_Grid_Orb);
   });
 }
@@ -476,7 +474,7 @@ void TReturnWindow::Print_Lots_Click() {
   Print_Found([this] {
     const TMainvar7& v = Mainvar7();
     TPageHeader cycle;
-    Print_Return_Lots_Page(Or_Cycle(config_.lots_header, cycle, Page_Body()), config_.lots_page, v.Lots_1,
+    Print_Return_Lots_Page(Or_Cycle(config_.lots_header, cycle, Page_Body(), Page_Angle()), config_.lots_page, v.Lots_1,
                            v.Lot_Aspects_1);
   });
 }
@@ -484,14 +482,14 @@ void TReturnWindow::Print_Lots_Click() {
 void TReturnWindow::Print_Formulas_Click() {
   Print_Found([this] {
     TPageHeader cycle;
-    Print_Return_Lot_Formulas_Page(Or_Cycle(config_.formulas_header, cycle, Page_Body()));
+    Print_Return_Lot_Formulas_Page(Or_Cycle(config_.formulas_header, cycle, Page_Body(), Page_Angle()));
   });
 }
 
 void TReturnWindow::Print_Strength_Click() {
   Print_Found([this] {
     TPageHeader cycle;
-    Print_Return_House_Strength_Page(Or_Cycle(config_.strength_header, cycle, Page_Body()), config_.strength_page,
+    Print_Return_House_Strength_Page(Or_Cycle(config_.strength_header, cycle, Page_Body(), Page_Angle()), config_.strength_page,
                                      Mainvar7().House_Scores_1);
   });
 }
@@ -516,10 +514,12 @@ void TReturnWindow::Midpoint_Orb_Down() {
   Midpoint_Orb_Label->setText(Midpoint_Grid_Orb_Text);
 }
 
+void TReturnWindow::Show_Wheel_Page() { Notebook1->setCurrentIndex(Page_Karta); }
+
 void TReturnWindow::Karta_Click() {
   if (!Return_Computed) return;
   TMainvar7& v = Mainvar7();
-  Notebook1->setCurrentIndex(Page_Karta);
+  Show_Wheel_Page();
   Read_Settings(v.Settings_File, v.Settings);
   Draw_Wheel();
 }
@@ -527,7 +527,7 @@ void TReturnWindow::Karta_Click() {
 void TReturnWindow::Mark_Aspect_Mode() {
   for (QPushButton* b : {Aspect_Return, Aspect_Cross}) {
     QPalette p = b->palette();
-    const bool on = (b == Aspect_Return) == Wheel_Aspects_Return;
+    const bool on = b == Aspect_Return ? Wheel_Aspects_Return : Wheel_Aspects_Cross;
     p.setColor(QPalette::ButtonText, on ? Qt::red : Qt::black);
     b->setPalette(p);
   }

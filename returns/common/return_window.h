@@ -177,9 +177,9 @@ class TReturnWindow : public QMainWindow {
   // season time, and change `summer`; false ends the search with the
   // record as it was.
   virtual bool After_Place(bool& /*summer*/) { return true; }
-  // The body the pages name (the header's title).
-  virtual int Page_Body() const { return config_.body; }
-  // The search: Find_Return, the place, the return record and chart.
+  // The search: Find_Return, the place, the return record and chart. A
+  // cancelled place window (when it stops the search) leaves the record
+  // and the person-chosen flag as they were.
   void Search_Return();
   // Writes the report into Texts_File; false when it could not be written
   // (the user has been told).
@@ -201,12 +201,22 @@ class TReturnWindow : public QMainWindow {
 
   void showEvent(QShowEvent* event) override;
 
- private:
-  void Build();
+  // The body and the aspect angle that the page titles name (the
+  // configured body and a return by default).
+  virtual int Page_Body() const { return config_.body; }
+  virtual int Page_Angle() const { return 0; }
+  // Brings the double wheel into view.
+  virtual void Show_Wheel_Page();
   void Set_Caption(const QString& prefix, const std::array<int, 7>& limits);
+  // The aspect-mode buttons coloured: red the mode the wheel draws, black
+  // the other (both black when it draws none).
   void Mark_Aspect_Mode();
   void Enable_Return_Buttons(bool on);
   void Refresh_Grids();
+  const TReturnWindowConfig& Config() const { return config_; }
+
+ private:
+  void Build();
   void Setup_Layout_Grids(const TReturnGridLayout& layout);
 
   TReturnWindowConfig config_;
