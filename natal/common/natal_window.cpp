@@ -76,6 +76,11 @@ QString TSpinEdit::Text() const { return lineEdit()->text(); }
 void TSpinEdit::Set_Text(const QString& text) { lineEdit()->setText(text); }
 void TSpinEdit::Set_Value(int value) { Set_Text(QString::number(std::clamp(value, min_, max_))); }
 
+void TSpinEdit::Set_Range(int min_value, int max_value) {
+  min_ = min_value;
+  max_ = std::max(min_value, max_value);
+}
+
 bool TSpinEdit::Read_Int(int& value) const { return Parse_Int(To_Utf8(Text().trimmed()), value); }
 
 void TSpinEdit::stepBy(int steps) {

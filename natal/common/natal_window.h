@@ -42,6 +42,8 @@ class TSpinEdit : public QAbstractSpinBox {
   void Set_Text(const QString& text);
   // The value held within the range, as its text.
   void Set_Value(int value);
+  // The range the arrows keep to (a typed value is the caller's to check).
+  void Set_Range(int min_value, int max_value);
   // The text read as an integer; false when it is not one.
   bool Read_Int(int& value) const;
 

@@ -97,7 +97,13 @@ TZ_Cikle1Form::TZ_Cikle1Form(QWidget* parent) : TReturnWindow(Cycle_One_Window_C
   gv->addWidget(Panel3);
   TabbedNotebook1->addTab(graph_tab, QStringLiteral(" Движение планеты "));
   Notebook1->removeWidget(Image1);
-  TabbedNotebook1->addTab(Image1, QStringLiteral(" Карта обращения "));
+  auto* wheel_tab = new QWidget(TabbedNotebook1);
+  auto* wv = new QVBoxLayout(wheel_tab);
+  wv->setContentsMargins(0, 0, 0, 0);
+  Image1->setParent(wheel_tab);
+  wv->addWidget(Image1, 1);
+  wv->addWidget(Page_Bar(wheel_tab, {nullptr}, 670));
+  TabbedNotebook1->addTab(wheel_tab, QStringLiteral(" Карта обращения "));
   Notebook1->insertWidget(Page_Karta, TabbedNotebook1);
   Notebook1->setCurrentIndex(Page_Karta);
   connect(Image_Graph, &TGraphPage::Clicked, this,
@@ -124,11 +130,20 @@ void TZ_Cikle1Form::showEvent(QShowEvent* event) {
   Panel3->setText(QStringLiteral("Выберите планету для расчета возвращения и щелкните на кнопке \"Расчет\""));
   Image_Graph->Fit_Bitmap();
   Image_Graph->update();
+  Bound_Years(3);
+}
+
+void TZ_Cikle1Form::Bound_Years(int body) {
+  const TYearRange years =
+      Ephemeris_Years(Mainvar7().Sys_Dir, Ephemeris_File_Prefix(body), QDate::currentDate().year());
+  if (years.Valid()) SpinEdit1->Set_Range(years.first, years.last);
 }
 
 void TZ_Cikle1Form::ListBox2Click() {
   const int row = ListBox2->currentRow();
-  if (row >= 0 && row < static_cast<int>(kCycleBodies.size())) Cycle_Planet = kCycleBodies[static_cast<std::size_t>(row)];
+  if (row < 0 || row >= static_cast<int>(kCycleBodies.size())) return;
+  Cycle_Planet = kCycleBodies[static_cast<std::size_t>(row)];
+  Bound_Years(Cycle_Planet);
 }
 
 void TZ_Cikle1Form::BitBtn6Click() {

@@ -79,6 +79,8 @@ class TZ_Cikle1Form : public TReturnWindow {
 
  private:
   void Set_Results(bool found);
+  // The spin's arrows keep to the years of the files the body needs.
+  void Bound_Years(int body);
   double click_x_ = 0.0;  // day number of the clicked date, 0:00 UT
   bool started_ = false;
 };

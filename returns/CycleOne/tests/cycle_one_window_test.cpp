@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -106,6 +107,12 @@ TEST_F(CycleOneWindowTest, NothingWithoutABodyAndYearsOutsideTheFilesAreRefused)
   w->Image_Click(400, Qt::LeftButton);
   w->Karta_Click();
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), 0);
+  // The arrows stop at the last year the linked files cover (the files
+  // run to 5399; the edge year is left out).
+  w->SpinEdit1->Set_Text(QStringLiteral("5397"));
+  w->SpinEdit1->stepBy(1);
+  w->SpinEdit1->stepBy(1);
+  EXPECT_EQ(w->SpinEdit1->Text(), QStringLiteral("5398"));
   for (const char* year : {"9000", "-9000"}) {
     messages_->Clear();
     Graph(*w, 0, QString::fromLatin1(year).toInt());
@@ -301,6 +308,15 @@ TEST_F(CycleOneWindowTest, InterpreterGetsTheBodyThroughItsFile) {
   w->Interpreter_Click();
   EXPECT_EQ(Read_Bytes(sys_ + "Set_cikl_N.dat"), "5\r\n");
   EXPECT_EQ(caption, QStringLiteral("   Редактирование элементов интерпретатора обращения Марса"));
+}
+
+TEST_F(CycleOneWindowTest, HelpButtonsOpenTheirTopics) {
+  auto w = Open();
+  // Panel, wheel tab, four aspect tabs, ephemeris, four minor tabs.
+  std::vector<int> topics;
+  for (const auto& [button, topic] : w->Page_Help) topics.push_back(topic);
+  std::sort(topics.begin(), topics.end());
+  EXPECT_EQ(topics, (std::vector<int>{320, 660, 670, 680, 680, 680, 680, 690, 700, 720, 850}));
 }
 
 TEST_F(CycleOneWindowTest, Screenshots) {
