@@ -47,9 +47,9 @@ TReturnSearch Find_Cycle_Return(int type, double natal, double x) {
     }
     r.Error = c.Error;
     // An ephemeris failure does not get better with a wider window.
-    if (c.Error != "Нет пересечения в заданном интервале.") break;
+    if (c.Error != kNoCrossingError) break;
   }
-  if (r.Error == "Нет пересечения в заданном интервале.")
+  if (r.Error == kNoCrossingError)
     r.Error = "Возвращение не найдено в пределах 120 дней от выбранной даты.";
   return r;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "cycle_graph.h"
 #include "return_search.h"
 #include "time_angles.h"
 
@@ -17,8 +18,6 @@ extern const std::array<const char*, 7> Cycle_Body_Items;
 // Mercury, Venus and Mars have texts for the report; the asteroids none.
 bool Cycle_Body_Has_Texts(int body);
 
-// The graph's margins: the sign column on the left, the date strip below.
-inline constexpr int kGraphMargin = 30;
 // A click counts when the body is within this many degrees of its natal
 // longitude on the clicked date.
 inline constexpr double kClickOrb = 3.0;

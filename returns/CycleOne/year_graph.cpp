@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cycle_graph.h"
 #include "cycle_one_search.h"
 #include "glyph_font.h"
 #include "grid_cells.h"
@@ -26,50 +27,26 @@ void Pen(TCanvas& c, TColor color, int width, TPenStyle style = TPenStyle::Solid
   c.pen.style = style;
 }
 
-// A level's glyph above its line, or below it near the top.
-void Level_Glyph(TCanvas& c, int x, int y, int offset, const QString& glyph, const TFontChoice& font) {
-  Canvas_Centred_Text(x, y > kGraphMargin ? y - offset : y + offset, glyph, font, c, 1);
-}
-
 }  // namespace
 
 int Graph_Y(double longitude, int height) { return Round(longitude * (height - kGraphMargin) / 360.0); }
 
 bool Draw_Year_Graph(TCanvas& c, int type, int year, double natal, int W, int H, std::string* error) {
   const int M = kGraphMargin;
-  c.brush.style = TBrushStyle::Solid;
-  c.brush.color = Color_Silver;
-  Pen(c, Color_Silver, 1);
-  c.Rectangle(-2, -2, W, H);
   const int R = Round((H - M) / 12.0);
   const int C = Round((W - M) / 12.0);
   const int y0 = Graph_Y(natal, H), y90 = Graph_Y(Norm_Angle(natal + 90), H),
             y180 = Graph_Y(Norm_Angle(natal + 180), H), y270 = Graph_Y(Norm_Angle(natal - 90), H);
 
-  Pen(c, Color_Black, 2);
-  c.Set_Brush_Color(kSignColumnColor);
-  c.Rectangle(0, 0, M, H - M);
-  c.Set_Brush_Color(kPlotAreaColor);
-  c.Rectangle(M - 1, 0, W, H - M);
-  c.Set_Brush_Color(Color_White);
-  c.Rectangle(0, H - M, W, H);
+  Draw_Graph_Frame(c, W, H);
 
   const TFontChoice text = Cell_Font(QStringLiteral("System"), 12);
   Canvas_Centred_Text(50, H - 15, QString::number(year), text, c, 1);
   for (int m = 2; m <= 12; ++m)
     Canvas_Centred_Text((m - 1) * C + 60, H - 15, QString::fromUtf8(kMonths[m]), text, c, 1);
 
-  const TFontChoice signs = Glyph_Cell_Font(16, Font_Regular, Color_Red);
-  Pen(c, Color_Black, 1);
-  for (int i = 1; i <= 12; ++i) {
-    c.Line(0, i * R + 1, M, i * R + 1);
-    Canvas_Centred_Text(15, (i - 1) * R + 20, Glyph(Sign_Glyphs[static_cast<std::size_t>(i)]), signs, c, 1);
-  }
-  Pen(c, Color_Silver, 1);
-  for (int j = 1; j <= 11; ++j) {
-    c.Line(M, j * R + 1, W - 1, j * R + 1);
-    c.Line(j * C + M, 0, j * C + M, H - M);
-  }
+  Draw_Graph_Signs(c, W, R);
+  for (int j = 1; j <= 11; ++j) c.Line(j * C + M, 0, j * C + M, H - M);
 
   Pen(c, Color_Red, 3);
   c.Line(M, y0, W, y0);
@@ -78,11 +55,11 @@ bool Draw_Year_Graph(TCanvas& c, int type, int year, double natal, int W, int H,
 
   const TFontChoice levels = Glyph_Cell_Font(16, Font_Regular, Color_Blue);
   const QString body = Glyph(Point_Glyphs[static_cast<std::size_t>(type)]);
-  Level_Glyph(c, 40, y0, 15, body, levels);
-  Level_Glyph(c, W - 15, y0, 15, body, levels);
-  Level_Glyph(c, 40, y90, 10, Glyph(Aspect_Glyphs[90]), levels);
-  Level_Glyph(c, 40, y180, 10, Glyph(Aspect_Glyphs[180]), levels);
-  Level_Glyph(c, 40, y270, 10, Glyph(Aspect_Glyphs[90]), levels);
+  Draw_Level_Glyph(c, 40, y0, 15, body, levels);
+  Draw_Level_Glyph(c, W - 15, y0, 15, body, levels);
+  Draw_Level_Glyph(c, 40, y90, 10, Glyph(Aspect_Glyphs[90]), levels);
+  Draw_Level_Glyph(c, 40, y180, 10, Glyph(Aspect_Glyphs[180]), levels);
+  Draw_Level_Glyph(c, 40, y270, 10, Glyph(Aspect_Glyphs[90]), levels);
 
   Pen(c, Color_Red, 2);
   double x = Date_To_Day(1, 1, year, 0, 0, 0);

@@ -9,10 +9,6 @@
 
 #include "canvas.h"
 
-// RGB(255, 252, 215), RGB(223, 244, 249) as Windows colour values.
-inline constexpr TColor kSignColumnColor = 0xD7FCFF;
-inline constexpr TColor kPlotAreaColor = 0xF9F4DF;
-
 // The y of a longitude on a graph `height` pixels high.
 int Graph_Y(double longitude, int height);
 

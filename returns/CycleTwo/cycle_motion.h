@@ -12,8 +12,6 @@
 // Neptune, Pluto, Chiron and the (true) north node.
 inline constexpr std::array<int, 7> kCycleBodies = {6, 7, 8, 9, 10, 11, 13};
 
-// The plots: a margin of 30 pixels for the sign column and the date strip.
-inline constexpr int kPlotMargin = 30;
 // 20 years of 7305 days in 300 steps; two years of 730.5 days in 200 steps.
 inline constexpr int kLongSteps = 300;
 inline constexpr double kLongStep = 7305.0 / kLongSteps;

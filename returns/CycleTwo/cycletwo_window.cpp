@@ -197,8 +197,6 @@ void TZ_Cikl2Form::Draw_Short_Plot() {
     curve = Motion_Curve(Plot_Planet, Date_To_Day(1, 1, Plot_Year - 1, 0, 0, 0), kShortStep, kShortSteps);
   }
   TCanvas c(bitmap);
-  c.Set_Brush_Color(Color_Silver);
-  c.Fill_Rect(QRect(-2, -2, bitmap.width() + 2, bitmap.height() + 2));
   Draw_Motion_2_Years(Plot_Planet, Natal_Longitude(), Plot_Sign, Plot_Year, curve, c, bitmap.width(),
                       bitmap.height());
   Image_Short->update();
@@ -210,10 +208,10 @@ void TZ_Cikl2Form::Draw_Short_Plot() {
 void TZ_Cikl2Form::Image1MouseDown(int x, int y) {
   if (!Long_Plot_Drawn) return;
   const int w = Image_Long->Bitmap().width(), h = Image_Long->Bitmap().height();
-  Plot_Year = Cycle_Year + Round(std::max(0, x - kPlotMargin) / static_cast<double>(w - kPlotMargin) * 20.0);
+  Plot_Year = Cycle_Year + Round(std::max(0, x - kGraphMargin) / static_cast<double>(w - kGraphMargin) * 20.0);
   // A click in the date strip counts as the last sign.
-  const int plot_y = std::clamp(y, 0, h - kPlotMargin - 1);
-  const int lon = Round(plot_y / static_cast<double>(h - kPlotMargin) * 360.0);
+  const int plot_y = std::clamp(y, 0, h - kGraphMargin - 1);
+  const int lon = Round(plot_y / static_cast<double>(h - kGraphMargin) * 360.0);
   double degrees = 0;
   Plot_Sign = std::min(Sign_Of_Longitude(lon, degrees), 12);
   Notebook1->setCurrentIndex(Page_Karta);
@@ -226,7 +224,7 @@ void TZ_Cikl2Form::Image2MouseDown(int x) {
   TMainvar7& v = Mainvar7();
   Print_Chart->setEnabled(true);
   const int w = Image_Short->Bitmap().width();
-  const double f = std::max(0, x - kPlotMargin) / static_cast<double>(w - kPlotMargin);
+  const double f = std::max(0, x - kGraphMargin) / static_cast<double>(w - kGraphMargin);
   const int days = Round(f * 365.25 * 2.0);
   const TCalendarMoment click = Shift_Date(1, 1, Plot_Year - 1, 0, 0, 0, days, 0, 0, 0);
   Click_Day = click.Day;

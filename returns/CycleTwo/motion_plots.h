@@ -6,6 +6,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "cycle_graph.h"
 #include "cycle_motion.h"
 
 // Longitude 0 at the top, 360 at the date strip (H - 30).

@@ -17,6 +17,7 @@
 
 #include "crossing.h"
 #include "cycle_common.h"
+#include "library_crossings.h"
 #include "positions.h"
 #include "qt_test_app.h"
 #include "time_angles.h"
@@ -49,37 +50,10 @@ double Oracle_Longitude(int type, double x) {
   return xx[0];
 }
 
-double Signed(double lon, double target) {
-  double d = std::fmod(lon - target + 540.0, 360.0) - 180.0;
-  return d;
-}
-
 // Every crossing of `target` in [from, to]: a scan of an hour, then
-// bisection to a hundredth of a second.
+// bisection far below a second.
 std::vector<double> Oracle_Crossings(int type, double target, double from, double to) {
-  std::vector<double> out;
-  const double step = 1.0 / 24;
-  double x0 = from, d0 = Signed(Oracle_Longitude(type, x0), target);
-  for (double x1 = from + step; x1 <= to; x1 += step) {
-    const double d1 = Signed(Oracle_Longitude(type, x1), target);
-    if ((d0 < 0) != (d1 < 0) && std::fabs(d0 - d1) < 180) {
-      double lo = x0, hi = x1, dlo = d0;
-      while (hi - lo > kSecond / 100) {
-        const double mid = 0.5 * (lo + hi);
-        const double dm = Signed(Oracle_Longitude(type, mid), target);
-        if ((dm < 0) == (dlo < 0)) {
-          lo = mid;
-          dlo = dm;
-        } else {
-          hi = mid;
-        }
-      }
-      out.push_back(0.5 * (lo + hi));
-    }
-    x0 = x1;
-    d0 = d1;
-  }
-  return out;
+  return library_crossings::Library_Crossings(Swe_Body(type), false, target, from, to, 1.0 / 24);
 }
 
 struct Case {

@@ -78,15 +78,15 @@ class CycleTwoWindowTest : public TProgramFolderTest {
     double lon = 0, speed = 0;
     ASSERT_TRUE(Point_Longitude(kSaturn, x, lon, speed));
     const QImage& long_plot = w.Image_Long->Bitmap();
-    const int lw = long_plot.width() - kPlotMargin, lh = long_plot.height() - kPlotMargin;
+    const int lw = long_plot.width() - kGraphMargin, lh = long_plot.height() - kGraphMargin;
     const int sign = static_cast<int>(lon / 30.0);
-    w.Image1MouseDown(kPlotMargin + static_cast<int>(std::ceil((m.Year - w.Cycle_Year) * lw / 20.0)),
+    w.Image1MouseDown(kGraphMargin + static_cast<int>(std::ceil((m.Year - w.Cycle_Year) * lw / 20.0)),
                       static_cast<int>((sign * 30.0 + 15.0) / 360.0 * lh));
     ASSERT_EQ(w.Plot_Year, m.Year);
     ASSERT_EQ(w.Plot_Sign, sign + 1);
     const double days = x - Date_To_Day(1, 1, m.Year - 1, 0, 0, 0);
-    const int sw = w.Image_Short->Bitmap().width() - kPlotMargin;
-    w.Image2MouseDown(kPlotMargin + static_cast<int>(std::lround(std::floor(days) / 730.5 * sw)));
+    const int sw = w.Image_Short->Bitmap().width() - kGraphMargin;
+    w.Image2MouseDown(kGraphMargin + static_cast<int>(std::lround(std::floor(days) / 730.5 * sw)));
   }
 
   void Accept_Novosibirsk(TZ_Cikl2Form& w, bool summer) {
