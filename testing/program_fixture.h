@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <memory>
 #include <string>
 #include <utility>
@@ -108,6 +109,31 @@ inline std::vector<std::string> Tagged_Lines(const std::string& report_bytes) {
     }
   }
   return out;
+}
+
+// True when no cell of the matrix holds an aspect.
+inline bool No_Aspects(const TAspectMatrix& m) {
+  for (const auto& row : m)
+    for (const auto& cell : row)
+      if (cell.AspectIndex != kNoAspect) return false;
+  return true;
+}
+
+// True when the picture is white (every seventh pixel each way is looked at):
+// a wheel not drawn.
+inline bool White_Picture(const QImage& image) {
+  for (int y = 0; y < image.height(); y += 7)
+    for (int x = 0; x < image.width(); x += 7)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+  return true;
+}
+
+// Day, month and year typed into three date fields (spin edits).
+template <class TFields>
+void Type_Date(TFields& fields, const QString& day, const QString& month, const QString& year) {
+  fields[0]->Set_Text(day);
+  fields[1]->Set_Text(month);
+  fields[2]->Set_Text(year);
 }
 
 // A new main window of type TWindow, 1024 x 740 (the 1024 x 768 screen

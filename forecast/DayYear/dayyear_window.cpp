@@ -232,16 +232,7 @@ void TZ_RealProg_Form::FormActivate() {
 }
 
 bool TZ_RealProg_Form::Read_Date(TCalendarMoment& date, const QString& stopped) {
-  std::vector<TIntField> fields;
-  for (int i = 0; i < 3; ++i)
-    fields.push_back({SpinEdit[static_cast<std::size_t>(i)], QString::fromUtf8(kDateNames[i]), kDateMin[i], kDateMax[i]});
-  std::vector<int> values;
-  if (!Read_Int_Fields(fields, stopped, values)) return false;
-  date = TCalendarMoment{values[0], values[1], values[2], 0, 0, 0};
-  if (Valid_Moment(date)) return true;
-  Show_Error(QStringLiteral(" Дата не существует: %1. %2 ").arg(QString::fromStdString(Moment_Date_Text(date)), stopped));
-  SpinEdit[0]->setFocus();
-  return false;
+  return Read_Date_Fields(SpinEdit, kProgressionFirstYear, kProgressionLastYear, stopped, date);
 }
 
 void TZ_RealProg_Form::Put_Date(const TCalendarMoment& date) {

@@ -56,7 +56,6 @@ QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 // A fixed-column field as shown: without the blanks that fill its column.
 QString F(std::string_view s) { return U(s).trimmed(); }
 
-const char* const kDateNames[3] = {"День", "Месяц", "Год"};
 constexpr int kDateMin[3] = {1, 1, 1600};
 constexpr int kDateMax[3] = {31, 12, 2200};
 
@@ -381,22 +380,6 @@ void TZ_PrefeForm::FormActivate() {
   Draw_Wheels();
 }
 
-bool TZ_PrefeForm::Read_Date(int& day, int& month, int& year, const QString& stopped) {
-  std::vector<TIntField> fields;
-  for (int i = 0; i < 3; ++i)
-    fields.push_back({SpinEdit[static_cast<std::size_t>(i)], QString::fromUtf8(kDateNames[i]), kDateMin[i], kDateMax[i]});
-  std::vector<int> values;
-  if (!Read_Int_Fields(fields, stopped, values)) return false;
-  const TCalendarMoment date{values[0], values[1], values[2], 0, 0, 0};
-  if (!Valid_Moment(date)) {
-    Show_Error(QStringLiteral(" Дата не существует: %1. %2 ").arg(QString::fromStdString(Moment_Date_Text(date)), stopped));
-    SpinEdit[0]->setFocus();
-    return false;
-  }
-  day = values[0], month = values[1], year = values[2];
-  return true;
-}
-
 bool TZ_PrefeForm::Profect(const QString& stopped) {
   TMainvar7& v = Mainvar7();
   if (!person_ready_) {
@@ -408,8 +391,9 @@ bool TZ_PrefeForm::Profect(const QString& stopped) {
     Show_Error(U(kEqualHousesRefused));
     return false;
   }
-  int day = 0, month = 0, year = 0;
-  if (!Read_Date(day, month, year, stopped)) return false;
+  TCalendarMoment date;
+  if (!Read_Date_Fields(SpinEdit, kDateMin[2], kDateMax[2], stopped, date)) return false;
+  const int day = date.Day, month = date.Month, year = date.Year;
   TWaitCursor wait;
   // The natal charts again, so changed settings take effect.
   Compute_Chart(v.Person_3, v.Settings.House_System, v.Settings, v.Charts[3]);

@@ -116,7 +116,6 @@ class TZ_PrefeForm : public QMainWindow {
   void Build();
   QWidget* Build_Panel();
   QWidget* Build_Search_Page();
-  bool Read_Date(int& day, int& month, int& year, const QString& stopped);
   // The profection chart of the date in the spin edits with the method
   // last chosen; false (after a message) when the date or the house system
   // is refused.

@@ -18,6 +18,7 @@
 #include "draw_grid.h"
 #include "mainvar7.h"
 #include "message_box.h"
+#include "natal_moment.h"
 #include "natal_window.h"
 #include "window_size.h"
 
@@ -108,6 +109,23 @@ bool Read_Int_Fields(const std::vector<TIntField>& fields, const QString& stoppe
     }
     values[i] = value;
   }
+  return true;
+}
+
+bool Read_Date_Fields(const std::array<TSpinEdit*, 3>& fields, int first_year, int last_year, const QString& stopped,
+                      TCalendarMoment& date) {
+  const std::vector<TIntField> named = {{fields[0], QStringLiteral("День"), 1, 31},
+                                        {fields[1], QStringLiteral("Месяц"), 1, 12},
+                                        {fields[2], QStringLiteral("Год"), first_year, last_year}};
+  std::vector<int> values;
+  if (!Read_Int_Fields(named, stopped, values)) return false;
+  const TCalendarMoment read{values[0], values[1], values[2], 0, 0, 0};
+  if (!Valid_Moment(read)) {
+    Show_Error(QStringLiteral(" Дата не существует: %1. %2 ").arg(QString::fromStdString(Moment_Date_Text(read)), stopped));
+    fields[0]->setFocus();
+    return false;
+  }
+  date = read;
   return true;
 }
 

@@ -61,6 +61,14 @@ struct TIntField {
 // that ends with `stopped`, gets the focus, and the result is false.
 bool Read_Int_Fields(const std::vector<TIntField>& fields, const QString& stopped, std::vector<int>& values);
 
+// The date of three fields (day, month, year within first_year..last_year)
+// as a moment at midnight. A field that is not a whole number or lies
+// outside its range, or a day the month does not have, is named in an error
+// box that ends with `stopped`, and the result is false.
+struct TCalendarMoment;
+bool Read_Date_Fields(const std::array<TSpinEdit*, 3>& fields, int first_year, int last_year, const QString& stopped,
+                      TCalendarMoment& date);
+
 // The parts joined one by one, the text cut after each part to the running
 // length of the same place in `limits` (characters).
 QString Running_Caption(std::initializer_list<QString> parts, std::initializer_list<int> limits);

@@ -27,27 +27,11 @@ class DayYearWindowTest : public TProgramFolderTest {
   std::unique_ptr<TZ_RealProg_Form> Open() { return Show_Window<TZ_RealProg_Form>(); }
 
   static void Date(TZ_RealProg_Form& w, const QString& day, const QString& month, const QString& year) {
-    w.SpinEdit[0]->Set_Text(day);
-    w.SpinEdit[1]->Set_Text(month);
-    w.SpinEdit[2]->Set_Text(year);
+    Type_Date(w.SpinEdit, day, month, year);
   }
 
   static QString Date_Of(const TZ_RealProg_Form& w) {
     return w.SpinEdit[0]->Text() + "." + w.SpinEdit[1]->Text() + "." + w.SpinEdit[2]->Text();
-  }
-
-  static bool All_Empty(const TAspectMatrix& m) {
-    for (const auto& row : m)
-      for (const auto& cell : row)
-        if (cell.AspectIndex != kNoAspect) return false;
-    return true;
-  }
-
-  static bool White(const QImage& image) {
-    for (int y = 0; y < image.height(); y += 7)
-      for (int x = 0; x < image.width(); x += 7)
-        if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
-    return true;
   }
 };
 
@@ -62,14 +46,14 @@ TEST_F(DayYearWindowTest, StartsWithTheNatalChartAndNothingProgressed) {
   EXPECT_EQ(w->Label7->text(), QStringLiteral("Москва"));
   EXPECT_GT(v.Points_3[0].Longitude, 80.0);  // the Sun in Gemini
   EXPECT_EQ(v.Points_2[0].Longitude, v.Points_3[0].Longitude);
-  EXPECT_TRUE(All_Empty(v.Aspects_4));
+  EXPECT_TRUE(No_Aspects(v.Aspects_4));
   EXPECT_FALSE(w->Chart_Computed());
   EXPECT_FALSE(w->BitBtn18->isEnabled());
   EXPECT_FALSE(w->BitBtn19->isEnabled());
   // The wheels are white, the other pages closed until a computation.
   for (int tab = 0; tab < 3; ++tab) {
     w->Draw_Wheel(tab);
-    EXPECT_TRUE(White(w->Images[static_cast<std::size_t>(tab)]->Bitmap())) << tab;
+    EXPECT_TRUE(White_Picture(w->Images[static_cast<std::size_t>(tab)]->Bitmap())) << tab;
   }
   w->BitBtn8Click();
   EXPECT_EQ(w->Notebook1->currentIndex(), TZ_RealProg_Form::Page_Wheels);
@@ -87,8 +71,8 @@ TEST_F(DayYearWindowTest, ComputationAndDateStepsKeepTheView) {
   EXPECT_EQ(w->PageControl1->currentIndex(), TZ_RealProg_Form::Tab_Progressed);
   EXPECT_TRUE(w->BitBtn18->isEnabled());
   EXPECT_EQ(w->Texts.age, "19л  9м  3д");
-  EXPECT_FALSE(White(w->Images[1]->Bitmap()));
-  EXPECT_FALSE(All_Empty(Mainvar7().Aspects_4));
+  EXPECT_FALSE(White_Picture(w->Images[1]->Bitmap()));
+  EXPECT_FALSE(No_Aspects(Mainvar7().Aspects_4));
 
   // 30 days back from 15.03.2010.
   w->RadioGroup1->button(4)->setChecked(true);

@@ -42,24 +42,9 @@ class ZavivudWindowTest : public TProgramFolderTest {
   std::unique_ptr<TZ_PrefeForm> Open() { return Show_Window<TZ_PrefeForm>(); }
 
   static void Date(TZ_PrefeForm& w, const QString& day, const QString& month, const QString& year) {
-    w.SpinEdit[0]->Set_Text(day);
-    w.SpinEdit[1]->Set_Text(month);
-    w.SpinEdit[2]->Set_Text(year);
+    Type_Date(w.SpinEdit, day, month, year);
   }
 
-  static bool All_Empty(const TAspectMatrix& m) {
-    for (const auto& row : m)
-      for (const auto& cell : row)
-        if (cell.AspectIndex != kNoAspect) return false;
-    return true;
-  }
-
-  static bool White(const QImage& image) {
-    for (int y = 0; y < image.height(); y += 7)
-      for (int x = 0; x < image.width(); x += 7)
-        if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
-    return true;
-  }
 
   static std::vector<QPushButton*> Page_Buttons(TZ_PrefeForm& w) {
     return {w.BitBtn4, w.BitBtn7, w.BitBtn8, w.BitBtn9, w.BitBtn1, w.BitBtn6};
@@ -94,12 +79,12 @@ TEST_F(ZavivudWindowTest, StartsWithTheNatalChartsAndNothingProfected) {
   EXPECT_GT(v.Points_3[0].Longitude, 80.0);  // the Sun in Gemini
   EXPECT_EQ(v.Points_2[0].Longitude, v.Points_3[0].Longitude);
   EXPECT_EQ(v.Points_1[0].Longitude, v.Points_3[0].Longitude);
-  EXPECT_TRUE(All_Empty(v.Aspects_4));
+  EXPECT_TRUE(No_Aspects(v.Aspects_4));
   EXPECT_FALSE(w->Chart_Computed());
   for (QPushButton* b : Page_Buttons(*w)) EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
   for (int tab = 0; tab < 2; ++tab) {
     w->Draw_Wheel(tab);
-    EXPECT_TRUE(White(w->Images[static_cast<std::size_t>(tab)]->Bitmap())) << tab;
+    EXPECT_TRUE(White_Picture(w->Images[static_cast<std::size_t>(tab)]->Bitmap())) << tab;
   }
   // No choices file yet: every search box is clear.
   for (QCheckBox* b : w->Natal_Boxes) EXPECT_FALSE(b->isChecked());
@@ -136,9 +121,9 @@ TEST_F(ZavivudWindowTest, ComputesByBothMethods) {
     EXPECT_EQ(w->Arc_Text.rfind("6зн", 0), 0u) << w->Arc_Text;
     // The caption at the first computation: the forecast date at the natal clock.
     EXPECT_EQ(w->windowTitle(), QStringLiteral("   Профекции  Иванова Анна  15.06.2020  11:30:00  Москва"));
-    EXPECT_FALSE(All_Empty(v.Aspects_4));
+    EXPECT_FALSE(No_Aspects(v.Aspects_4));
     EXPECT_EQ(w->Notebook1->currentIndex(), TZ_PrefeForm::Page_Wheels);
-    for (int tab = 0; tab < 2; ++tab) EXPECT_FALSE(White(w->Images[static_cast<std::size_t>(tab)]->Bitmap())) << tab;
+    for (int tab = 0; tab < 2; ++tab) EXPECT_FALSE(White_Picture(w->Images[static_cast<std::size_t>(tab)]->Bitmap())) << tab;
     EXPECT_TRUE(messages_->messages.empty());
   }
 }
