@@ -13,10 +13,10 @@
 #include "cycle_one_interpreter.h"
 #include "cycle_one_report.h"
 #include "cycle_one_search.h"
+#include "cycle_window.h"
 #include "message_box.h"
 #include "picker_menu.h"
 #include "positions.h"
-#include "season_forms.h"
 #include "year_graph.h"
 
 namespace {
@@ -36,32 +36,15 @@ void TGraphPage::mousePressEvent(QMouseEvent* event) {
 }
 
 TReturnWindowConfig Cycle_One_Window_Config() {
-  TReturnWindowConfig c = Return_Window_Config({QStringLiteral("обращения"), QStringLiteral("О"),
-                                                QStringLiteral("Обращение"), QStringLiteral("Обращ")});
+  TReturnWindowConfig c = Cycle_Window_Config();
   c.settings_file = "Set_cikl.dat";
   c.texts_file = "TEXTS\\Cicl.txt";
   c.help_topic = 660;
   c.caption_start = QStringLiteral("   Возвращения и циклы быстрых планет      ");
   c.start_limits = {78, 81, 91, 94, 102, 105, 130};
-  c.caption_after_return = false;
   c.calc_caption = QStringLiteral("Рассчитать !");
-  c.aspect_return_caption = QStringLiteral("Аспекты");
-  c.aspect_cross_caption = QStringLiteral("Взаим. аспекты");
-  c.aspect_tabs = {QStringLiteral("Аспекты обращения"), QStringLiteral("Аспекты - цифры"),
-                   QStringLiteral("Асп обращ/радикс"), QStringLiteral("Обращ/рад цифры")};
-  c.aspect_panels = {QStringLiteral("По горизонтали и вертикали - планеты обращения"),
-                     QStringLiteral("По горизонтали и вертикали - планеты обращения"),
-                     QStringLiteral("По горизонтали  - планеты радикса,  по вертикали - обращения"),
-                     QStringLiteral("По горизонтали - планеты радикса, по вертикали - обращения")};
-  c.star_caption = QStringLiteral("Соединения планет и точек гороскопа обращения со звездами");
-  c.minor_tabs = {QStringLiteral("Мидпойнты обращения"), QStringLiteral("Жребии обращения"),
-                  QStringLiteral("Формулы жребиев"), QStringLiteral("Выраженность домов")};
-  c.chart_print_hint = QStringLiteral("Печать карты обращения");
   c.body = 0;
   c.grid_variant = TReturnGridVariant::Cycle_One;
-  c.midpoint_orb_from_settings = true;
-  // A cancelled place window leaves the held chart and the record as they were.
-  c.cancelled_place_stops = true;
   c.disable_until_found = false;
   return c;
 }
@@ -112,12 +95,6 @@ TZ_Cikle1Form::TZ_Cikle1Form(QWidget* parent) : TReturnWindow(Cycle_One_Window_C
   connect(Karta, &QPushButton::clicked, this, [this] {
     if (Return_Computed) TabbedNotebook1->setCurrentIndex(1);
   });
-
-  Choose_Season = [this] {
-    TLetoForm season(this);
-    season.Set_Moment(&Mainvar7().Person_1);
-    season.exec();
-  };
 }
 
 void TZ_Cikle1Form::showEvent(QShowEvent* event) {
@@ -245,15 +222,6 @@ bool TZ_Cikle1Form::Find_Return(double& x, bool& summer) {
   }
   x = found.X;
   summer = false;
-  return true;
-}
-
-bool TZ_Cikle1Form::After_Place(bool& summer) {
-  TInData& p = Mainvar7().Person_1;
-  // The season window shows the local time at the zone just chosen.
-  Set_Return_Moment(p, p.DayNumber, false);
-  if (Choose_Season) Choose_Season();
-  summer = p.SeasonFlag == "L" || p.SeasonFlag == kSummerFlag;
   return true;
 }
 

@@ -48,9 +48,6 @@ class TZ_Cikle1Form : public TReturnWindow {
   // Redraws the graph shown (after a resize).
   void Redraw_Graph();
 
-  // Shows the season window on Person_1 (tests give their own answer).
-  std::function<void()> Choose_Season;
-
   int Cycle_Planet = 0;   // the body chosen in the list (0: none)
   int Graph_Planet = 0;   // the body of the graph drawn
   int Chart_Planet = 0;   // the body of the return chart held
@@ -70,7 +67,6 @@ class TZ_Cikle1Form : public TReturnWindow {
 
  protected:
   bool Find_Return(double& x, bool& summer) override;
-  bool After_Place(bool& summer) override;
   void Return_Shown() override;
   bool Write_Report() override;
   void Show_Interpreter() override;

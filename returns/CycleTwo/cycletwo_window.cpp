@@ -46,6 +46,7 @@ TReturnWindowConfig Cycle_Two_Window_Config() {
   TReturnWindowConfig c = Cycle_Window_Config();
   c.settings_file = "Set_Retur2.dat";
   c.help_topic = 740;
+  c.strength_help_topic = 330;
   c.calc_caption = QStringLiteral("Рассчитать !");
   c.grid_variant = TReturnGridVariant::Cycle_Two;
   return c;

@@ -10,7 +10,6 @@
 #include "glyph_font.h"
 #include "natal_window.h"
 #include "return_search.h"
-#include "season_forms.h"
 
 TReturnWindowConfig Cycle_Window_Config() {
   TReturnWindowConfig c = Return_Window_Config({QStringLiteral("обращения"), QStringLiteral("О"),
@@ -23,17 +22,13 @@ TReturnWindowConfig Cycle_Window_Config() {
   c.chart_print_hint = QStringLiteral("Печать карты обращения");
   c.disable_until_found = true;
   c.cancelled_place_stops = true;
+  c.season_after_place = true;
   c.midpoint_orb_from_settings = true;
   c.caption_after_return = false;
   return c;
 }
 
 TCycleWindow::TCycleWindow(const TReturnWindowConfig& config, QWidget* parent) : TReturnWindow(config, parent) {
-  Choose_Season = [this] {
-    TLetoForm season(this);
-    season.Set_Moment(&Mainvar7().Person_1);
-    season.exec();
-  };
   // Page 0: the graph tabs and the wheel with its buttons under it.
   TabbedNotebook1 = new QTabWidget(Notebook1);
   Notebook1->removeWidget(Image1);
@@ -100,15 +95,6 @@ bool TCycleWindow::Find_Return(double& x, bool& summer) {
   x = moment_;
   summer = false;
   return moment_planet_ != 0;
-}
-
-bool TCycleWindow::After_Place(bool& summer) {
-  TInData& p = Mainvar7().Person_1;
-  // The season window shows the local standard time at the place chosen.
-  Set_Return_Moment(p, moment_, false);
-  if (Choose_Season) Choose_Season();
-  summer = p.SeasonFlag == "L" || p.SeasonFlag == kSummerFlag;
-  return true;
 }
 
 void TCycleWindow::Return_Shown() {

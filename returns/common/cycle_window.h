@@ -16,8 +16,8 @@ class QTabWidget;
 
 // The settings of a cycle window: the tabs, panels and buttons named for
 // the chart of a return ("обращения"), buttons that need a chart disabled
-// until the first one, a cancelled place window ending the search, the
-// midpoint orb of the settings.
+// until the first one, a cancelled place window ending the search, then
+// the season question, the midpoint orb of the settings.
 TReturnWindowConfig Cycle_Window_Config();
 
 class TCycleWindow : public TReturnWindow {
@@ -29,12 +29,6 @@ class TCycleWindow : public TReturnWindow {
   // The return window's start, then no body chosen; then the program's own
   // start (Cycle_Activate). Once per run.
   void Form_Activate();
-
-  // Asks for standard or summer time at the found moment; the record
-  // Person_1 holds it in local standard time at the chosen place, and the
-  // answer goes into its season flag ("Z" or "L"). Tests put their own
-  // answer here.
-  std::function<void()> Choose_Season;
 
   // The body of the list (0: none), the year of the graph, the aspect of
   // the last click that named one, the date of the last click.
@@ -63,7 +57,6 @@ class TCycleWindow : public TReturnWindow {
   // changes nothing).
   bool Take_Moment(double x, int planet, int aspect);
   bool Find_Return(double& x, bool& summer) override;
-  bool After_Place(bool& summer) override;
   void Return_Shown() override;
 
  private:

@@ -33,6 +33,7 @@
 #include "return_program.h"
 #include "return_search.h"
 #include "return_wheel.h"
+#include "season_forms.h"
 #include "settings_dialog.h"
 #include "settings_file.h"
 
@@ -78,6 +79,11 @@ TReturnWindow::TReturnWindow(const TReturnWindowConfig& config, QWidget* parent)
   Choose_Place = [this] {
     TInput2Form place(this);
     place.exec();
+  };
+  Choose_Season = [this] {
+    TLetoForm season(this);
+    season.Set_Moment(&Mainvar7().Person_1);
+    season.exec();
   };
   Build();
 }
@@ -186,7 +192,7 @@ void TReturnWindow::Build() {
                               720));
     Minor_Tabs->addTab(tab, config_.minor_tabs[0]);
   }
-  const int minor_topics[4] = {720, 700, 320, 690};
+  const int minor_topics[4] = {720, 700, 320, config_.strength_help_topic};
   for (int i = 1; i < 4; ++i) {
     QWidget* tab = Make_Grid_Page(Minor_Grids[i], QString(), Minor_Tabs);
     Minor_Print[i] = Button(i == 1 ? QStringLiteral("  Печать") : QStringLiteral("Печать"), tab);
@@ -397,6 +403,16 @@ void TReturnWindow::Search_Return() {
   Refresh_Grids();
   Draw_Wheel();
   Return_Shown();
+}
+
+bool TReturnWindow::After_Place(bool& summer) {
+  if (!config_.season_after_place) return true;
+  TInData& p = Mainvar7().Person_1;
+  // The season window shows the local standard time at the place chosen.
+  Set_Return_Moment(p, p.DayNumber, false);
+  if (Choose_Season) Choose_Season();
+  summer = p.SeasonFlag == "L" || p.SeasonFlag == kSummerFlag;
+  return true;
 }
 
 void TReturnWindow::Refresh_Grids() {

@@ -37,6 +37,7 @@ struct TReturnWindowConfig {
   std::string settings_file;                 // in the system folder
   std::string texts_file;                    // below the main folder
   int help_topic = 630;
+  int strength_help_topic = 690;             // of the house strength tab
   QString caption_start;                     // before the birth data
   std::array<int, 7> start_limits{};         // cut after each caption part
   QString caption_result;                    // before the return's data
@@ -70,6 +71,9 @@ struct TReturnWindowConfig {
   // A cancelled place window ends the search, the record untouched;
   // otherwise the search goes on at the place the record already holds.
   bool cancelled_place_stops = false;
+  // After the place the season window asks for standard or summer time at
+  // the moment found (After_Place).
+  bool season_after_place = false;
   // The grids laid out by a window kind's layout (return_grids.h), the
   // ephemeris then of both charts; unset: the chart grids of the return.
   std::optional<TReturnGridVariant> grid_variant;
@@ -134,6 +138,10 @@ class TReturnWindow : public QMainWindow {
   // window writes the place fields of Person_1 and sets Place_Accepted when
   // a city is chosen, and leaves the place as it was when cancelled.
   std::function<void()> Choose_Place;
+  // With season_after_place: shows the season window on Person_1, which
+  // then holds the moment in local standard time at the chosen place; the
+  // answer goes into its season flag ("Z" or "L"). Tests give their own.
+  std::function<void()> Choose_Season;
 
   bool Return_Computed = false;
   bool Wheel_Aspects_Return = true;
@@ -173,10 +181,10 @@ class TReturnWindow : public QMainWindow {
   virtual bool Find_Return(double& x, bool& summer) = 0;
   // After a return was found and shown.
   virtual void Return_Shown() {}
-  // After the place was chosen (or kept): a program may ask more, e.g. the
-  // season time, and change `summer`; false ends the search with the
-  // record as it was.
-  virtual bool After_Place(bool& /*summer*/) { return true; }
+  // After the place was chosen (or kept): a program may ask more and
+  // change `summer`; false ends the search with the record as it was. By
+  // default the season question when the settings ask for it.
+  virtual bool After_Place(bool& summer);
   // The search: Find_Return, the place, the return record and chart. A
   // cancelled place window (when it stops the search) leaves the record
   // and the person-chosen flag as they were.

@@ -364,7 +364,7 @@ TEST_F(CycleTwoWindowTest, PrintsWaitForAChartAndHelpButtonsOpenTheirTopics) {
   std::vector<int> topics;
   for (const auto& [button, topic] : w->Page_Help) topics.push_back(topic);
   std::sort(topics.begin(), topics.end());
-  EXPECT_EQ(topics, (std::vector<int>{320, 670, 680, 680, 680, 680, 690, 700, 720, 740, 850}));
+  EXPECT_EQ(topics, (std::vector<int>{320, 330, 670, 680, 680, 680, 680, 700, 720, 740, 850}));
 }
 
 TEST_F(CycleTwoWindowTest, Screenshots) {
