@@ -19,6 +19,7 @@
 #include <cmath>
 #include <functional>
 
+#include "chart.h"
 #include "crossing.h"
 #include "message_box.h"
 #include "motion_plots.h"
@@ -217,6 +218,40 @@ TEST_F(CycleTwoWindowTest, TheTwentyYearPlotFollowsTheBodyAndAClickDrawsTheTwoYe
     EXPECT_TRUE(w->Short_Plot_Drawn);
     EXPECT_EQ(w->TabbedNotebook1->currentIndex(), 1);
   }
+}
+
+TEST_F(CycleTwoWindowTest, TheTwoYearPlotDrawsTheLevelsOfItsSignAndThePlotsFollowTheWindowsSize) {
+  auto w = Open();
+  TMainvar7& v = Mainvar7();
+  // A house system changed in the settings is the natal chart's at the
+  // next plot.
+  v.Settings.House_System = 1;  // Koch
+  Plot_Saturn(*w, 2026);
+  auto koch = std::make_unique<TChartSlot>();
+  ASSERT_TRUE(Compute_Chart(v.Person_3, 1, v.Settings, *koch));
+  auto placidus = std::make_unique<TChartSlot>();
+  ASSERT_TRUE(Compute_Chart(v.Person_3, 0, v.Settings, *placidus));
+  EXPECT_NE(koch->Cusps[2], placidus->Cusps[2]);
+  EXPECT_EQ(v.Cusps_2[2], koch->Cusps[2]);
+  // The 2-year plot of the natal Saturn's sign: its red level across.
+  const double n = v.Points_2[kSaturn - 1].Longitude;
+  double degrees = 0;
+  const int sign = Sign_Of_Longitude(n, degrees);
+  const QImage& long_plot = w->Image_Long->Bitmap();
+  w->Image1MouseDown(long_plot.width() / 2, static_cast<int>(((sign - 1) * 30 + 15) / 360.0 * (long_plot.height() - 30)));
+  ASSERT_EQ(w->Plot_Sign, sign);
+  const QImage& image = w->Image_Short->Bitmap();
+  const int y = Short_Plot_Y(degrees, image.height());
+  int red = 0;
+  for (int x = 60; x < image.width() - 10; x += 10) red += Reddish(image.pixel(x, y)) ? 1 : 0;
+  EXPECT_GT(red, (image.width() - 70) / 10 * 9 / 10);
+  // Both plots are drawn again at a new size.
+  w->resize(1280, 990);
+  QApplication::processEvents();
+  EXPECT_EQ(w->Image_Long->Bitmap().size(), w->Image_Long->size());
+  EXPECT_EQ(w->Image_Short->Bitmap().size(), w->Image_Short->size());
+  EXPECT_TRUE(w->Long_Plot_Drawn);
+  EXPECT_TRUE(w->Short_Plot_Drawn);
 }
 
 TEST_F(CycleTwoWindowTest, AClickOnAnAspectShowsItsChartAndWritesTheMomentToInputData) {
