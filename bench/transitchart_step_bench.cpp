@@ -56,13 +56,8 @@ void BM_Transit_Wheel_Redraw(benchmark::State& state) {
   const TMainvar7& v = Mainvar7();
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   QImage image(w, h, QImage::Format_RGB32);
-  TDoubleWheelCharts charts;
-  charts.inner_points = &v.Points_1;
-  charts.outer_points = &v.Points_2;
-  charts.inner_cusps = &v.Cusps_1;
-  charts.outer_cusps = &v.Cusps_2;
-  charts.inner_aspects = &v.Aspects_1;
-  charts.cross_aspects = &v.Aspects_3;
+  const TDoubleWheelCharts charts =
+      Double_Wheel_Charts(v.Points_1, v.Cusps_1, v.Points_2, v.Cusps_2, &v.Aspects_1, &v.Aspects_3);
   for (auto _ : state) {
     TCanvas canvas(image);
     Draw_Double_Wheel(canvas, w, h, Transit_Wheel_Geometry(), charts, false, true, 15, true, v.Settings);

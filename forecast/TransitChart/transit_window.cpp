@@ -450,15 +450,9 @@ void TZ_TransitChartForm::Draw_Wheel(int tab) {
     if (tab == Tab_Transit) {
       Draw_Chart_Wheel(canvas, w, h, v.Points_1, v.Cusps_1, v.Aspects_1, Wheel_Glyph_Size, computed_, v.Settings);
     } else if (tab == Tab_Natal_Transit) {
-      TDoubleWheelCharts charts;
-      charts.inner_points = &v.Points_1;
-      charts.outer_points = &v.Points_2;
-      charts.inner_cusps = &v.Cusps_1;
-      charts.outer_cusps = &v.Cusps_2;
-      charts.inner_aspects = &v.Aspects_1;
-      charts.cross_aspects = &v.Aspects_3;
-      Draw_Double_Wheel(canvas, w, h, Transit_Wheel_Geometry(), charts, false, true, Wheel_Glyph_Size, computed_,
-                        v.Settings);
+      Draw_Double_Wheel(canvas, w, h, Transit_Wheel_Geometry(),
+                        Double_Wheel_Charts(v.Points_1, v.Cusps_1, v.Points_2, v.Cusps_2, &v.Aspects_1, &v.Aspects_3),
+                        false, true, Wheel_Glyph_Size, computed_, v.Settings);
     } else {
       Draw_Chart_Wheel(canvas, w, h, v.Points_2, v.Cusps_2, v.Aspects_2, Wheel_Glyph_Size,
                        City_Chosen && person_ready_, v.Settings);

@@ -478,14 +478,8 @@ void TZ_PrefeForm::Draw_Wheel(int tab) {
   QImage& bitmap = image->Bitmap();
   {
     TCanvas canvas(bitmap);
-    TDoubleWheelCharts charts;
-    charts.inner_points = &v.Points_1;
-    charts.outer_points = &v.Points_2;
-    charts.inner_cusps = &v.Cusps_1;
-    charts.outer_cusps = &v.Cusps_2;
-    charts.inner_aspects = &v.Aspects_1;
-    charts.cross_aspects = &v.Aspects_4;
-    Draw_Double_Wheel(canvas, bitmap.width(), bitmap.height(), Profection_Wheel_Geometry(U(Arc_Text)), charts,
+    Draw_Double_Wheel(canvas, bitmap.width(), bitmap.height(), Profection_Wheel_Geometry(U(Arc_Text)),
+                      Double_Wheel_Charts(v.Points_1, v.Cusps_1, v.Points_2, v.Cusps_2, &v.Aspects_1, &v.Aspects_4),
                       tab == Tab_Profection, tab == Tab_Natal, Wheel_Glyph_Size, computed_, v.Settings);
   }
   image->update();

@@ -116,14 +116,10 @@ void Draw_Progression_Biwheel(TCanvas& Canvas, int Width, int Height, const TCha
                               bool DrawCross, int GlyphSize, const TAspectMatrix& CrossAspects,
                               const TCusps& NatalCusps, const TCusps& ProgressedCusps,
                               const TChartSettings& Settings) {
-  TDoubleWheelCharts charts;
-  charts.inner_points = &ProgressedPoints;
-  charts.outer_points = &NatalPoints;
-  charts.inner_cusps = &ProgressedCusps;
-  charts.outer_cusps = &NatalCusps;
-  charts.cross_aspects = &CrossAspects;
-  Draw_Double_Wheel(Canvas, Width, Height, Progression_Wheel_Geometry(Height), charts, false, DrawCross, GlyphSize,
-                    DrawChart, Settings);
+  Draw_Double_Wheel(Canvas, Width, Height, Progression_Wheel_Geometry(Height),
+                    Double_Wheel_Charts(ProgressedPoints, ProgressedCusps, NatalPoints, NatalCusps, nullptr,
+                                        &CrossAspects),
+                    false, DrawCross, GlyphSize, DrawChart, Settings);
   if (DrawChart) Progression_Boxes(Canvas, Width, Texts);
 }
 
@@ -134,12 +130,8 @@ void Draw_Direction_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPo
                           TWheelGlyphCentres* Centres) {
   if (!DrawChart) return;
   TWheelGlyphCentres placed;
-  TDoubleWheelCharts charts;
-  charts.inner_points = &DirectedPoints;
-  charts.outer_points = &NatalPoints;
-  charts.inner_cusps = &DirectedCusps;
-  charts.outer_cusps = &NatalCusps;
-  charts.cross_aspects = &CrossAspects;
+  TDoubleWheelCharts charts =
+      Double_Wheel_Charts(DirectedPoints, DirectedCusps, NatalPoints, NatalCusps, nullptr, &CrossAspects);
   charts.inner_glyph_centres = &placed.directed;
   charts.outer_glyph_centres = &placed.natal;
   Draw_Double_Wheel(Canvas, Width, Height, Direction_Wheel_Geometry(), charts, false, DrawAspects, GlyphSize, true,

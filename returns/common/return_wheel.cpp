@@ -27,6 +27,19 @@ void Disc(TCanvas& canvas, int cx, int cy, int r) {
 
 bool Always_Opposite_Pair(int w, int k) { return (w == 13 && k == 14) || (w >= 32 && w <= 37 && k == w + 6); }
 
+TDoubleWheelCharts Double_Wheel_Charts(const TChartPoints& inner, const TCusps& inner_cusps, const TChartPoints& outer,
+                                       const TCusps& outer_cusps, const TAspectMatrix* inner_aspects,
+                                       const TAspectMatrix* cross_aspects) {
+  TDoubleWheelCharts charts;
+  charts.inner_points = &inner;
+  charts.outer_points = &outer;
+  charts.inner_cusps = &inner_cusps;
+  charts.outer_cusps = &outer_cusps;
+  charts.inner_aspects = inner_aspects;
+  charts.cross_aspects = cross_aspects;
+  return charts;
+}
+
 TDoubleWheelGeometry Transit_Wheel_Geometry() {
   TDoubleWheelGeometry g;
   g.zodiac_inner = 0.89;
@@ -206,13 +219,9 @@ void Draw_Return_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoint
                        const TCusps& NatalCusps, bool DrawReturnAspects, bool DrawCrossAspects,
                        const TAspectMatrix& ReturnAspects, const TAspectMatrix& CrossAspects,
                        int GlyphSize, bool DrawChart, const TChartSettings& Settings) {
-  TDoubleWheelCharts charts;
-  charts.inner_points = &ReturnPoints;
-  charts.outer_points = &NatalPoints;
-  charts.inner_cusps = &ReturnCusps;
-  charts.outer_cusps = &NatalCusps;
-  charts.inner_aspects = &ReturnAspects;
-  charts.cross_aspects = &CrossAspects;
-  Draw_Double_Wheel(Canvas, Width, Height, Return_Wheel_Geometry(), charts, DrawReturnAspects,
+  Draw_Double_Wheel(Canvas, Width, Height, Return_Wheel_Geometry(),
+                    Double_Wheel_Charts(ReturnPoints, ReturnCusps, NatalPoints, NatalCusps, &ReturnAspects,
+                                        &CrossAspects),
+                    DrawReturnAspects,
                     DrawCrossAspects, GlyphSize, DrawChart, Settings);
 }

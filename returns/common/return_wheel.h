@@ -80,6 +80,13 @@ struct TDoubleWheelCharts {
   std::array<QPoint, 44>* outer_glyph_centres = nullptr;
 };
 
+// The charts of a double wheel: the inner chart (its points, cusps and, when
+// given, its own aspects), the outer chart, and the cross aspects (rows the
+// inner chart) when given.
+TDoubleWheelCharts Double_Wheel_Charts(const TChartPoints& inner, const TCusps& inner_cusps, const TChartPoints& outer,
+                                       const TCusps& outer_cusps, const TAspectMatrix* inner_aspects,
+                                       const TAspectMatrix* cross_aspects);
+
 // Draws on Canvas (Width x Height). DrawInnerAspects / DrawCrossAspects pick
 // the aspect lines; with Draw false the canvas is only cleared. Settings:
 // orientation, aspect phase group, aspect colours, shown points and aspects.
