@@ -1,7 +1,12 @@
 #include "cycle_one_interpreter.h"
 
 #include "cycle_one_report.h"
+#include <QPushButton>
+
 #include "files.h"
+#include "mainvar7.h"
+#include "message_box.h"
+#include "settings_file.h"
 #include "picker_lists.h"
 #include "picker_menu.h"
 
@@ -89,5 +94,13 @@ TPickerMenuForm* Make_Cycle_Interpreter_Menu(const std::string& sys_dir, QWidget
                          picker.exec();
                        }});
   }
-  return new TPickerMenuForm(Cycle_Menu_Caption(body), std::move(entries), 710, parent);
+  const std::size_t exit_button = entries.size();
+  auto* menu = new TPickerMenuForm(Cycle_Menu_Caption(body), std::move(entries), 710, parent);
+  // "  Выйти" writes the settings as they stand.
+  QObject::connect(menu->Button(static_cast<int>(exit_button)), &QPushButton::clicked, menu, [] {
+    const TMainvar7& v = Mainvar7();
+    if (!Write_Settings(v.Settings_File, v.Settings))
+      Show_Error(QStringLiteral("Не удалось записать файл настроек ") + QString::fromStdString(v.Settings_File));
+  });
+  return menu;
 }

@@ -29,5 +29,6 @@ QString Cycle_Menu_Caption(int body);
 // houses ("KU" + house + "_ND.DOC"), in the body's folder.
 std::vector<TTextPickerTable> Cycle_Picker_Tables(int body);
 
-// The menu for the body read from Sys_Dir + "Set_cikl_N.dat".
+// The menu for the body read from Sys_Dir + "Set_cikl_N.dat"; its
+// "  Выйти" writes the program's settings file as the values stand.
 TPickerMenuForm* Make_Cycle_Interpreter_Menu(const std::string& sys_dir, QWidget* parent);

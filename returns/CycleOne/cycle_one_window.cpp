@@ -43,13 +43,21 @@ TReturnWindowConfig Cycle_One_Window_Config() {
   c.caption_start = QStringLiteral("   Возвращения и циклы быстрых планет      ");
   c.start_limits = {78, 81, 91, 94, 102, 105, 130};
   c.calc_caption = QStringLiteral("Рассчитать !");
-  c.body = 0;
+  c.aspect_tabs = {QStringLiteral("Аспекты обращения"), QStringLiteral("Аспекты - цифры"),
+                   QStringLiteral("Асп обращ/радикс"), QStringLiteral("Обращ/рад цифры")};
+  c.aspect_panels = {QStringLiteral("По горизонтали и вертикали - планеты обращения"),
+                     QStringLiteral("По горизонтали и вертикали - планеты обращения"),
+                     QStringLiteral("По горизонтали  - планеты радикса,  по вертикали - обращения"),
+                     QStringLiteral("По горизонтали - планеты радикса, по вертикали - обращения")};
+  c.minor_tabs = {QStringLiteral("Мидпойнты обращения"), QStringLiteral("Жребии обращения"),
+                  QStringLiteral("Формулы жребиев"), QStringLiteral("Выраженность домов")};
   c.grid_variant = TReturnGridVariant::Cycle_One;
+  c.body = 0;
   c.disable_until_found = false;
   return c;
 }
 
-TZ_Cikle1Form::TZ_Cikle1Form(QWidget* parent) : TReturnWindow(Cycle_One_Window_Config(), parent) {
+TZ_Cikle1Form::TZ_Cikle1Form(QWidget* parent) : TCycleWindow(Cycle_One_Window_Config(), parent) {
   QWidget* panel = BitBtn6->parentWidget();
   Panel_Top->addWidget(new QLabel(QStringLiteral("Начало периода"), panel));
   SpinEdit1 = new TSpinEdit(-99999, 99999, QDate::currentDate().year(), panel);
@@ -67,9 +75,8 @@ TZ_Cikle1Form::TZ_Cikle1Form(QWidget* parent) : TReturnWindow(Cycle_One_Window_C
     Panel_Below_Calc->addWidget(l);
   }
 
-  // Page 0: the graph and the wheel on two tabs.
-  TabbedNotebook1 = new QTabWidget(Notebook1);
-  auto* graph_tab = new QWidget(TabbedNotebook1);
+  // The graph's tab before the wheel's.
+  auto* graph_tab = new QWidget;
   auto* gv = new QVBoxLayout(graph_tab);
   gv->setContentsMargins(2, 2, 2, 2);
   Image_Graph = new TGraphPage(graph_tab);
@@ -78,30 +85,15 @@ TZ_Cikle1Form::TZ_Cikle1Form(QWidget* parent) : TReturnWindow(Cycle_One_Window_C
   Panel3->setFrameShape(QFrame::Panel);
   Panel3->setFrameShadow(QFrame::Sunken);
   gv->addWidget(Panel3);
-  TabbedNotebook1->addTab(graph_tab, QStringLiteral(" Движение планеты "));
-  Notebook1->removeWidget(Image1);
-  auto* wheel_tab = new QWidget(TabbedNotebook1);
-  auto* wv = new QVBoxLayout(wheel_tab);
-  wv->setContentsMargins(0, 0, 0, 0);
-  Image1->setParent(wheel_tab);
-  wv->addWidget(Image1, 1);
-  wv->addWidget(Page_Bar(wheel_tab, {nullptr}, 670));
-  TabbedNotebook1->addTab(wheel_tab, QStringLiteral(" Карта обращения "));
-  Notebook1->insertWidget(Page_Karta, TabbedNotebook1);
-  Notebook1->setCurrentIndex(Page_Karta);
+  Add_Graph_Tab(graph_tab, QStringLiteral(" Движение планеты "));
+  TabbedNotebook1->setTabText(TabbedNotebook1->indexOf(Wheel_Tab), QStringLiteral(" Карта обращения "));
+  TabbedNotebook1->setCurrentWidget(graph_tab);
   connect(Image_Graph, &TGraphPage::Clicked, this,
           [this](int x, int, Qt::MouseButton button) { Image_Click(x, button); });
   connect(Image_Graph, &TImagePage::Resized, this, [this] { Redraw_Graph(); });
-  connect(Karta, &QPushButton::clicked, this, [this] {
-    if (Return_Computed) TabbedNotebook1->setCurrentIndex(1);
-  });
 }
 
-void TZ_Cikle1Form::showEvent(QShowEvent* event) {
-  TReturnWindow::showEvent(event);
-  if (started_) return;
-  started_ = true;
-  Cycle_Planet = 0;
+void TZ_Cikle1Form::Cycle_Activate() {
   Graph_Ready = false;
   TabbedNotebook1->setCurrentIndex(0);
   Panel3->setText(QStringLiteral("Выберите планету для расчета возвращения и щелкните на кнопке \"Расчет\""));
@@ -195,10 +187,10 @@ void TZ_Cikle1Form::Image_Click(int x, Qt::MouseButton button) {
   Click_Year = d.Year;
   const TMainvar7& v = Mainvar7();
   const double natal = v.Points_2[static_cast<std::size_t>(Graph_Planet - 1)].Longitude;
-  click_x_ = Date_To_Day(d.Day, d.Month, d.Year, 0, 0, 0);
+  const double click_x = Date_To_Day(d.Day, d.Month, d.Year, 0, 0, 0);
   double lon = 0, speed = 0;
   std::string error;
-  if (!Point_Longitude(Graph_Planet, click_x_, lon, speed, &error)) {
+  if (!Point_Longitude(Graph_Planet, click_x, lon, speed, &error)) {
     Show_Error(U(Ephemeris_Failure_Message({Graph_Planet}, error)));
     return;
   }
@@ -207,27 +199,18 @@ void TZ_Cikle1Form::Image_Click(int x, Qt::MouseButton button) {
     return;
   }
   Cycle_Aspect = 0;
-  Search_Return();
-}
-
-bool TZ_Cikle1Form::Find_Return(double& x, bool& summer) {
-  const TMainvar7& v = Mainvar7();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const TReturnSearch found = Find_Cycle_Return(
-      Graph_Planet, v.Points_2[static_cast<std::size_t>(Graph_Planet - 1)].Longitude, click_x_);
+  const TReturnSearch found = Find_Cycle_Return(Graph_Planet, natal, click_x);
   QApplication::restoreOverrideCursor();
   if (!found.Found) {
     Show_Error(U(found.Error));
-    return false;
+    return;
   }
-  x = found.X;
-  summer = false;
-  return true;
+  Take_Moment(found.X, Graph_Planet, 0);
 }
 
 void TZ_Cikle1Form::Return_Shown() {
-  Chart_Planet = Graph_Planet;
-  TabbedNotebook1->setCurrentIndex(1);
+  TCycleWindow::Return_Shown();
   Set_Results(true);
 }
 

@@ -1,22 +1,19 @@
-// The fast-body cycle window: the shared return window whose first page
-// holds two tabs, the year graph of the chosen body and the double wheel
-// of the return. The body list and the year stand on top of the panel;
-// "Рассчитать !" draws the graph, a left click on it near a crossing of the
-// natal longitude finds the return nearest to the click, asks for the place
-// and the season time and shows the return chart; a right click tells the
-// date under the mouse.
+// The fast-body cycle window: the cycle window whose graph tab holds the
+// year graph of the chosen body. The body list and the year stand on top of
+// the panel; "Рассчитать !" draws the graph, a left click on it near a
+// crossing of the natal longitude finds the return nearest to the click and
+// shows its chart (place and season time asked by the cycle window); a
+// right click tells the date under the mouse.
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "cycle_common.h"
+#include "cycle_window.h"
 #include "natal_window.h"
-#include "return_window.h"
 
 class QLabel;
 class QListWidget;
-class QTabWidget;
 
 TReturnWindowConfig Cycle_One_Window_Config();
 
@@ -34,7 +31,7 @@ class TGraphPage : public TImagePage {
   void mousePressEvent(QMouseEvent* event) override;
 };
 
-class TZ_Cikle1Form : public TReturnWindow {
+class TZ_Cikle1Form : public TCycleWindow {
   Q_OBJECT
 
  public:
@@ -48,35 +45,25 @@ class TZ_Cikle1Form : public TReturnWindow {
   // Redraws the graph shown (after a resize).
   void Redraw_Graph();
 
-  int Cycle_Planet = 0;   // the body chosen in the list (0: none)
-  int Graph_Planet = 0;   // the body of the graph drawn
-  int Chart_Planet = 0;   // the body of the return chart held
-  int Cycle_Year = 0;     // the graph's year
-  int Cycle_Aspect = 0;   // only returns: always 0
-  int Click_Day = 0, Click_Month = 0, Click_Year = 0;
+  int Graph_Planet = 0;      // the body of the graph drawn (its clicks keep to it)
   bool Graph_Ready = false;  // a graph is drawn and takes clicks
   TYearRange Years;          // of the graph's body, by the ephemeris files
 
   TSpinEdit* SpinEdit1 = nullptr;
   QListWidget* ListBox2 = nullptr;
-  QTabWidget* TabbedNotebook1 = nullptr;
   TGraphPage* Image_Graph = nullptr;
   QLabel* Panel3 = nullptr;
   // Label2, Label3, Label7, Label9: the kind, body, moment and place found.
   std::array<QLabel*, 4> Result_Labels{};
 
  protected:
-  bool Find_Return(double& x, bool& summer) override;
+  void Cycle_Activate() override;
   void Return_Shown() override;
   bool Write_Report() override;
   void Show_Interpreter() override;
-  int Page_Body() const override { return Chart_Planet; }
-  void showEvent(QShowEvent* event) override;
 
  private:
   void Set_Results(bool found);
   // The spin's arrows keep to the years of the files the body needs.
   void Bound_Years(int body);
-  double click_x_ = 0.0;  // day number of the clicked date, 0:00 UT
-  bool started_ = false;
 };

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -22,7 +23,9 @@
 #include "cycle_one_interpreter.h"
 #include "cycle_one_search.h"
 #include "positions.h"
+#include "picker_menu.h"
 #include "printer.h"
+#include "settings_file.h"
 #include "program_fixture.h"
 #include "year_graph.h"
 
@@ -308,6 +311,17 @@ TEST_F(CycleOneWindowTest, InterpreterGetsTheBodyThroughItsFile) {
   w->Interpreter_Click();
   EXPECT_EQ(Read_Bytes(sys_ + "Set_cikl_N.dat"), "5\r\n");
   EXPECT_EQ(caption, QStringLiteral("   Редактирование элементов интерпретатора обращения Марса"));
+  // The menu's "  Выйти" writes the settings as they stand: the midpoint
+  // orb changed on the midpoint tab.
+  w->Midpoint_Orb_Up();
+  const double orb = Mainvar7().Settings.Midpoint_Orb;
+  QTimer::singleShot(0, [] {
+    if (auto* m = qobject_cast<TPickerMenuForm*>(QApplication::activeModalWidget())) m->Button(2)->click();
+  });
+  w->Interpreter_Click();
+  TChartSettings read;
+  ASSERT_TRUE(Read_Settings(sys_ + "Set_cikl.dat", read));
+  EXPECT_NEAR(read.Midpoint_Orb, orb, 1e-9);
 }
 
 TEST_F(CycleOneWindowTest, HelpButtonsOpenTheirTopics) {
