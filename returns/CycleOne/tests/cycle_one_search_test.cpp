@@ -139,6 +139,57 @@ TEST_F(CycleSearchTest, NothingNearOrOutsideTheEphemerisIsReportedNotInvented) {
   EXPECT_FALSE(outside.Error.empty());
 }
 
+// The first program's own refinement, kept here as a second oracle for a
+// body that moves forwards: a fifth and then a tenth of the remaining
+// difference (degrees taken as days) until the difference is below 1e-5
+// degrees. It does not wrap at 0 Aries and grows when the body moves back,
+// so it is asked only where it converges.
+bool Stepped_Return(int type, double natal, double x, double& out) {
+  double lon = 0, speed = 0;
+  if (!Point_Longitude(type, x, lon, speed)) return false;
+  double diff = natal - lon;
+  x += diff / 20;
+  for (int pass = 0; pass < 2000; ++pass) {
+    x += diff / 10;
+    if (!Point_Longitude(type, x, lon, speed)) return false;
+    diff = natal - lon;
+    if (std::fabs(diff) < 0.00001) {
+      out = x;
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(CycleSearchTest, DirectReturnsMatchTheSteppedRefinement) {
+  struct Direct {
+    int type;
+    int day, month, year;
+    double ahead;  // the natal longitude this far ahead of the body
+  } const cases[] = {
+      {3, 10, 2, 1995, 1.5}, {4, 5, 8, 2010, 2.0}, {5, 20, 6, 2031, 0.8}, {3, 1, 11, 1972, -2.5},
+  };
+  for (const Direct& c : cases) {
+    // The first week from the date on which the body moves well forwards.
+    double x = Date_To_Day(c.day, c.month, c.year, 0, 0, 0);
+    double lon = 0, speed = 0;
+    ASSERT_TRUE(Point_Longitude(c.type, x, lon, speed));
+    for (int week = 0; speed < 0.3 && week < 20; ++week) {
+      x += 7;
+      ASSERT_TRUE(Point_Longitude(c.type, x, lon, speed));
+    }
+    ASSERT_GE(speed, 0.3) << c.type << " " << c.year;
+    const double natal = lon + c.ahead;
+    ASSERT_GT(natal, 0.0);
+    ASSERT_LT(natal, 360.0);
+    double stepped = 0;
+    ASSERT_TRUE(Stepped_Return(c.type, natal, x, stepped)) << c.type << " " << c.year;
+    const TReturnSearch r = Find_Cycle_Return(c.type, natal, x);
+    ASSERT_TRUE(r.Found) << r.Error;
+    EXPECT_NEAR(r.X, stepped, 30 * kSecond) << c.type << " " << c.year;
+  }
+}
+
 TEST(CycleClick, DateUnderTheMouse) {
   struct Case {
     int x, width, year;
