@@ -28,7 +28,6 @@
 #include "natal_grids.h"
 #include "natal_moment.h"
 #include "program_start.h"
-#include "settings_dialog.h"
 #include "settings_file.h"
 #include "window_size.h"
 
@@ -197,9 +196,7 @@ void TZ_BirthTuner_Form::FormActivate() {
   person_ready_ = Start_Program_Session(v);
   v.Settings_File = v.Sys_Dir + "Set_Rect.dat";
   Read_Settings(v.Settings_File, v.Settings);
-  Status_Panels[0]->setText(QStringLiteral("  Имя:  ") + U(v.Person_1.PersonName));
-  Status_Panels[1]->setText(QStringLiteral(" Архив:  ") + U(v.Archive_Name));
-  Status_Panels[2]->setText(QStringLiteral(" Дома:  ") + House_System_Label(v.Settings.House_System, 30));
+  Fill_Status_Panels(Status_Panels, v);
   Copy_Chart(v.Charts[1], v.Charts[3], v.Person_1, v.Person_3);
   Wheel_Glyph_Size = 15;
   if (person_ready_) {
@@ -335,9 +332,7 @@ void TZ_BirthTuner_Form::Step(bool forwards) {
 }
 
 void TZ_BirthTuner_Form::BitBtn29Click() {
-  TSetRazizForm dialog(this);
-  dialog.exec();
-  Status_Panels[2]->setText(QStringLiteral("Дома: ") + House_System_Label(Mainvar7().Settings.House_System, 28));
+  Run_Settings_Dialog(this, Status_Panels[2]);
 }
 
 void TZ_BirthTuner_Form::Draw_Wheel() {

@@ -33,7 +33,6 @@
 #include "natal_window.h"
 #include "place_form.h"
 #include "program_start.h"
-#include "settings_dialog.h"
 #include "settings_file.h"
 #include "window_size.h"
 
@@ -207,9 +206,7 @@ void TZ_RealProg_Form::FormActivate() {
   person_ready_ = Start_Program_Session(v);
   v.Settings_File = v.Sys_Dir + "Set_RealPro.dat";
   Read_Settings(v.Settings_File, v.Settings);
-  Status_Panels[0]->setText(QStringLiteral("  Имя:  ") + U(v.Person_1.PersonName));
-  Status_Panels[1]->setText(QStringLiteral(" Архив:  ") + U(v.Archive_Name));
-  Status_Panels[2]->setText(QStringLiteral(" Дома:  ") + House_System_Label(v.Settings.House_System, 30));
+  Fill_Status_Panels(Status_Panels, v);
   Wheel_Glyph_Size = 15;
   if (person_ready_) {
     Copy_Chart(v.Charts[1], v.Charts[3], v.Person_1, v.Person_3);
@@ -367,10 +364,8 @@ void TZ_RealProg_Form::BitBtn9Click() {
 }
 
 void TZ_RealProg_Form::BitBtn29Click() {
-  TSetRazizForm dialog(this);
-  dialog.exec();
+  Run_Settings_Dialog(this, Status_Panels[2]);
   natal_current_ = false;  // the house system or the orbs may have changed
-  Status_Panels[2]->setText(QStringLiteral("Дома: ") + House_System_Label(Mainvar7().Settings.House_System, 28));
 }
 
 void TZ_RealProg_Form::PageControl1Change(int tab) {

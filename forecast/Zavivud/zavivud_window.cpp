@@ -44,7 +44,6 @@
 #include "program_start.h"
 #include "return_grids.h"
 #include "return_wheel.h"
-#include "settings_dialog.h"
 #include "settings_file.h"
 #include "time_angles.h"
 #include "wait_cursor.h"
@@ -356,9 +355,7 @@ void TZ_PrefeForm::FormActivate() {
   Read_Settings(v.Settings_File, v.Settings);
   // A missing or short choices file leaves every box clear.
   Put_Choices(Read_Search_Choices(v.Sys_Dir));
-  Status_Panels[0]->setText(QStringLiteral("  Имя:  ") + F(v.Person_1.PersonName));
-  Status_Panels[1]->setText(QStringLiteral(" Архив:  ") + U(v.Archive_Name));
-  Status_Panels[2]->setText(QStringLiteral(" Дома:  ") + House_System_Label(v.Settings.House_System, 30));
+  Fill_Status_Panels(Status_Panels, v);
   if (person_ready_) {
     Compute_Chart(v.Person_1, v.Settings.House_System, v.Settings, v.Charts[1]);
     Copy_Chart(v.Charts[1], v.Charts[3], v.Person_1, v.Person_3);
@@ -460,9 +457,7 @@ void TZ_PrefeForm::BitBtn11Click() {
 }
 
 void TZ_PrefeForm::BitBtn29Click() {
-  TSetRazizForm dialog(this);
-  dialog.exec();
-  Status_Panels[2]->setText(QStringLiteral("Дома: ") + House_System_Label(Mainvar7().Settings.House_System, 28));
+  Run_Settings_Dialog(this, Status_Panels[2]);
 }
 
 void TZ_PrefeForm::BitBtn7Click() { Notebook1->setCurrentIndex(Page_Wheels); }

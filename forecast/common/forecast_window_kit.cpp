@@ -20,6 +20,7 @@
 #include "message_box.h"
 #include "natal_moment.h"
 #include "natal_window.h"
+#include "settings_dialog.h"
 #include "window_size.h"
 
 QStackedWidget* Build_Forecast_Frame(QMainWindow* window, QWidget* panel, int panel_width) {
@@ -153,4 +154,17 @@ std::array<QLabel*, 4> Add_Status_Panels(QMainWindow* window) {
     window->statusBar()->addWidget(panels[i], i == 3 ? 0 : 1);
   }
   return panels;
+}
+
+void Fill_Status_Panels(const std::array<QLabel*, 4>& panels, const TMainvar7& v) {
+  const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
+  panels[0]->setText(QStringLiteral("  Имя:  ") + text(v.Person_1.PersonName).trimmed());
+  panels[1]->setText(QStringLiteral(" Архив:  ") + text(v.Archive_Name));
+  panels[2]->setText(QStringLiteral(" Дома:  ") + House_System_Label(v.Settings.House_System, 30));
+}
+
+void Run_Settings_Dialog(QWidget* parent, QLabel* house_panel) {
+  TSetRazizForm dialog(parent);
+  dialog.exec();
+  house_panel->setText(QStringLiteral("Дома: ") + House_System_Label(Mainvar7().Settings.House_System, 28));
 }

@@ -78,3 +78,10 @@ QString House_System_Label(int system, int length);
 
 // Four status panels: name, archive, house system and a narrow empty one.
 std::array<QLabel*, 4> Add_Status_Panels(QMainWindow* window);
+// The panels at the start: "  Имя:  " and the current person's name (without
+// the blanks of its column), " Архив:  " and the archive, " Дома:  " and the
+// house system of the settings.
+void Fill_Status_Panels(const std::array<QLabel*, 4>& panels, const TMainvar7& v);
+// The settings dialog over `parent`; afterwards `house_panel` names the house
+// system of the settings as they are.
+void Run_Settings_Dialog(QWidget* parent, QLabel* house_panel);
