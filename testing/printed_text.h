@@ -31,6 +31,18 @@ inline QString Text_Or_Empty(const TRecordingPrinter& printer, double x, double 
   return r ? r->text : QString();
 }
 
+// The lines drawn between two points of the circle of radius r about
+// (cx, cy), longer than half a centimetre: a printed wheel's aspect chords.
+inline std::vector<TPrintRecord> Chords_On_Circle(const TRecordingPrinter& printer, double cx, double cy, double r) {
+  std::vector<TPrintRecord> out;
+  for (const TPrintRecord& line : printer.Of(TPrintOp::Line)) {
+    const double d1 = std::hypot(line.x1 - cx, line.y1 - cy), d2 = std::hypot(line.x2 - cx, line.y2 - cy);
+    if (std::fabs(d1 - r) < 0.02 && std::fabs(d2 - r) < 0.02 && std::hypot(line.x1 - line.x2, line.y1 - line.y2) > 0.5)
+      out.push_back(line);
+  }
+  return out;
+}
+
 // Every chart point's name printed on the pages that runs into what is
 // printed next to it on its line (a text starting less than `gap` cm after
 // the name's end), as "name -> neighbour" lines. The fonts must be

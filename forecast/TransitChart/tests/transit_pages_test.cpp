@@ -210,13 +210,7 @@ class TransitChartPageTest : public TransitPagesTest {
   std::vector<TPrintRecord> Chords() const {
     const double w = 20.0, cx = w / 2, cy = w / 2 + 1.3;
     const double r5 = w / 2 - 0.8 - 0.8 - 2.3 - 0.8 - 2.3;
-    std::vector<TPrintRecord> out;
-    for (const TPrintRecord& r : printer.Of(TPrintOp::Line)) {
-      const double d1 = std::hypot(r.x1 - cx, r.y1 - cy), d2 = std::hypot(r.x2 - cx, r.y2 - cy);
-      if (std::fabs(d1 - r5) < 0.02 && std::fabs(d2 - r5) < 0.02 && std::hypot(r.x1 - r.x2, r.y1 - r.y2) > 0.5)
-        out.push_back(r);
-    }
-    return out;
+    return printed_text::Chords_On_Circle(printer, cx, cy, r5);
   }
 };
 
