@@ -95,7 +95,9 @@ TPickerMenuForm* Make_Cycle_Interpreter_Menu(const std::string& sys_dir, QWidget
                        }});
   }
   const std::size_t exit_button = entries.size();
-  auto* menu = new TPickerMenuForm(Cycle_Menu_Caption(body), std::move(entries), 710, parent);
+  auto* menu = new TPickerMenuForm(Cycle_Menu_Caption(body), std::move(entries), 710, parent,
+                                   TMenuFooter{QStringLiteral("  Выйти"), QStringLiteral(" Помощь"), false});
+  menu->Set_Client_Size(631, 452);
   // "  Выйти" writes the settings as they stand.
   QObject::connect(menu->Button(static_cast<int>(exit_button)), &QPushButton::clicked, menu, [] {
     const TMainvar7& v = Mainvar7();

@@ -14,6 +14,7 @@
 #include "cycle_one_report.h"
 #include "cycle_one_search.h"
 #include "cycle_window.h"
+#include "dialog_frame.h"
 #include "message_box.h"
 #include "picker_menu.h"
 #include "positions.h"
@@ -54,10 +55,16 @@ TReturnWindowConfig Cycle_One_Window_Config() {
   c.grid_variant = TReturnGridVariant::Cycle_One;
   c.body = 0;
   c.disable_until_found = false;
+  // The report is opened as written: header lines with CR LF, the texts'
+  // lines with CR and a blank.
+  c.report_crlf = false;
+  c.minors_first_tab = true;
+  c.formulas_print = false;
   return c;
 }
 
 TZ_Cikle1Form::TZ_Cikle1Form(QWidget* parent) : TCycleWindow(Cycle_One_Window_Config(), parent) {
+  Set_Background(this, QColor(192, 220, 192));
   QWidget* panel = BitBtn6->parentWidget();
   Panel_Top->addWidget(new QLabel(QStringLiteral("Начало периода"), panel));
   SpinEdit1 = new TSpinEdit(-99999, 99999, QDate::currentDate().year(), panel);

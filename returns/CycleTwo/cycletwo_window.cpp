@@ -19,6 +19,7 @@
 #include "person_line.h"
 #include "positions.h"
 #include "cycle_common.h"
+#include "dialog_frame.h"
 #include "qt_text.h"
 #include "return_grids.h"
 #include "return_search.h"
@@ -53,6 +54,7 @@ TReturnWindowConfig Cycle_Two_Window_Config() {
 }
 
 TZ_Cikl2Form::TZ_Cikl2Form(QWidget* parent) : TCycleWindow(Cycle_Two_Window_Config(), parent) {
+  Set_Background(this, Qt::white);
   QWidget* panel = BitBtn6->parentWidget();
   Panel_Top->addWidget(new QLabel(QStringLiteral("Начало периода"), panel));
   SpinEdit1 = new TSpinEdit(-99999, 99999, QDate::currentDate().year() - 5, panel);

@@ -53,6 +53,13 @@ TCycleWindow::TCycleWindow(const TReturnWindowConfig& config, QWidget* parent) :
   h->addStretch(1);
   v->addWidget(bar);
   TabbedNotebook1->addTab(Wheel_Tab, QStringLiteral("Карта"));
+  // The captions of these windows' own buttons.
+  Print_Chart->setText(QStringLiteral("  Печать"));
+  Aspect_Print[2]->setText(QStringLiteral("  Печать "));
+  // Help of the lots, lot formulas and house strength tabs (the return
+  // window makes the page help buttons in page order: four aspect tabs,
+  // ephemeris, midpoints, then these three).
+  for (std::size_t i = 6; i < 9 && i < Page_Help.size(); ++i) Page_Help[i].first->setText(QStringLiteral("Помощь"));
   Notebook1->insertWidget(Page_Karta, TabbedNotebook1);
   Notebook1->setCurrentIndex(Page_Karta);
 }

@@ -204,6 +204,7 @@ void TReturnWindow::Build() {
       tab->layout()->addWidget(Page_Bar(tab, {Minor_Print[i], nullptr}, minor_topics[i]));
     Minor_Tabs->addTab(tab, config_.minor_tabs[i]);
   }
+  if (!config_.formulas_print) Minor_Print[2]->hide();
   Notebook1->addWidget(Minor_Tabs);
 
   if (config_.grid_variant) {
@@ -432,7 +433,7 @@ void TReturnWindow::Interpreter_Click() { Show_Interpreter(); }
 void TReturnWindow::Analysis_Click() {
   if (!Return_Computed) return;
   const TMainvar7& v = Mainvar7();
-  if (Write_Report()) Show_Report(v.Main_Dir, v.Texts_File);
+  if (Write_Report()) Show_Report(v.Main_Dir, v.Texts_File, config_.report_crlf);
 }
 
 void TReturnWindow::Print_Found(const std::function<void()>& print) {
@@ -576,6 +577,10 @@ void TReturnWindow::Ephemeris_Click() {
 void TReturnWindow::Minors_Click() {
   if (config_.disable_until_found && !Return_Computed) return;
   Notebook1->setCurrentIndex(Page_Minors);
+  if (config_.minors_first_tab) {
+    for (int i = 1; i < 4; ++i) Minor_Grids[static_cast<std::size_t>(i)]->viewport()->update();
+    Minor_Tabs->setCurrentIndex(0);
+  }
   // The midpoint grid starts again at the Sun.
   Midpoint_Point = 1;
   {

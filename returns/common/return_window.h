@@ -83,6 +83,14 @@ struct TReturnWindowConfig {
   // The midpoint orb is the settings value Midpoint_Orb (read at start,
   // changed by the orb buttons) instead of the window's own.
   bool midpoint_orb_from_settings = false;
+  // "Анализ" gives the report CR LF line ends before the editor opens it
+  // (otherwise the editor gets it as written).
+  bool report_crlf = true;
+  // "Миноры..." also brings the midpoint tab to the front and repaints
+  // the other minor grids.
+  bool minors_first_tab = false;
+  // The lot formulas tab has a print button.
+  bool formulas_print = true;
 };
 
 // The words a return window is made of: "соляра", "S", "Соляр", "Сол".

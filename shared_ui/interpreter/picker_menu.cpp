@@ -47,3 +47,5 @@ TPickerMenuForm::TPickerMenuForm(const QString& caption, std::vector<TMenuEntry>
   v->addLayout(row);
   Fit_And_Center(this, 480, 40 + 34 * static_cast<int>(buttons_.size()));
 }
+
+void TPickerMenuForm::Set_Client_Size(int width, int height) { Fit_And_Center(this, width, height); }

@@ -32,6 +32,9 @@ class TPickerMenuForm : public QDialog {
                   const TMenuFooter& footer = {});
   // The entries' buttons in order, then the closing buttons in the order shown.
   QPushButton* Button(int i) const { return buttons_.at(static_cast<std::size_t>(i)); }
+  // A menu of a designed size: the client area `width` x `height` (cut to
+  // the screen), centred, the buttons spread over it.
+  void Set_Client_Size(int width, int height);
 
  private:
   std::vector<QPushButton*> buttons_;

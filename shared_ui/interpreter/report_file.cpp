@@ -67,9 +67,9 @@ int Aspect_Variant(std::int32_t score, int current) {
 
 int Ruler_Variant(std::int32_t score) { return score > 0 ? 0 : 50; }
 
-bool Show_Report(const std::string& main_dir, const std::string& report) {
+bool Show_Report(const std::string& main_dir, const std::string& report, bool convert_line_ends) {
   const std::string path = Resolve_Path(report);
-  if (!Convert_Line_Ends(main_dir, path)) return false;
+  if (convert_line_ends && !Convert_Line_Ends(main_dir, path)) return false;
   if (!Open_Text_Editor(QString::fromStdString(path))) {
     Show_Error(QStringLiteral("   Невозможно вызвать редактор текста Notepad.exe   "));
     return false;

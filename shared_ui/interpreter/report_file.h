@@ -50,9 +50,11 @@ int Aspect_Variant(std::int32_t score, int current);
 // The variant of a ruler's lookup: 0 above 0, otherwise 50.
 int Ruler_Variant(std::int32_t score);
 
-// The finished report shown: its line ends made CR LF, then the text editor
-// opened on it. False (after an error box) when either step fails.
-bool Show_Report(const std::string& main_dir, const std::string& report);
+// The finished report shown: its line ends made CR LF (unless
+// `convert_line_ends` is false: the report is opened as written), then the
+// text editor opened on it. False (after an error box) when either step
+// fails.
+bool Show_Report(const std::string& main_dir, const std::string& report, bool convert_line_ends = true);
 
 // Whether the report section of switch n (1..18) is on in the settings.
 bool Report_Switch_On(const TChartSettings& settings, int n);

@@ -70,7 +70,10 @@ class CycleReportFolderTest : public TProgramFolderTest {
 };
 
 TEST_F(CycleReportFolderTest, ReportFromTheBodysTexts) {
-  Set_Record_Closing(TRecordClosing::Two_Crlf);
+  // The program closes each text with two line ends, not three.
+  const TRecordClosing closing = Record_Closing_Of_Program("CycleOne");
+  EXPECT_EQ(closing, TRecordClosing::Two_Crlf);
+  Set_Record_Closing(closing);
   auto v = Chart();
   v->Main_Dir = main_;
   v->Sys_Dir = sys_;
@@ -101,6 +104,11 @@ TEST_F(CycleReportFolderTest, ReportFromTheBodysTexts) {
   const std::string end = "\r\n                                  -----\r\n\r\n";
   ASSERT_GE(report.size(), end.size());
   EXPECT_EQ(report.substr(report.size() - end.size()), end);
+  // The whole report, byte for byte: the header and the end in CR LF, each
+  // text with its LF as blanks and the program's closing after it.
+  EXPECT_EQ(Read_Bytes(main_ + "TEXTS/Cicl.txt"),
+            report_test::Cp1251(head) + report_test::Added_Body("Куспид I в III\r\nдалее\r\n", closing) +
+                report_test::Added_Body("Луна в I\r\nдалее\r\n", closing) + report_test::Cp1251(end));
   EXPECT_TRUE(messages_->messages.empty());
 }
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "crossing.h"
 #include "cycle_one_interpreter.h"
@@ -241,13 +242,14 @@ TEST_F(CycleOneWindowTest, ReportAndPagesAreOfTheChartHeld) {
   w->Print_Chart_Click();
   EXPECT_EQ(printer.jobs_begun, 0);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(main_ + "TEXTS/Cicl.txt")));
-  Write_Bytes(main_ + "T_Mercur/P3_DO.doc",
-              Record({Mainvar7().Return_Houses[2], 0, 3, 0, 0, 0, 0}, "текст\r\nдалее\r\n"));
   Choose_Novosibirsk(*w);
   const std::vector<double> crossings = Crossings(3, 2023);
   ASSERT_FALSE(crossings.empty());
   w->Image_Click(Column_Of(*w, Midnight(crossings.front())), Qt::LeftButton);
   ASSERT_TRUE(w->Return_Computed);
+  // Mercury's text for the return house it stands in.
+  Write_Bytes(main_ + "T_Mercur/P3_DO.doc",
+              Record({Mainvar7().Return_Houses[2], 0, 3, 0, 0, 0, 0}, "текст\r\nдалее\r\n"));
   // Venus chosen since: the report and the pages stay Mercury's.
   w->ListBox2->setCurrentRow(1);
   EXPECT_EQ(w->Cycle_Planet, 4);
@@ -257,6 +259,10 @@ TEST_F(CycleOneWindowTest, ReportAndPagesAreOfTheChartHeld) {
   EXPECT_NE(report.find("АНАЛИЗ ГОРОСКОПА ОБРАЩЕНИЯ МЕРКУРИЯ"), std::string::npos);
   EXPECT_EQ(report.find("ВЕНЕРЫ"), std::string::npos);
   EXPECT_EQ(launches_->launches.size(), 1u);
+  // The editor gets the report as written: the text's lines end with CR
+  // and a blank, not with CR LF.
+  EXPECT_NE(report.find("текст\r далее\r "), std::string::npos) << report;
+  EXPECT_EQ(report.find("текст\r\n"), std::string::npos);
   TMessageRecorder no_stars;
   no_stars.default_answer = TMsgAnswer::No;
   struct Print {
@@ -311,6 +317,15 @@ TEST_F(CycleOneWindowTest, InterpreterGetsTheBodyThroughItsFile) {
   w->Interpreter_Click();
   EXPECT_EQ(Read_Bytes(sys_ + "Set_cikl_N.dat"), "5\r\n");
   EXPECT_EQ(caption, QStringLiteral("   Редактирование элементов интерпретатора обращения Марса"));
+  // The menu's designed size and its closing buttons.
+  Write_Cycle_Body_File(sys_, 3);
+  std::unique_ptr<TPickerMenuForm> menu(Make_Cycle_Interpreter_Menu(sys_, w.get()));
+  EXPECT_EQ(menu->size(), QSize(631, 452));
+  EXPECT_EQ(menu->Button(0)->text(), QStringLiteral("Планеты гороскопа обращения в домах "));
+  EXPECT_EQ(menu->Button(1)->text(), QStringLiteral("Куспиды домов гороскопа обращения в домах радикса"));
+  EXPECT_EQ(menu->Button(2)->text(), QStringLiteral("  Выйти"));
+  EXPECT_EQ(menu->Button(3)->text(), QStringLiteral(" Помощь"));
+  menu.reset();
   // The menu's "  Выйти" writes the settings as they stand: the midpoint
   // orb changed on the midpoint tab.
   w->Midpoint_Orb_Up();
@@ -331,6 +346,44 @@ TEST_F(CycleOneWindowTest, HelpButtonsOpenTheirTopics) {
   for (const auto& [button, topic] : w->Page_Help) topics.push_back(topic);
   std::sort(topics.begin(), topics.end());
   EXPECT_EQ(topics, (std::vector<int>{320, 660, 670, 680, 680, 680, 680, 690, 700, 720, 850}));
+}
+
+TEST_F(CycleOneWindowTest, ButtonCaptionsColourAndTheMinorsButton) {
+  auto w = Open();
+  struct Case {
+    QPushButton* button;
+    const char* text;
+  } const cases[] = {
+      {w->Print_Chart, "  Печать"},        {w->Aspect_Return, "Аспекты"},
+      {w->Aspect_Cross, "Взаим. аспекты"}, {w->Aspect_Print[0], "  Печать"},
+      {w->Aspect_Print[1], "  Печать"},    {w->Aspect_Print[2], "  Печать "},
+      {w->Aspect_Print[3], "  Печать"},    {w->Ephemeris_Print, "  Печать"},
+      {w->Minor_Print[0], "  Печать"},     {w->Minor_Print[1], "  Печать"},
+      {w->Minor_Print[3], "Печать"},       {w->Interpreter, "Интерпретатор..."},
+      {w->Help, " Помощь"},                {w->Exit, "  Выход"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.button->text(), QString::fromUtf8(c.text)) << c.text;
+  // The lot formulas tab has no print button.
+  w->Notebook1->setCurrentIndex(TZ_Cikle1Form::Page_Minors);
+  w->Minor_Tabs->setCurrentIndex(2);
+  QApplication::processEvents();
+  EXPECT_FALSE(w->Minor_Print[2]->isVisible());
+  // Help captions by topic: the wheel's, the grid tabs', the lots', the
+  // formulas' and the house strength's.
+  const std::map<int, QString> help = {{670, QStringLiteral(" Помощь")}, {680, QStringLiteral("  Помощь")},
+                                       {850, QStringLiteral("  Помощь")}, {720, QStringLiteral("  Помощь")},
+                                       {700, QStringLiteral("Помощь")},   {320, QStringLiteral("Помощь")},
+                                       {690, QStringLiteral("Помощь")}};
+  for (const auto& [button, topic] : w->Page_Help)
+    if (help.count(topic)) EXPECT_EQ(button->text(), help.at(topic)) << topic;
+  EXPECT_EQ(w->palette().color(QPalette::Window), QColor(192, 220, 192));
+  // "Миноры..." opens the midpoint tab at the Sun.
+  w->Midpoint_List->setCurrentRow(5);
+  w->Minor_Tabs->setCurrentIndex(3);
+  w->Minors_Click();
+  EXPECT_EQ(w->Notebook1->currentIndex(), TZ_Cikle1Form::Page_Minors);
+  EXPECT_EQ(w->Minor_Tabs->currentIndex(), 0);
+  EXPECT_EQ(w->Midpoint_Point, 1);
 }
 
 TEST_F(CycleOneWindowTest, Screenshots) {

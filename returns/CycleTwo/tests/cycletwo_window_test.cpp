@@ -400,6 +400,23 @@ TEST_F(CycleTwoWindowTest, PrintsWaitForAChartAndHelpButtonsOpenTheirTopics) {
   for (const auto& [button, topic] : w->Page_Help) topics.push_back(topic);
   std::sort(topics.begin(), topics.end());
   EXPECT_EQ(topics, (std::vector<int>{320, 330, 670, 680, 680, 680, 680, 700, 720, 740, 850}));
+  // The captions as the fast-body window has them; a white window.
+  struct Case {
+    QPushButton* button;
+    const char* text;
+  } const cases[] = {
+      {w->Print_Chart, "  Печать"},     {w->Aspect_Print[2], "  Печать "}, {w->Interpreter, "Интерпретатор"},
+      {w->Help, " Помощь"},             {w->Minor_Print[3], "Печать"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.button->text(), QString::fromUtf8(c.text)) << c.text;
+  for (const auto& [button, topic] : w->Page_Help) {
+    const bool bare = topic == 700 || topic == 320 || topic == 330;
+    const QString expected = topic == 670 ? QStringLiteral(" Помощь")
+                             : bare        ? QStringLiteral("Помощь")
+                                           : QStringLiteral("  Помощь");
+    if (topic != 740) EXPECT_EQ(button->text(), expected) << topic;
+  }
+  EXPECT_EQ(w->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
 TEST_F(CycleTwoWindowTest, Screenshots) {
