@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include "chart.h"
+#include "chart_houses.h"
 #include "chart_window_frame.h"
 #include "dialog_frame.h"
 #include "draw_grid.h"
@@ -234,23 +235,26 @@ void TZ_PrefeForm::Build() {
   // Page 3: the search.
   Notebook1->addWidget(Build_Search_Page());
 
-  // What each grid shows, from the slots as they stand.
+  // What each grid shows, from the slots as they stand. Before the first
+  // computation slot 1 holds the natal chart: the ephemeris, the stars and
+  // the own aspects show it in the profection columns; the grids of the
+  // profection against the natal chart stay blank.
   Setup_Header_Grid(DrawGrid2, Forecast_Ephemeris_Geometry(TMovedChart::Profected), [this](int c, int r) {
-    return Forecast_Ephemeris_Cell(TMovedChart::Profected, c, r, Grid_Charts(Mainvar7(), computed_));
+    return Forecast_Ephemeris_Cell(TMovedChart::Profected, c, r, Grid_Charts(Mainvar7(), person_ready_));
   });
   DrawGrid2->Set_Fixed_Rows(2);
   Setup_Header_Grid(DrawGrid5, Natal_Grid_Geometry(TNatalGrid::Stars), [this](int c, int r) {
     TNatalGridState s;
-    s.chart_ready = computed_;
+    s.chart_ready = person_ready_;
     return Natal_Cell(TNatalGrid::Stars, c, r, Mainvar7(), s);
   });
   Setup_Header_Grid(Aspect_Grids[0], Moved_Aspect_Geometry(),
-                    [this](int c, int r) { return Cross_Aspect_Cell(c, r, Mainvar7().Aspects_1, computed_); });
+                    [this](int c, int r) { return Cross_Aspect_Cell(c, r, Mainvar7().Aspects_1, person_ready_); });
   Setup_Header_Grid(Aspect_Grids[1], Moved_Distance_Geometry(), [this](int c, int r) {
     const TMainvar7& v = Mainvar7();
     // A point against itself stays blank.
     if (c == r && c > 0) return TCellContent{};
-    return Cross_Distance_Cell(c, r, v.Points_1, v.Points_1, v.Aspects_1, computed_);
+    return Cross_Distance_Cell(c, r, v.Points_1, v.Points_1, v.Aspects_1, person_ready_);
   });
   Setup_Header_Grid(Aspect_Grids[2], Moved_Aspect_Geometry(),
                     [this](int c, int r) { return Cross_Aspect_Cell(c, r, Mainvar7().Aspects_4, computed_); });
@@ -363,8 +367,7 @@ void TZ_PrefeForm::FormActivate() {
     Copy_Chart(v.Charts[1], v.Charts[2], v.Person_1, v.Person_2);
     Compute_Chart(v.Person_2, v.Settings.House_System, v.Settings, v.Charts[2]);
   }
-  // Nothing profected until the first computation.
-  v.Aspects_4 = TAspectMatrix{};
+  Unprofected_Slot_1();
   Wheel_Glyph_Size = 15;
   Label7->setText(F(v.Person_1.PlaceName));
   Enable_Chart_Buttons(true);
@@ -451,9 +454,22 @@ void TZ_PrefeForm::BitBtn11Click() {
     Show_Error(QStringLiteral(" %1 Место не изменено. ").arg(QString::fromStdString(error)));
     return;
   }
-  // Slot 1 holds the natal chart at the new place until the next computation.
+  // Slot 1 holds the natal chart at the new place until the next
+  // computation: the profection of the old place is shown no more.
   Copy_Chart(v.Charts[2], v.Charts[1], v.Person_2, v.Person_1);
+  Unprofected_Slot_1();
+  computed_ = false;
+  Refresh_Grids();
+  Draw_Wheels();
   Label7->setText(F(v.Person_2.PlaceName));
+}
+
+void TZ_PrefeForm::Unprofected_Slot_1() {
+  TMainvar7& v = Mainvar7();
+  v.Aspects_4 = TAspectMatrix{};
+  Houses_Of_Points(v.Points_1, v.Cusps_1, v.Profection_Houses);
+  Houses_Of_Points(v.Points_1, v.Cusps_2, v.Profection_Natal_Houses);
+  Houses_Of_Points(v.Points_1, v.Cusps_3, v.Search_Natal_Houses);
 }
 
 void TZ_PrefeForm::BitBtn29Click() {

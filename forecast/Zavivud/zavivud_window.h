@@ -122,6 +122,9 @@ class TZ_PrefeForm : public QMainWindow {
   bool Profect(const QString& stopped);
   void Set_Caption(const QString& kind, const TInData& place_record);
   void Enable_Chart_Buttons(bool on);
+  // Slot 1 as the natal chart it holds before a computation: no aspects to
+  // the natal chart, its houses among its own and the natal cusps.
+  void Unprofected_Slot_1();
   void Refresh_Grids();
   void Draw_Wheels();
   void Put_Choices(const TSearchChoices& choices);

@@ -46,6 +46,25 @@ class ZavivudWindowTest : public TProgramFolderTest {
   }
 
 
+  // True when the cell of the grid holds some drawing darker than its
+  // background (a text or a glyph).
+  static bool Inked(TZ_PrefeForm& w, TDrawGrid* grid, int col, int row) {
+    w.Notebook1->setCurrentIndex(TZ_PrefeForm::Page_Ephemeris);
+    for (int tab = 0; tab < 4; ++tab)
+      if (grid == w.Aspect_Grids[static_cast<std::size_t>(tab)]) {
+        w.Notebook1->setCurrentIndex(TZ_PrefeForm::Page_Aspects);
+        w.TabbedNotebook2->setCurrentIndex(tab);
+      }
+    QApplication::processEvents();
+    grid->Scroll_To(0, 0);
+    const QImage image = grid->Render();
+    const QRect cell = grid->Cell_Rect(col, row);
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x)
+        if (qGray(image.pixel(x, y)) < 110) return true;
+    return false;
+  }
+
   static std::vector<QPushButton*> Page_Buttons(TZ_PrefeForm& w) {
     return {w.BitBtn4, w.BitBtn7, w.BitBtn8, w.BitBtn9, w.BitBtn1, w.BitBtn6};
   }
@@ -94,6 +113,68 @@ TEST_F(ZavivudWindowTest, StartsWithTheNatalChartsAndNothingProfected) {
   w->BitBtn4Click();
   w->BitBtn15Click();
   EXPECT_EQ(printer.jobs_begun, 0);
+  EXPECT_TRUE(messages_->messages.empty());
+}
+
+// Before the first computation slot 1 holds the natal chart: the
+// ephemeris, star and own-aspect grids show it (in the profection columns
+// too, with its houses), the grids against the natal chart stay blank. A
+// new place of the profections brings that state back until the next
+// computation: nothing of the old place's profection is drawn again.
+TEST_F(ZavivudWindowTest, BeforeAComputationTheGridsShowTheNatalChartOfSlot1) {
+  auto w = Open();
+  const TMainvar7& v = Mainvar7();
+  ASSERT_FALSE(w->Chart_Computed());
+  // An own aspect of the natal chart, and the first body cell of the grids.
+  int ar = 0, ac = 0;
+  for (int r = 1; r <= 31 && ar == 0; ++r)
+    for (int c = 1; c <= 31 && ar == 0; ++c)
+      if (v.Aspects_1[r - 1][c - 1].AspectIndex != kNoAspect) ar = r, ac = c;
+  ASSERT_GT(ar, 0);
+  const auto check = [&](const char* when, bool computed) {
+    SCOPED_TRACE(when);
+    const struct {
+      const char* what;
+      TDrawGrid* grid;
+      int col, row;
+      bool inked;
+    } cases[] = {
+        {"natal Sun", w->DrawGrid2, 2, 2, true},
+        {"Sun of slot 1 in the profection column", w->DrawGrid2, 6, 2, true},
+        {"its house among the profection cusps", w->DrawGrid2, 7, 2, true},
+        {"its house among the natal cusps", w->DrawGrid2, 8, 2, true},
+        {"an own aspect", w->Aspect_Grids[0], ac, ar, true},
+        {"an own distance", w->Aspect_Grids[1], 2, 1, true},
+        {"an aspect against the natal chart", w->Aspect_Grids[2], ac, ar, computed},
+        {"a distance against the natal chart", w->Aspect_Grids[3], 2, 1, computed},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Inked(*w, c.grid, c.col, c.row), c.inked) << c.what;
+    EXPECT_EQ(v.Profection_Houses[0], v.Points_1[0].House);
+    for (const int e : {0, 1, 9, 31, 42}) {
+      EXPECT_GE(v.Search_Natal_Houses[static_cast<std::size_t>(e)], 1) << e;
+      EXPECT_GE(v.Profection_Natal_Houses[static_cast<std::size_t>(e)], 1) << e;
+    }
+    EXPECT_EQ(No_Aspects(v.Aspects_4), !computed);
+    for (int tab = 0; tab < 2; ++tab) {
+      w->Draw_Wheel(tab);
+      EXPECT_EQ(White_Picture(w->Images[static_cast<std::size_t>(tab)]->Bitmap()), !computed) << tab;
+    }
+  };
+  check("at the start", false);
+  Date(*w, "15", "6", "2020");
+  w->BitBtn5Click();
+  ASSERT_TRUE(w->Chart_Computed());
+  check("computed", true);
+  w->Choose_Place = [](TInData& r) {
+    r.PlaceName = "Новосибирск";
+    r.Coords = Place(82, 56, true, 55, 2, true);
+    r.ZoneText = "7";
+    return true;
+  };
+  w->BitBtn11Click();
+  EXPECT_FALSE(w->Chart_Computed());
+  EXPECT_EQ(v.Points_1[0].Longitude, v.Points_2[0].Longitude);
+  check("after a new place", false);
   EXPECT_TRUE(messages_->messages.empty());
 }
 
