@@ -65,6 +65,14 @@ class ZavivudWindowTest : public TProgramFolderTest {
     return false;
   }
 
+  // The place window's choice of Novosibirsk (zone 7).
+  static bool Novosibirsk(TInData& r) {
+    r.PlaceName = "Новосибирск";
+    r.Coords = Place(82, 56, true, 55, 2, true);
+    r.ZoneText = "7";
+    return true;
+  }
+
   static std::vector<QPushButton*> Page_Buttons(TZ_PrefeForm& w) {
     return {w.BitBtn4, w.BitBtn7, w.BitBtn8, w.BitBtn9, w.BitBtn1, w.BitBtn6};
   }
@@ -165,12 +173,7 @@ TEST_F(ZavivudWindowTest, BeforeAComputationTheGridsShowTheNatalChartOfSlot1) {
   w->BitBtn5Click();
   ASSERT_TRUE(w->Chart_Computed());
   check("computed", true);
-  w->Choose_Place = [](TInData& r) {
-    r.PlaceName = "Новосибирск";
-    r.Coords = Place(82, 56, true, 55, 2, true);
-    r.ZoneText = "7";
-    return true;
-  };
+  w->Choose_Place = Novosibirsk;
   w->BitBtn11Click();
   EXPECT_FALSE(w->Chart_Computed());
   EXPECT_EQ(v.Points_1[0].Longitude, v.Points_2[0].Longitude);
@@ -286,12 +289,7 @@ TEST_F(ZavivudWindowTest, ThePlaceOfTheProfectionsMovesTheProfectedNatalChart) {
   EXPECT_EQ(Mainvar7().Person_2.PlaceName, before.Person_2.PlaceName);
   EXPECT_EQ(Mainvar7().Cusps_2[1], before.Cusps_2[1]);
 
-  w->Choose_Place = [](TInData& r) {
-    r.PlaceName = "Новосибирск";
-    r.Coords = Place(82, 56, true, 55, 2, true);
-    r.ZoneText = "7";
-    return true;
-  };
+  w->Choose_Place = Novosibirsk;
   w->BitBtn11Click();
   EXPECT_EQ(w->Label7->text(), QStringLiteral("Новосибирск"));
   EXPECT_EQ(Mainvar7().Person_2.LocalHour, 15);  // 8:30 UT at zone 7
