@@ -25,6 +25,9 @@ TReturnWindowConfig Cycle_Window_Config() {
   c.season_after_place = true;
   c.midpoint_orb_from_settings = true;
   c.caption_after_return = false;
+  // The settings stay as the window holds them (the midpoint orb changed
+  // by its arrows included) until they are written.
+  c.karta_rereads_settings = false;
   return c;
 }
 

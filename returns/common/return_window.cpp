@@ -537,7 +537,7 @@ void TReturnWindow::Karta_Click() {
   if (!Return_Computed) return;
   TMainvar7& v = Mainvar7();
   Show_Wheel_Page();
-  Read_Settings(v.Settings_File, v.Settings);
+  if (config_.karta_rereads_settings) Read_Settings(v.Settings_File, v.Settings);
   Draw_Wheel();
 }
 

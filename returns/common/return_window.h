@@ -91,6 +91,8 @@ struct TReturnWindowConfig {
   bool minors_first_tab = false;
   // The lot formulas tab has a print button.
   bool formulas_print = true;
+  // "Карта" reads the settings file again before it draws the wheel.
+  bool karta_rereads_settings = true;
 };
 
 // The words a return window is made of: "соляра", "S", "Соляр", "Сол".

@@ -192,6 +192,15 @@ TEST_F(CycleOneWindowTest, ClickNearACrossingShowsTheReturnAtTheChosenPlace) {
   w->Image_Click(Column_Of(*w, day), Qt::RightButton);
   EXPECT_TRUE(messages_->Contains(QStringLiteral("  %1.%2.2023  ").arg(d.Day).arg(d.Month)));
   EXPECT_EQ(places, 1);
+  // "Карта" shows the wheel again and keeps the settings as the window
+  // holds them: a midpoint orb raised by its arrow stays raised.
+  w->TabbedNotebook1->setCurrentIndex(0);
+  w->Midpoint_Orb_Up();
+  const double orb = v.Settings.Midpoint_Orb;
+  w->Karta_Click();
+  EXPECT_EQ(w->TabbedNotebook1->currentIndex(), 1);
+  EXPECT_EQ(v.Settings.Midpoint_Orb, orb);
+  EXPECT_EQ(w->Midpoint_Orb_Label->text(), Orb_Display_Text(orb));
 }
 
 TEST_F(CycleOneWindowTest, ClickAwayFromACrossingAndCancelledPlaceChangeNothing) {
