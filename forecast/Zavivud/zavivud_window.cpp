@@ -64,6 +64,11 @@ TForecastGridCharts Grid_Charts(const TMainvar7& v, bool ready) {
                              v.Profection_Natal_Houses, ready};
 }
 
+constexpr std::string_view kNoPersonMessage =
+    " Нет данных клиента: профекции не рассчитываются. Вернитесь в главную программу и выберите клиента из архива. ";
+constexpr std::string_view kNotComputedMessage =
+    "   Профекции еще не рассчитаны: нажмите \"Рассчитать !\".   ";
+
 // Colours of the page column of the result table, odd and even pages.
 constexpr TColor kOddPageColor = 11855100;
 constexpr TColor kEvenPageColor = 14811135;
@@ -383,8 +388,7 @@ void TZ_PrefeForm::FormActivate() {
 bool TZ_PrefeForm::Profect(const QString& stopped) {
   TMainvar7& v = Mainvar7();
   if (!person_ready_) {
-    Show_Warning(QStringLiteral(" Нет данных клиента: профекции не рассчитываются. Вернитесь в главную программу "
-                                "и выберите клиента из архива. "));
+    Show_Warning(U(kNoPersonMessage));
     return false;
   }
   if (!Unequal_House_System(v.Settings.House_System)) {
@@ -506,23 +510,36 @@ void TZ_PrefeForm::Refresh_Grids() {
   DrawGrid5->Redraw();
 }
 
+bool TZ_PrefeForm::Printable(bool shown_before_computation) {
+  if (Searching()) return false;
+  if (!person_ready_) {
+    Show_Warning(U(kNoPersonMessage));
+    return false;
+  }
+  if (computed_ || shown_before_computation) return true;
+  Show_Message(U(kNotComputedMessage));
+  return false;
+}
+
 void TZ_PrefeForm::BitBtn4Click() {
-  if (!computed_ || Searching()) return;
-  const TMainvar7& v = Mainvar7();
   if (Notebook1->currentIndex() == Page_Wheels) {
-    Print_Profection_Chart_Page(TabbedNotebook3->currentIndex() == Tab_Natal, U(Arc_Text));
+    // The wheels stay blank until the first computation.
+    if (Printable(false))
+      Print_Profection_Chart_Page(TabbedNotebook3->currentIndex() == Tab_Natal, U(Arc_Text));
   } else if (Notebook1->currentIndex() == Page_Aspects) {
     BitBtn1Click();
   }
-  (void)v;
 }
 
 void TZ_PrefeForm::BitBtn1Click() {
-  if (!computed_ || Searching() || Notebook1->currentIndex() != Page_Aspects) return;
-  const TMainvar7& v = Mainvar7();
-  const TForecastWords words = Profection_Words();
+  if (Notebook1->currentIndex() != Page_Aspects) return;
   const int tab = TabbedNotebook2->currentIndex();
   const bool mutual = tab >= 2;
+  // The own tables show slot 1 from the start, those against the natal
+  // chart only after a computation.
+  if (!Printable(!mutual)) return;
+  const TMainvar7& v = Mainvar7();
+  const TForecastWords words = Profection_Words();
   if (tab == 0 || tab == 2)
     Print_Forecast_Aspects_Page(v.Points_1, v.Points_3, v.Person_1, v.Person_3, v.Aspects_1, v.Aspects_4, mutual,
                                 words);
@@ -531,8 +548,7 @@ void TZ_PrefeForm::BitBtn1Click() {
 }
 
 void TZ_PrefeForm::BitBtn15Click() {
-  if (!computed_ || Searching()) return;
-  Print_Profection_Ephemeris_Page();
+  if (Printable(true)) Print_Profection_Ephemeris_Page();
 }
 
 void TZ_PrefeForm::Put_Choices(const TSearchChoices& c) {

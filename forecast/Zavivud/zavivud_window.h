@@ -122,6 +122,10 @@ class TZ_PrefeForm : public QMainWindow {
   bool Profect(const QString& stopped);
   void Set_Caption(const QString& kind, const TInData& place_record);
   void Enable_Chart_Buttons(bool on);
+  // Whether a print button may print now: not while the search runs; with
+  // a person; before the first computation only what is shown then
+  // (otherwise a message says why not).
+  bool Printable(bool shown_before_computation);
   // Slot 1 as the natal chart it holds before a computation: no aspects to
   // the natal chart, its houses among its own and the natal cusps.
   void Unprofected_Slot_1();

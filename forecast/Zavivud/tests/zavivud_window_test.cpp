@@ -116,10 +116,73 @@ TEST_F(ZavivudWindowTest, StartsWithTheNatalChartsAndNothingProfected) {
   // No choices file yet: every search box is clear.
   for (QCheckBox* b : w->Natal_Boxes) EXPECT_FALSE(b->isChecked());
   for (QCheckBox* b : w->Aspect_Boxes) EXPECT_FALSE(b->isChecked());
-  // Nothing prints before a computation.
+  EXPECT_TRUE(messages_->messages.empty());
+}
+
+// Before the first computation the print buttons print what the window
+// shows of the natal chart in slot 1 (the ephemeris with its houses, the
+// own aspect tables); the blank wheels and the blank tables against the
+// natal chart print nothing and say why.
+TEST_F(ZavivudWindowTest, BeforeAComputationOnlyWhatIsShownPrints) {
+  auto w = Open();
+  ASSERT_FALSE(w->Chart_Computed());
+  enum TButton { Chart_Print, Aspect_Print, Ephemeris_Print };
+  const struct {
+    const char* what;
+    int page, tab;
+    TButton button;
+    const char* title;  // the page printed, or null: none and a message
+  } cases[] = {
+      {"wheel of the profection", TZ_PrefeForm::Page_Wheels, 0, Chart_Print, nullptr},
+      {"wheel against the natal chart", TZ_PrefeForm::Page_Wheels, 1, Chart_Print, nullptr},
+      {"own aspects", TZ_PrefeForm::Page_Aspects, 0, Aspect_Print, "Аспекты профекционных планет и точек"},
+      {"own distances", TZ_PrefeForm::Page_Aspects, 1, Chart_Print, "Угловые расстояния между планетами"},
+      {"aspects against the natal chart", TZ_PrefeForm::Page_Aspects, 2, Aspect_Print, nullptr},
+      {"distances against the natal chart", TZ_PrefeForm::Page_Aspects, 3, Chart_Print, nullptr},
+      {"ephemeris", TZ_PrefeForm::Page_Ephemeris, 0, Ephemeris_Print, "Эфемериды профекционных планет и точек  и радикса"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages_->Clear();
+    messages_->Answer_Next(TMsgAnswer::No);  // no star page
+    TRecordingPrinter printer;
+    w->Notebook1->setCurrentIndex(c.page);
+    (c.page == TZ_PrefeForm::Page_Wheels ? w->TabbedNotebook3 : w->TabbedNotebook2)->setCurrentIndex(c.tab);
+    if (c.button == Chart_Print) w->BitBtn4Click();
+    if (c.button == Aspect_Print) w->BitBtn1Click();
+    if (c.button == Ephemeris_Print) w->BitBtn15Click();
+    if (!c.title) {
+      EXPECT_EQ(printer.jobs_begun, 0);
+      ASSERT_EQ(messages_->messages.size(), 1u);
+      EXPECT_TRUE(messages_->Contains(QStringLiteral("еще не рассчитаны")));
+      continue;
+    }
+    EXPECT_EQ(printer.jobs_begun, 1);
+    EXPECT_NE(printer.Find_Text(QString::fromUtf8(c.title)), nullptr);
+    // The profection of the birth moment: the natal moment on both lines
+    // of the header.
+    const TInData& n = Mainvar7().Person_3;
+    const QString moment = QString::fromStdString(n.DateText + "   " + n.TimeText + "  " + n.PlaceName);
+    int moments = 0;
+    for (const TPrintRecord& r : printer.Of(TPrintOp::Text)) moments += r.text == moment ? 1 : 0;
+    EXPECT_EQ(moments, 2) << moment.toStdString();
+    if (c.button == Ephemeris_Print) {
+      int houses = 0;
+      for (const TPrintRecord& r : printer.Of(TPrintOp::Text))
+        if (std::fabs(r.x1 - 15.2) < 0.01) {
+          const int h = r.text.trimmed().toInt();
+          EXPECT_TRUE(h >= 1 && h <= 12) << r.text.toStdString();
+          ++houses;
+        }
+      EXPECT_EQ(houses, 43);
+    }
+  }
+  // The search page prints nothing from the panel's buttons.
   TRecordingPrinter printer;
+  messages_->Clear();
+  w->Notebook1->setCurrentIndex(TZ_PrefeForm::Page_Search);
   w->BitBtn4Click();
-  w->BitBtn15Click();
+  w->BitBtn1Click();
   EXPECT_EQ(printer.jobs_begun, 0);
   EXPECT_TRUE(messages_->messages.empty());
 }
