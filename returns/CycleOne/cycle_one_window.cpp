@@ -229,7 +229,7 @@ void TZ_Cikle1Form::Set_Results(bool found) {
   const TInData& p = Mainvar7().Person_1;
   Result_Labels[0]->setText(QStringLiteral("Обращение "));
   Result_Labels[1]->setText(Genitive_Name(Chart_Planet));
-  Result_Labels[2]->setText((U(p.DateText) + QStringLiteral("  ") + U(p.TimeText).left(12)).left(20));
+  Result_Labels[2]->setText(Moment_Label_Text(p.DateText, p.TimeText));
   Result_Labels[3]->setText(U(p.PlaceName));
 }
 

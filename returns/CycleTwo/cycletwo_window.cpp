@@ -265,7 +265,7 @@ void TZ_Cikl2Form::Image2MouseDown(int x) {
   ListBox3->clear();
   ListBox3->addItem(U(Aspect_Word(Chart_Aspect)));
   ListBox3->addItem(Genitive_Name(Chart_Planet));
-  ListBox3->addItem(((U(p.DateText) + QStringLiteral("  ")).left(12) + U(p.TimeText)).left(20));
+  ListBox3->addItem(Moment_Label_Text(p.DateText, p.TimeText));
   ListBox3->addItem(U(p.PlaceName));
 }
 

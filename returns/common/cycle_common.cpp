@@ -27,6 +27,11 @@ QString Genitive_Name(int point) {
   return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size()));
 }
 
+QString Moment_Label_Text(const std::string& date_text, const std::string& time_text) {
+  return ((QString::fromStdString(date_text) + QStringLiteral("  ")).left(12) + QString::fromStdString(time_text))
+      .left(20);
+}
+
 std::string Ephemeris_File_Prefix(int type) { return type >= 19 && type <= 22 ? "seas" : "sepl"; }
 
 TYearRange Ephemeris_Years(const std::string& folder, const std::string& prefix, int near_year) {

@@ -14,6 +14,10 @@
 extern const std::array<std::string_view, 48> Point_Names_Genitive;
 QString Genitive_Name(int point);
 
+// The moment's line of the result labels: the date text and two blanks cut
+// to 12 characters, then the time text, the whole cut to 20.
+QString Moment_Label_Text(const std::string& date_text, const std::string& time_text);
+
 struct TYearRange {
   int first = 0, last = -1;
   bool Valid() const { return first <= last; }

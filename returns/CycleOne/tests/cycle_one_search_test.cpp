@@ -228,6 +228,19 @@ TEST(CycleClick, TheBodyMustBeNearItsNatalLongitudeTheShorterWay) {
   for (const Case& c : cases) EXPECT_EQ(Click_Near_Natal(c.natal, c.body), c.near) << c.why;
 }
 
+TEST(CycleLabels, TheMomentLineIsCutAsTheLabelsShowIt) {
+  struct Case {
+    const char *date, *time, *shown;
+  } const cases[] = {
+      {"07.05.2023", "03:04:05", "07.05.2023  03:04:05"},
+      // A longer date keeps one blank; the whole is cut at 20.
+      {"07.05.-3000", "03:04:05", "07.05.-3000 03:04:05"},
+      {"07.05.2023", "03:04:05.5", "07.05.2023  03:04:05"},
+      {"", "03:04:05", "  03:04:05"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Moment_Label_Text(c.date, c.time), QString::fromUtf8(c.shown)) << c.date;
+}
+
 TEST(CycleYears, TheFilesOfTheFolderGiveTheYears) {
   Test_App();
   struct Case {
