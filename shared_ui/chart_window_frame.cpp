@@ -22,8 +22,11 @@ QPushButton* Panel_Button(const QString& caption, QWidget* parent, const QString
 }
 
 void Colour_Button_Text(QPushButton* button, Qt::GlobalColor colour) {
+  // A disabled button keeps the grey caption of the style, so that it does
+  // not look pressable.
   QPalette p = button->palette();
-  p.setColor(QPalette::ButtonText, colour);
+  p.setColor(QPalette::Active, QPalette::ButtonText, colour);
+  p.setColor(QPalette::Inactive, QPalette::ButtonText, colour);
   button->setPalette(p);
 }
 

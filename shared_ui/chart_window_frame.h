@@ -22,7 +22,8 @@ class TDrawGrid;
 
 // A panel button that Enter does not press; `hint` as its tooltip.
 QPushButton* Panel_Button(const QString& caption, QWidget* parent, const QString& hint = QString());
-// The button's caption in a colour.
+// The button's caption in a colour while the button is enabled (grey when
+// it is not).
 void Colour_Button_Text(QPushButton* button, Qt::GlobalColor colour);
 
 // A page of a centred caption (none when empty) over a grid that fills the
