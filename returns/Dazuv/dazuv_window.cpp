@@ -90,6 +90,8 @@ TReturnWindowConfig Solar_Window_Config() {
   c.strength_page.title = QStringLiteral("Выраженность домов соляра");
   c.disable_until_found = false;
   c.cancelled_place_stops = false;
+  // The report is opened as it was written.
+  c.report_crlf = false;
   return c;
 }
 

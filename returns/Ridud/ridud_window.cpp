@@ -46,6 +46,10 @@ TReturnWindowConfig Lunar_Window_Config() {
   c.strength_page.title = QStringLiteral("Выраженность домов Лунара");
   c.disable_until_found = true;
   c.cancelled_place_stops = true;
+  // The report is opened as it was written; "Карта" draws with the settings
+  // as they stand (an orb changed with the arrows is kept).
+  c.report_crlf = false;
+  c.karta_rereads_settings = false;
   return c;
 }
 

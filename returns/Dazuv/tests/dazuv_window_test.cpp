@@ -171,8 +171,16 @@ TEST_F(DazuvWindowTest, ReportAndPrintsWaitForAReturn) {
   w->SpinEdit1->Set_Text(QStringLiteral("2026"));
   w->BitBtn6Click();
   ASSERT_TRUE(w->Return_Computed);
+  // The first cusp's text for whichever natal house it falls in.
+  std::string texts;
+  for (int house = 1; house <= 12; ++house) texts += Record({1, 0, 0, 0, house, 0, 0}, "текст\r\nдалее\r\n");
+  Write_Bytes(main_ + "T_SOLAR/Ku1_nd.doc", texts);
   w->Analysis_Click();
   const std::string report = Cp1251_To_Utf8(Read_Bytes(main_ + "TEXTS/Dazuv.txt"));
+  // The editor gets the report as written: the text's lines end with CR
+  // and a blank, not with CR LF.
+  EXPECT_NE(report.find("текст\r далее\r "), std::string::npos) << report;
+  EXPECT_EQ(report.find("текст\r\n"), std::string::npos);
   EXPECT_NE(report.find("Солнечное возвращение: "), std::string::npos) << report;
   EXPECT_NE(report.find(" GMT) "), std::string::npos);
   EXPECT_NE(report.find("АНАЛИЗ СОЛЯРНОГО ГОРОСКОПА"), std::string::npos);

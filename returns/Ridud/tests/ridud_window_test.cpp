@@ -217,6 +217,13 @@ TEST_F(RidudWindowTest, PrintsUseTheLunarWordsAndTheReportTheRulersNowSet) {
       EXPECT_NE(printer.Find_Text(QStringLiteral("Лунар на:")), nullptr) << p.title;
   }
   EXPECT_TRUE(messages.messages.empty());  // the lunar ephemeris asks no star question
+  // "Карта" draws with the settings as they stand, without reading the
+  // settings file again.
+  const int system = v.Settings.House_System;
+  v.Settings.House_System = system == 7 ? 6 : 7;
+  w->Karta_Click();
+  EXPECT_EQ(v.Settings.House_System, system == 7 ? 6 : 7);
+  v.Settings.House_System = system;
   // The report sets the cusp rulers by the sign rulers in force now.
   v.Settings.Sign_Rulers.fill(7);
   v.House_Rulers_1.fill(0);
