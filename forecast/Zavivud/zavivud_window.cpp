@@ -124,7 +124,7 @@ QWidget* TZ_PrefeForm::Build_Panel() {
   RadioGroup2 = radio_group(QStringLiteral("  Выбор периода  "), {"1 месяц", "3 месяца", "1 год"});
   RadioGroup1 = radio_group(QStringLiteral(" Метод расчета "), {" По МС", " По проф. дуге"});
 
-  BitBtn11 = Panel_Button(QStringLiteral("Место профекций"), panel, QStringLiteral("Выбор места профекций"));
+  BitBtn11 = Panel_Button(QStringLiteral("Место профекций"), panel);
   v->addWidget(BitBtn11);
   Label7 = new QLabel(QStringLiteral("Город"), panel);
   Label7->setWordWrap(true);

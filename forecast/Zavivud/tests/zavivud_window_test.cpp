@@ -113,6 +113,8 @@ TEST_F(ZavivudWindowTest, StartsWithTheNatalChartsAndNothingProfected) {
     w->Draw_Wheel(tab);
     EXPECT_TRUE(White_Picture(w->Images[static_cast<std::size_t>(tab)]->Bitmap())) << tab;
   }
+  // The window's controls carry no hints.
+  for (QWidget* c : w->findChildren<QWidget*>()) EXPECT_TRUE(c->toolTip().isEmpty()) << c->toolTip().toStdString();
   // No choices file yet: every search box is clear.
   for (QCheckBox* b : w->Natal_Boxes) EXPECT_FALSE(b->isChecked());
   for (QCheckBox* b : w->Aspect_Boxes) EXPECT_FALSE(b->isChecked());
