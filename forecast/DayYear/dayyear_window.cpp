@@ -308,17 +308,9 @@ void TZ_RealProg_Form::Step_Date(bool forwards) {
 }
 
 void TZ_RealProg_Form::BitBtn1Click() {
-  TMainvar7& v = Mainvar7();
-  if (!person_ready_) return;
   // The place window works on a copy of the natal record at the birth
   // place: a cancelled choice changes nothing.
-  TInData record = v.Person_3;
-  if (!Choose_Place || !Choose_Place(record)) return;
-  std::string error;
-  if (!Move_Natal_Chart(v, record, error)) {
-    Show_Error(QStringLiteral(" %1 Место не изменено. ").arg(QString::fromStdString(error)));
-    return;
-  }
+  if (!person_ready_ || !Choose_Forecast_Place(Choose_Place)) return;
   Set_Caption();
 }
 

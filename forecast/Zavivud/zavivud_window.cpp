@@ -36,7 +36,6 @@
 #include "glyph_font.h"
 #include "message_box.h"
 #include "natal_grids.h"
-#include "natal_place.h"
 #include "natal_window.h"
 #include "place_form.h"
 #include "profection.h"
@@ -448,16 +447,10 @@ void TZ_PrefeForm::BitBtn5Click() {
 
 void TZ_PrefeForm::BitBtn11Click() {
   if (Searching() || !person_ready_) return;
-  TMainvar7& v = Mainvar7();
   // The place window works on a copy of the natal record: a cancelled
   // choice changes nothing.
-  TInData record = v.Person_3;
-  if (!Choose_Place || !Choose_Place(record)) return;
-  std::string error;
-  if (!Move_Natal_Chart(v, record, error)) {
-    Show_Error(QStringLiteral(" %1 Место не изменено. ").arg(QString::fromStdString(error)));
-    return;
-  }
+  if (!Choose_Forecast_Place(Choose_Place)) return;
+  TMainvar7& v = Mainvar7();
   // Slot 1 holds the natal chart at the new place until the next
   // computation: the profection of the old place is shown no more.
   Copy_Chart(v.Charts[2], v.Charts[1], v.Person_2, v.Person_1);

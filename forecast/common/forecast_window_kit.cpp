@@ -19,6 +19,7 @@
 #include "mainvar7.h"
 #include "message_box.h"
 #include "natal_moment.h"
+#include "natal_place.h"
 #include "natal_window.h"
 #include "settings_dialog.h"
 #include "window_size.h"
@@ -167,4 +168,16 @@ void Run_Settings_Dialog(QWidget* parent, QLabel* house_panel) {
   TSetRazizForm dialog(parent);
   dialog.exec();
   house_panel->setText(QStringLiteral("Дома: ") + House_System_Label(Mainvar7().Settings.House_System, 28));
+}
+
+bool Choose_Forecast_Place(const std::function<bool(TInData&)>& choose) {
+  TMainvar7& v = Mainvar7();
+  TInData record = v.Person_3;
+  if (!choose || !choose(record)) return false;
+  std::string error;
+  if (!Move_Natal_Chart(v, record, error)) {
+    Show_Error(QStringLiteral(" %1 Место не изменено. ").arg(QString::fromStdString(error)));
+    return false;
+  }
+  return true;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "grid_cells.h"
+#include "mainvar7.h"
 
 class QLabel;
 class QMainWindow;
@@ -85,3 +86,9 @@ void Fill_Status_Panels(const std::array<QLabel*, 4>& panels, const TMainvar7& v
 // The settings dialog over `parent`; afterwards `house_panel` names the house
 // system of the settings as they are.
 void Run_Settings_Dialog(QWidget* parent, QLabel* house_panel);
+
+// "Выбрать место" of a forecast window: the place window (`choose`) on a
+// copy of the natal record, then the natal chart moved to the chosen place.
+// False when the choice was cancelled or the place refused (an error box
+// says why); nothing is changed then.
+bool Choose_Forecast_Place(const std::function<bool(TInData&)>& choose);
