@@ -11,7 +11,7 @@
 #include "chart_wheel.h"
 #include "positions.h"
 #include "qt_bench_main.h"
-#include "return_wheel.h"
+#include "double_wheel.h"
 #include "settings_file.h"
 #include "transit_moment.h"
 

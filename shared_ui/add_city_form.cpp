@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "city_atlas.h"
 #include "dialog_frame.h"
 #include "glyph_font.h"
 #include "mainvar7.h"
 #include "message_box.h"
-#include "place_form.h"
 #include "text_codec.h"
 
 namespace {
@@ -60,7 +60,8 @@ bool Read_Field(const QLineEdit* field, int max, int& value) {
 
 }  // namespace
 
-TInput3KForm::TInput3KForm(TInput2Form* place_form, QWidget* parent) : QDialog(parent), place_form_(place_form) {
+TInput3KForm::TInput3KForm(std::function<TCityCountry()> country, std::function<void()> added, QWidget* parent)
+    : QDialog(parent), country_(std::move(country)), added_(std::move(added)) {
   Set_Dialog_Frame(this);
   Set_Background(this, QColor(228, 241, 231));
   Set_Arial_Font(this);
@@ -149,12 +150,12 @@ void TInput3KForm::Continue_Click() {
                                           south_->isChecked(), numbers[0].value, numbers[1].value,
                                           west_->isChecked());
   std::string error;
-  if (!Insert_City_Line(Mainvar7().Atlas_File, place_form_->Current_Country(), line, &error,
-                        place_form_->Current_Country_Occurrence())) {
+  const TCityCountry country = country_();
+  if (!Insert_City_Line(Mainvar7().Atlas_File, country.name, line, &error, country.occurrence)) {
     Show_Error(QStringLiteral(" Город не добавлен: ") + QString::fromStdString(error) + u' ');
     return;
   }
-  place_form_->Country_Click();
+  if (added_) added_();
   accept();
 }
 

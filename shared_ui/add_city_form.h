@@ -3,16 +3,26 @@
 // the country's cities again.
 #pragma once
 #include <QDialog>
+#include <functional>
+#include <string>
 
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TInput2Form;
+
+// The country a new city goes under: its name and which of the atlas's
+// sections of that name (the place window's current choice).
+struct TCityCountry {
+  std::string name;
+  int occurrence = 0;
+};
 
 class TInput3KForm : public QDialog {
   Q_OBJECT
  public:
-  TInput3KForm(TInput2Form* place_form, QWidget* parent = nullptr);
+  // `country` gives the chosen country when the city is added; `added` is
+  // called once the city line is in the atlas.
+  TInput3KForm(std::function<TCityCountry()> country, std::function<void()> added, QWidget* parent = nullptr);
 
   void FormActivate();
   void Continue_Click();  // " Продолжить"
@@ -35,7 +45,8 @@ class TInput3KForm : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  TInput2Form* place_form_;
+  std::function<TCityCountry()> country_;
+  std::function<void()> added_;
   QLineEdit* name_ = nullptr;
   QLineEdit* lon_deg_ = nullptr;
   QLineEdit* lon_min_ = nullptr;

@@ -159,7 +159,9 @@ TInput2Form::TInput2Form(QWidget* parent) : QDialog(parent) {
 }
 
 TInput3KForm* TInput2Form::Add_City_Form() {
-  if (!add_city_form_) add_city_form_ = new TInput3KForm(this, this);
+  if (!add_city_form_)
+    add_city_form_ = new TInput3KForm([this] { return TCityCountry{country_, country_occurrence_}; },
+                                      [this] { Country_Click(); }, this);
   return add_city_form_;
 }
 

@@ -11,7 +11,7 @@
 #include "directions.h"
 #include "forecast_wheels.h"
 #include "mainvar7.h"
-#include "natal_window.h"
+#include "panel_widgets.h"
 
 class QLabel;
 class QPushButton;

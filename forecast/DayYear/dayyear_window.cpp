@@ -30,7 +30,7 @@
 #include "message_box.h"
 #include "natal_grids.h"
 #include "natal_moment.h"
-#include "natal_window.h"
+#include "panel_widgets.h"
 #include "place_form.h"
 #include "program_start.h"
 #include "settings_file.h"

@@ -24,7 +24,7 @@
 #include "draw_grid.h"
 #include "glyph_font.h"
 #include "message_box.h"
-#include "natal_window.h"
+#include "panel_widgets.h"
 #include "overlay_grids.h"
 #include "overlay_wheel.h"
 #include "program_start.h"

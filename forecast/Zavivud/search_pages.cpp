@@ -4,7 +4,7 @@
 
 #include "forecast_pages.h"
 #include "print_prims.h"
-#include "return_pages.h"
+#include "grid_pages.h"
 
 namespace {
 

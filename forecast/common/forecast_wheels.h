@@ -12,7 +12,7 @@
 
 #include "canvas.h"
 #include "mainvar7.h"
-#include "return_wheel.h"
+#include "double_wheel.h"
 
 // The texts of a progression that its wheels show.
 struct TProgressionTexts {

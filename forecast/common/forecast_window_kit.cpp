@@ -20,7 +20,7 @@
 #include "message_box.h"
 #include "natal_moment.h"
 #include "natal_place.h"
-#include "natal_window.h"
+#include "panel_widgets.h"
 #include "settings_dialog.h"
 #include "window_size.h"
 

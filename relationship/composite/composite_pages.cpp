@@ -15,7 +15,7 @@
 #include "message_box.h"
 #include "print_prims.h"
 #include "printer.h"
-#include "return_pages.h"
+#include "grid_pages.h"
 #include "time_angles.h"
 #include "wait_cursor.h"
 

@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "mainvar7.h"
-#include "return_pages.h"
+#include "grid_pages.h"
 #include "synastry_types.h"
 
 // The header of every synastry page: the title right-aligned, two rules,

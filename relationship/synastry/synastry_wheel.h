@@ -6,7 +6,7 @@
 
 #include "canvas.h"
 #include "mainvar7.h"
-#include "return_wheel.h"
+#include "double_wheel.h"
 #include "synastry_types.h"
 
 // The geometry for a synastry orientation (Syn_Chart_Style 0..5: A's or B's

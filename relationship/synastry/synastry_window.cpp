@@ -17,7 +17,7 @@
 #include "files.h"
 #include "glyph_font.h"
 #include "message_box.h"
-#include "natal_window.h"
+#include "panel_widgets.h"
 #include "person_pick.h"
 #include "process.h"
 #include "program_start.h"

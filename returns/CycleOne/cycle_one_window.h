@@ -10,7 +10,7 @@
 
 #include "cycle_common.h"
 #include "cycle_window.h"
-#include "natal_window.h"
+#include "panel_widgets.h"
 
 class QLabel;
 class QListWidget;

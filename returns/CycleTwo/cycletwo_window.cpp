@@ -15,7 +15,7 @@
 #include "houses.h"
 #include "message_box.h"
 #include "motion_plots.h"
-#include "natal_window.h"
+#include "panel_widgets.h"
 #include "person_line.h"
 #include "positions.h"
 #include "cycle_common.h"

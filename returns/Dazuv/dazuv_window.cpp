@@ -13,7 +13,7 @@
 #include "daily_ascendant_pages.h"
 #include "glyph_font.h"
 #include "message_box.h"
-#include "natal_window.h"
+#include "panel_widgets.h"
 #include "picker_menu.h"
 #include "return_interpreter.h"
 #include "return_report.h"

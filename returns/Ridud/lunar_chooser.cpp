@@ -14,7 +14,7 @@
 #include "mainvar7.h"
 #include "message_box.h"
 #include "natal_grids.h"
-#include "natal_window.h"
+#include "panel_widgets.h"
 
 namespace {
 

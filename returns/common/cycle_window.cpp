@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "glyph_font.h"
-#include "natal_window.h"
+#include "panel_widgets.h"
 #include "return_search.h"
 
 TReturnWindowConfig Cycle_Window_Config() {

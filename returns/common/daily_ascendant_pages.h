@@ -5,7 +5,7 @@
 #pragma once
 
 #include "daily_ascendant.h"
-#include "return_pages.h"
+#include "grid_pages.h"
 
 // Prints the table under `header`. False when the job could not begin or
 // the printer failed; answering No ends the job after the page printed.

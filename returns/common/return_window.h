@@ -19,8 +19,8 @@
 
 #include "natal_grids.h"
 #include "return_grids.h"
-#include "return_pages.h"
-#include "return_table_pages.h"
+#include "grid_pages.h"
+#include "table_pages.h"
 
 class QButtonGroup;
 class QLabel;

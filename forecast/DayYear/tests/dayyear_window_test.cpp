@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "message_box.h"
-#include "natal_window.h"
+#include "panel_widgets.h"
 #include "program_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "draw_grid.h"
-#include "natal_window.h"
+#include "panel_widgets.h"
 #include "overlay_grids.h"
 #include "overlay_wheel.h"
 #include "program_fixture.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "chart_fixture.h"
-#include "return_wheel.h"
+#include "double_wheel.h"
 
 namespace {
 

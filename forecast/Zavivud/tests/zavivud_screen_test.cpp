@@ -9,7 +9,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
-#include "natal_window.h"
+#include "panel_widgets.h"
 #include "profection_search.h"
 #include "program_fixture.h"
 #include "zavivud_window.h"

@@ -23,7 +23,7 @@
 
 #include "draw_grid.h"
 #include "message_box.h"
-#include "natal_window.h"
+#include "panel_widgets.h"
 #include "printer.h"
 #include "profection.h"
 #include "profection_search.h"

@@ -18,7 +18,7 @@
 #include "composite_grids.h"
 #include "houses.h"
 #include "printer.h"
-#include "natal_window.h"
+#include "panel_widgets.h"
 #include "program_fixture.h"
 #include "settings_file.h"
 

@@ -10,7 +10,7 @@
 #include <QStackedWidget>
 #include <gtest/gtest.h>
 
-#include "natal_window.h"
+#include "panel_widgets.h"
 #include "printer.h"
 #include "program_fixture.h"
 #include "synastry_grids.h"

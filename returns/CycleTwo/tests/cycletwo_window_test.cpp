@@ -23,7 +23,7 @@
 #include "crossing.h"
 #include "message_box.h"
 #include "motion_plots.h"
-#include "natal_window.h"
+#include "panel_widgets.h"
 #include "positions.h"
 #include "printer.h"
 #include "program_fixture.h"

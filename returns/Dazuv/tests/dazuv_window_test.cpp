@@ -20,7 +20,7 @@
 
 #include "crossing.h"
 #include "message_box.h"
-#include "natal_window.h"
+#include "panel_widgets.h"
 #include "program_fixture.h"
 #include "positions.h"
 #include "print_prims.h"

@@ -14,25 +14,26 @@
 #include <algorithm>
 #include <functional>
 
-#include "../../../natal/Raziz/tests/raziz_fixture.h"
+#include "program_fixture.h"
 #include "crossing.h"
 #include "lunar_chooser.h"
 #include "message_box.h"
 #include "printer.h"
-#include "natal_window.h"
+#include "panel_widgets.h"
 #include "return_search.h"
 #include "text_codec.h"
 
 namespace {
 
-using namespace raziz_test;
+using namespace program_test;
 
-class RidudWindowTest : public TMainFolder {
+class RidudWindowTest : public TProgramFolderTest {
  protected:
+  RidudWindowTest() : TProgramFolderTest({"TEXTS"}, {"Set_Luna.dat"}) {}
+
   void SetUp() override {
-    TMainFolder::SetUp();
-    QFile::copy(QStringLiteral(ORVALIS_SOURCE_DIR "/data/System/Set_Luna.dat"),
-                QString::fromStdString(sys_ + "Set_Luna.dat"));
+    TProgramFolderTest::SetUp();
+    if (HasFatalFailure()) return;
     Write_Bytes(sys_ + "Client.dat", Person_Line(Known_Person("F")) + "\r\n");
   }
 

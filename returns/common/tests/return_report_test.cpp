@@ -11,13 +11,13 @@
 
 #include <algorithm>
 
-#include "../../../natal/Raziz/tests/raziz_fixture.h"
+#include "program_fixture.h"
 #include "return_interpreter.h"
 #include "text_codec.h"
 
 namespace {
 
-using namespace raziz_test;
+using namespace program_test;
 
 // A return chart made by hand: every point in house 12 but those placed,
 // no aspects but those set; every point shown, every switch on.
@@ -122,7 +122,10 @@ TEST_F(ReturnReportTest, SolarAndLunarConjunctionsWithTheNatalChart) {
         << c.file << " " << c.i;
 }
 
-class ReturnReportFileTest : public TMainFolder {};
+class ReturnReportFileTest : public TProgramFolderTest {
+ protected:
+  ReturnReportFileTest() : TProgramFolderTest({"TEXTS"}, {}) {}
+};
 
 TEST_F(ReturnReportFileTest, ReportFromAFixtureFolderWithTheReturnsTimes) {
   TMainvar7& v = Mainvar7();

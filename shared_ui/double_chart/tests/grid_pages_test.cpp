@@ -1,6 +1,6 @@
 // The return pages on the recording printer: the cycle header's title and
 // return line, and the 31 x 43 grid page in its four kinds.
-#include "return_pages.h"
+#include "grid_pages.h"
 
 #include <gtest/gtest.h>
 

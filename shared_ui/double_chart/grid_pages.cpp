@@ -1,4 +1,4 @@
-#include "return_pages.h"
+#include "grid_pages.h"
 
 #include <cmath>
 

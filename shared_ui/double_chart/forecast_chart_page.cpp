@@ -5,8 +5,8 @@
 #include "glyph_slots.h"
 #include "print_prims.h"
 #include "printer.h"
-#include "return_pages.h"
-#include "return_wheel.h"
+#include "grid_pages.h"
+#include "double_wheel.h"
 #include "time_angles.h"
 #include "wait_cursor.h"
 

@@ -1,4 +1,4 @@
-#include "return_chart_page.h"
+#include "double_chart_page.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "return_table_pages.h"
+#include "table_pages.h"
 
 #include <QApplication>
 

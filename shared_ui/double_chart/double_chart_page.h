@@ -7,7 +7,7 @@
 #pragma once
 
 #include "mainvar7.h"
-#include "return_pages.h"
+#include "grid_pages.h"
 
 // One print job; false when it could not begin or the printer failed.
 bool Print_Return_Chart_Page(const TPageHeader& header, const TChartPoints& return_points,

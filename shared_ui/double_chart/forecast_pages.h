@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "mainvar7.h"
-#include "return_pages.h"
+#include "grid_pages.h"
 
 struct TForecastWords {
   QString chart_line;   // the second header line: "Профекции на:"

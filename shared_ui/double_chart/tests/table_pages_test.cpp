@@ -1,14 +1,12 @@
 // The table pages of a return chart on the recording printer: what each
 // row shows, what stays blank, the order of the midpoint aspects, the star
-// question after the ephemeris page, and the daily Ascendant pages with
-// their questions.
-#include "return_table_pages.h"
+// question after the ephemeris page, the header of a solar return.
+#include "table_pages.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "daily_ascendant_pages.h"
 #include "message_box.h"
 #include "print_prims.h"
 #include "printed_text.h"
@@ -166,35 +164,6 @@ TEST_F(ReturnTablePagesTest, SolarHeaderNamesTheReturnsLocalAndUniversalTime) {
   const TPrintRecord* line = Text_At(1, 1.4);
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->text, QStringLiteral("Обращение на 15.06.2026   02:10:00    (14.06.2026   23:10:00  GMT )     Москва"));
-}
-
-TEST_F(ReturnTablePagesTest, DailyAscendantPagesStopAtTheFirstNo) {
-  TDailyAscendantTable table{};
-  for (int i = 1; i <= kDailyAscendantRows; ++i) table[i].DateText = " день " + std::to_string(i);
-  struct Case {
-    std::vector<TMsgAnswer> answers;
-    int pages, last_day, questions;
-  } const cases[] = {{{TMsgAnswer::No}, 1, 55, 1},
-                     {{TMsgAnswer::Yes, TMsgAnswer::No}, 2, 117, 2},
-                     {{TMsgAnswer::Yes, TMsgAnswer::Yes, TMsgAnswer::Yes, TMsgAnswer::Yes, TMsgAnswer::Yes}, 6,
-                      365, 5}};
-  for (const Case& c : cases) {
-    printer.Clear();
-    messages.messages.clear();
-    messages.answers.assign(c.answers.begin(), c.answers.end());
-    ASSERT_TRUE(Print_Daily_Ascendant_Pages(Solar_Header(QStringLiteral("АСПЕКТЫ АСЦЕНДЕНТА")), table));
-    EXPECT_EQ(printer.Of(TPrintOp::New_Page).size(), static_cast<std::size_t>(c.pages - 1));
-    EXPECT_EQ(messages.messages.size(), static_cast<std::size_t>(c.questions));
-    EXPECT_EQ(messages.messages[0].text, QStringLiteral("   Печатать 2-ю страницу?   "));
-    const TPrintRecord* last = printer.Find_Text(QString::fromStdString(table[c.last_day].DateText));
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->page, c.pages);
-    EXPECT_EQ(printer.Find_Text(QString::fromStdString(" день " + std::to_string(c.last_day + 1))), nullptr);
-  }
-  // Day 1 on page 1 at 4.1, day 56 first on page 2 at 2.1.
-  EXPECT_NEAR(printer.Find_Text(QStringLiteral(" день 1"))->y1, 4.1, 1e-3);
-  EXPECT_NEAR(printer.Find_Text(QStringLiteral(" день 56"))->y1, 2.1, 1e-3);
-  EXPECT_EQ(messages.messages.back().text, QStringLiteral("   Печатать 6-ю страницу?   "));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <QStringList>
 
 #include "mainvar7.h"
-#include "return_pages.h"
+#include "grid_pages.h"
 
 struct TForecastChartPageStyle {
   TPageHeader header;

@@ -1,7 +1,7 @@
 // The printed chart page of a return on the recording printer: which aspect
 // chords it draws and with which pen, the points it leaves out, the legend
 // of the aspect kind, the retrograde marks of the ephemeris block.
-#include "return_chart_page.h"
+#include "double_chart_page.h"
 
 #include <gtest/gtest.h>
 

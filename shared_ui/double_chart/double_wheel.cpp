@@ -1,4 +1,4 @@
-#include "return_wheel.h"
+#include "double_wheel.h"
 
 #include <cmath>
 

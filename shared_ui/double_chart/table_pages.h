@@ -11,7 +11,7 @@
 #include <string>
 
 #include "mainvar7.h"
-#include "return_pages.h"
+#include "grid_pages.h"
 
 // The aspect line of a midpoint: for each point k = 1..31, the angles 0,
 // 60, 90, 120 and 180 that the midpoint makes with the return point k

@@ -1,6 +1,6 @@
 // The return double wheel: the cleared image, the orientation by the return
 // Ascendant, the two bands' colours and the two aspect modes.
-#include "return_wheel.h"
+#include "double_wheel.h"
 
 #include <QFontDatabase>
 #include <gtest/gtest.h>

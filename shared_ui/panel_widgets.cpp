@@ -1,0 +1,60 @@
+#include "panel_widgets.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <algorithm>
+
+#include "canvas.h"
+#include "numbers.h"
+#include "qt_text.h"
+
+// ---------------------------------------------------------------- TSpinEdit
+
+TSpinEdit::TSpinEdit(int min_value, int max_value, int value, QWidget* parent)
+    : QAbstractSpinBox(parent), min_(min_value), max_(max_value) {
+  setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  setAlignment(Qt::AlignRight);
+  lineEdit()->setText(QString::number(value));
+}
+
+QString TSpinEdit::Text() const { return lineEdit()->text(); }
+void TSpinEdit::Set_Text(const QString& text) { lineEdit()->setText(text); }
+void TSpinEdit::Set_Value(int value) { Set_Text(QString::number(std::clamp(value, min_, max_))); }
+
+void TSpinEdit::Set_Range(int min_value, int max_value) {
+  min_ = min_value;
+  max_ = std::max(min_value, max_value);
+}
+
+bool TSpinEdit::Read_Int(int& value) const { return Parse_Int(To_Utf8(Text().trimmed()), value); }
+
+void TSpinEdit::stepBy(int steps) {
+  int v = min_;
+  if (!Read_Int(v)) v = min_;
+  v = std::clamp(v + steps, min_, max_);
+  Set_Text(QString::number(v));
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
+
+QValidator::State TSpinEdit::validate(QString&, int&) const { return QValidator::Acceptable; }
+
+// ---------------------------------------------------------------- TImagePage
+
+TImagePage::TImagePage(QWidget* parent) : QWidget(parent) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  setMinimumSize(200, 200);
+}
+
+void TImagePage::Fit_Bitmap() { bitmap_ = New_Bitmap(std::max(1, width()), std::max(1, height())); }
+
+void TImagePage::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  if (!bitmap_.isNull()) painter.drawImage(0, 0, bitmap_);
+}
+
+void TImagePage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  emit Resized();
+}
