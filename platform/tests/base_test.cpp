@@ -44,7 +44,7 @@ TEST(TextCodec, RefusesOverlongFormsSurrogatesAndValuesPastUnicode) {
       "\xED\xA0\x80",      // a lone high surrogate
       "\xED\xBF\xBF",      // a lone low surrogate
       "\xF4\x90\x80\x80",  // past U+10FFFF
-      "a\xC0\x80b",        // NUL in two bytes
+      "a\xC0\x80" "b",    // NUL in two bytes
   };
   for (const char* text : bad) {
     std::string out = "kept", error;

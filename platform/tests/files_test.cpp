@@ -7,7 +7,9 @@
 #include <fstream>
 #include <thread>
 
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "files.h"
@@ -282,4 +284,65 @@ TEST_F(RewriteTest, LockedCyclesInManyThreadsLoseNothing) {
       EXPECT_NE(all.find(mark), std::string::npos) << mark;
     }
   }
+}
+
+// Many short lock cycles at once, in threads of several processes, each
+// holder counting itself in a counter the processes share: never two
+// holders at a time. A holder removes its lock file before letting go, so a
+// program that opened the old file while it was held and locks it after
+// holds a file nobody else sees; the lock must then try again.
+TEST_F(RewriteTest, LockHasOneHolderAtATimeAcrossThreadsAndProcesses) {
+  struct Shared {
+    std::atomic<int> holders;
+    std::atomic<int> overlaps;
+    std::atomic<int> failures;
+    std::atomic<long> cycles;
+  };
+  static_assert(std::atomic<int>::is_always_lock_free && std::atomic<long>::is_always_lock_free);
+  void* mem = ::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(mem, MAP_FAILED);
+  Shared* shared = new (mem) Shared{};
+  constexpr int kProcesses = 3;
+  constexpr int kThreads = 4;
+  constexpr int kRounds = 100;
+  const std::string path = file.string();
+  const auto run = [&] {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([&] {
+        for (int r = 0; r < kRounds; ++r) {
+          TFileLock lock;
+          if (!Lock_File(path, lock, nullptr, 60000)) {
+            ++shared->failures;
+            continue;
+          }
+          if (++shared->holders > 1) ++shared->overlaps;
+          std::this_thread::yield();
+          --shared->holders;
+          ++shared->cycles;
+        }
+      });
+    }
+    for (auto& th : threads) th.join();
+  };
+  std::vector<pid_t> children;
+  for (int p = 1; p < kProcesses; ++p) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      run();
+      ::_exit(0);
+    }
+    children.push_back(pid);
+  }
+  run();
+  for (pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(shared->overlaps.load(), 0) << "two holders at once";
+  EXPECT_EQ(shared->failures.load(), 0);
+  EXPECT_EQ(shared->cycles.load(), static_cast<long>(kProcesses) * kThreads * kRounds);
+  ::munmap(mem, sizeof(Shared));
 }

@@ -188,7 +188,7 @@ TEST_F(ArchiveForm, UnreadableLinesAreShownAndKeptByteForByte) {
   const std::vector<std::string> odd = {
       "x",
       bad_day,
-      std::string("\x98\xFF\x01 \xC8\xE2\xE0\xED \t\x1A\x7Fend", 14),
+      std::string("\x98\xFF\x01 \xC8\xE2\xE0\xED \t\x1A\x7F" "end"),
       "\xCF\xE5\xF2\xF0\x0B\xEE\xE2",
       std::string(300, '\xDF'),
   };

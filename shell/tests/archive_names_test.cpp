@@ -56,7 +56,7 @@ TEST(ArchiveNames, NewNamesAreFileNamesInsideTheArchiveFolderOnly) {
       {"Archiv2\t", TArchiveNameFault::Not_A_File_Name},
       {"Arch\xE2\x80\x8Biv1", TArchiveNameFault::Not_In_Code_Page},        // zero-width space
       {"Arch\xE2\x80\x8Div1", TArchiveNameFault::Not_In_Code_Page},        // zero-width joiner
-      {"\xE2\x80\xAEArchiv1", TArchiveNameFault::Not_In_Code_Page},        // right-to-left override
+      {"\xE2\x80\xAE" "Archiv1", TArchiveNameFault::Not_In_Code_Page},    // right-to-left override
       {"Arch\xE2\x80\x8Eiv", TArchiveNameFault::Not_In_Code_Page},         // left-to-right mark
       {"Arch\xC2\xADiv1", TArchiveNameFault::Not_In_Code_Page},             // soft hyphen
       {"Arch\xC2\x85iv1", TArchiveNameFault::Not_In_Code_Page},             // a C1 control

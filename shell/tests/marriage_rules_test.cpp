@@ -261,4 +261,40 @@ TEST(MarriageRulesTest, ReportFileIsCp1251WithCrLfAndReadsBack) {
   EXPECT_FALSE(error.empty());
 }
 
+// The rules' view of a computed chart: points 0..9 become 1..10 (house, sign,
+// score, the pair's aspect), cusp V's own sign and the rulers of I and VII.
+// Every source value is distinct, so a value read from a neighbouring entry,
+// cusp or house shows.
+TEST(MarriageRulesTest, ChartViewReadsCuspFiveTheRulersAndTheTenPoints) {
+  TChartPoints points{};
+  for (int e = 0; e < kChartEntries; ++e) {
+    TChartPoint& p = points[static_cast<std::size_t>(e)];
+    p.House = e % 12 + 1;
+    p.Sign = (e + 5) % 12 + 1;
+    p.AspectScore = 100 + e;
+  }
+  points[4].Unavailable = true;  // Mars: no house, no sign
+  TAspectMatrix aspects{};
+  for (std::size_t r = 0; r < aspects.size(); ++r)
+    for (std::size_t c = 0; c < aspects[r].size(); ++c) aspects[r][c].AspectIndex = static_cast<std::uint32_t>(r * 20 + c);
+  TCuspSigns cusp_signs{};
+  THouseRulers rulers{};
+  for (int k = 0; k <= 12; ++k) {
+    cusp_signs[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>((k + 6) % 12 + 1);  // cusp V: 12
+    rulers[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(k % 10 + 1);          // I: 2, VII: 8
+  }
+  const TMarriageChart c = Marriage_Chart_Of(points, aspects, cusp_signs, rulers);
+  EXPECT_EQ(c.Cusp_V_Sign, 12);
+  EXPECT_EQ(c.Ruler_I, 2);
+  EXPECT_EQ(c.Ruler_VII, 8);
+  for (int p = 1; p <= 10; ++p) {
+    SCOPED_TRACE(p);
+    const int e = p - 1;
+    EXPECT_EQ(c.House[p], p == 5 ? 0 : e % 12 + 1);
+    EXPECT_EQ(c.Sign[p], p == 5 ? 0 : (e + 5) % 12 + 1);
+    EXPECT_EQ(c.Score[p], 100 + e);
+    for (int q = 1; q <= 10; ++q) EXPECT_EQ(c.Cell[p][q], p == q ? 255 : (p - 1) * 20 + (q - 1)) << q;
+  }
+}
+
 }  // namespace

@@ -377,7 +377,8 @@ TEST_F(OverlayTest, BirthYearWestOfGreenwichHasNoNegativeProgression) {
   v.Person_1 = Person_At(15, 6, 1990, 7, 0, -5, chart_test::Place(74, 0, false, 40, 43, true), false);
   ASSERT_EQ(v.Person_1.LocalDay, 15);
   ASSERT_TRUE(Compute_Solar_Return(v, year, 1990, error)) << error;
-  EXPECT_EQ(year.Progression_Arc_Text.rfind("0д  0ч  ", 0), 0u) << year.Progression_Arc_Text;
+  // The whole text: a negative offset cut at zero reads no negative seconds.
+  EXPECT_EQ(year.Progression_Arc_Text, "0д  0ч  0м  0с");
   EXPECT_NEAR(Arc_Diff(v.Points_5[1].Longitude, v.Points_1[1].Longitude), 0, 0.01);
   EXPECT_LT(std::fabs(year.Return_Age), 1e-6);
   EXPECT_EQ(year.Profection_Arc_Text.rfind("0зн  ", 0), 0u) << year.Profection_Arc_Text;

@@ -297,3 +297,35 @@ TEST_F(ProfectionTest, LotsTakeTheFormulaOfTheProfectedSunsHouse) {
 }
 
 }  // namespace
+
+namespace {
+
+// Around sunset the profected Sun moves from house VII (above the horizon,
+// day formula) into house VI (below it, night formula). Births every ten
+// minutes of a June evening in Moscow: each takes the formula of the Sun's
+// house among the new cusps, found here by the cusps alone; both sides of
+// the horizon are met.
+TEST_F(ProfectionTest, LotsAroundSunsetTakeTheFormulaOfHousesSevenAndSix) {
+  bool seen_seven = false, seen_six = false;
+  for (int minutes = 18 * 60; minutes <= 23 * 60; minutes += 10) {
+    SCOPED_TRACE(minutes);
+    TMainvar7& v = Mainvar7();
+    v.Person_2 = chart_test::Person_Born({15, 6, 1990, minutes / 60, minutes % 60, 0}, 3, false);
+    ASSERT_TRUE(Compute_Chart(v.Person_2, 0, v.Settings, v.Charts[2]));
+    ASSERT_TRUE(Compute_Profection(v, kProfectionByMc, kProfectionAspectOrb, 0, 0.05, arc_text));
+    const TChartPoints& p = v.Points_1;
+    const int house = House_Among(v.Cusps_1, p[0].Longitude);
+    seen_seven = seen_seven || house == 7;
+    seen_six = seen_six || house == 6;
+    const bool day = house >= 7;
+    const double asc = v.Cusps_1[1];
+    const double fortune = day ? asc + p[1].Longitude - p[0].Longitude : asc - p[1].Longitude + p[0].Longitude;
+    const double fate = day ? asc + p[4].Longitude - p[6].Longitude : asc - p[4].Longitude + p[6].Longitude;
+    EXPECT_NEAR(Arc_Diff(p[16].Longitude, fortune), 0.0, 1e-9) << "house of the Sun " << house;
+    EXPECT_NEAR(Arc_Diff(p[17].Longitude, fate), 0.0, 1e-9) << "house of the Sun " << house;
+  }
+  EXPECT_TRUE(seen_seven);
+  EXPECT_TRUE(seen_six);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -122,6 +123,90 @@ TEST_F(CycleSearchTest, MercuryRetrogradeCrossesThreeTimesAndEachIsFound) {
     const TReturnSearch r = Find_Cycle_Return(3, 40.0, crossings[i] + 0.3);
     ASSERT_TRUE(r.Found) << r.Error;
     EXPECT_NEAR(r.X, crossings[i], 30 * kSecond) << i;
+  }
+}
+
+// The day number of the library's station (speed through zero) of a body
+// between `from` and `to`: an hourly scan of the speed, then bisection.
+double Oracle_Station(int type, double from, double to) {
+  const auto speed = [type](double x) {
+    double xx[6];
+    char serr[AS_MAXCH];
+    EXPECT_GE(swe_calc_ut(x + kJulianDayOffset, Swe_Body(type), SEFLG_SWIEPH | SEFLG_SPEED, xx, serr), 0) << serr;
+    return xx[3];
+  };
+  double x0 = from, s0 = speed(from);
+  for (double x1 = from + 1.0 / 24; x1 <= to; x1 += 1.0 / 24) {
+    const double s1 = speed(x1);
+    if ((s0 < 0) != (s1 < 0)) {
+      double lo = x0, hi = x1;
+      while (hi - lo > 1e-7) {
+        const double m = 0.5 * (lo + hi);
+        if ((speed(m) < 0) == (s0 < 0)) lo = m; else hi = m;
+      }
+      return 0.5 * (lo + hi);
+    }
+    x0 = x1;
+    s0 = s1;
+  }
+  ADD_FAILURE() << "no station between " << from << " and " << to;
+  return from;
+}
+
+// Near a station the body crosses a natal longitude a fraction of a degree
+// from the station's twice, a day or two apart. A click on the days about
+// them must give the nearer of the two, not a crossing a month away: a scan
+// step coarser than the gap lets the two crossings cancel out.
+TEST_F(CycleSearchTest, TwoCrossingsADayOrTwoApartNearAStationAreBothFound) {
+  struct Station {
+    int type;
+    int day, month, year;  // a date a few days before the station
+    const char* why;
+  } const stations[] = {
+      {3, 10, 1, 2023, "Mercury turns direct at 8 Capricorn, 18 January 2023"},
+      {3, 15, 12, 2022, "Mercury turns retrograde at 24 Capricorn, 29 December 2022"},
+      {4, 10, 7, 2023, "Venus turns retrograde at 28 Leo, 23 July 2023"},
+  };
+  for (const Station& st : stations) {
+    const double from = Date_To_Day(st.day, st.month, st.year, 0, 0, 0);
+    const double station = Oracle_Station(st.type, from, from + 30);
+    const double at_station = Oracle_Longitude(st.type, station);
+    // Retrograde after the station: the body turns back below its longitude
+    // there, so natal places just below it are crossed twice; direct after
+    // the station, just above it.
+    const double after = Oracle_Longitude(st.type, station + 1);
+    const double side = Reduced_Difference(after, at_station) < 0 ? -1.0 : 1.0;
+    for (double offset : {0.2, 0.35, 0.5}) {
+      const double natal = Norm_Angle(at_station + side * offset);
+      const std::vector<double> all = Oracle_Crossings(st.type, natal, station - 200, station + 200);
+      std::vector<double> pair;
+      for (double x : all)
+        if (std::fabs(x - station) < 10) pair.push_back(x);
+      ASSERT_EQ(pair.size(), 2u) << st.why << " offset " << offset;
+      for (int day = -6; day <= 6; ++day) {
+        const double click = std::round(station - 0.5) + 0.5 + day;
+        if (!Click_Near_Natal(natal, Oracle_Longitude(st.type, click))) continue;
+        double expected = all.front();
+        for (double x : all)
+          if (std::fabs(x - click) < std::fabs(expected - click)) expected = x;
+        const TReturnSearch r = Find_Cycle_Return(st.type, natal, click);
+        ASSERT_TRUE(r.Found) << st.why << " offset " << offset << " " << r.Error;
+        EXPECT_NEAR(r.X, expected, 30 * kSecond) << st.why << " offset " << offset << " click day " << day;
+      }
+    }
+  }
+}
+
+// Clicks near Mercury's station of January 2023 with a natal Mercury of
+// 278.19: the return of 17 January about 16:13 UT (the crossing before the
+// station), not one of December 2022.
+TEST_F(CycleSearchTest, MercuryNearItsStationOfJanuary2023) {
+  for (int day : {15, 16, 17}) {
+    const TReturnSearch r = Find_Cycle_Return(3, 278.19, Date_To_Day(day, 1, 2023, 0, 0, 0));
+    ASSERT_TRUE(r.Found) << day << " " << r.Error;
+    const TCalendarMoment m = Day_To_Date(r.X + 0.5 * kSecond);
+    EXPECT_EQ((std::array{m.Day, m.Month, m.Year, m.Hour, m.Minute}), (std::array{17, 1, 2023, 16, 13}))
+        << "click on " << day << " January";
   }
 }
 
@@ -277,6 +362,27 @@ TEST(CycleYears, TheFilesOfTheFolderGiveTheYears) {
   }
   EXPECT_EQ(Ephemeris_File_Prefix(3), "sepl");
   EXPECT_EQ(Ephemeris_File_Prefix(21), "seas");
+}
+
+}  // namespace
+
+namespace {
+
+// The report has texts (T_Mercur, T_Venera, T_Mars) for the three planets
+// of the list; the four asteroids have none.
+TEST(CycleBodies, MercuryVenusAndMarsHaveTextsTheAsteroidsNone) {
+  const struct {
+    int body;
+    const char* item;
+    bool texts;
+  } cases[] = {
+      {3, "   Меркурий", true}, {4, "   Венера", true},  {5, "   Марс", true},   {19, "   Церера", false},
+      {20, "   Паллада", false}, {21, "   Юнона", false}, {22, "   Веста", false},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_STREQ(Cycle_Body_Items[i], cases[i].item);
+    EXPECT_EQ(Cycle_Body_Has_Texts(cases[i].body), cases[i].texts) << cases[i].item;
+  }
 }
 
 }  // namespace

@@ -141,3 +141,28 @@ TEST_F(ReportFileTest, AspectFamiliesFollowTheirSwitches) {
   Ask_Cusp_Aspects(report, aspects, 1, "K.doc");
   EXPECT_EQ(Report(), Cp("трин\r а\r  \r"));
 }
+
+// The last point of the reports is 18 (Крест Судьбы): its aspects with
+// earlier points are read, from point 1 and from point 17; point 19's never.
+TEST_F(ReportFileTest, PointEighteenIsTheLastPointWithAspectParagraphs) {
+  TAspectMatrix aspects{};
+  for (auto& row : aspects)
+    for (auto& cell : row) cell.AspectIndex = kNoAspect;
+  const struct {
+    int p, q;
+    const char* body;
+  } pairs[] = {{1, 18, "один-восемнадцать"}, {1, 19, "лишнее"}, {17, 18, "семнадцать-восемнадцать"}, {18, 19, "лишнее"}};
+  for (const auto& pr : pairs) {
+    aspects[static_cast<std::size_t>(pr.p - 1)][static_cast<std::size_t>(pr.q - 1)].AspectIndex = 90;
+    std::string old;
+    const std::string file = root_ + "T_Test/A_P" + std::to_string(pr.p) + ".doc";
+    Read_File_Bytes(file, old);
+    ASSERT_TRUE(Write_File_Atomic(file, old + Record({0, 0, pr.p, 90, 0, 0, pr.q}, std::string(pr.body) + "\r\nа\r\n")));
+  }
+  TChartSettings settings;
+  settings.Interp_Options[7] = 1;
+  TReportFile report(root_ + "report.txt", root_ + "T_Test/");
+  ASSERT_TRUE(report.Start({}, "\r"));
+  for (int p : {1, 17, 18}) Ask_Point_Aspects(report, settings, aspects, p);
+  EXPECT_EQ(Report(), Cp("один-восемнадцать\r а\r  \rсемнадцать-восемнадцать\r а\r  \r"));
+}
