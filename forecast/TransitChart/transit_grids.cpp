@@ -84,3 +84,24 @@ TCellContent Transit_Ephemeris_Cell(int col, int row, const TChartPoints& transi
   }
   return c;
 }
+
+TSquareGridStyle Transit_Aspect_Style() {
+  TSquareGridStyle s;
+  s.width = s.row_height = 36;
+  s.glyph_top = s.glyph_side = TCellPlace{5, 0, Glyph_Cell_Font(18)};
+  s.cusp_top = s.cusp_side = TCellPlace{0, 4, Arial_Font(12)};
+  s.cell = TCellPlace{5, 0, Glyph_Cell_Font(19)};
+  return s;
+}
+
+TSquareGridStyle Transit_Distance_Style(bool cross) {
+  TSquareGridStyle s;
+  s.width = 50;
+  s.row_height = 30;
+  s.glyph_top = TCellPlace{5, 0, Glyph_Cell_Font(18)};
+  s.glyph_side = TCellPlace{15, 0, Glyph_Cell_Font(18)};
+  s.cusp_top = s.cusp_side = TCellPlace{6, 6, Arial_Font(12)};
+  s.cell = TCellPlace{5, 5, Cell_Font(QStringLiteral("System"), 10)};
+  s.blank_diagonal = !cross;
+  return s;
+}

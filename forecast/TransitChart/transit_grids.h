@@ -4,6 +4,7 @@
 // Two heading rows; rows 2..44 are the entries 0..42.
 #pragma once
 
+#include "cross_grids.h"
 #include "grid_cells.h"
 #include "mainvar7.h"
 
@@ -17,3 +18,9 @@ TGridGeometry Transit_Ephemeris_Geometry();
 // been computed).
 TCellContent Transit_Ephemeris_Cell(int col, int row, const TChartPoints& transit, const TChartPoints& natal,
                                     const THouseNumbers& natal_houses_of_transits, bool ready);
+
+// The 44 x 44 grids of the transit window: aspect glyphs (the transits' own,
+// the transits against the natal chart) in cells of 36 x 36, and angular
+// distances in cells of 50 x 30, the transits' own with a blank diagonal.
+TSquareGridStyle Transit_Aspect_Style();
+TSquareGridStyle Transit_Distance_Style(bool cross);

@@ -202,24 +202,26 @@ void TZ_TransitChartForm::Build() {
   const auto state = [this] {
     TNatalGridState s;
     s.chart_ready = computed_;
+    s.star_head_colour = kHeaderColor;
     return s;
   };
   const auto setup = [](TDrawGrid* grid, const TGridGeometry& g, std::function<TCellContent(int, int)> cell) {
     Setup_Cell_Grid(grid, g, std::move(cell));
     grid->Set_Fixed_Color(kHeaderColor);
   };
-  TGridGeometry numbers = Natal_Grid_Geometry(TNatalGrid::Aspect_Numbers);
-  numbers.widths.assign(44, 50);
-  numbers.row_height = 30;
-  setup(Aspect_Grids[0], Natal_Grid_Geometry(TNatalGrid::Aspect_Glyphs),
-        [state](int c, int r) { return Natal_Cell(TNatalGrid::Aspect_Glyphs, c, r, Mainvar7(), state()); });
-  setup(Aspect_Grids[1], numbers,
-        [state](int c, int r) { return Natal_Cell(TNatalGrid::Aspect_Numbers, c, r, Mainvar7(), state()); });
-  setup(Aspect_Grids[2], Natal_Grid_Geometry(TNatalGrid::Aspect_Glyphs),
-        [this](int c, int r) { return Cross_Aspect_Cell(c, r, Mainvar7().Aspects_3, computed_); });
-  setup(Aspect_Grids[3], numbers, [this](int c, int r) {
+  const TSquareGridStyle glyphs = Transit_Aspect_Style();
+  const TSquareGridStyle own_numbers = Transit_Distance_Style(false), cross_numbers = Transit_Distance_Style(true);
+  setup(Aspect_Grids[0], Square_Grid_Geometry(glyphs),
+        [this, glyphs](int c, int r) { return Square_Aspect_Cell(glyphs, c, r, Mainvar7().Aspects_1, computed_); });
+  setup(Aspect_Grids[1], Square_Grid_Geometry(own_numbers), [this, own_numbers](int c, int r) {
     const TMainvar7& v = Mainvar7();
-    return Cross_Distance_Cell(c, r, v.Points_1, v.Points_2, v.Aspects_3, computed_);
+    return Square_Distance_Cell(own_numbers, c, r, v.Points_1, v.Points_1, v.Aspects_1, computed_);
+  });
+  setup(Aspect_Grids[2], Square_Grid_Geometry(glyphs),
+        [this, glyphs](int c, int r) { return Square_Aspect_Cell(glyphs, c, r, Mainvar7().Aspects_3, computed_); });
+  setup(Aspect_Grids[3], Square_Grid_Geometry(cross_numbers), [this, cross_numbers](int c, int r) {
+    const TMainvar7& v = Mainvar7();
+    return Square_Distance_Cell(cross_numbers, c, r, v.Points_1, v.Points_2, v.Aspects_3, computed_);
   });
   setup(DrawGrid5, Transit_Ephemeris_Geometry(), [this](int c, int r) {
     const TMainvar7& v = Mainvar7();

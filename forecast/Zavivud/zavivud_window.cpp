@@ -42,7 +42,7 @@
 #include "profection_search.h"
 #include "search_pages.h"
 #include "program_start.h"
-#include "cross_grids.h"
+#include "profection_grids.h"
 #include "double_wheel.h"
 #include "settings_file.h"
 #include "time_angles.h"
@@ -250,21 +250,25 @@ void TZ_PrefeForm::Build() {
   Setup_Header_Grid(DrawGrid5, Natal_Grid_Geometry(TNatalGrid::Stars), [this](int c, int r) {
     TNatalGridState s;
     s.chart_ready = person_ready_;
+    s.star_head_colour = kHeaderColor;
     return Natal_Cell(TNatalGrid::Stars, c, r, Mainvar7(), s);
   });
-  Setup_Header_Grid(Aspect_Grids[0], Moved_Aspect_Geometry(),
-                    [this](int c, int r) { return Cross_Aspect_Cell(c, r, Mainvar7().Aspects_1, person_ready_); });
-  Setup_Header_Grid(Aspect_Grids[1], Moved_Distance_Geometry(), [this](int c, int r) {
-    const TMainvar7& v = Mainvar7();
-    // A point against itself stays blank.
-    if (c == r && c > 0) return TCellContent{};
-    return Cross_Distance_Cell(c, r, v.Points_1, v.Points_1, v.Aspects_1, person_ready_);
+  const TSquareGridStyle glyphs = Profection_Aspect_Style();
+  const TSquareGridStyle own_numbers = Profection_Distance_Style(false);
+  const TSquareGridStyle cross_numbers = Profection_Distance_Style(true);
+  Setup_Header_Grid(Aspect_Grids[0], Square_Grid_Geometry(glyphs), [this, glyphs](int c, int r) {
+    return Square_Aspect_Cell(glyphs, c, r, Mainvar7().Aspects_1, person_ready_);
   });
-  Setup_Header_Grid(Aspect_Grids[2], Moved_Aspect_Geometry(),
-                    [this](int c, int r) { return Cross_Aspect_Cell(c, r, Mainvar7().Aspects_4, computed_); });
-  Setup_Header_Grid(Aspect_Grids[3], Moved_Distance_Geometry(), [this](int c, int r) {
+  Setup_Header_Grid(Aspect_Grids[1], Square_Grid_Geometry(own_numbers), [this, own_numbers](int c, int r) {
     const TMainvar7& v = Mainvar7();
-    return Cross_Distance_Cell(c, r, v.Points_1, v.Points_2, v.Aspects_4, computed_);
+    return Square_Distance_Cell(own_numbers, c, r, v.Points_1, v.Points_1, v.Aspects_1, person_ready_);
+  });
+  Setup_Header_Grid(Aspect_Grids[2], Square_Grid_Geometry(glyphs), [this, glyphs](int c, int r) {
+    return Square_Aspect_Cell(glyphs, c, r, Mainvar7().Aspects_4, computed_);
+  });
+  Setup_Header_Grid(Aspect_Grids[3], Square_Grid_Geometry(cross_numbers), [this, cross_numbers](int c, int r) {
+    const TMainvar7& v = Mainvar7();
+    return Square_Distance_Cell(cross_numbers, c, r, v.Points_1, v.Points_2, v.Aspects_4, computed_);
   });
 
   // The result table: number, aspect, entry, exact, exit, note, page.

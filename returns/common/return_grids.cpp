@@ -39,8 +39,6 @@ TGridGeometry Geometry(int cols, int rows, std::vector<int> widths, int row_heig
   return g;
 }
 
-TGridGeometry Square_Geometry() { return Geometry(44, 44, std::vector<int>(44, 50), 36); }
-
 std::vector<int> Lot_Widths() {
   std::vector<int> w(45, 34);
   w[0] = 180;
@@ -81,8 +79,8 @@ std::vector<TEphemerisColumn> Solar_Ephemeris() {
   set(6, 4, C::None, true, "", "", 0, Place(0, 0, Arial_Font(9)), 0);
   set(7, 100, C::Longitude, false, " Эфемерида", "    Соляра", 2, Place(3, 4, Glyph_Cell_Font(10)), 44);
   e[7].extra = Place(75, 4, Glyph_Cell_Font(10));
-  set(8, 50, C::Return_House, false, "Дом", " сол.", 2, Place(10, 4, Arial_Font(10)), 32);
-  set(9, 50, C::Natal_House_Of_Return, false, "Дом", "рад.", 2, Place(10, 4, Arial_Font(10)), 44);
+  set(8, 80, C::Return_House, false, "Дом", " сол.", 2, Place(10, 4, Arial_Font(10)), 32);
+  set(9, 80, C::Natal_House_Of_Return, false, "Дом", "рад.", 2, Place(10, 4, Arial_Font(10)), 44);
   return e;
 }
 
@@ -91,16 +89,31 @@ void Square_Styles(TReturnGridLayout& l) {
   const TCellPlace glyph_side = Place(15, 0, Glyph_Cell_Font(18));
   const TFontChoice cusp = Arial_Font(12);
   const TFontChoice number = Cell_Font(QStringLiteral("System"), 10, Font_Bold);
-  l.square[0] = {glyph_top, glyph_side, Place(0, 6, cusp), Place(0, 6, cusp), Place(10, 0, Glyph_Cell_Font(18))};
-  l.square[1] = {glyph_top, glyph_side, Place(6, 8, cusp), Place(6, 8, cusp), Place(5, 8, number)};
-  l.square[2] = {glyph_top, glyph_side, Place(5, 8, cusp), Place(5, 4, cusp), Place(10, 0, Glyph_Cell_Font(18))};
-  l.square[3] = {glyph_top, glyph_side, Place(6, 6, cusp), Place(6, 6, cusp), Place(5, 5, number)};
+  const auto square = [&](TCellPlace cusp_top, TCellPlace cusp_side, TCellPlace cell) {
+    TSquareGridStyle s;
+    s.glyph_top = glyph_top;
+    s.glyph_side = glyph_side;
+    s.cusp_top = cusp_top;
+    s.cusp_side = cusp_side;
+    s.cell = cell;
+    // Before the first search the grids show the empty return slots.
+    s.before_ready = true;
+    return s;
+  };
+  l.square[0] = square(Place(0, 6, cusp), Place(0, 6, cusp), Place(10, 0, Glyph_Cell_Font(18)));
+  l.square[1] = square(Place(6, 8, cusp), Place(6, 8, cusp), Place(5, 8, number));
+  l.square[1].blank_diagonal = true;
+  l.square[2] = square(Place(5, 8, cusp), Place(5, 4, cusp), Place(10, 0, Glyph_Cell_Font(18)));
+  l.square[3] = square(Place(6, 6, cusp), Place(6, 6, cusp), Place(5, 5, number));
+}
+
+void Set_Square_Geometry(TReturnGridLayout& l) {
+  for (std::size_t i = 0; i < l.square.size(); ++i) l.geometry[i] = Square_Grid_Geometry(l.square[i]);
 }
 
 TReturnGridLayout Solar_Layout() {
   TReturnGridLayout l;
   l.variant = TReturnGridVariant::Solar;
-  for (int i = 0; i < 4; ++i) l.geometry[static_cast<std::size_t>(i)] = Square_Geometry();
   l.ephemeris = Solar_Ephemeris();
   std::vector<int> widths;
   for (const TEphemerisColumn& c : l.ephemeris) widths.push_back(c.width);
@@ -112,6 +125,25 @@ TReturnGridLayout Solar_Layout() {
   l.geometry[static_cast<std::size_t>(TReturnGrid::Lot_Formulas)] = Geometry(3, 30, {180, 150, 150}, 32);
   l.geometry[static_cast<std::size_t>(TReturnGrid::House_Strength)] = Geometry(13, 18, Strength_Widths(), 35);
   Square_Styles(l);
+  Set_Square_Geometry(l);
+  return l;
+}
+
+// The lunar window: the solar grids with the lunar words, narrower house
+// columns, cusp labels one size smaller and larger aspect glyphs.
+TReturnGridLayout Lunar_Layout() {
+  TReturnGridLayout l = Solar_Layout();
+  l.variant = TReturnGridVariant::Lunar;
+  l.ephemeris[7].head1 = QStringLiteral("    Лунара");
+  l.ephemeris[8].head1 = QStringLiteral(" лун.");
+  l.ephemeris[8].width = l.ephemeris[9].width = 50;
+  std::vector<int> widths;
+  for (const TEphemerisColumn& c : l.ephemeris) widths.push_back(c.width);
+  l.geometry[static_cast<std::size_t>(TReturnGrid::Ephemeris)].widths = widths;
+  for (TSquareGridStyle& s : l.square) {
+    s.cusp_top.font.size = s.cusp_side.font.size = 11;
+  }
+  for (int i : {0, 2}) l.square[static_cast<std::size_t>(i)].cell.font.size = 19;
   return l;
 }
 
@@ -238,7 +270,7 @@ TCellContent Ephemeris_Cell(const TReturnGridLayout& l, int col, int row, const 
   // The natal chart is there from the start; the return's columns wait for
   // a return.
   const bool natal = e.natal && e.content != C::Return_House && e.content != C::Natal_House_Of_Return;
-  if (!natal && !ready) return c;
+  if (!natal && !ready && !l.return_columns_before_search) return c;
   const TChartPoint& p = (natal ? v.Points_2 : v.Points_1)[static_cast<std::size_t>(entry)];
   if (p.Unavailable) return c;
   switch (e.content) {
@@ -272,30 +304,12 @@ TCellContent Ephemeris_Cell(const TReturnGridLayout& l, int col, int row, const 
 
 TCellContent Square_Cell(const TReturnGridLayout& l, TReturnGrid grid, int col, int row, const TMainvar7& v,
                          bool ready) {
-  const int i = static_cast<int>(grid);
-  const TSquareGridStyle& s = l.square[static_cast<std::size_t>(i)];
-  TCellContent c;
-  if (row == 0 || col == 0) {
-    c.background = kHeaderColor;
-    if (row == 0) Add_Entry_Head(c, col, s.glyph_top, s.cusp_top);
-    else Add_Entry_Head(c, row, s.glyph_side, s.cusp_side);
-    return c;
-  }
-  if (!ready || row > 43 || col > 43) return c;
+  const TSquareGridStyle& s = l.square[static_cast<std::size_t>(grid)];
   const bool cross = grid == TReturnGrid::Cross_Aspects || grid == TReturnGrid::Cross_Distances;
-  const TAspectCell& cell = (cross ? v.Aspects_3 : v.Aspects_1)[static_cast<std::size_t>(row - 1)]
-                                                                [static_cast<std::size_t>(col - 1)];
-  if (grid == TReturnGrid::Aspects || grid == TReturnGrid::Cross_Aspects) {
-    Add_Aspect_Glyph(c, cell, s.cell.x, s.cell.y, s.cell.font.size);
-    return c;
-  }
-  // Within one chart a point against itself is left blank.
-  if (!cross && row == col) return c;
-  TFontChoice font = s.cell.font;
-  font.color = Phase_Color(cell.Phase);
-  Add_Distance(c, v.Points_1[static_cast<std::size_t>(row - 1)],
-               (cross ? v.Points_2 : v.Points_1)[static_cast<std::size_t>(col - 1)], s.cell.x, s.cell.y, font);
-  return c;
+  const TAspectMatrix& aspects = cross ? v.Aspects_3 : v.Aspects_1;
+  if (grid == TReturnGrid::Aspects || grid == TReturnGrid::Cross_Aspects)
+    return Square_Aspect_Cell(s, col, row, aspects, ready);
+  return Square_Distance_Cell(s, col, row, v.Points_1, cross ? v.Points_2 : v.Points_1, aspects, ready);
 }
 
 void Move(TCellContent& c, std::size_t i, int x, int y) {
@@ -311,6 +325,7 @@ void Restyle(const TReturnGridLayout& l, TReturnGrid grid, int col, int row, TCe
   const bool two = l.variant == TReturnGridVariant::Cycle_Two;
   switch (grid) {
     case TReturnGrid::Stars: {
+      if (col == 0 || (row == 0 && col == 1)) c.background = l.star_header_colour;
       if (row == 0) {
         for (TCellText& t : c.texts) t.y = two ? 5 : 1;
         return;
@@ -378,6 +393,7 @@ TNatalGrid Chart_Grid(TReturnGrid grid) {
 
 TReturnGridLayout Return_Grid_Layout(TReturnGridVariant variant) {
   switch (variant) {
+    case TReturnGridVariant::Lunar: return Lunar_Layout();
     case TReturnGridVariant::Cycle_One: return Cycle_One_Layout();
     case TReturnGridVariant::Cycle_Two: return Cycle_Two_Layout();
     case TReturnGridVariant::Solar: break;

@@ -24,7 +24,7 @@ TCellContent Return_Midpoint_Cell(int col, int row, const TMainvar7& v, int poin
 // and the marker of a midpoint's aspect to a return point. The solar layout
 // is the base; the two cycle layouts are presets that change it.
 
-enum class TReturnGridVariant { Solar, Cycle_One, Cycle_Two };
+enum class TReturnGridVariant { Solar, Lunar, Cycle_One, Cycle_Two };
 
 // The grids of the window, in the order of the layout's geometry.
 enum class TReturnGrid {
@@ -67,20 +67,18 @@ struct TEphemerisColumn {
   bool header_fill = false;       // the whole column in the header colour
 };
 
-// Places of the 44 x 44 grids (heads of points and of cusps, along the top
-// and down the side; the aspect glyph or the distance of a cell).
-struct TSquareGridStyle {
-  TCellPlace glyph_top, glyph_side, cusp_top, cusp_side;
-  TCellPlace cell;  // font size and place of the glyph or the distance
-};
-
 struct TReturnGridLayout {
   TReturnGridVariant variant = TReturnGridVariant::Solar;
   std::array<TGridGeometry, kReturnGridCount> geometry;
   std::vector<TEphemerisColumn> ephemeris;
   int ephemeris_heading_rows = 2;
-  // Aspects, distances, cross aspects, cross distances.
+  // Aspects, distances, cross aspects, cross distances (their geometry too).
   std::array<TSquareGridStyle, 4> square;
+  // The return columns of the ephemeris drawn from the slots before the
+  // first search (the empty slots' zeros), or left blank until then.
+  bool return_columns_before_search = true;
+  // Column 0 and the first head of the star grid.
+  TColor star_header_colour = kHeaderColor;
   // The letter a midpoint's aspect to a return point carries ("с", "о").
   QString midpoint_return_mark = QStringLiteral("с");
   QString midpoint_natal_mark = QStringLiteral("р");

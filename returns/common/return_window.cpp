@@ -221,11 +221,15 @@ void TReturnWindow::Build() {
     };
     Setup(Aspect_Grids[0], Natal_Grid_Geometry(TNatalGrid::Aspect_Glyphs), natal(TNatalGrid::Aspect_Glyphs));
     Setup(Aspect_Grids[1], Natal_Grid_Geometry(TNatalGrid::Aspect_Numbers), natal(TNatalGrid::Aspect_Numbers));
-    Setup(Aspect_Grids[2], Natal_Grid_Geometry(TNatalGrid::Aspect_Glyphs),
-          [this](int c, int r) { return Cross_Aspect_Cell(c, r, Mainvar7().Aspects_3, Return_Computed); });
-    Setup(Aspect_Grids[3], Natal_Grid_Geometry(TNatalGrid::Aspect_Numbers), [this](int c, int r) {
+    // The cross grids as the solar window draws them.
+    const TReturnGridLayout solar = Return_Grid_Layout(TReturnGridVariant::Solar);
+    const TSquareGridStyle cross_glyphs = solar.square[2], cross_numbers = solar.square[3];
+    Setup(Aspect_Grids[2], Square_Grid_Geometry(cross_glyphs), [this, cross_glyphs](int c, int r) {
+      return Square_Aspect_Cell(cross_glyphs, c, r, Mainvar7().Aspects_3, Return_Computed);
+    });
+    Setup(Aspect_Grids[3], Square_Grid_Geometry(cross_numbers), [this, cross_numbers](int c, int r) {
       const TMainvar7& g = Mainvar7();
-      return Cross_Distance_Cell(c, r, g.Points_1, g.Points_2, g.Aspects_3, Return_Computed);
+      return Square_Distance_Cell(cross_numbers, c, r, g.Points_1, g.Points_2, g.Aspects_3, Return_Computed);
     });
     Setup(Ephemeris_Grid, Natal_Grid_Geometry(TNatalGrid::Ephemeris), natal(TNatalGrid::Ephemeris));
     Setup(Star_Grid, Natal_Grid_Geometry(TNatalGrid::Stars), natal(TNatalGrid::Stars));

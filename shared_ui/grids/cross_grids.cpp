@@ -1,8 +1,5 @@
 #include "cross_grids.h"
 
-#include <cmath>
-
-#include "natal_grids.h"
 #include "qt_text.h"
 
 namespace {
@@ -61,46 +58,47 @@ bool Pair_Ephemeris_Head_Cell(TCellContent& c, int col, int row) {
   return false;
 }
 
-namespace {
-
-TColor Phase_Colour(std::uint32_t phase) {
-  if (phase == kPhaseApplying) return Color_Red;
-  if (phase == kPhaseSeparating) return Color_Blue;
-  return Color_Black;
+TGridGeometry Square_Grid_Geometry(const TSquareGridStyle& style) {
+  TGridGeometry g;
+  g.cols = g.rows = 44;
+  g.widths.assign(44, style.width);
+  g.row_height = style.row_height;
+  return g;
 }
 
-// The headers do not depend on the chart.
-TCellContent Header(TNatalGrid grid, int col, int row) {
-  static const TMainvar7 empty{};
-  return Natal_Cell(grid, col, row, empty, TNatalGridState{});
+namespace {
+
+// Heads of row 0 and column 0; true when (col, row) is one.
+bool Square_Head(TCellContent& c, const TSquareGridStyle& s, int col, int row) {
+  if (row != 0 && col != 0) return false;
+  c.background = kHeaderColor;
+  if (row == 0) Add_Entry_Head(c, col, s.glyph_top, s.cusp_top);
+  else Add_Entry_Head(c, row, s.glyph_side, s.cusp_side);
+  return true;
 }
 
 }  // namespace
 
-TCellContent Cross_Aspect_Cell(int col, int row, const TAspectMatrix& cross, bool ready) {
-  if (row == 0 || col == 0 || !ready || row > 43 || col > 43)
-    return Header(TNatalGrid::Aspect_Glyphs, col, row);
+TCellContent Square_Aspect_Cell(const TSquareGridStyle& s, int col, int row, const TAspectMatrix& aspects,
+                                bool ready) {
   TCellContent c;
-  const TAspectCell& cell = cross[row - 1][col - 1];
+  if (Square_Head(c, s, col, row) || (!ready && !s.before_ready) || row > 43 || col > 43) return c;
+  const TAspectCell& cell = aspects[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
   if (cell.AspectIndex == kNoAspect || cell.AspectIndex > 180) return c;
-  const TFontChoice font{QStringLiteral("Sigilla v.3.0"), 16, Font_Bold, Phase_Colour(cell.Phase)};
-  c.texts.push_back(TCellText{7, 2, Glyph(Aspect_Glyphs[cell.AspectIndex]), font});
+  TFontChoice font = s.cell.font;
+  font.color = Phase_Color(cell.Phase);
+  Add_Text(c, s.cell.x, s.cell.y, Glyph(Aspect_Glyphs[cell.AspectIndex]), font);
   return c;
 }
 
-TCellContent Cross_Distance_Cell(int col, int row, const TChartPoints& return_points,
-                                 const TChartPoints& natal_points, const TAspectMatrix& cross,
-                                 bool ready) {
-  if (row == 0 || col == 0 || !ready || row > 43 || col > 43)
-    return Header(TNatalGrid::Aspect_Numbers, col, row);
+TCellContent Square_Distance_Cell(const TSquareGridStyle& s, int col, int row, const TChartPoints& rows,
+                                  const TChartPoints& cols, const TAspectMatrix& aspects, bool ready) {
   TCellContent c;
-  const TChartPoint& a = return_points[row - 1];
-  const TChartPoint& b = natal_points[col - 1];
-  if (a.Unavailable || b.Unavailable) return c;
-  double d = std::fabs(a.Longitude - b.Longitude);
-  if (d > 180) d = 360 - d;
-  const TFontChoice font{QStringLiteral("System"), 10, Font_Bold,
-                       Phase_Colour(cross[row - 1][col - 1].Phase)};
-  c.texts.push_back(TCellText{5, 5, QString::asprintf("%5.1f", d), font});
+  if (Square_Head(c, s, col, row) || (!ready && !s.before_ready) || row > 43 || col > 43) return c;
+  if (s.blank_diagonal && row == col) return c;
+  TFontChoice font = s.cell.font;
+  font.color = Phase_Color(aspects[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)].Phase);
+  Add_Distance(c, rows[static_cast<std::size_t>(row - 1)], cols[static_cast<std::size_t>(col - 1)], s.cell.x,
+               s.cell.y, font);
   return c;
 }

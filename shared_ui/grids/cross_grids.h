@@ -29,17 +29,29 @@ TCellContent Cross_Grid_Cell(bool glyphs, int col, int row, const TCrossGrid& gr
 // for any other cell, which is left as it was.
 bool Pair_Ephemeris_Head_Cell(TCellContent& c, int col, int row);
 
-// The cross grids of a chart against the natal chart (a return, transit or
-// profection chart in the rows, the natal chart in the columns).
+// The 44 x 44 grids of a chart against itself or against the natal chart
+// (a return, transit or profection chart in the rows): heads as the aspect
+// grids have them, cells coloured by the phase of the aspect. Each program
+// gives its own look as a style record.
+struct TSquareGridStyle {
+  int width = 50, row_height = 36;  // every column, every row
+  // Heads: point glyphs along the top and down the side, cusp labels
+  // (Cusp_Labels) along the top and down the side.
+  TCellPlace glyph_top, glyph_side, cusp_top, cusp_side;
+  // The aspect glyph (its colour by phase) or the distance (its colour by
+  // the phase of the grid's aspect cell).
+  TCellPlace cell;
+  bool blank_diagonal = false;  // distances: an entry against itself left blank
+  // The body drawn from the slots as they stand before the first
+  // computation (the empty slots' zeros); otherwise blank until then.
+  bool before_ready = false;
+};
 
-// Cell (col, row) of the 44 x 44 cross-aspect grid: the point headers as on
-// the aspect grid, the aspect glyph of the cell of row - 1 and col - 1 once
-// a return has been found.
-TCellContent Cross_Aspect_Cell(int col, int row, const TAspectMatrix& cross, bool ready);
-
-// Cell (col, row) of the 44 x 44 cross-distance grid: the distance of
-// return entry row - 1 from natal entry col - 1, folded to 0..180 degrees,
-// coloured by the phase of the cross aspect.
-TCellContent Cross_Distance_Cell(int col, int row, const TChartPoints& return_points,
-                                 const TChartPoints& natal_points, const TAspectMatrix& cross,
-                                 bool ready);
+TGridGeometry Square_Grid_Geometry(const TSquareGridStyle& style);
+// Cell (col, row) of the aspect-glyph grid: the glyph of cell [row - 1][col - 1].
+TCellContent Square_Aspect_Cell(const TSquareGridStyle& style, int col, int row, const TAspectMatrix& aspects,
+                                bool ready);
+// Cell (col, row) of the distance grid: the distance of row entry row - 1
+// from column entry col - 1, folded to 0..180 degrees, with one decimal.
+TCellContent Square_Distance_Cell(const TSquareGridStyle& style, int col, int row, const TChartPoints& rows,
+                                  const TChartPoints& cols, const TAspectMatrix& aspects, bool ready);

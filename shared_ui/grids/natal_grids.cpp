@@ -105,7 +105,7 @@ TCellContent Ephemeris_Cell(int col, int row, const TGridChart& v, const TNatalG
 TCellContent Star_Cell(int col, int row, const TGridChart& v, const TNatalGridState& s) {
   TCellContent c;
   const int up = s.text_raise;
-  if (col == 0 || (row == 0 && col == 1)) c.background = kEphemerisHeaderColor;
+  if (col == 0 || (row == 0 && col == 1)) c.background = s.star_head_colour;
   else if (row == 0) c.background = kStarHeaderColor;
   if (row == 0) {
     static const char* heads[7] = {"Планета", "Эфем. пл.", "Эфем. зв.", "Звезда", "Созвездие", "Зв.в.", "Проводники"};

@@ -30,6 +30,8 @@ struct TNatalGridState {
   double midpoint_orb = 1.0;
   int info_point_count = 10;
   int text_raise = 0;           // ephemeris and star texts drawn this many pixels higher
+  // Column 0 and the first head of the star grid (the program's look).
+  TColor star_head_colour = kEphemerisHeaderColor;
 };
 
 TGridGeometry Natal_Grid_Geometry(TNatalGrid grid, int info_row_height = 27);

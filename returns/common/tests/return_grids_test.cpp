@@ -18,6 +18,7 @@ using G = TReturnGrid;
 const char* Name(V v) {
   switch (v) {
     case V::Solar: return "solar";
+    case V::Lunar: return "lunar";
     case V::Cycle_One: return "cycle one";
     case V::Cycle_Two: return "cycle two";
   }
@@ -66,7 +67,10 @@ TEST(ReturnGridLayout, GeometryOfEachWindowKind) {
   const Case cases[] = {
       {V::Cycle_One, G::Ephemeris, 12, 45, 27, {130, 60, 100, 80, 80, 50, 4, 100, 70, 70, 40, 40}},
       {V::Cycle_Two, G::Ephemeris, 12, 45, 27, {130, 60, 100, 70, 70, 50, 4, 100, 70, 70, 50, 50}},
-      {V::Solar, G::Ephemeris, 10, 45, 27, {130, 60, 100, 80, 80, 50, 4, 100, 50, 50}},
+      {V::Solar, G::Ephemeris, 10, 45, 27, {130, 60, 100, 80, 80, 50, 4, 100, 80, 80}},
+      {V::Lunar, G::Ephemeris, 10, 45, 27, {130, 60, 100, 80, 80, 50, 4, 100, 50, 50}},
+      {V::Solar, G::Aspects, 44, 44, 36, {50, 50, 50}},
+      {V::Lunar, G::Cross_Aspects, 44, 44, 36, {50, 50, 50}},
       {V::Cycle_One, G::Aspects, 44, 44, 36, {50, 50, 50}},
       {V::Cycle_Two, G::Cross_Distances, 44, 44, 36, {50, 50, 50}},
       {V::Cycle_One, G::Stars, 7, 15, 27, {130, 100, 100, 130, 160, 40, 160}},
@@ -100,6 +104,8 @@ TEST(ReturnGridLayout, EphemerisHeadingsStandWhereEachWindowHasThem) {
   const Case cases[] = {
       {V::Solar, 7, 1, "    Соляра", 2, 8},
       {V::Solar, 8, 1, " сол.", 2, 8},
+      {V::Lunar, 7, 1, "    Лунара", 2, 8},
+      {V::Lunar, 8, 1, " лун.", 2, 8},
       {V::Cycle_One, 7, 1, "    обращ.", 2, 3},
       {V::Cycle_One, 8, 1, " обр.", 2, 3},
       {V::Cycle_One, 9, 1, "рад.", 2, 1},
@@ -137,10 +143,15 @@ TEST(ReturnGridLayout, EphemerisDataOfBothChartsAndWhatWaitsForAReturn) {
   };
   const QString retro = Glyph(0xB2);
   const Case cases[] = {
-      // The natal columns are there before the first return; the return's wait.
+      // Before the first return the return columns show the slots as they
+      // stand (the empty slots' zeros), beside the natal columns.
       {V::Cycle_One, 3, 2, false, "  0.500", 10, 2},
-      {V::Cycle_One, 7, 2, false, nullptr, 0, 0},
-      {V::Cycle_One, 8, 3, false, nullptr, 0, 0},
+      {V::Cycle_One, 7, 2, false, "", 3, 2},
+      {V::Solar, 8, 3, false, " 5", 10, 4},
+      {V::Lunar, 9, 3, false, " 9", 10, 4},
+      // The cusps carry their labels.
+      {V::Cycle_One, 1, 33, true, "    I", 10, 0},
+      {V::Cycle_Two, 1, 44, true, "  XII", 10, 4},
       // Return houses among both sets of cusps (entry 1: the Moon).
       {V::Cycle_One, 8, 3, true, " 5", 10, 4},
       {V::Cycle_One, 9, 3, true, " 9", 10, 4},
@@ -231,11 +242,15 @@ TEST(ReturnGridLayout, SquareGridsPlaceGlyphsAndDistancesByWindowKind) {
   };
   const Case cases[] = {
       // The Sun-Moon square, applying: red.
+      {V::Solar, G::Aspects, 2, 1, 10, 0, 18, Color_Red},
+      {V::Lunar, G::Aspects, 2, 1, 10, 0, 19, Color_Red},
       {V::Cycle_One, G::Aspects, 2, 1, 10, 0, 18, Color_Red},
       {V::Cycle_Two, G::Aspects, 2, 1, 5, 0, 19, Color_Red},
       // Return Sun against natal Sun, separating: blue.
       {V::Cycle_Two, G::Cross_Aspects, 1, 1, 5, 0, 19, Color_Blue},
       {V::Cycle_One, G::Cross_Aspects, 1, 1, 10, 0, 18, Color_Blue},
+      {V::Lunar, G::Cross_Aspects, 1, 1, 10, 0, 19, Color_Blue},
+      {V::Solar, G::Distances, 2, 1, 5, 8, 10, Color_Red},
       {V::Cycle_One, G::Distances, 2, 1, 5, 8, 0, Color_Red},
       {V::Cycle_Two, G::Distances, 2, 1, 5, 5, 0, Color_Red},
       {V::Cycle_Two, G::Cross_Distances, 1, 1, 5, 5, 0, Color_Blue},
@@ -251,23 +266,48 @@ TEST(ReturnGridLayout, SquareGridsPlaceGlyphsAndDistancesByWindowKind) {
   }
   // A point against itself: blank within one chart, a distance against the
   // natal chart (here 10 degrees).
-  for (V variant : {V::Solar, V::Cycle_One, V::Cycle_Two}) {
+  // Before the first return the return slots are empty: the distances
+  // within the return chart are 0.0 off the diagonal, those against the
+  // natal chart the natal longitudes folded (entry 2: 36 degrees).
+  auto empty = Make_State();
+  empty->Points_1 = TChartPoints{};
+  for (V variant : {V::Solar, V::Lunar, V::Cycle_One, V::Cycle_Two}) {
     const TReturnGridLayout l = Return_Grid_Layout(variant);
     EXPECT_TRUE(Return_Grid_Cell(l, G::Distances, 3, 3, *v, s).texts.empty()) << Name(variant);
     const TCellContent cross = Return_Grid_Cell(l, G::Cross_Distances, 3, 3, *v, s);
     ASSERT_EQ(cross.texts.size(), 1u) << Name(variant);
     EXPECT_EQ(cross.texts[0].text, QStringLiteral(" 10.0"));
-    // Before a return, the heads only.
-    EXPECT_TRUE(Return_Grid_Cell(l, G::Cross_Distances, 3, 3, *v, {}).texts.empty());
-    EXPECT_FALSE(Return_Grid_Cell(l, G::Cross_Distances, 3, 0, *v, {}).texts.empty());
+    const TCellContent own_before = Return_Grid_Cell(l, G::Distances, 3, 2, *empty, {});
+    ASSERT_EQ(own_before.texts.size(), 1u) << Name(variant);
+    EXPECT_EQ(own_before.texts[0].text, QStringLiteral("  0.0"));
+    const TCellContent cross_before = Return_Grid_Cell(l, G::Cross_Distances, 3, 3, *empty, {});
+    ASSERT_EQ(cross_before.texts.size(), 1u) << Name(variant);
+    EXPECT_EQ(cross_before.texts[0].text, QStringLiteral(" 36.0"));
   }
-  // Cusp heads: higher in the slow-body window.
-  const TCellContent cusp_one = Return_Grid_Cell(Return_Grid_Layout(V::Cycle_One), G::Aspects, 32, 0, *v, s);
-  const TCellContent cusp_two = Return_Grid_Cell(Return_Grid_Layout(V::Cycle_Two), G::Aspects, 32, 0, *v, s);
-  ASSERT_EQ(cusp_one.texts.size(), 1u);
-  ASSERT_EQ(cusp_two.texts.size(), 1u);
-  EXPECT_EQ(cusp_one.texts[0].y, 6);
-  EXPECT_EQ(cusp_two.texts[0].y, 4);
+  // Cusp heads: Arial 12 (11 in the lunar window), higher in the
+  // slow-body window.
+  struct Cusp {
+    V variant;
+    G grid;
+    int y, size;
+  };
+  for (const Cusp& k : {Cusp{V::Solar, G::Aspects, 6, 12}, Cusp{V::Lunar, G::Aspects, 6, 11},
+                        Cusp{V::Lunar, G::Cross_Distances, 6, 11}, Cusp{V::Cycle_One, G::Aspects, 6, 12},
+                        Cusp{V::Cycle_Two, G::Aspects, 4, 12}}) {
+    const TCellContent cusp = Return_Grid_Cell(Return_Grid_Layout(k.variant), k.grid, 32, 0, *v, s);
+    ASSERT_EQ(cusp.texts.size(), 1u) << Name(k.variant);
+    EXPECT_EQ(cusp.texts[0].text, QStringLiteral("    I"));
+    EXPECT_EQ(cusp.texts[0].y, k.y) << Name(k.variant);
+    EXPECT_EQ(cusp.texts[0].font.name, QStringLiteral("Arial"));
+    EXPECT_EQ(cusp.texts[0].font.size, k.size) << Name(k.variant);
+    EXPECT_EQ(cusp.texts[0].font.style, Font_Regular) << Name(k.variant);
+  }
+  // The star grid's heads in the heading colour of the grids.
+  for (V variant : {V::Solar, V::Lunar, V::Cycle_One, V::Cycle_Two}) {
+    const TReturnGridLayout l = Return_Grid_Layout(variant);
+    EXPECT_EQ(Return_Grid_Cell(l, G::Stars, 0, 3, *v, s).background, kHeaderColor) << Name(variant);
+    EXPECT_EQ(Return_Grid_Cell(l, G::Stars, 1, 0, *v, s).background, kHeaderColor) << Name(variant);
+  }
 }
 
 TEST(ReturnGridLayout, TablesOfTheSlowBodyWindowAreRestyled) {

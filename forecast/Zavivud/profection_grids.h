@@ -1,0 +1,10 @@
+// The 44 x 44 grids of the profection window: aspect glyphs (the profection
+// chart's own, the profection against the natal chart) in cells of 36 x 36,
+// and angular distances in cells of 50 x 36, the profection chart's own with
+// a blank diagonal.
+#pragma once
+
+#include "cross_grids.h"
+
+TSquareGridStyle Profection_Aspect_Style();
+TSquareGridStyle Profection_Distance_Style(bool cross);
