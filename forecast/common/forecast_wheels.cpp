@@ -64,6 +64,7 @@ TDoubleWheelGeometry Progression_Wheel_Geometry(int Height) {
   g.legend_box = QRect(QPoint(10, Height - 70), QPoint(135, Height - 10));
   g.legend_at = QPoint(15, Height - 66);
   g.legend_step = 17;
+  g.ungrouped_keeps_colour = true;
   return g;
 }
 
@@ -101,6 +102,7 @@ TDoubleWheelGeometry Profection_Wheel_Geometry(const QString& ArcText) {
   g.legend_step = 17;
   g.legend_right = QStringList{QStringLiteral("Профекционная"), QStringLiteral("дуга"), ArcText};
   g.skip_opposite_pairs = true;
+  g.ungrouped_keeps_colour = true;
   return g;
 }
 

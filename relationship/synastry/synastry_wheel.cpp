@@ -22,6 +22,10 @@ TDoubleWheelGeometry Synastry_Wheel_Geometry(int Mode, const TSynastryType& Type
   g.legend_right = {QStringLiteral("Внутренний круг -"), QStringLiteral("дома и планеты"), To_QString(Type.Genitive_B)};
   g.outer_colour = kColourA;
   g.inner_colour = kColourB;
+  // Septiles and other codes outside the groups keep the chord colour
+  // before them; no choice of applying or separating aspects.
+  g.ungrouped_keeps_colour = true;
+  g.phase_filter = false;
   // Style of the one-chart wheel and whose ascendant turns it.
   switch (Mode) {
     case 1: g.style = 0; g.orient_by_outer = false; break;

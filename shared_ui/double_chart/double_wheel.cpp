@@ -180,11 +180,17 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
   }
 
   // Aspect chords.
+  TColor last_colour = static_cast<TColor>(S.Aspect_Colours[1]);
   const auto chord = [&](const TAspectCell& cell, double a1, double a2, bool conjunctions = false) {
     const std::uint32_t code = cell.AspectIndex;
-    if ((code == 0 && !conjunctions) || !Aspect_Passes(S, cell)) return;
+    if (code == 0 && !conjunctions) return;
+    const bool shown_code = code < S.Shown_Aspect_Set.size() && S.Shown_Aspect_Set.test(code);
+    if (G.phase_filter ? !Aspect_Passes(S, cell) : !shown_code) return;
     const int group = Aspect_Colour_Group(static_cast<int>(code));
-    const TColor colour = group > 0 ? static_cast<TColor>(S.Aspect_Colours[group]) : Color_Black;
+    const TColor colour = group > 0                  ? static_cast<TColor>(S.Aspect_Colours[group])
+                          : G.ungrouped_keeps_colour ? last_colour
+                                                     : Color_Black;
+    last_colour = colour;
     Canvas_Polar_Line(cx, cy, r25, a1, r25, a2, 1, colour, TPenStyle::Solid, Canvas);
   };
   if (DrawInnerAspects && C.inner_aspects) {

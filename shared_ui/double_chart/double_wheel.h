@@ -47,6 +47,12 @@ struct TDoubleWheelGeometry {
   // The inner chart's own chords leave out the pairs that always stand
   // opposite: the two lunar nodes and the six pairs of opposite cusps.
   bool skip_opposite_pairs = false;
+  // A chord whose aspect is in none of the four colour groups keeps the
+  // colour of the chord drawn before it (the first group's colour when it
+  // comes first); otherwise it is black.
+  bool ungrouped_keeps_colour = false;
+  // Chords pass the settings' choice of applying or separating aspects.
+  bool phase_filter = true;
   QStringList legend_right;    // a box in the top right corner, when not empty
   // Orientation: a style of Wheel_Angle (below 0: the settings' Chart_Style),
   // turned by cusp 1 of the inner chart or, with orient_by_outer, the outer.

@@ -171,4 +171,40 @@ TEST(ReturnWheel, PairsAlwaysOppositeCanBeLeftOut) {
   }
 }
 
+// Chords of aspects outside the four colour groups (a septile) and the
+// choice of applying or separating aspects, as each wheel's geometry says.
+TEST(ReturnWheel, UngroupedChordsAndThePhaseFilterFollowTheGeometry) {
+  Load_Font();
+  Charts c = Make_Charts();
+  c.cross[0][5].AspectIndex = 51;  // after the trine of the Sun and entry 4
+  c.cross[0][5].Phase = kPhaseSeparating;
+  c.cross[0][4].Phase = kPhaseSeparating;
+  const QRgb green = qRgb(0, 255, 0);  // the first group's colour (the trine)
+  const auto render = [&](bool keeps, bool filter, int aspect_group) {
+    TChartSettings s = Default_Settings("Set_sola.dat");
+    s.Chart_Style = 0;
+    s.Aspect_Colours = {0, 0x00FF00, 0xFF00FF, 0xFF0000, 0x00FFFF};
+    s.Shown_Aspect_Set.set(51);
+    s.Shown_Aspect_Set.set(120);
+    s.Aspect_Group = aspect_group;
+    TDoubleWheelGeometry g = Return_Wheel_Geometry();
+    g.ungrouped_keeps_colour = keeps;
+    g.phase_filter = filter;
+    QImage image(800, 700, QImage::Format_RGB32);
+    TCanvas canvas(image);
+    Draw_Double_Wheel(canvas, 800, 700, g,
+                      Double_Wheel_Charts(c.ret, c.ret_cusps, c.nat, c.nat_cusps, &c.ret_aspects, &c.cross), false,
+                      true, 15, true, s);
+    return Count(image, green);
+  };
+  const int black_septile = render(false, true, 0);
+  const int green_septile = render(true, true, 0);
+  EXPECT_GT(black_septile, 20);                // the trine alone
+  EXPECT_GT(green_septile, black_septile + 20);  // the septile in the trine's colour
+  // Applying aspects only: both chords are separating and go, unless the
+  // wheel has no phase filter.
+  EXPECT_EQ(render(true, true, 1), 0);
+  EXPECT_EQ(render(true, false, 1), green_septile);
+}
+
 }  // namespace
