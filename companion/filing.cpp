@@ -1,6 +1,5 @@
 #include "filing.h"
 
-#include <QDate>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -68,32 +67,32 @@ bool Complete_Person_Line(std::string_view raw, std::string& completed, TInData&
   Parse_Int(time.substr(0, 2), hour);
   Parse_Int(time.substr(3, 2), minute);
   Parse_Int(time.substr(6, 2), second);
-  if (!QDate(year, month, day).isValid() || year < 1 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-      second < 0 || second > 59) {
+  // A day exists when the system's calendar (Julian before 15.10.1582)
+  // gives it back: 31.02 and the ten days the reform dropped do not.
+  const auto day_exists = [&] {
+    if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+    const TCalendarMoment back = Day_To_Date(Date_To_Day(day, month, year, 12, 0, 0));
+    return back.Day == day && back.Month == month && back.Year == year;
+  };
+  if (year < 1 || !day_exists() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
+      second > 59) {
     if (error) *error = "Неверная дата или время рождения: " + date + " " + time + ".";
     return false;
   }
   const bool summer = p.SeasonFlag == kSummerFlag;
   const double exact = Local_To_Day_Number(day, month, year, hour, minute, second, p.ZoneHours, summer);
   Date_To_Text(day, month, year, hour, minute, second, p.DateText, p.TimeText);
-  // The day number is written with eight decimals and read back with the
-  // seconds truncated; of the texts nearest the exact value (each step about
-  // a millisecond) the first that the archive's reader turns back into the
-  // entered moment is kept. The reader shows a time of hh:mm:59 as the next
-  // second, so that is what such a moment reads as.
-  TCalendarMoment shown{day, month, year, hour, minute, second};
-  if (second == 59) shown = Shift_Date(day, month, year, hour, minute, second, 0, 0, 0, 1);
+  // The day number is written with as many decimals as its columns hold
+  // (a millisecond or better) and read back to the nearest second, so the
+  // reader gives the entered moment back; that is checked before anything
+  // is filed.
+  p.DayNumber = exact;
   std::string out;
   TInData check;
-  bool found = false;
-  for (int step = 0; step <= 20 && !found; ++step) {
-    p.DayNumber = exact + step * 1e-8;
-    if (!Make_Person_Line(p, true, out, error)) return false;
-    if (!Parse_Person_Line(out, check, TSummerHour::Added, error)) return false;
-    found = check.LocalDay == shown.Day && check.LocalMonth == shown.Month && check.LocalYear == shown.Year &&
-            check.LocalHour == shown.Hour && check.LocalMinute == shown.Minute && check.LocalSecond == shown.Second;
-  }
-  if (!found) {
+  if (!Make_Person_Line(p, true, out, error)) return false;
+  if (!Parse_Person_Line(out, check, TSummerHour::Added, error)) return false;
+  if (check.LocalDay != day || check.LocalMonth != month || check.LocalYear != year || check.LocalHour != hour ||
+      check.LocalMinute != minute || check.LocalSecond != second) {
     if (error) *error = "Номер дня не воспроизводит время рождения " + date + " " + time + ".";
     return false;
   }

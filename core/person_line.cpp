@@ -7,11 +7,11 @@
 #include "notifier.h"
 #include "numbers.h"
 #include "text_codec.h"
+#include "shown_moment.h"
 #include "time_angles.h"
 
 namespace {
 
-constexpr double kOneSecond = 1.0 / 86400.0;
 constexpr double kOneHour = 1.0 / 24.0;
 // Day numbers beyond this (about 27000 years either side of 1900) cannot be
 // a birth moment; they are refused before the calendar arithmetic.
@@ -55,15 +55,6 @@ bool Parts_Are_Integers(std::string_view text, std::initializer_list<std::pair<i
     if (!Parse_Int(text.substr(static_cast<std::size_t>(first - 1), count), value)) return false;
   }
   return true;
-}
-
-// Calendar fields of a day number, moved on by one second when the
-// truncated seconds come out as 59 (a whole minute stored as a fraction of a
-// day comes back one second short).
-TCalendarMoment Moment_Of(double x) {
-  TCalendarMoment m = Day_To_Date(x);
-  if (m.Second == 59) m = Day_To_Date(x + kOneSecond);
-  return m;
 }
 
 // C0 controls, DEL and the C1 controls (as UTF-8).
@@ -133,11 +124,10 @@ bool Parse_Person_Line(std::string_view raw_line, TInData& person, TSummerHour s
                        Column_Text(line, kDayNumberColumns), "номер дня по Всемирному времени");
 
   p.DayNumber = x;
-  TCalendarMoment ut = Day_To_Date(x);
-  if (ut.Second == 59) {
-    x += kOneSecond;
-    ut = Day_To_Date(x);
-  }
+  // The moment is read to the nearest second: a whole second written as a
+  // fraction of a day may come back a hair below it; a real 59th second
+  // stays what it was.
+  const TCalendarMoment ut = Day_To_Nearest_Second(x);
   const std::string years = "номер дня по Всемирному времени для дат с " + std::to_string(kFirstPersonYear) +
                             " по " + std::to_string(kLastPersonYear) + " год";
   if (ut.Year < kFirstPersonYear || ut.Year > kLastPersonYear)
@@ -151,7 +141,7 @@ bool Parse_Person_Line(std::string_view raw_line, TInData& person, TSummerHour s
 
   double local = x + zone / 24.0;
   if (is_summer && summer == TSummerHour::Added) local += kOneHour;
-  const TCalendarMoment lm = Moment_Of(local);
+  const TCalendarMoment lm = Day_To_Nearest_Second(local);
   if (lm.Year < kFirstPersonYear || lm.Year > kLastPersonYear)
     return Field_Error(error, "номер дня", kDayNumberColumns, Column_Text(line, kDayNumberColumns), years);
   p.LocalDay = lm.Day;

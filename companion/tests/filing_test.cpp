@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <random>
 
 #include "archive_file.h"
 #include "files.h"
@@ -17,6 +18,7 @@
 #include "person_line.h"
 #include "registry.h"
 #include "text_codec.h"
+#include "time_angles.h"
 
 namespace {
 
@@ -71,15 +73,75 @@ TEST(Companion, DayNumberOfTheLocalMoment) {
     ASSERT_TRUE(Parse_Double(completed.substr(111, 15), x));
     EXPECT_NEAR(x, Oracle(c.y, c.m, c.d, c.ut), 3e-7);
   }
-  // The reader shows hh:mm:59 as the next second; the line is filed so.
-  std::string completed, error;
-  TInData person;
-  ASSERT_TRUE(Complete_Person_Line(Entry_Line("Тест", "31.12.1999", "23:59:59", " 3.0", "З"), completed, person,
-                                   &error))
-      << error;
-  EXPECT_EQ(person.DateText, "01.01.2000");
-  EXPECT_EQ(person.TimeText, "00:00:00");
-  EXPECT_NEAR(person.DayNumber, Oracle(1999, 12, 31, 20 + 59.0 / 60 + 59.0 / 3600), 3e-7);
+}
+
+// Every entered moment is filed as entered, the 59th second included, in
+// every year the line can hold: the reader gives the date and time back and
+// the day number agrees with the ephemeris library's.
+TEST(Companion, EveryMomentIsFiledAsEnteredInEveryYearRange) {
+  struct TRange {
+    int first, last;
+  };
+  const TRange ranges[] = {{1, 999}, {1000, 1581}, {1583, 1899}, {1900, 2100}, {2101, 9999}};
+  const char* zones[] = {" 3.0", "-5.0", "5.75", "-3.5", "12.0", " 0.0", "-10.", " 5.5"};
+  std::mt19937 random(20261214);
+  const auto pick = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  for (const TRange& r : ranges) {
+    int refused = 0, changed = 0;
+    for (int i = 0; i < 4000; ++i) {
+      const int y = pick(r.first, r.last), m = pick(1, 12), d = pick(1, 28), h = pick(0, 23), mi = pick(0, 59);
+      // One moment in four on the 59th second, where the fault was.
+      const int s = pick(0, 3) == 0 ? 59 : pick(0, 59);
+      if (y == 1 && m == 1 && d == 1) continue;  // its UT may fall before year 1
+      const char* zone = zones[pick(0, 7)];
+      const bool summer = pick(0, 1) == 1;
+      std::string date, time;
+      Date_To_Text(d, m, y, h, mi, s, date, time);
+      std::string completed, error;
+      TInData person;
+      if (!Complete_Person_Line(Entry_Line("Тест", date, time, zone, summer ? "Л" : "З"), completed, person,
+                                &error)) {
+        if (++refused <= 3) ADD_FAILURE() << date << " " << time << " " << zone << ": " << error;
+        continue;
+      }
+      double zone_hours = 0;
+      ASSERT_TRUE(Parse_Double(zone, zone_hours));
+      const double local_hours = h + mi / 60.0 + s / 3600.0 - zone_hours - (summer ? 1 : 0);
+      const int calendar = y < 1582 ? SE_JUL_CAL : SE_GREG_CAL;
+      const double oracle = swe_julday(y, m, d, local_hours, calendar) - 2415020.0;
+      // The line in the archive reads back the same.
+      TInData again;
+      const bool reads_back = Parse_Person_Line(completed, again) && again.DateText == date && again.TimeText == time;
+      if (!reads_back || person.DateText != date || person.TimeText != time ||
+          std::fabs(person.DayNumber - oracle) > 1e-7) {
+        if (++changed <= 3)
+          ADD_FAILURE() << date << " " << time << " " << zone << " filed as " << person.DateText << " "
+                        << person.TimeText << ", day number " << person.DayNumber << " for " << oracle;
+      }
+    }
+    EXPECT_EQ(refused, 0) << r.first << "-" << r.last;
+    EXPECT_EQ(changed, 0) << r.first << "-" << r.last;
+  }
+}
+
+// Days the calendar does not have are refused by name; a day only the
+// Julian calendar has (29.02.1500) is taken.
+TEST(Companion, DaysOfTheCalendarAreTakenAndOthersRefused) {
+  struct TCase {
+    const char* date;
+    bool filed;
+  };
+  const TCase cases[] = {{"29.02.1500", true},  {"04.10.1582", true},  {"15.10.1582", true},
+                         {"10.10.1582", false}, {"29.02.1900", false}, {"31.04.1990", false}};
+  for (const TCase& c : cases) {
+    std::string completed, error;
+    TInData person;
+    const bool filed =
+        Complete_Person_Line(Entry_Line("Тест", c.date, "12:00:59", " 3.0", "З"), completed, person, &error);
+    EXPECT_EQ(filed, c.filed) << c.date << " " << error;
+    if (filed) EXPECT_EQ(person.DateText + " " + person.TimeText, std::string(c.date) + " 12:00:59");
+    else EXPECT_NE(error.find("Неверная дата"), std::string::npos) << error;
+  }
 }
 
 TEST(Companion, MalformedLinesAreRefused) {

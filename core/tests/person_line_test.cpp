@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <swephexp.h>
 
+#include <array>
 #include <filesystem>
 
 #include "files.h"
@@ -149,27 +150,45 @@ TEST(PersonLineTest, SeasonFlagsInBothAlphabets) {
   }
 }
 
-TEST(PersonLineTest, TruncatedSecondsOfWholeMinuteAreMovedOn) {
-  // 10:15:00 UT minus a fraction of a second truncates to 10:14:59.
-  const double x = Day_Number_Of(3, 2, 1975, 10.25) - 0.3 / 86400.0;
-  TInData p;
-  ASSERT_TRUE(Parse_Person_Line(Standard_Line(Day_Number_Text(x)), p));
-  EXPECT_EQ(p.UtMinute, 15);
-  EXPECT_EQ(p.UtSecond, 0);
-  EXPECT_EQ(p.TimeText, "13:15:00");
-  EXPECT_DOUBLE_EQ(p.DayNumber, std::stod(Day_Number_Text(x)));
-  // A real 59th second is moved on too (the reader cannot tell them apart).
-  const double y = Day_Number_Of(3, 2, 1975, 10.25 + 59.5 / 3600.0);
-  ASSERT_TRUE(Parse_Person_Line(Standard_Line(Day_Number_Text(y)), p));
-  EXPECT_EQ(p.TimeText, "13:16:00");
-  // UT 09:45:00 exactly, but adding zone -5 (-5/24 has no exact binary
-  // form) truncates the local time to 04:44:59: the local time alone is
-  // moved on.
-  ASSERT_TRUE(Parse_Person_Line(Standard_Line("32638.90625", "З", "-5"), p));
-  EXPECT_EQ((std::array{p.UtHour, p.UtMinute, p.UtSecond}), (std::array{9, 45, 0}));
-  EXPECT_EQ(p.DateText, "12.05.1989");
-  EXPECT_EQ(p.TimeText, "04:45:00");
-  EXPECT_EQ(p.LocalSecond, 0);
+// The moment is read to the nearest second: a day number a hair below a
+// whole second (as a written fraction of a day comes back) reads as that
+// second, and a real 59th second stays the 59th.
+TEST(PersonLineTest, MomentIsReadToTheNearestSecond) {
+  struct TCase {
+    const char* what;
+    double ut_hours;       // the UT moment by the oracle
+    double offset_s;       // added to its day number, in seconds
+    const char* zone;
+    const char* season;
+    const char* date;      // the local date and time read back
+    const char* time;
+    std::array<int, 3> ut;  // UT hour, minute, second read back
+  };
+  const TCase cases[] = {
+      {"a hair below a whole minute", 10.25, -0.3, "3", "З", "03.02.1975", "13:15:00", {10, 15, 0}},
+      {"a hair above it", 10.25, 0.3, "3", "З", "03.02.1975", "13:15:00", {10, 15, 0}},
+      {"a real 59th second", 10.25 + 59.0 / 3600, 0.0, "3", "З", "03.02.1975", "13:15:59", {10, 15, 59}},
+      {"the 59th second a hair below", 10.25 + 59.0 / 3600, -0.002, "3", "З", "03.02.1975", "13:15:59",
+       {10, 15, 59}},
+      {"the 59th second before midnight", 20 + 59.0 / 60 + 59.0 / 3600, 0.0, "3", "З", "03.02.1975",
+       "23:59:59", {20, 59, 59}},
+      {"half a second on is the next one", 10.25 + 59.0 / 3600, 0.6, "3", "З", "03.02.1975", "13:16:00",
+       {10, 16, 0}},
+      // -5/24 has no exact binary form: the local time alone comes out a
+      // hair below 04:45:00.
+      {"a western zone", 9.75, 0.0, "-5", "З", "03.02.1975", "04:45:00", {9, 45, 0}},
+      {"summer hour and the 59th second", 9.75 + 59.0 / 3600, 0.0, "-5", "Л", "03.02.1975", "05:45:59",
+       {9, 45, 59}},
+  };
+  for (const TCase& c : cases) {
+    const double x = Day_Number_Of(3, 2, 1975, c.ut_hours) + c.offset_s / 86400.0;
+    TInData p;
+    ASSERT_TRUE(Parse_Person_Line(Standard_Line(Day_Number_Text(x), c.season, c.zone), p)) << c.what;
+    EXPECT_EQ(p.DateText, c.date) << c.what;
+    EXPECT_EQ(p.TimeText, c.time) << c.what;
+    EXPECT_EQ((std::array{p.UtHour, p.UtMinute, p.UtSecond}), c.ut) << c.what;
+    EXPECT_DOUBLE_EQ(p.DayNumber, std::stod(Day_Number_Text(x))) << c.what;
+  }
 }
 
 TEST(PersonLineTest, LongNoteIsCutToItsColumns) {
