@@ -7,6 +7,7 @@
 #include "glyph_font.h"
 
 #include "print_prims.h"
+#include "shown_moment.h"
 #include "time_angles.h"
 
 void Print_Rectify_Header(const TInData& person, bool with_seconds) {
@@ -15,7 +16,7 @@ void Print_Rectify_Header(const TInData& person, bool with_seconds) {
              Color_Black, Color_White, TBrushStyle::Clear);
   Print_Line(1, Color_Black, TPenStyle::Solid, 1, 0.45, w - 1, 0.45);
   Print_Line(1, Color_Black, TPenStyle::Solid, 1, 0.5, w - 1, 0.5);
-  const TCalendarMoment ut = Day_To_Date(person.DayNumber);
+  const TCalendarMoment ut = Day_To_Nearest_Second(person.DayNumber);
   QString line = QString::fromStdString(person.PersonName) + QStringLiteral("     ") +
                  QString::fromStdString(person.DateText) + QStringLiteral("  ") +
                  QString::fromStdString(person.TimeText) + QStringLiteral("   ( ") +

@@ -2,6 +2,7 @@
 
 #include "chart.h"
 #include "numbers.h"
+#include "shown_moment.h"
 #include "time_angles.h"
 
 bool Move_Natal_Chart(TMainvar7& v, const TInData& placed, std::string& error) {
@@ -15,7 +16,7 @@ bool Move_Natal_Chart(TMainvar7& v, const TInData& placed, std::string& error) {
   n.ZoneHours = zone;
   // The universal moment of the birth stays; the local clock follows the
   // zone of the new place (no summer hour).
-  const TCalendarMoment local = Day_To_Date(n.DayNumber + zone / 24.0 + 1e-8);
+  const TCalendarMoment local = Day_To_Nearest_Second(n.DayNumber + zone / 24.0);
   n.LocalDay = local.Day;
   n.LocalMonth = local.Month;
   n.LocalYear = local.Year;

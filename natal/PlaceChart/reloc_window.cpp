@@ -13,6 +13,7 @@
 #include "reloc_interpreter.h"
 #include "relocation_report.h"
 #include "season_forms.h"
+#include "shown_moment.h"
 #include "text_codec.h"
 
 namespace {
@@ -114,10 +115,16 @@ void TZ_RelocForm::Choose_Place_Click() {
     summer = v.Summer_Time == 1;
   }
   record.SeasonFlag = summer ? kSummerFlag : kStandardFlag;
-  // The same moment in UT, read on the clocks of the new place.
-  const double local = v.Person_3.DayNumber + zone / 24.0 + (summer ? 1.0 / 24.0 : 0.0);
-  Day_To_Date(local, record.LocalDay, record.LocalMonth, record.LocalYear, record.LocalHour, record.LocalMinute,
-              record.LocalSecond);
+  // The same moment in UT, read on the clocks of the new place (to the
+  // nearest second: it is shown and may be filed).
+  const TCalendarMoment local =
+      Day_To_Nearest_Second(v.Person_3.DayNumber + zone / 24.0 + (summer ? 1.0 / 24.0 : 0.0));
+  record.LocalDay = local.Day;
+  record.LocalMonth = local.Month;
+  record.LocalYear = local.Year;
+  record.LocalHour = local.Hour;
+  record.LocalMinute = local.Minute;
+  record.LocalSecond = local.Second;
   v.Person_1 = record;
   Compute_Chart_1();
   Wheel_Visible = 1;

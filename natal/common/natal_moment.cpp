@@ -1,5 +1,7 @@
 #include "natal_moment.h"
 
+#include "shown_moment.h"
+
 double Time_Step_Days(int item) {
   static constexpr double steps[kTimeStepCount] = {1.0 / 2880, 1.0 / 1440, 1.0 / 288,
                                                    1.0 / 144,  1.0 / 72,   1.0 / 24};
@@ -36,9 +38,9 @@ void Set_Local_Moment(TInData& person, const TCalendarMoment& local) {
   double x = Local_Day_Number(local) - person.ZoneHours / 24.0;
   if (person.SeasonFlag == kSummerFlag) x -= 1.0 / 24.0;
   person.DayNumber = x;
-  // The calendar conversion truncates to whole seconds; a millisecond keeps
-  // 08:30:00 from showing as 08:29:59 after the zone arithmetic.
-  const TCalendarMoment ut = Day_To_Date(x + 1e-8);
+  // Read to the nearest second, so 08:30:00 does not show as 08:29:59 after
+  // the zone arithmetic.
+  const TCalendarMoment ut = Day_To_Nearest_Second(x);
   person.UtDay = ut.Day;
   person.UtMonth = ut.Month;
   person.UtYear = ut.Year;

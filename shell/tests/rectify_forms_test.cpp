@@ -12,8 +12,10 @@
 
 #include "message_box.h"
 #include "notifier.h"
+#include "numbers.h"
 #include "positions.h"
 #include "printer.h"
+#include "print_prims.h"
 #include "rectify_page.h"
 #include "shell_fixture.h"
 #include "shell_window.h"
@@ -278,3 +280,34 @@ TEST_F(TRectifyTest, TheShellMenuOpensItsToolsOnlyWithAPerson) {
 }
 
 }  // namespace
+
+// The UT moment in the page heading of both windows is read to the nearest
+// second: a day number that truncates to the second before a whole minute
+// (as most filed moments do after the zone arithmetic) shows that minute.
+TEST_F(TRectifyTest, ThePageHeadingShowsTheUtMomentToTheNearestSecond) {
+  struct TCase {
+    const char* day_number;  // as the person line holds it
+    bool with_seconds;       // the trutine's heading shows them, Hamburg's not
+    const char* ut;
+  };
+  const TCase cases[] = {
+      {"32673.67708333", false, "16.6.1989   4:15  GMT"},  // 04:15:00 less a hair: not "4:14"
+      {"32673.67708333", true, "16.6.1989   4:15:0  GMT"},
+      {"22445.37847222", false, "14.6.1961   21:5  GMT"},
+      {"32674.42638889", true, "16.6.1989   22:14:0  GMT"},
+      {"32674.42637731", true, "16.6.1989   22:13:59  GMT"},  // a real 59th second, a hair below
+  };
+  for (const TCase& c : cases) {
+    TInData person = Mainvar7().Person_1;
+    ASSERT_TRUE(Parse_Double(c.day_number, person.DayNumber));
+    TRecordingPrinter printer;
+    ASSERT_TRUE(Printer().Begin_Doc(QStringLiteral("Ректификация")));
+    double w = 0, h = 0, dx = 0, dy = 0;
+    Get_Printer_Scale(w, h, dx, dy);
+    Print_Rectify_Header(person, c.with_seconds);
+    Printer().End_Doc();
+    bool found = false;
+    for (const TPrintRecord& t : printer.Of(TPrintOp::Text)) found = found || t.text.contains(QString::fromUtf8(c.ut));
+    EXPECT_TRUE(found) << c.day_number << " " << c.ut;
+  }
+}

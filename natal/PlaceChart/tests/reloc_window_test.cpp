@@ -10,6 +10,7 @@
 #include "natal_window_support.h"
 #include "printer.h"
 #include "reloc_fixture.h"
+#include "natal_moment.h"
 #include "reloc_window.h"
 
 using namespace reloc_test;
@@ -147,6 +148,44 @@ TEST_F(RelocWindowTest, SaveWritesTheLocalMomentZeroFilled) {
     EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("  Гороскоп релокации   Иванова Анна   ")));
   }
   EXPECT_EQ(launches_->launches.size(), 2u);
+}
+
+// A person filed in Moscow with the summer hour, relocated: the local time
+// on the new clocks is the same moment to the second (a day number a hair
+// below a whole minute once read as hh:mm:59), and "Сохранить" writes it so
+// for the companion.
+TEST_F(RelocWindowTest, TheRelocatedMomentIsShownAndSavedToTheSecond) {
+  struct TCase {
+    int hour, minute, second;  // born at Moscow, 15.06.1990, zone 3 with the summer hour
+    const char* zone;          // of the new place
+    bool summer;
+    const char* date;          // on the new place's clocks
+    const char* time;
+  };
+  const TCase cases[] = {
+      {0, 0, 0, "5", true, "15.06.1990", "02:00:00"},     {0, 42, 0, "-5", true, "14.06.1990", "16:42:00"},
+      {0, 7, 0, "2", false, "14.06.1990", "22:07:00"},    {0, 49, 0, "5.5", false, "15.06.1990", "02:19:00"},
+      {12, 30, 59, "5", true, "15.06.1990", "14:30:59"},  // a real 59th second stays
+  };
+  for (const TCase& c : cases) {
+    TInData born = Known_Person();
+    born.TimeText = Two_Digits(c.hour) + ":" + Two_Digits(c.minute) + ":" + Two_Digits(c.second);
+    born.DayNumber = Date_To_Day(15, 6, 1990, c.hour, c.minute, c.second) - 4.0 / 24.0;
+    Write_Bytes(sys_ + "Client.dat", Person_Line(born) + "\r\n");
+    auto w = Open();
+    zone_ = c.zone;
+    summer_ = c.summer;
+    w->Choose_Place_Click();
+    const TInData& p = Mainvar7().Person_1;
+    EXPECT_EQ(Moment_Time_Text({p.LocalDay, p.LocalMonth, p.LocalYear, p.LocalHour, p.LocalMinute, p.LocalSecond}),
+              c.time)
+        << born.TimeText << " " << c.zone;
+    w->Save_Click();
+    const std::string line = Read_Bytes(sys_ + "InputData.dat");
+    ASSERT_GT(line.size(), 56u);
+    EXPECT_EQ(line.substr(36, 10) + " " + line.substr(47, 8), std::string(c.date) + " " + c.time)
+        << born.TimeText << " " << c.zone;
+  }
 }
 
 TEST_F(RelocWindowTest, EveryPrintButtonPrintsOnePage) {
