@@ -484,8 +484,24 @@ bool Lock_File(std::string_view path, TFileLock& lock, std::string* error, int w
   const std::string lock_path = (dir / ("." + target.filename().string() + ".lock")).string();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
   auto pause = std::chrono::milliseconds(1);
+  // The lock file gets the file's own permission bits, so whoever may
+  // change the file may also take its lock; a lock file left behind by a
+  // killed program of another user, which this user cannot write, is taken
+  // through a read-only descriptor (the lock does not need write access).
+  struct stat target_stat {};
+  const mode_t lock_mode =
+      ::stat(file.c_str(), &target_stat) == 0 ? (target_stat.st_mode & 0666) | S_IRUSR | S_IWUSR : 0666;
   for (;;) {
-    const int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, lock_mode);
+    if (fd >= 0) {
+      // Made here: the umask does not narrow the bits.
+      (void)::fchmod(fd, lock_mode);
+    } else if (errno == EEXIST) {
+      fd = ::open(lock_path.c_str(), O_RDWR | O_CLOEXEC);
+      if (fd < 0 && errno == EACCES) fd = ::open(lock_path.c_str(), O_RDONLY | O_CLOEXEC);
+      // Removed by its holder meanwhile: made anew on the next pass.
+      if (fd < 0 && errno == ENOENT) continue;
+    }
     if (fd < 0) {
       const int e = errno;
       if (error) *error = "Невозможно заблокировать файл " + file + " для записи: " + Cause(e);

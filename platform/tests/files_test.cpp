@@ -256,6 +256,50 @@ TEST_F(RewriteTest, LockIsExclusiveWaitsAndSaysWhoHoldsIt) {
   EXPECT_FALSE(Lock_File(file.string(), second, &error, 50));
 }
 
+// The lock file is made with the file's permission bits; one left behind by
+// a killed program of another user, which this user may not write, does not
+// keep anyone from taking the lock.
+TEST_F(RewriteTest, ALockFileOfAnotherUserDoesNotBlock) {
+  ASSERT_EQ(::chmod(file.c_str(), 0664), 0);
+  const mode_t old_umask = ::umask(022);
+  {
+    TFileLock lock;
+    std::string error;
+    ASSERT_TRUE(Lock_File(file.string(), lock, &error)) << error;
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / ".Client.dat.lock").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0664u);
+  }
+  ::umask(old_umask);
+
+  // Left behind by a program that was killed: this user cannot write it
+  // (as root, the check runs as another user in a child process).
+  const fs::path stale = dir / ".Client.dat.lock";
+  std::ofstream(stale) << "";
+  ASSERT_EQ(::chmod(stale.c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(dir.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    TFileLock lock;
+    std::string error;
+    if (!Lock_File(file.string(), lock, &error, 200)) ::_exit(1);
+    lock.Release();
+    ::_exit(fs::exists(stale) ? 2 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the lock was refused, 2: the lock file stayed, 3: no other user";
+  // Still held by one program at a time.
+  TFileLock first, second;
+  std::string error;
+  ASSERT_TRUE(Lock_File(file.string(), first, &error)) << error;
+  EXPECT_FALSE(Lock_File(file.string(), second, &error, 50));
+}
+
 TEST_F(RewriteTest, LockedCyclesInManyThreadsLoseNothing) {
   // Read, change, write under the lock: each thread appends its own mark.
   std::ofstream(file, std::ios::binary | std::ios::trunc) << "";
