@@ -10,9 +10,14 @@
 #include <QVBoxLayout>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "archive_file.h"
 #include "program_start.h"
@@ -82,6 +87,28 @@ std::vector<std::string> Lines_Of(const QListWidget* list) {
   lines.reserve(static_cast<std::size_t>(list->count()));
   for (int row = 0; row < list->count(); ++row) lines.push_back(Line_Of(list->item(row)));
   return lines;
+}
+
+// How many times each line occurs in an archive.
+using TLineCounts = std::map<std::string, int>;
+
+TLineCounts Count_Lines(const std::vector<std::string>& lines) {
+  TLineCounts counts;
+  for (const auto& line : lines) ++counts[line];
+  return counts;
+}
+
+std::vector<std::string> Lines_Of_Counts(const TLineCounts& counts) {
+  std::vector<std::string> lines;
+  for (const auto& [line, count] : counts)
+    for (int n = 0; n < count; ++n) lines.push_back(line);
+  return lines;
+}
+
+// The permission bits of a file.
+int Unix_Mode(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
 }
 
 }  // namespace
@@ -463,9 +490,8 @@ bool TZCopyClientForm::Write_Lists() {
   struct TJob {
     std::string path;
     QListWidget* list = nullptr;
-    std::vector<std::string> lines;  // what is written
-    std::vector<std::string> added;  // lines another program filed since the list was read
-    bool existed = false;
+    std::vector<std::string> listed;  // what the list shows
+    std::vector<std::string> lines;   // what is written
     std::string old_bytes;
     TFileLock lock;
     TStagedFile staged;
@@ -475,7 +501,7 @@ bool TZCopyClientForm::Write_Lists() {
     TJob job;
     job.path = Replaced_File(path);
     job.list = list;
-    job.lines = Lines_Of(list);
+    job.listed = Lines_Of(list);
     jobs.push_back(std::move(job));
   };
   if (left_in_use_) add(Mainvar7().Archive_Full_Name, left_lines_);
@@ -495,37 +521,74 @@ bool TZCopyClientForm::Write_Lists() {
     std::string error;
     if (!Lock_File(job->path, job->lock, &error)) return refuse(job->path, error);
   }
-  for (auto& job : jobs) {
+  std::vector<TLineCounts> now(jobs.size());
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    TJob& job = jobs[i];
     std::string error;
     const QFileInfo info(To_QString(job.path));
-    job.existed = info.exists();
-    if (job.existed && !info.isFile()) return refuse(job.path, "это не файл");
-    std::vector<std::string> now;
-    if (job.existed && (!Read_File_Bytes(job.path, job.old_bytes, &error) || !Read_Archive(job.path, now, &error)))
+    // A list is read from an existing file: one that is gone was deleted by
+    // another program, and nothing is written into it again.
+    if (!info.exists()) return refuse(job.path, "архив удален другой программой после того, как был открыт здесь");
+    if (!info.isFile()) return refuse(job.path, "это не файл");
+    std::vector<std::string> lines;
+    if (!Read_File_Bytes(job.path, job.old_bytes, &error) || !Read_Archive(job.path, lines, &error))
       return refuse(job.path, error);
-    // What the file holds beyond the lines read into the list was filed
-    // meanwhile: it stays.
-    std::vector<std::string> loaded = Loaded_Lines(job.list);
-    std::sort(loaded.begin(), loaded.end());
-    std::sort(now.begin(), now.end());
-    std::set_difference(now.begin(), now.end(), loaded.begin(), loaded.end(), std::back_inserter(job.added));
-    job.lines.insert(job.lines.end(), job.added.begin(), job.added.end());
-    Sort_Archive(job.lines);
+    now[i] = Count_Lines(lines);
   }
+  // Three ways: the files as they are now, less what this window moved out
+  // of each, plus what it moved in. A line moved out of a file that no
+  // longer holds it (another program deleted or moved it meanwhile) is not
+  // moved: it is neither brought back nor copied to the other archive.
+  std::vector<std::string> not_moved;
+  if (jobs.size() == 2) {
+    const TLineCounts loaded[2] = {Count_Lines(Loaded_Lines(jobs[0].list)), Count_Lines(Loaded_Lines(jobs[1].list))};
+    const TLineCounts listed[2] = {Count_Lines(jobs[0].listed), Count_Lines(jobs[1].listed)};
+    TLineCounts result[2] = {now[0], now[1]};
+    for (int from = 0; from < 2; ++from) {
+      const int to = 1 - from;
+      for (const auto& [line, count] : loaded[from]) {
+        const auto listed_it = listed[from].find(line);
+        const int out = count - (listed_it == listed[from].end() ? 0 : listed_it->second);
+        if (out <= 0) continue;
+        const auto was = loaded[to].find(line), is = listed[to].find(line);
+        const int in = (is == listed[to].end() ? 0 : is->second) - (was == loaded[to].end() ? 0 : was->second);
+        const int asked = std::min(out, in);
+        if (asked <= 0) continue;
+        const auto held = now[from].find(line);
+        const int moved = std::min(asked, held == now[from].end() ? 0 : held->second);
+        result[from][line] -= moved;
+        result[to][line] += moved;
+        for (int n = moved; n < asked; ++n) not_moved.push_back(line);
+      }
+    }
+    for (int i = 0; i < 2; ++i) jobs[static_cast<std::size_t>(i)].lines = Lines_Of_Counts(result[i]);
+  } else {
+    for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i].lines = Lines_Of_Counts(now[i]);
+  }
+  for (auto& job : jobs) Sort_Archive(job.lines);
   // Both new files are written in full before either replaces its archive.
   for (auto& job : jobs) {
     std::string error;
     if (!Stage_Archive(job.path, job.lines, job.staged, &error)) return refuse(job.path, error);
   }
-  // The first archive's old text is kept beside it until the second one is
-  // in place, so it can be had back even where nothing can be replaced.
+  // The first archive's old text is kept until the second one is in place,
+  // so it can be had back even where nothing can be replaced. It is kept in
+  // the main folder, not among the archives (every file there is one), with
+  // the archive's own permission bits.
   std::string backup;
-  if (jobs.size() == 2 && jobs[0].existed) {
+  if (jobs.size() == 2) {
     std::string error;
+    const std::string base = Join_Path(Mainvar7().Main_Dir, QFileInfo(To_QString(jobs[0].path)).fileName().toStdString());
     for (int n = 0; n < 100 && backup.empty(); ++n) {
-      const std::string name = jobs[0].path + (n == 0 ? std::string(".bak") : ".bak" + std::to_string(n));
+      const std::string name = base + (n == 0 ? std::string(".bak") : ".bak" + std::to_string(n));
       if (QFileInfo::exists(To_QString(name))) continue;
       if (!Write_New_File(name, jobs[0].old_bytes, &error)) return refuse(jobs[0].path, error);
+      const int mode = Unix_Mode(jobs[0].path);
+      if (mode >= 0 && ::chmod(name.c_str(), static_cast<mode_t>(mode)) != 0) {
+        error = "Невозможно задать права файла " + name + ": " + std::strerror(errno);
+        QFile::remove(To_QString(name));
+        return refuse(jobs[0].path, error);
+      }
       backup = name;
     }
     if (backup.empty()) return refuse(jobs[0].path, "нет свободного имени для резервной копии");
@@ -544,21 +607,18 @@ bool TZCopyClientForm::Write_Lists() {
     // Lines moved between the two files must end up in exactly one of them:
     // the first gets its old text back, and the restore is checked.
     std::string restore_error;
-    const bool restored = jobs[0].existed ? Write_File_Atomic(jobs[0].path, jobs[0].old_bytes, &restore_error)
-                                          : QFile::remove(To_QString(jobs[0].path));
+    const bool restored = Write_File_Atomic(jobs[0].path, jobs[0].old_bytes, &restore_error);
     if (restored) {
       drop_backup();
       Show_Error(QStringLiteral(" Не удается записать архив ") + To_QString(jobs[i].path) + QStringLiteral(" \n") +
                  To_QString(error) + QStringLiteral("\n Архив ") + To_QString(jobs[0].path) +
                  QStringLiteral(" возвращен в прежний вид; архивы не изменены. "));
     } else {
-      if (restore_error.empty()) restore_error = "файл не удаляется";
       Show_Error(QStringLiteral(" Не удается записать архив ") + To_QString(jobs[i].path) + QStringLiteral(" \n") +
                  To_QString(error) + QStringLiteral("\n Архив ") + To_QString(jobs[0].path) +
                  QStringLiteral(" уже записан заново, и вернуть его прежний вид не удалось (") + To_QString(restore_error) +
-                 (backup.empty() ? QStringLiteral("); прежде этого файла не было. ")
-                                 : QStringLiteral("). \n Его прежнее содержимое сохранено в файле ") + To_QString(backup) +
-                                       QStringLiteral(". ")));
+                 QStringLiteral("). \n Его прежнее содержимое сохранено в файле ") + To_QString(backup) +
+                 QStringLiteral(". "));
     }
     return false;
   }
@@ -566,10 +626,20 @@ bool TZCopyClientForm::Write_Lists() {
   // The lists now show what their files hold.
   for (auto& job : jobs) {
     const QSignalBlocker block(job.list);
-    for (const auto& line : job.added) Insert_Sorted(job.list, Make_Item(line));
+    job.list->clear();
+    for (const auto& line : job.lines) job.list->addItem(Make_Item(line));
+    if (job.list->count() > 0) job.list->setCurrentRow(0);
     Loaded_Lines(job.list) = job.lines;
   }
   Update_Move_Buttons();
+  if (!not_moved.empty()) {
+    QString names;
+    for (const auto& line : not_moved)
+      names += QStringLiteral("\n   ") + To_QString(Cp1251_To_Utf8(line.substr(0, 35))).trimmed();
+    Show_Warning(QStringLiteral("   Архивы записаны, но эти записи не перемещены: пока окно было открыто, другая "
+                                "программа удалила их из архива или переместила в другой:") +
+                 names + QStringLiteral("   "));
+  }
   return true;
 }
 

@@ -97,8 +97,9 @@ class TZCopyClientForm : public QDialog {
   bool moved_ = false;
   QString second_name_;
   QString second_path_;
-  // The lines each list had when its file was read (or last saved): lines
-  // another program added to the file since then are kept when saving.
+  // The lines each list had when its file was read (or last saved). Saving
+  // applies only the moves made since then to the files as they are now, so
+  // what another program filed, deleted or moved meanwhile stays so.
   std::vector<std::string> left_loaded_;
   std::vector<std::string> right_loaded_;
 };

@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include <sys/stat.h>
+
+#include "archive_form.h"
 #include "copy_client_form.h"
 #include "help.h"
 #include "message_box.h"
@@ -267,6 +270,8 @@ TEST_F(TCopyClientTest, ARollbackIsCheckedAndAFailedOneKeepsABackup) {
     form_->Move_Right();
 
     const std::string first_path = Path(QStringLiteral("Archivs/Archiv1"));
+    // A mode the umask would narrow: the copy keeps it.
+    ASSERT_EQ(::chmod(first_path.c_str(), 0664), 0);
     const std::string second_path = Path(QStringLiteral("Archivs/Second"));
     int first_renames = 0;
     TFileFaultInjector inject([&](TFileStep step, const std::string& path) {
@@ -282,7 +287,8 @@ TEST_F(TCopyClientTest, ARollbackIsCheckedAndAFailedOneKeepsABackup) {
     EXPECT_TRUE(text.contains(QString::fromStdString(second_path))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromStdString(first_path))) << text.toStdString();
     EXPECT_EQ(File(QStringLiteral("Archivs/Second")), second);
-    const QString backup = root_ + QStringLiteral("/Archivs/Archiv1.bak");
+    // Kept in the main folder: every file among the archives is an archive.
+    const QString backup = root_ + QStringLiteral("/Archiv1.bak");
     if (!c.restore_fails) {
       EXPECT_TRUE(text.contains(QStringLiteral("возвращен в прежний вид"))) << text.toStdString();
       EXPECT_EQ(File(QStringLiteral("Archivs/Archiv1")), archiv1);
@@ -292,13 +298,98 @@ TEST_F(TCopyClientTest, ARollbackIsCheckedAndAFailedOneKeepsABackup) {
       EXPECT_TRUE(text.contains(backup)) << text.toStdString();
       EXPECT_TRUE(text.contains(QStringLiteral("вернуть его прежний вид не удалось"))) << text.toStdString();
       // The moved persons are not in either archive now, but in the copy.
-      EXPECT_EQ(File(QStringLiteral("Archivs/Archiv1.bak")), archiv1);
-      EXPECT_EQ(All_Lines({"Archiv1.bak", "Second"}), before);
+      EXPECT_EQ(File(QStringLiteral("Archiv1.bak")), archiv1);
+      struct stat st {};
+      ASSERT_EQ(::stat(backup.toStdString().c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0664u);
+      form_->FormActivate();
+      EXPECT_EQ(Texts(form_->Left_Files()), (QStringList{"Archiv1", "Second", "Third"}));
       QFile::remove(backup);
     }
     // No temporary or lock file is left in the folder.
     EXPECT_EQ(QDir(root_ + QStringLiteral("/Archivs")).entryList(QDir::Files | QDir::Hidden).size(), 3)
         << QDir(root_ + QStringLiteral("/Archivs")).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+  }
+}
+
+// Every step of a save failing in turn (ENOSPC, EIO, EACCES, EROFS on opening,
+// writing, syncing, closing or renaming any of the files it writes): the
+// failure is reported and no person is lost or doubled; either both
+// archives are as before, or, where even the rollback failed, the message
+// names the copy that holds the first archive's old text.
+TEST_F(TCopyClientTest, AFailureAtAnyStepOfASaveLosesNoPerson) {
+  const auto lines_of = [](const std::string& bytes) {
+    std::vector<std::string> out;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+      const std::size_t end = bytes.find("\r\n", pos);
+      out.push_back(bytes.substr(pos, end - pos));
+      pos = end + 2;
+    }
+    return out;
+  };
+  const auto start = [&] {
+    Put_Archive(QStringLiteral("Archiv1"), {c_, a_, b_});
+    Put_Archive(QStringLiteral("Second"), {d_});
+    messages_.Clear();
+    form_ = std::make_unique<TZCopyClientForm>();
+    form_->FormActivate();
+    form_->Choose_Current_Archive(QStringLiteral("Archiv1"));
+    form_->Choose_Second_Archive(QStringLiteral("Second"));
+    Select_Rows(form_->Left_Lines(), {0, 2});  // a, c
+    form_->Move_Right();
+    Select_Rows(form_->Right_Lines(), {1});  // d
+    form_->Move_Left();
+  };
+  // A clean save counts the steps.
+  start();
+  const auto before = All_Lines({"Archiv1", "Second"});
+  const std::string archiv1 = File(QStringLiteral("Archivs/Archiv1")), second = File(QStringLiteral("Archivs/Second"));
+  int steps = 0;
+  {
+    TFileFaultInjector count([&](TFileStep, const std::string&) { return ++steps, 0; });
+    ASSERT_TRUE(form_->Save_Click());
+  }
+  const std::string saved1 = File(QStringLiteral("Archivs/Archiv1")), saved2 = File(QStringLiteral("Archivs/Second"));
+  ASSERT_GT(steps, 8);
+  for (const int cause : {ENOSPC, EIO, EACCES, EROFS}) {
+    for (int failing = 1; failing <= steps; ++failing) {
+      start();
+      int step = 0;
+      bool saved = false;
+      {
+        TFileFaultInjector inject([&](TFileStep, const std::string&) { return ++step == failing ? cause : 0; });
+        saved = form_->Save_Click();
+      }
+      const std::string now1 = File(QStringLiteral("Archivs/Archiv1")), now2 = File(QStringLiteral("Archivs/Second"));
+      const std::string at = std::to_string(cause) + " at step " + std::to_string(failing);
+      if (saved) {
+        // Only a step after both archives were in place (the copy's removal).
+        EXPECT_EQ(now1, saved1) << at;
+        EXPECT_EQ(now2, saved2) << at;
+        continue;
+      }
+      ASSERT_FALSE(messages_.messages.empty()) << at;
+      const QString text = messages_.messages.back().text;
+      EXPECT_EQ(now2, second) << at;
+      if (now1 == archiv1) {
+        EXPECT_TRUE(text.contains(QStringLiteral("не изменены"))) << at << text.toStdString();
+      } else {
+        // The rollback failed: the old text is in the copy the message names.
+        const QString backup = root_ + QStringLiteral("/Archiv1.bak");
+        ASSERT_TRUE(text.contains(backup)) << at << text.toStdString();
+        EXPECT_EQ(File(QStringLiteral("Archiv1.bak")), archiv1) << at;
+        auto all = lines_of(File(QStringLiteral("Archiv1.bak")));
+        const auto rest = lines_of(now2);
+        all.insert(all.end(), rest.begin(), rest.end());
+        std::sort(all.begin(), all.end());
+        EXPECT_EQ(all, before) << at;
+        QFile::remove(backup);
+      }
+      EXPECT_TRUE(form_->Has_Unsaved_Moves()) << at;
+      // Nothing is left behind among the archives or in the main folder.
+      EXPECT_EQ(QDir(root_ + QStringLiteral("/Archivs")).entryList(QDir::Files | QDir::Hidden).size(), 3) << at;
+      EXPECT_FALSE(QFile::exists(root_ + QStringLiteral("/Archiv1.bak"))) << at;
+    }
   }
 }
 
@@ -331,6 +422,104 @@ TEST_F(TCopyClientTest, SavingKeepsPersonsFiledMeanwhileAndWaitsForTheLock) {
   // Saved again: the person filed meanwhile is written once, not twice.
   ASSERT_TRUE(form_->Save_Click());
   EXPECT_EQ(File(QStringLiteral("Archivs/Archiv1")), b_ + "\r\n" + c_ + "\r\n" + filed + "\r\n");
+}
+
+// Two managers and the archive window on the same archives: each save
+// applies only its own moves to the files as they are then, so a person
+// deleted or moved meanwhile neither comes back nor ends up in two archives,
+// and a move of a person who is gone is reported, not made.
+TEST_F(TCopyClientTest, MovesAreMergedWithWhatOtherWindowsDidMeanwhile) {
+  const auto file_of = [this](const char* name) { return File(QStringLiteral("Archivs/") + QString::fromUtf8(name)); };
+  const auto lines = [](std::initializer_list<std::string> l) {
+    std::string bytes;
+    for (const auto& line : l) bytes += line + "\r\n";
+    return bytes;
+  };
+  // The first manager moves Алексеев (a) to Second and saves.
+  form_->Choose_Current_Archive(QStringLiteral("Archiv1"));
+  form_->Choose_Second_Archive(QStringLiteral("Second"));
+  // The second manager was opened on Archiv1 and Third before that.
+  auto other = std::make_unique<TZCopyClientForm>();
+  other->FormActivate();
+  other->Choose_Current_Archive(QStringLiteral("Archiv1"));
+  other->Choose_Second_Archive(QStringLiteral("Third"));
+  Select_Rows(form_->Left_Lines(), {0});  // a
+  form_->Move_Right();
+  ASSERT_TRUE(form_->Save_Click());
+  EXPECT_EQ(file_of("Archiv1"), lines({b_, c_}));
+  EXPECT_EQ(file_of("Second"), lines({a_, d_}));
+
+  // The second one moves Воронов (c) and, from its stale list, Алексеев (a)
+  // to Third: c moves, a stays where the first one put it.
+  Select_Rows(other->Left_Lines(), {0, 2});  // a, c
+  other->Move_Right();
+  messages_.Clear();
+  ASSERT_TRUE(other->Save_Click());
+  EXPECT_EQ(file_of("Archiv1"), lines({b_}));
+  EXPECT_EQ(file_of("Second"), lines({a_, d_}));
+  EXPECT_EQ(file_of("Third"), lines({c_, e_}));
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("не перемещены"))) << messages_.messages[0].text.toStdString();
+  EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("Алексеев Антон")));
+  // Its lists show the files now.
+  EXPECT_EQ(other->Left_Lines()->count(), 1);
+  EXPECT_EQ(other->Right_Lines()->count(), 2);
+
+  // The archive window deletes борисова (b) while the first manager, which
+  // shows her, moves Белов (d) back: she stays deleted.
+  {
+    TArchiv1Form chooser;
+    chooser.show();
+    chooser.List()->setCurrentRow(0);
+    chooser.List()->item(0)->setSelected(true);
+    chooser.ListBox1Click();  // the line clicked
+    ASSERT_TRUE(chooser.Line_Selected());
+    messages_.Answer_Next(TMsgAnswer::Yes);
+    chooser.Delete_Click();
+  }
+  EXPECT_EQ(file_of("Archiv1"), "");
+  Select_Rows(form_->Right_Lines(), {1});  // d
+  form_->Move_Left();
+  ASSERT_TRUE(form_->Save_Click());
+  EXPECT_EQ(file_of("Archiv1"), lines({d_}));
+  EXPECT_EQ(file_of("Second"), lines({a_}));
+  std::vector<std::string> everyone{a_, c_, d_, e_};
+  std::sort(everyone.begin(), everyone.end());
+  EXPECT_EQ(All_Lines({"Archiv1", "Second", "Third"}), everyone);
+}
+
+// A person the archive window deletes while a manager moves him is gone
+// from both archives afterwards; an archive deleted meanwhile is not made
+// again by a save.
+TEST_F(TCopyClientTest, APersonOrArchiveDeletedMeanwhileStaysDeleted) {
+  form_->Choose_Current_Archive(QStringLiteral("Archiv1"));
+  form_->Choose_Second_Archive(QStringLiteral("Second"));
+  Select_Rows(form_->Left_Lines(), {1});  // b
+  form_->Move_Right();
+  {
+    TArchiv1Form chooser;
+    chooser.show();
+    chooser.List()->setCurrentRow(1);
+    chooser.List()->item(1)->setSelected(true);
+    chooser.ListBox1Click();  // the line clicked
+    messages_.Answer_Next(TMsgAnswer::Yes);
+    chooser.Delete_Click();
+  }
+  ASSERT_EQ(File(QStringLiteral("Archivs/Archiv1")), a_ + "\r\n" + c_ + "\r\n");
+  messages_.Clear();
+  ASSERT_TRUE(form_->Save_Click());
+  EXPECT_EQ(File(QStringLiteral("Archivs/Archiv1")), a_ + "\r\n" + c_ + "\r\n");
+  EXPECT_EQ(File(QStringLiteral("Archivs/Second")), d_ + "\r\n");
+  EXPECT_TRUE(messages_.Contains(QStringLiteral("борисова Вера")));
+
+  Select_Rows(form_->Left_Lines(), {0});  // a
+  form_->Move_Right();
+  ASSERT_TRUE(QFile::remove(root_ + QStringLiteral("/Archivs/Second")));
+  messages_.Clear();
+  EXPECT_FALSE(form_->Save_Click());
+  EXPECT_TRUE(messages_.Contains(QStringLiteral("удален другой программой")));
+  EXPECT_FALSE(QFile::exists(root_ + QStringLiteral("/Archivs/Second")));
+  EXPECT_EQ(File(QStringLiteral("Archivs/Archiv1")), a_ + "\r\n" + c_ + "\r\n");
 }
 
 TEST_F(TCopyClientTest, UnreadableArchiveIsNotPutInUseSoSavingCannotEmptyIt) {
