@@ -1,6 +1,6 @@
 // Tables of cases for an interpreter's text pickers (header only): the
 // clicks made in a picker's lists and the keys and file they lead to, or the
-// missing choices the picker names.
+// choices that lead nowhere (and the window's own message, where it has one).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,10 +25,10 @@ struct TPickCase {
   const char* file;  // below the table's folder
 };
 
-struct TMissingCase {
+struct TRefusedCase {
   int picker;
   TClicks clicks;
-  const char* missing;
+  const char* message = "";  // what the window says; most say nothing
 };
 
 // The result of the clicks in `table`; a list of numbered lines read from a
@@ -48,22 +48,19 @@ inline void Expect_Keys_And_Files(const TTableOf& table, const std::string& fold
                                   const std::vector<TPickCase>& cases) {
   for (const TPickCase& c : cases) {
     const TPickResult r = Pick_In(table(c.picker), c.clicks);
-    ASSERT_TRUE(r.ok) << c.picker << ": " << r.missing.toStdString();
+    ASSERT_TRUE(r.ok) << c.picker << " " << c.file;
     EXPECT_EQ(r.keys, c.keys) << c.picker << " " << c.file;
     EXPECT_EQ(r.file, folder + c.file) << c.picker;
   }
 }
 
-// Every case fails, naming what is missing: the whole message when `exact`,
-// otherwise a part of it.
-inline void Expect_Missing(const TTableOf& table, const std::vector<TMissingCase>& cases, bool exact) {
-  for (const TMissingCase& c : cases) {
+// Every case leads to no record: "Редактировать" does nothing, and says
+// only the window's own message, byte for byte.
+inline void Expect_Refused(const TTableOf& table, const std::vector<TRefusedCase>& cases) {
+  for (const TRefusedCase& c : cases) {
     const TPickResult r = Pick_In(table(c.picker), c.clicks);
     EXPECT_FALSE(r.ok) << c.picker;
-    if (exact)
-      EXPECT_EQ(r.missing.toStdString(), c.missing) << c.picker;
-    else
-      EXPECT_TRUE(r.missing.contains(QString::fromUtf8(c.missing))) << c.picker << ": " << r.missing.toStdString();
+    EXPECT_EQ(r.message.toStdString(), c.message) << c.picker;
   }
 }
 

@@ -9,15 +9,14 @@ namespace {
 std::string Num(int n) { return std::to_string(n); }
 
 TPickList House_List(int key = 0) {
-  return Pick_List(QStringLiteral("Дома"), Picker_Houses(), Picker_Range(1, 12), key, true, QStringLiteral("дом"));
+  return Pick_List(QStringLiteral("Дома"), Picker_Houses(), Picker_Range(1, 12), key, true);
 }
 
 // A picker of points (K3) in the houses (K1), file P + K3 + _D.DOC.
 TTextPickerTable Points_In_Houses(const char* caption, QStringList points, std::vector<int> values) {
   TTextPickerTable s;
   s.caption = QString::fromUtf8(caption);
-  s.lists.push_back(Pick_List(QStringLiteral("Планеты"), std::move(points), std::move(values), 2, true,
-                              QStringLiteral("планету")));
+  s.lists.push_back(Pick_List(QStringLiteral("Планеты"), std::move(points), std::move(values), 2, true));
   s.lists.push_back(House_List());
   s.hints = Picker_Hint();
   s.file_name = [](const TTextKeys& k, const std::string&) { return "P" + Num(k[2]) + "_D.DOC"; };
@@ -40,8 +39,7 @@ TTextPickerTable Rel_Lists(int n) {
       TTextPickerTable s;
       s.caption = QStringLiteral("   Куспиды домов в знаках Зодиака");
       s.lists.push_back(House_List());
-      s.lists.push_back(Pick_List(QStringLiteral("Знаки"), Picker_Signs(), Picker_Range(1, 12), 1, true,
-                                  QStringLiteral("знак")));
+      s.lists.push_back(Pick_List(QStringLiteral("Знаки"), Picker_Signs(), Picker_Range(1, 12), 1, true));
       s.hints = Picker_Hint();
       s.file_name = [](const TTextKeys& k, const std::string&) { return "D" + Num(k[0]) + "_Z.DOC"; };
       return s;
@@ -49,10 +47,8 @@ TTextPickerTable Rel_Lists(int n) {
     case 5: {
       TTextPickerTable s;
       s.caption = QStringLiteral("   Альмутены домов в домах гороскопа");
-      s.lists.push_back(Pick_List(QStringLiteral("Альмутен"), Picker_Houses("%1 дома", 6), Picker_Range(1, 12), 0,
-                                  true, QStringLiteral("дом, чей альмутен")));
-      s.lists.push_back(Pick_List(QStringLiteral("находится в"), Picker_Houses("%1 дом", 6), Picker_Range(1, 12), 4,
-                                  true, QStringLiteral("дом, где стоит альмутен")));
+      s.lists.push_back(Pick_List(QStringLiteral("Альмутен"), Picker_Houses("%1 дома", 6), Picker_Range(1, 12), 0, true));
+      s.lists.push_back(Pick_List(QStringLiteral("находится в"), Picker_Houses("%1 дом", 6), Picker_Range(1, 12), 4, true));
       s.hints = Picker_Hint();
       s.file_name = [](const TTextKeys& k, const std::string&) { return "A" + Num(k[0]) + "_D.DOC"; };
       return s;
@@ -60,28 +56,36 @@ TTextPickerTable Rel_Lists(int n) {
     case 6: {
       TTextPickerTable s;
       s.caption = QStringLiteral("   Аспекты планет и других элементов к куспидам домов");
-      s.lists.push_back(Pick_List(QStringLiteral("Планеты"), Picker_Points(1, 18), Picker_Range(1, 18), 2, true,
-                                  QStringLiteral("планету")));
+      s.lists.push_back(Pick_List(QStringLiteral("Планеты"), Picker_Points(1, 18), Picker_Range(1, 18), 2, true));
+      // Without an aspect chosen K4 stays 0, the conjunction.
       s.lists.push_back(Pick_List(QStringLiteral("Аспекты"), Aspect_Family_Items(TAspectFamily::Major),
-                                  Aspect_Family_Codes(TAspectFamily::Major), 3, true, QStringLiteral("аспект")));
+                                  Aspect_Family_Codes(TAspectFamily::Major), 3, false));
       // Every cusp the report reads, I to XII.
-      s.lists.push_back(Pick_List(QStringLiteral("Куспиды"), Picker_Houses("%1  дом", 10), Picker_Range(1, 12), 4,
-                                  true, QStringLiteral("куспид")));
+      s.lists.push_back(Pick_List(QStringLiteral("Куспиды"), Picker_Houses("%1  дом", 10), Picker_Range(1, 12), 4, true));
       s.hints = Picker_Hint();
       s.file_name = [](const TTextKeys& k, const std::string&) { return "P" + Num(k[2]) + "_K.DOC"; };
       return s;
     }
-    case 7:
-      return Points_In_Houses("   Астероиды  в домох гороскопа релокации",
-                              {QStringLiteral("  Церера"), QStringLiteral("  Паллада"), QStringLiteral("  Юнона"),
-                               QStringLiteral("  Веста")},
-                              Picker_Range(19, 22));
-    case 8:
-      return Points_In_Houses("   Транснептуновые (Уранианские) планеты в домах",
-                              {QStringLiteral("  Купидон"), QStringLiteral("  Гадес"), QStringLiteral("  Зевс"),
-                               QStringLiteral("  Кронос"), QStringLiteral("  Аполлон"), QStringLiteral("  Адметос"),
-                               QStringLiteral("  Вулкан"), QStringLiteral("  Посейдон")},
-                              Picker_Range(23, 30));
+    // The asteroid and the trans-Neptunian pickers forget their choices each
+    // time they are shown; the others keep them until an edit.
+    case 7: {
+      TTextPickerTable s = Points_In_Houses("   Астероиды  в домох гороскопа релокации",
+                                            {QStringLiteral("  Церера"), QStringLiteral("  Паллада"),
+                                             QStringLiteral("  Юнона"), QStringLiteral("  Веста")},
+                                            Picker_Range(19, 22));
+      s.clear_on_show = true;
+      return s;
+    }
+    case 8: {
+      TTextPickerTable s = Points_In_Houses(
+          "   Транснептуновые (Уранианские) планеты в домах",
+          {QStringLiteral("  Купидон"), QStringLiteral("  Гадес"), QStringLiteral("  Зевс"), QStringLiteral("  Кронос"),
+           QStringLiteral("  Аполлон"), QStringLiteral("  Адметос"), QStringLiteral("  Вулкан"),
+           QStringLiteral("  Посейдон")},
+          Picker_Range(23, 30));
+      s.clear_on_show = true;
+      return s;
+    }
     default:
       return {};
   }

@@ -20,14 +20,9 @@ std::vector<int> Range(int first, int last) { return Picker_Range(first, last); 
 QStringList Houses(const char* form = "  %1 дом", int width = 0) { return Picker_Houses(form, width); }
 QStringList Signs() { return Picker_Signs(); }
 
-TPickList List(const QString& heading, QStringList items, std::vector<int> values, int key, bool required,
-               const QString& missing) {
-  return Pick_List(heading, std::move(items), std::move(values), key, required, missing);
-}
-
 TPickList Variant_List(const char* tense) {
-  return List(QStringLiteral("Вариант"),
-              {QStringLiteral(" В благоприятных аспектах"), QString::fromUtf8(tense)}, {0, 50}, 3, false, {});
+  return Pick_List(QStringLiteral("Вариант"),
+              {QStringLiteral(" В благоприятных аспектах"), QString::fromUtf8(tense)}, {0, 50}, 3, false);
 }
 
 std::string Num(int n) { return std::to_string(n); }
@@ -56,11 +51,11 @@ TTextPickerTable Natw_Lists(int n) {
       s.caption = QStringLiteral("   Куспиды  домов в знаках Зодиака");
       // Nothing is required: without a house K1 stays 0, without a sex the
       // file name has no letter.
-      s.lists.push_back(List(QStringLiteral("Дома"), Houses(), Range(1, 12), 0, false, {}));
-      s.lists.push_back(List(QStringLiteral("Знаки"), Signs(), Range(1, 12), 1, false, {}));
+      s.lists.push_back(Pick_List(QStringLiteral("Дома"), Houses(), Range(1, 12), 0, false));
+      s.lists.push_back(Pick_List(QStringLiteral("Знаки"), Signs(), Range(1, 12), 1, false));
       {
-        TPickList sex = List(QStringLiteral("Пол"), {QStringLiteral("    Мужчина"), QStringLiteral("    Женщина")}, {},
-                             0, false, {});
+        TPickList sex = Pick_List(QStringLiteral("Пол"), {QStringLiteral("    Мужчина"), QStringLiteral("    Женщина")}, {},
+                             0, false);
         sex.kind = TPickKind::Sex_Letter;
         s.lists.push_back(sex);
       }
@@ -68,32 +63,32 @@ TTextPickerTable Natw_Lists(int n) {
       break;
     case 2:
       s.caption = QStringLiteral("   Планеты и другие элементы в домах радикса ");
-      s.lists.push_back(List(QStringLiteral("Планеты"), Points(1, 18), Range(1, 18), 2, true, QStringLiteral("планету")));
-      s.lists.push_back(List(QStringLiteral("Дома"), Houses(), Range(1, 12), 0, true, QStringLiteral("дом")));
+      s.lists.push_back(Pick_List(QStringLiteral("Планеты"), Points(1, 18), Range(1, 18), 2, true));
+      s.lists.push_back(Pick_List(QStringLiteral("Дома"), Houses(), Range(1, 12), 0, true));
       s.lists.push_back(Variant_List(" В напряженных аспектах "));
       s.adjust = {Adjust_South_Node(2, 0)};
       s.file_name = [](const TTextKeys& k, const std::string&) { return "P" + Num(k[2]) + "_D.DOC"; };
       break;
     case 3:
       s.caption = QStringLiteral("   Планеты  в знаках Зодиака");
-      s.lists.push_back(List(QStringLiteral("Планеты"), Points(2, 18), Range(2, 18), 2, true, QStringLiteral("планету")));
-      s.lists.push_back(List(QStringLiteral("Знаки"), Signs(), Range(1, 12), 1, true, QStringLiteral("знак")));
+      s.lists.push_back(Pick_List(QStringLiteral("Планеты"), Points(2, 18), Range(2, 18), 2, true));
+      s.lists.push_back(Pick_List(QStringLiteral("Знаки"), Signs(), Range(1, 12), 1, true));
       s.lists.push_back(Variant_List(" В напряженных аспектах"));
       s.adjust = {Adjust_South_Node(2, 1)};
       s.file_name = [](const TTextKeys& k, const std::string&) { return "P" + Num(k[2]) + "_Z.DOC"; };
       break;
     case 4:
       s.caption = QStringLiteral("   Альмутены домов в домах радикса");
-      s.lists.push_back(List(QStringLiteral("Альмутен"), Houses("%1 дома", 6),
-                             Range(1, 12), 0, true, QStringLiteral("дом, чей альмутен")));
-      s.lists.push_back(List(QStringLiteral("находится в"), Houses("%1 дом", 6),
-                             Range(1, 12), 4, true, QStringLiteral("дом, где стоит альмутен")));
+      s.lists.push_back(Pick_List(QStringLiteral("Альмутен"), Houses("%1 дома", 6),
+                             Range(1, 12), 0, true));
+      s.lists.push_back(Pick_List(QStringLiteral("находится в"), Houses("%1 дом", 6),
+                             Range(1, 12), 4, true));
       s.lists.push_back(Variant_List(" В напряженых аспектах"));
       s.file_name = [](const TTextKeys& k, const std::string&) { return "AL" + Num(k[0]) + ".DOC"; };
       break;
     case 5:
       s.caption = QStringLiteral("   Символы и атрибутика солнечного знака");
-      s.lists.push_back(List(QStringLiteral("Знаки"), Signs(), Range(1, 12), 1, true, QStringLiteral("знак")));
+      s.lists.push_back(Pick_List(QStringLiteral("Знаки"), Signs(), Range(1, 12), 1, true));
       s.file_name = [](const TTextKeys&, const std::string&) { return std::string("PREAMBUL.DOC"); };
       break;
     case 6:
@@ -105,10 +100,10 @@ TTextPickerTable Natw_Lists(int n) {
       std::vector<int> values = Range(1, 18);
       values.push_back(32);
       values.push_back(41);
-      TPickList points = List(QStringLiteral("Планеты"), items, values, 6, true, QStringLiteral("планету"));
+      TPickList points = Pick_List(QStringLiteral("Планеты"), items, values, 6, true);
       points.clears_keys = true;
       s.lists.push_back(points);
-      TPickList stars = List(QStringLiteral("Звезды"), {}, {}, 2, true, QStringLiteral("звезду"));
+      TPickList stars = Pick_List(QStringLiteral("Звезды"), {}, {}, 2, true);
       stars.kind = TPickKind::Line_Number;
       stars.lines_file = "T_Raziz\\Stars2.doc";
       stars.fixed_pitch = true;
@@ -125,8 +120,8 @@ TTextPickerTable Natw_Lists(int n) {
       std::vector<int> values = Range(1, 18);
       values.push_back(32);
       values.push_back(41);
-      s.lists.push_back(List(QStringLiteral("Планеты"), items, values, 2, true, QStringLiteral("планету")));
-      TPickList mansions = List(QStringLiteral("Лунные стоянки"), {}, {}, 6, true, QStringLiteral("лунную стоянку"));
+      s.lists.push_back(Pick_List(QStringLiteral("Планеты"), items, values, 2, true));
+      TPickList mansions = Pick_List(QStringLiteral("Лунные стоянки"), {}, {}, 6, true);
       mansions.kind = TPickKind::Line_Number;
       mansions.lines_file = "T_RAZIZ\\Nakshat1.doc";
       mansions.fixed_pitch = true;
@@ -138,20 +133,20 @@ TTextPickerTable Natw_Lists(int n) {
     case 10: {
       if (n == 9) {
         s.caption = QStringLiteral("   Астероиды  в домах и знаках радикса ");
-        s.lists.push_back(List(QStringLiteral("Астероиды"),
+        s.lists.push_back(Pick_List(QStringLiteral("Астероиды"),
                                {QStringLiteral("  Церера"), QStringLiteral("  Паллада"), QStringLiteral("  Юнона"),
                                 QStringLiteral("  Веста")},
-                               Range(19, 22), 2, true, QStringLiteral("астероид")));
+                               Range(19, 22), 2, true));
       } else {
         s.caption = QStringLiteral("   Транснептуновые (Уранианские) планеты  в домах и знаках радикса ");
-        s.lists.push_back(List(QStringLiteral("Планеты"),
+        s.lists.push_back(Pick_List(QStringLiteral("Планеты"),
                                {QStringLiteral("  Купидон"), QStringLiteral("  Гадес"), QStringLiteral("  Зевс"),
                                 QStringLiteral("  Кронос"), QStringLiteral("  Аполлон"), QStringLiteral("  Адметос"),
                                 QStringLiteral("  Вулкан"), QStringLiteral("  Посейдон")},
-                               Range(23, 30), 2, true, QStringLiteral("планету")));
+                               Range(23, 30), 2, true));
       }
       // Only the point is required: without a house or sign K1 and K2 stay 0.
-      TPickList where = List(QStringLiteral("Дома и знаки"), Houses() + Signs(), {}, 0, false, {});
+      TPickList where = Pick_List(QStringLiteral("Дома и знаки"), Houses() + Signs(), {}, 0, false);
       where.kind = TPickKind::House_Or_Sign;
       s.lists.push_back(where);
       s.file_name = [](const TTextKeys& k, const std::string&) { return "P" + Num(k[2]) + ".DOC"; };
@@ -159,10 +154,10 @@ TTextPickerTable Natw_Lists(int n) {
     }
     case 11:
       s.caption = QStringLiteral("   Солнце в знаках Зодиака");
-      s.lists.push_back(List(QStringLiteral("Знаки"), Signs(), Range(1, 12), 1, true, QStringLiteral("знак")));
-      s.lists.push_back(List(QStringLiteral("Гороскоп"),
+      s.lists.push_back(Pick_List(QStringLiteral("Знаки"), Signs(), Range(1, 12), 1, true));
+      s.lists.push_back(Pick_List(QStringLiteral("Гороскоп"),
                              {QStringLiteral("  В гороскопе мужчины"), QStringLiteral("  В гороскопе женщины")}, {0, 1},
-                             6, false, {}));  // only the sign is required; K7 stays 0 (a man's)
+                             6, false));  // only the sign is required; K7 stays 0 (a man's)
       s.fixed_keys = {{2, 1}};
       s.file_name = [](const TTextKeys&, const std::string&) { return std::string("P1_Z.DOC"); };
       break;
@@ -174,17 +169,17 @@ TTextPickerTable Natw_Lists(int n) {
       return Aspect_Picker("   Кармические аспекты  планет  и  других  элементов  радикса", TAspectFamily::Karmic, "KA_P");
     case 15: {
       s.caption = QStringLiteral("   Аспекты  планет  и  других  элементов  радикса к куспидам домов");
-      s.lists.push_back(List(QStringLiteral("Планеты"), Points(1, 18), Range(1, 18), 2, true, QStringLiteral("планету")));
-      s.lists.push_back(List(QStringLiteral("Аспекты"),
+      s.lists.push_back(Pick_List(QStringLiteral("Планеты"), Points(1, 18), Range(1, 18), 2, true));
+      s.lists.push_back(Pick_List(QStringLiteral("Аспекты"),
                              {QStringLiteral("       Соединение   "), QStringLiteral("       Секстиль"),
                               QStringLiteral("       Квадратура"), QStringLiteral("       Тригон"),
                               QStringLiteral("       Оппозиция")},
-                             {0, 60, 90, 120, 180}, 3, true, QStringLiteral("аспект")));
+                             {0, 60, 90, 120, 180}, 3, true));
       QStringList cusps;
       static const char* cusp_items[6] = {"          I  дом", "         II  дом", "        III  дом",
                                           "         IV  дом", "          V  дом", "        VI  дом"};
       for (const char* c : cusp_items) cusps << QString::fromUtf8(c);
-      s.lists.push_back(List(QStringLiteral("Куспиды"), cusps, Range(1, 6), 4, true, QStringLiteral("куспид")));
+      s.lists.push_back(Pick_List(QStringLiteral("Куспиды"), cusps, Range(1, 6), 4, true));
       s.hints = {QStringLiteral("Для редактирования аспектов планет с куспидами домов"),
                  QStringLiteral("с VII по XII выберите куспид противоположного дома "),
                  QStringLiteral("и аспект, дополнительный к интересующему Вас."),

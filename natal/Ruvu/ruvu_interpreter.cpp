@@ -20,10 +20,8 @@ TTextPickerTable Ruvu_Lists(int n) {
     case 1:
       s.caption = QStringLiteral("   Куспиды  домов в знаках Зодиака");
       // The report reads KU1..KU12: a house is required as well as the sign.
-      s.lists.push_back(Pick_List(QStringLiteral("Дома"), Picker_Houses(), Picker_Range(1, 12), 0, true,
-                                  QStringLiteral("дом")));
-      s.lists.push_back(Pick_List(QStringLiteral("Знаки"), Picker_Signs(), Picker_Range(1, 12), 1, true,
-                                  QStringLiteral("знак")));
+      s.lists.push_back(Pick_List(QStringLiteral("Дома"), Picker_Houses(), Picker_Range(1, 12), 0, true));
+      s.lists.push_back(Pick_List(QStringLiteral("Знаки"), Picker_Signs(), Picker_Range(1, 12), 1, true));
       s.hints = Picker_Hint("Выберите мышкой в левом и правом окнах нужные дома и знаки,");
       s.file_name = [](const TTextKeys& k, const std::string&) { return "KU" + Num(k[0]) + ".DOC"; };
       break;
@@ -31,33 +29,28 @@ TTextPickerTable Ruvu_Lists(int n) {
       s.caption = QStringLiteral("   Планеты и другие элементы в домах гороскопа брака");
       s.lists.push_back(Pick_List(QStringLiteral("Планеты"),
                                   Picker_Points(1, 18, "  Сев Лунный узел", "  Южн Лунный узел"),
-                                  Picker_Range(1, 18), 2, true, QStringLiteral("планету")));
-      s.lists.push_back(Pick_List(QStringLiteral("Дома"), Picker_Houses(), Picker_Range(1, 12), 0, true,
-                                  QStringLiteral("дом")));
+                                  Picker_Range(1, 18), 2, true));
+      s.lists.push_back(Pick_List(QStringLiteral("Дома"), Picker_Houses(), Picker_Range(1, 12), 0, true));
       s.hints = Picker_Hint("Выберите мышкой в левом и правом окнах нужные планеты и дома,");
       s.file_name = [](const TTextKeys& k, const std::string&) { return Num(k[2]) + "_D.DOC"; };
       break;
     case 3:
       s.caption = QStringLiteral("   Планеты  в знаках Зодиака");
       // The Sun too: the report reads its sign from 1_Z.DOC.
-      s.lists.push_back(Pick_List(QStringLiteral("Планеты"), Picker_Points(1, 18), Picker_Range(1, 18), 2, true,
-                                  QStringLiteral("планету")));
-      s.lists.push_back(Pick_List(QStringLiteral("Знаки"), Picker_Signs(), Picker_Range(1, 12), 1, true,
-                                  QStringLiteral("знак")));
+      s.lists.push_back(Pick_List(QStringLiteral("Планеты"), Picker_Points(1, 18), Picker_Range(1, 18), 2, true));
+      s.lists.push_back(Pick_List(QStringLiteral("Знаки"), Picker_Signs(), Picker_Range(1, 12), 1, true));
       s.hints = Picker_Hint("Выберите мышкой в левом и правом окнах нужную планету  и знак,");
       s.file_name = [](const TTextKeys& k, const std::string&) { return Num(k[2]) + "_Z.DOC"; };
       break;
     case 4:
       s.caption = QStringLiteral("   Альмутены домов в домах гороскопа брака");
-      s.lists.push_back(Pick_List(QStringLiteral("Альмутен"), Picker_Houses("%1 дома", 6), Picker_Range(1, 12), 0,
-                                  true, QStringLiteral("дом, чей альмутен")));
-      s.lists.push_back(Pick_List(QStringLiteral("находится в"), Picker_Houses("%1 дом", 6), Picker_Range(1, 12), 4,
-                                  true, QStringLiteral("дом, где стоит альмутен")));
+      s.lists.push_back(Pick_List(QStringLiteral("Альмутен"), Picker_Houses("%1 дома", 6), Picker_Range(1, 12), 0, true));
+      s.lists.push_back(Pick_List(QStringLiteral("находится в"), Picker_Houses("%1 дом", 6), Picker_Range(1, 12), 4, true));
       // The report asks for the almuten's variant as the natal report does.
       s.lists.push_back(Pick_List(QStringLiteral("Вариант"),
                                   {QStringLiteral(" В благоприятных аспектах"),
                                    QStringLiteral(" В напряженных аспектах")},
-                                  {0, 50}, 3, false, {}));
+                                  {0, 50}, 3, false));
       s.hints = Picker_Hint("Выберите мышкой в левом и правом окнах нужные дома , ");
       s.file_name = [](const TTextKeys& k, const std::string&) { return "AL" + Num(k[0]) + ".DOC"; };
       break;
@@ -81,9 +74,8 @@ TTextPickerTable Ruvu_Lists(int n) {
                      "KA_P");
     case 7: {
       s.caption = QStringLiteral("   Планеты в соединении с неподвижными звездами");
-      s.lists.push_back(Pick_List(QStringLiteral("Планеты"), Points(), Picker_Range(1, 18), 6, true,
-                                  QStringLiteral("планету")));
-      TPickList stars = Pick_List(QStringLiteral("Звезды"), {}, {}, 2, true, QStringLiteral("звезду"));
+      s.lists.push_back(Pick_List(QStringLiteral("Планеты"), Points(), Picker_Range(1, 18), 6, true));
+      TPickList stars = Pick_List(QStringLiteral("Звезды"), {}, {}, 2, true);
       stars.kind = TPickKind::Line_Number;
       stars.lines_file = "T_Raziz\\Stars2.doc";
       stars.fixed_pitch = true;

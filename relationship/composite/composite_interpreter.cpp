@@ -10,11 +10,13 @@ namespace {
 
 std::string Num(int n) { return std::to_string(n); }
 
-// Points first..last by their chart names (the asteroids and the
-// trans-Neptunian points), each indented by two blanks.
+// Points first..last by their chart names, as the lists show them: no
+// blanks before a name.
 QStringList Chart_Point_Items(int first, int last) {
   QStringList items;
-  for (int p = first; p <= last; ++p) items << QStringLiteral("  ") + To_QString(Point_Names[static_cast<std::size_t>(p - 1)]);
+  for (int p = first; p <= last; ++p)
+    items << (p <= 18 ? Picker_Points(p, p, "Сев. лун. узел", "Южн. лун. узел").constFirst().trimmed()
+                      : To_QString(Point_Names[static_cast<std::size_t>(p - 1)]));
   return items;
 }
 
@@ -22,37 +24,42 @@ QStringList Chart_Point_Items(int first, int last) {
 QStringList Points_Without_South_Node(int first, int last) {
   QStringList items;
   for (int p = first; p <= last; ++p)
-    if (p != 14) items << Picker_Points(p, p);
+    if (p != 14) items << Chart_Point_Items(p, p);
   return items;
 }
 
 // Composite aspects: the two points numbered without the south node, the
 // lower one first, the aspect's number made its code.
-QString Composite_Aspect_Keys(TTextKeys& k) {
+TPickVerdict Composite_Aspect_Keys(TTextKeys& k) {
   for (int key : {2, 6})
     if (k[static_cast<std::size_t>(key)] > 13) ++k[static_cast<std::size_t>(key)];
-  if (k[2] == k[6]) return QStringLiteral("две разные планеты");
+  if (k[2] == k[6]) return Refuse_Choice();
   if (k[6] < k[2]) std::swap(k[2], k[6]);
-  return {};
+  return Choice_Stands();
 }
 
 const std::vector<int> kAspectCodes = {0, 60, 90, 120, 180};
 
 TPickList Aspects() {
   return Pick_List(QStringLiteral("Аспекты"),
-                   {QStringLiteral("  Соединение"), QStringLiteral("  Секстиль"), QStringLiteral("  Квадратура"),
-                    QStringLiteral("  Тригон"), QStringLiteral("  Оппозиция")},
-                   Picker_Range(1, 5), 3, true, QStringLiteral("аспект"));
+                   {QStringLiteral("Соединение"), QStringLiteral("Секстиль"), QStringLiteral("Квадратура"),
+                    QStringLiteral("Тригон"), QStringLiteral("Оппозиция")},
+                   Picker_Range(1, 5), 3, true);
 }
 
-TPickList Houses(int key, const char* form = "  %1 дом") {
-  return Pick_List(QStringLiteral("Дома"), Picker_Houses(form), Picker_Range(1, 12), key, true,
-                   QStringLiteral("дом"));
+// The twelve signs without blanks before their names.
+QStringList Signs() {
+  QStringList signs;
+  for (const QString& sign : Picker_Signs()) signs << sign.trimmed();
+  return signs;
+}
+
+TPickList Houses(int key, const char* form = "%1 дом") {
+  return Pick_List(QStringLiteral("Дома"), Picker_Houses(form), Picker_Range(1, 12), key, true);
 }
 
 TPickList Points(int first, int last, int key, const QString& heading = QStringLiteral("Планеты")) {
-  return Pick_List(heading, Picker_Points(first, last), Picker_Range(first, last), key, true,
-                   QStringLiteral("планету"));
+  return Pick_List(heading, Chart_Point_Items(first, last), Picker_Range(first, last), key, true);
 }
 
 // Points of a range in K3 and one list of the houses followed by the signs.
@@ -61,9 +68,8 @@ TTextPickerTable House_Or_Sign(const char* caption, const QStringList& names, in
   s.caption = To_QString(caption);
   std::vector<int> values;
   for (int i = 0; i < names.size(); ++i) values.push_back(first + i);
-  s.lists.push_back(Pick_List(QStringLiteral("Планеты"), names, values, 2, true, QStringLiteral("планету")));
-  TPickList where = Pick_List(QStringLiteral("Дома и знаки"), Picker_Houses() + Picker_Signs(), {}, 0, true,
-                              QStringLiteral("дом или знак"));
+  s.lists.push_back(Pick_List(QStringLiteral("Планеты"), names, values, 2, true));
+  TPickList where = Pick_List(QStringLiteral("Дома и знаки"), Picker_Houses("%1 дом") + Signs(), {}, 0, true);
   where.kind = TPickKind::House_Or_Sign;
   s.lists.push_back(where);
   s.file_name = [](const TTextKeys& k, const std::string&) {
@@ -84,13 +90,13 @@ TTextPickerTable Lists(const TRelationType& t, int n) {
   switch (n) {
     case 0: {
       s.caption = QStringLiteral("   Солнце  композита в домах композита");
-      s.hints << QStringLiteral("Солнце ") + a + QStringLiteral("/") + b;
+      s.heading << QStringLiteral("Солнце ") + a + QStringLiteral("/") + b;
       s.lists.push_back(Houses(0));
       s.lists.back().heading = QStringLiteral("Солнце композита");
       s.lists.push_back(Houses(4));
       s.lists.back().heading = QStringLiteral("Солнце партнера");
       TPickList whose = Pick_List(QStringLiteral("Чье Солнце"),
-                                  {QStringLiteral(" Солнце ") + a, QStringLiteral(" Солнце ") + b}, {}, 0, false, {});
+                                  {QStringLiteral(" Солнце ") + a, QStringLiteral(" Солнце ") + b}, {}, 0, false);
       whose.kind = TPickKind::Sex_Letter;
       s.lists.push_back(whose);
       s.fixed_keys = {{2, 1}, {6, 1}};
@@ -103,52 +109,46 @@ TTextPickerTable Lists(const TRelationType& t, int n) {
       s.caption = QStringLiteral("   Планеты  композита в домах композита");
       s.lists = {Points(2, 18, 2), Houses(0)};
       named("_d.doc");
-      s.clear_on_show = false;
       break;
     case 2:
       s.caption = QStringLiteral("   Планеты  композита в знаках Зодиака");
       s.lists = {Points(1, 18, 2),
-                 Pick_List(QStringLiteral("Знаки"), Picker_Signs(), Picker_Range(1, 12), 1, true, QStringLiteral("знак"))};
+                 Pick_List(QStringLiteral("Знаки"), Signs(), Picker_Range(1, 12), 1, true)};
       named("_z.doc");
-      s.clear_on_show = false;
       break;
     case 3:
       s.caption = QStringLiteral("   Куспиды домов композита в знаках Зодиака");
       s.lists = {Houses(0),
-                 Pick_List(QStringLiteral("Знаки"), Picker_Signs(), Picker_Range(1, 12), 1, true, QStringLiteral("знак"))};
+                 Pick_List(QStringLiteral("Знаки"), Signs(), Picker_Range(1, 12), 1, true)};
       s.file_name = [](const TTextKeys& k, const std::string&) { return "Ku" + Num(k[0]) + ".doc"; };
-      s.clear_on_show = false;
       break;
     case 4:
     case 8:
       s.caption = QStringLiteral("   Планеты  композита в домах ") + (n == 4 ? a : b);
-      s.hints << QStringLiteral("Планеты композита                                       в домах ") + (n == 4 ? a : b);
+      s.heading << QStringLiteral("Планеты композита                                       в домах ") + (n == 4 ? a : b);
       s.lists = {Points(1, 18, 2), Houses(4)};
       named(n == 4 ? "_DM.doc" : "_DF.doc");
       break;
     case 9:
     case 11:
       s.caption = QStringLiteral("   Планеты ") + (n == 9 ? a : b) + QStringLiteral(" в домах композита");
-      s.hints << QStringLiteral("Планеты ") + (n == 9 ? a : b) << QStringLiteral("в домах композита");
+      s.heading << QStringLiteral("Планеты ") + (n == 9 ? a : b) << QStringLiteral("в домах композита");
       s.lists = {Points(1, 18, 2), Houses(4)};
       named(n == 9 ? "M_D.doc" : "F_D.doc");
       break;
     case 5:
       s.caption = QStringLiteral("   Аспекты композита");
       s.edit_caption = QStringLiteral("Редактировать");
-      s.lists = {Pick_List(QStringLiteral("Планеты"), Points_Without_South_Node(1, 18), Picker_Range(1, 17), 2, true,
-                           QStringLiteral("первую планету")),
-                 Pick_List(QStringLiteral("Планеты"), Points_Without_South_Node(2, 18), Picker_Range(2, 17), 6, true,
-                           QStringLiteral("вторую планету")),
+      s.lists = {Pick_List(QStringLiteral("Планеты"), Points_Without_South_Node(1, 18), Picker_Range(1, 17), 2, true),
+                 Pick_List(QStringLiteral("Планеты"), Points_Without_South_Node(2, 18), Picker_Range(2, 17), 6, true),
                  Aspects()};
       s.adjust = {Composite_Aspect_Keys, Adjust_Codes(3, kAspectCodes)};
       named(".doc", true);
-      s.clear_on_show = false;
       break;
     case 6:
     case 7:
       s.caption = QStringLiteral("   Аспекты планет композита с планетами ") + (n == 6 ? a : b);
-      s.hints << QStringLiteral("Планеты композита                     в аспекте")
+      s.heading << QStringLiteral("Планеты композита                     в аспекте")
               << QStringLiteral("с планетами ") + (n == 6 ? a : b);
       s.lists = {Points(1, 18, 2), Points(1, 18, 6), Aspects()};
       s.adjust = {Adjust_Codes(3, kAspectCodes)};
@@ -160,19 +160,22 @@ TTextPickerTable Lists(const TRelationType& t, int n) {
     case 12:
       s = House_Or_Sign("   Транснептуновые планеты  композита в домах и знаках Зодиака ", Chart_Point_Items(23, 30),
                         23);
-      s.clear_on_show = false;
       break;
     case 13:
       s.caption = QStringLiteral("   Альмутены домов композита в домах композита");
-      s.lists = {Houses(0, "  %1 дома"), Houses(4)};
+      s.lists = {Houses(0, "%1 дома"), Houses(4)};
       s.file_name = [](const TTextKeys& k, const std::string&) { return "AL" + Num(k[0]) + "_D.doc"; };
-      s.clear_on_show = false;
       break;
     default:
       break;
   }
-  if (s.hints.isEmpty())
-    s.hints = Picker_Hint();
+  // The labels over the lists name them where the window has such labels.
+  if (n != 0 && !s.heading.isEmpty())
+    for (TPickList& l : s.lists) l.heading.clear();
+  s.hints = Picker_Hint();
+  // Pickers 0, 4 and 6..11 forget their choices each time they are shown;
+  // the others keep them until an edit.
+  s.clear_on_show = n == 0 || n == 4 || (n >= 6 && n <= 11);
   return s;
 }
 

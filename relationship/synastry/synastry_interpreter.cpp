@@ -20,9 +20,16 @@ QStringList Items(std::initializer_list<const char*> texts) {
   return items;
 }
 
+// The 18 points with the nodes named `north` and `south`, as the lists show
+// them: no blanks before a name.
+QStringList Points(const char* north, const char* south) {
+  QStringList items;
+  for (const QString& p : Picker_Points(1, 18, north, south)) items << p.trimmed();
+  return items;
+}
+
 TPickList Houses() {
-  return Pick_List(QStringLiteral("Дома"), Picker_Houses("%1  дом"), Picker_Range(1, 12), 4, true,
-                   QStringLiteral("дом"));
+  return Pick_List(QStringLiteral("Дома"), Picker_Houses("%1  дом"), Picker_Range(1, 12), 4, true);
 }
 
 // A picker of one person's points in the other's houses: K3 the point,
@@ -31,8 +38,7 @@ TTextPickerTable Points_In_Houses(const QString& caption, QStringList points, in
   TTextPickerTable s;
   s.caption = caption;
   const int last = first + static_cast<int>(points.size()) - 1;
-  s.lists = {Pick_List(QStringLiteral("Планеты"), std::move(points), Picker_Range(first, last), 2, true,
-                       QStringLiteral("планету")),
+  s.lists = {Pick_List(QStringLiteral("Планеты"), std::move(points), Picker_Range(first, last), 2, true),
              Houses()};
   const std::string tail = suffix;
   s.file_name = [tail](const TTextKeys& k, const std::string&) { return Num(k[2]) + tail; };
@@ -74,30 +80,29 @@ TGroup Group(int n) {
 // report asks for it.
 TTextPickerTable Aspect_Picker(const TSynastryType& type, int n) {
   const TGroup g = Group(n);
-  const QStringList points = Picker_Points(1, 18, "  Сев. лун. узел", "  Южн. лун. узел");
+  const QStringList points = Points("Сев. лун. узел", "Южн. лун. узел");
   TTextPickerTable s;
   s.caption = QString::fromUtf8(g.caption);
-  s.hints << QStringLiteral("Планеты ") + To_QString(type.Genitive_A) + QStringLiteral("      Планеты ") + To_QString(type.Genitive_B);
-  s.lists = {Pick_List(QStringLiteral("Планеты ") + To_QString(type.Genitive_A), points, Picker_Range(1, 18), 2, true,
-                       QStringLiteral("планету ") + To_QString(type.Genitive_A)),
-             Pick_List(QStringLiteral("Планеты ") + To_QString(type.Genitive_B), points, Picker_Range(1, 18), 6, true,
-                       QStringLiteral("планету ") + To_QString(type.Genitive_B)),
-             Pick_List(QStringLiteral("Аспекты"), g.items, g.codes, 3, true, QStringLiteral("аспект"))};
+  s.lists = {Pick_List(QStringLiteral("Планеты ") + To_QString(type.Genitive_A), points, Picker_Range(1, 18), 2, true),
+             Pick_List(QStringLiteral("Планеты ") + To_QString(type.Genitive_B), points, Picker_Range(1, 18), 6, true),
+             Pick_List(QStringLiteral("Аспекты"), g.items, g.codes, 3, true)};
   if (n == Picker_Major) {
     s.edit_caption = QStringLiteral("Редактировать");
     s.exit_caption = QStringLiteral("Выйти");
+    s.clear_on_show = type.Major_Picker_Resets;
+    s.first_items_after_clear = type.Major_Picker_Resets;
   }
   // The adjustment finds the file and the keys together; the file name is
   // asked for right after it, with the keys it left.
   auto file = std::make_shared<std::string>();
   const std::string group = g.code;
-  s.adjust = {[file, group](TTextKeys& k) -> QString {
+  s.adjust = {[file, group](TTextKeys& k) -> TPickVerdict {
     if (k[2] == kSouthNode || k[6] == kSouthNode)
-      return QStringLiteral("другую планету: аспекты Южного Лунного узла отдельно не рассматриваются");
+      return Refuse_Choice(QStringLiteral("  Аспекты Южного Лунного узла отдельно не рассматриваются!  "));
     const TSynastryAspectText t = Synastry_Aspect_Text(k[2], k[6], k[3], group);
     *file = t.file;
     k = TTextKeys{0, 0, t.k3, t.k4, 0, 0, t.k7};
-    return {};
+    return Choice_Stands();
   }};
   s.file_name = [file](const TTextKeys&, const std::string&) { return *file; };
   return s;
@@ -108,8 +113,7 @@ TTextPickerTable Aspect_Picker(const TSynastryType& type, int n) {
 TTextPickerTable Cusps_In_Houses(const QString& caption, const char* suffix) {
   TTextPickerTable s;
   s.caption = caption;
-  s.lists = {Pick_List(QStringLiteral("Куспиды"), Picker_Houses("%1  куспид"), Picker_Range(1, 12), 0, true,
-                       QStringLiteral("куспид")),
+  s.lists = {Pick_List(QStringLiteral("Куспиды"), Picker_Houses("%1  куспид"), Picker_Range(1, 12), 0, true),
              Houses()};
   const std::string tail = suffix;
   s.file_name = [tail](const TTextKeys& k, const std::string&) { return "d" + Num(k[0]) + tail; };
@@ -122,14 +126,13 @@ TTextPickerTable Table(const TSynastryType& t, int n) {
     return QStringLiteral("   ") + QString::fromUtf8(what) + QStringLiteral("  ") + (a_in_b ? a : b) +
            QStringLiteral(" в домах ") + (a_in_b ? b : a);
   };
-  const QStringList asteroids = Items({"  Церера", "  Паллада", "  Юнона", "  Веста"});
-  const QStringList outer =
-      Items({"  Купидон", "  Гадес", "  Зевс", "  Кронос", "  Аполлон", "  Адметос", "  Вулкан", "  Посейдон"});
+  const QStringList asteroids = Items({"Церера", "Паллада", "Юнона", "Веста"});
+  const QStringList outer = Items({"Купидон", "Гадес", "Зевс", "Кронос", "Аполлон", "Адметос", "Вулкан", "Посейдон"});
   TTextPickerTable s;
   switch (n) {
     case Picker_A_In_B:
     case Picker_B_In_A:
-      s = Points_In_Houses(in("Планеты", n == Picker_A_In_B), Picker_Points(1, 18), 1,
+      s = Points_In_Houses(in("Планеты", n == Picker_A_In_B), Points("Сев. Лунный узел", "Южный Лунный узел"), 1,
                            n == Picker_A_In_B ? "m_df.doc" : "f_dm.doc");
       // The south node in a house is the north node in the opposite one.
       s.adjust = {Adjust_South_Node(2, 4)};

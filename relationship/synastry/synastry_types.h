@@ -31,6 +31,9 @@ struct TSynastryType {
   // Switch window wording of sections 1, 2, 9, 10, 11, 12 where the type
   // does not say it with the genitives (empty: "Планеты гороскопа " + ...).
   std::array<std::string_view, 6> Switch_Texts;
+  // The major-aspect picker forgets its choices each time it is shown and
+  // after an edit starts again from the first item of each list.
+  bool Major_Picker_Resets = false;
 };
 
 inline constexpr int kSynastryTypeCount = 6;

@@ -15,8 +15,9 @@ namespace {
 // "     I  дом" .. "   XII  дом".
 QStringList Houses() { return Picker_Houses("%1  дом", 6); }
 
-TPickList List(const QString& heading, QStringList items, std::vector<int> values, int key, const QString& missing) {
-  return Pick_List(heading, std::move(items), std::move(values), key, true, missing);
+// A list that must be chosen; the picker's heading names the lists.
+TPickList List(QStringList items, std::vector<int> values, int key) {
+  return Pick_List(QString(), std::move(items), std::move(values), key, true);
 }
 
 std::string Trimmed(const std::string& s) {
@@ -58,25 +59,27 @@ std::vector<TTextPickerTable> Cycle_Picker_Tables(int body) {
   points.caption = QStringLiteral("   Планеты в домах гороскопа обращения");
   std::vector<int> point_values = Picker_Range(1, 10);
   point_values.push_back(13);
-  points.lists = {List(QStringLiteral("Планеты"),
-                       {QStringLiteral("  Солнце"), QStringLiteral("  Луна"), QStringLiteral("  Меркурий"),
+  points.heading = {QStringLiteral("Планеты                                            в домах обращения")};
+  points.lists = {List({QStringLiteral("  Солнце"), QStringLiteral("  Луна"), QStringLiteral("  Меркурий"),
                         QStringLiteral("  Венера"), QStringLiteral("  Марс"), QStringLiteral("  Юпитер"),
                         QStringLiteral("  Сатурн"), QStringLiteral("  Уран"), QStringLiteral("  Нептун"),
                         QStringLiteral("  Плутон"), QStringLiteral("  Сев Лунный узел")},
-                       point_values, 2, QStringLiteral("планету")),
-                  List(QStringLiteral("в домах обращения"), Houses(), Picker_Range(1, 12), 0, QStringLiteral("дом"))};
+                       point_values, 2),
+                  List(Houses(), Picker_Range(1, 12), 0)};
   points.hints = {QStringLiteral("Выберите мышкой в левом и правом окнах нужные планеты и дома,"),
                   QStringLiteral("затем щелкните на кнопке  \"Редактировать\" ")};
   points.folder = folder;
+  points.clear_on_show = true;
   points.file_name = [](const TTextKeys& k, const std::string&) { return "P" + std::to_string(k[2]) + "_DO.DOC"; };
 
   TTextPickerTable& cusps = t[1];
   cusps.caption = QStringLiteral("   Куспиды домов обращения в домах радикса");
-  cusps.lists = {List(QStringLiteral("Куспид дома обращения"), Houses(), Picker_Range(1, 12), 0, QStringLiteral("дом слева")),
-                 List(QStringLiteral("в доме радикса"), Houses(), Picker_Range(1, 12), 4, QStringLiteral("дом справа"))};
+  cusps.heading = {QStringLiteral("Куспид дома обращения                                в доме радикса ")};
+  cusps.lists = {List(Houses(), Picker_Range(1, 12), 0), List(Houses(), Picker_Range(1, 12), 4)};
   cusps.hints = {QStringLiteral("Выберите мышкой в левом и правом окнах нужные дома и затем"),
                  QStringLiteral("щелкните на кнопке  \"Редактировать\" ")};
   cusps.folder = folder;
+  cusps.clear_on_show = true;
   cusps.file_name = [](const TTextKeys& k, const std::string&) { return "KU" + std::to_string(k[0]) + "_ND.DOC"; };
   return t;
 }

@@ -13,8 +13,8 @@
 #include "daily_ascendant_pages.h"
 #include "glyph_font.h"
 #include "message_box.h"
+#include "interpreter_menu.h"
 #include "panel_widgets.h"
-#include "picker_menu.h"
 #include "return_interpreter.h"
 #include "return_report.h"
 #include "return_search.h"
@@ -169,9 +169,7 @@ void TZ_SolarForm::Return_Shown() {
 bool TZ_SolarForm::Write_Report() { return Write_Return_Report(Solar_Report_Style(), Mainvar7()); }
 
 void TZ_SolarForm::Show_Interpreter() {
-  TPickerMenuForm* menu = Make_Return_Interpreter_Menu(TReturnKind::Solar, this);
-  menu->exec();
-  delete menu;
+  Return_Interpreter_Menu(TReturnKind::Solar, this)->exec();
 }
 
 void TZ_SolarForm::Fill_Ascendant_Table() {

@@ -3,7 +3,7 @@
 #include "forecast_pages.h"
 #include "lunar_chooser.h"
 #include "message_box.h"
-#include "picker_menu.h"
+#include "interpreter_menu.h"
 #include "return_interpreter.h"
 #include "return_report.h"
 #include "return_search.h"
@@ -83,7 +83,5 @@ bool TZ_LunaForm::Write_Report() {
 }
 
 void TZ_LunaForm::Show_Interpreter() {
-  TPickerMenuForm* menu = Make_Return_Interpreter_Menu(TReturnKind::Lunar, this);
-  menu->exec();
-  delete menu;
+  Return_Interpreter_Menu(TReturnKind::Lunar, this)->exec();
 }

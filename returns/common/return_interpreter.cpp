@@ -1,6 +1,6 @@
 #include "return_interpreter.h"
 
-#include "picker_menu.h"
+#include "interpreter_menu.h"
 
 namespace {
 
@@ -42,30 +42,63 @@ std::vector<int> Angle_Values() {
   return v;
 }
 
-TPickList List(const QString& heading, QStringList items, std::vector<int> values, int key, const QString& missing) {
+// A list that must be chosen; the picker's heading names the lists.
+TPickList List(QStringList items, std::vector<int> values, int key) {
   TPickList l;
-  l.heading = heading;
   l.items = std::move(items);
   l.values = std::move(values);
   l.key = key;
   l.required = true;
-  l.missing_name = missing;
   return l;
 }
 
-TPickList House_List(const QString& heading, int key) { return List(heading, Houses(), Range(1, 12), key, QStringLiteral("дом")); }
+TPickList House_List(int key) { return List(Houses(), Range(1, 12), key); }
 
 TPickList Aspect_List() {
-  return List(QStringLiteral("в аспекте"),
-              {QStringLiteral("   Секстиль"), QStringLiteral("   Квадратура"), QStringLiteral("   Тригон"),
+  return List({QStringLiteral("   Секстиль"), QStringLiteral("   Квадратура"), QStringLiteral("   Тригон"),
                QStringLiteral("   Оппозиция")},
-              Range(1, 4), 3, QStringLiteral("аспект"));
+              Range(1, 4), 3);
 }
 
-// A refusal when `bad` holds for the keys.
-TPickAdjust Refuse(std::function<bool(const TTextKeys&)> bad, QString what) {
-  return [bad = std::move(bad), what = std::move(what)](TTextKeys& k) { return bad(k) ? what : QString(); };
+// A silent refusal when `bad` holds for the keys.
+TPickAdjust Refuse(std::function<bool(const TTextKeys&)> bad) {
+  return [bad = std::move(bad)](TTextKeys& k) { return bad(k) ? Refuse_Choice() : Choice_Stands(); };
 }
+
+// The captions of the nine pickers, in the order of the menu.
+const char* const kSolarCaptions[9] = {
+    "Куспиды солярных домов в домах радикса",
+    "   Планеты в домах соляра ",
+    "   Взаимные соединения  элементов  соляра ",
+    "Соединения  планет и др. элементов соляра с планетами радикса",
+    " Планеты и другие элементы соляра в домах радикса ",
+    "Взаимные аспекты  планет  и  др.  элементов соляра и радикса",
+    " Астероиды  в домах соляра ",
+    "  Транснептуновые (Уранианские) планеты  в домах соляра ",
+    "Взаимные аспекты  других  элементов соляра "};
+const char* const kLunarCaptions[9] = {
+    "   Куспиды лунарных домов в домах радикса",
+    "    Планеты в домах лунара ",
+    "   Взаимные соединения  элементов  лунара",
+    "   Соединения  планет и др. элементов лунара с планетами радикса",
+    "   Планеты и другие элементы лунара в домах радикса ",
+    "   Взаимные аспекты  планет  и  др.  элементов лунара и радикса",
+    "    Астероиды  в домах лунара",
+    "   Транснептуновые (Уранианские) планеты  в домах лунара ",
+    "   Взаимные аспекты элементов лунара"};
+
+// The heading over each picker's lists, with "соляра" where the return's
+// own word stands.
+const char* const kHeadings[9] = {
+    "Куспид дома соляра                                     в доме радикса ",
+    "  Планеты соляра                                           в домах соляра ",
+    "Планеты соляра                 в соединении        с планетами соляра",
+    " Планеты соляра               в соединении         с планетами радикса",
+    "Планеты соляра                                 в домах радикса ",
+    "  Планеты соляра                        в аспекте                   с планетами радикса ",
+    " Астероиды соляра                      в домах соляра ",
+    " Транснептуновые                                         в домах соляра ",
+    "  Планеты соляра                        в аспекте                       с планетами соляра"};
 
 std::function<std::string(const TTextKeys&, const std::string&)> File(const char* prefix, int key, const char* suffix) {
   const std::string p = prefix, s = suffix;
@@ -82,6 +115,7 @@ const QStringList kHintHouses = {QStringLiteral("Выберите мышкой �
 TSwitchWindowConfig Return_Switch_Config(TReturnKind kind) {
   TSwitchWindowConfig c;
   c.help_topic = 710;
+  c.exit_caption = QStringLiteral("   Выйти");
   if (kind == TReturnKind::Solar) {
     c.caption = QStringLiteral("   Настройка интерпретатора соляра");
     c.heading = QStringLiteral("    ЭЛЕМЕНТЫ  ИНТЕРПРЕТАТОРА   СОЛЯРА                                 ТЕКСТЫ В ПОСТАВКЕ  ");
@@ -115,120 +149,98 @@ TSwitchWindowConfig Return_Switch_Config(TReturnKind kind) {
 std::vector<TTextPickerTable> Return_Picker_Tables(TReturnKind kind) {
   const bool solar = kind == TReturnKind::Solar;
   const QString word = solar ? QStringLiteral("соляра") : QStringLiteral("лунара");
-  const QString houses_word = solar ? QStringLiteral("солярных") : QStringLiteral("лунарных");
   std::vector<TTextPickerTable> t(9);
-  for (TTextPickerTable& p : t) {
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    TTextPickerTable& p = t[i];
     p.folder = solar ? "T_SOLAR\\" : "T_LUNAR\\";
     p.hints = kHint;
+    p.caption = QString::fromUtf8(solar ? kSolarCaptions[i] : kLunarCaptions[i]);
+    p.heading = {QString::fromUtf8(kHeadings[i]).replace(QStringLiteral("соляра"), word)};
   }
-  const TPickAdjust no_south_node = Refuse([](const TTextKeys& k) { return k[2] == 14; }, QStringLiteral("другую планету"));
-  const TPickAdjust ascending = Refuse([](const TTextKeys& k) { return k[2] >= k[6]; }, QStringLiteral("пару по порядку"));
+  const TPickAdjust no_south_node = Refuse([](const TTextKeys& k) { return k[2] == 14; });
+  const TPickAdjust ascending = Refuse([](const TTextKeys& k) { return k[2] >= k[6]; });
 
-  // Cusps of the return houses in the natal houses.
-  t[0].caption = QStringLiteral("Куспиды %1 домов в домах радикса").arg(houses_word);
-  t[0].lists = {House_List(QStringLiteral("Куспид дома ") + word, 0), House_List(QStringLiteral("в доме радикса"), 4)};
+  // Cusps of the return houses in the natal houses; a click on the window
+  // beside the lists forgets the choices.
+  t[0].lists = {House_List(0), House_List(4)};
   t[0].hints = {QStringLiteral("Выберите мышкой в левом и правом окнах нужные дома и затем"),
                 QStringLiteral("щелкните на кнопке  \"Редактировать\" ")};
+  t[0].clear_on_window_click = true;
   t[0].file_name = File("KU", 0, "_ND.DOC");
 
-  // Points in the return houses.
-  t[1].caption = QStringLiteral("   Планеты в домах %1 ").arg(word);
-  t[1].lists = {List(QStringLiteral("Планеты ") + word, Points(solar ? "  Сев Лунный узел" : "  Сев. Лунный узел",
-                                                               solar ? "  Южн Лунный узел" : "  Южн. Лунный узел"),
-                     Point_Values(), 2, QStringLiteral("планету")),
-                House_List(QStringLiteral("в домах ") + word, 0)};
+  // Points in the return houses; the choices are forgotten each time the
+  // picker is shown.
+  t[1].lists = {List(Points(solar ? "  Сев Лунный узел" : "  Сев. Лунный узел",
+                            solar ? "  Южн Лунный узел" : "  Южн. Лунный узел"),
+                     Point_Values(), 2),
+                House_List(0)};
   t[1].hints = kHintHouses;
+  t[1].clear_on_show = true;
   if (solar) t[1].adjust = {no_south_node};
   t[1].file_name = File("P", 2, "_DS.DOC");
 
   // Conjunctions within the return chart.
-  t[2].caption = QStringLiteral("   Взаимные соединения  элементов  %1 ").arg(word);
-  t[2].lists = {solar ? List(QStringLiteral("Планеты ") + word,
-                             Points_With_Angles("  Сев. Лун. узел", "  Южн. Лун. узел", "  Asc", "  MC"), Angle_Values(),
-                             2, QStringLiteral("планету слева"))
-                      : List(QStringLiteral("Планеты ") + word, Points("  Сев. Лун. узел", "  Южн. Лун. узел"),
-                             Point_Values(), 2, QStringLiteral("планету слева")),
-                List(QStringLiteral("в соединении с планетами ") + word,
-                     Points_With_Angles("  Сев. Лун. узел", "  Южн. Лун. узел", "  Asc", "  MC"), Angle_Values(), 6,
-                     QStringLiteral("планету справа"))};
+  t[2].lists = {solar ? List(Points_With_Angles("  Сев. Лун. узел", "  Южн. Лун. узел", "  Asc", "  MC"), Angle_Values(), 2)
+                      : List(Points("  Сев. Лун. узел", "  Южн. Лун. узел"), Point_Values(), 2),
+                List(Points_With_Angles("  Сев. Лун. узел", "  Южн. Лун. узел", "  Asc", "  MC"), Angle_Values(), 6)};
   t[2].adjust = {ascending};
   t[2].file_name = File("P", 2, "_0.DOC");
 
   // Conjunctions of return points with natal points.
-  t[3].caption = QStringLiteral("Соединения  планет и др. элементов %1 с планетами радикса").arg(word);
-  t[3].lists = {List(QStringLiteral("Планеты ") + word,
-                     Points_With_Angles("  Сев. Лун. узел", "  Южн. Лун. узел", "  Asc ", "  MC"), Angle_Values(), 2,
-                     QStringLiteral("планету слева")),
-                List(QStringLiteral("в соединении с планетами радикса"),
-                     Points_With_Angles("  Сев. Лун. узел", "  Южн. Лун. узел", "  Asc", "  MC "), Angle_Values(), 6,
-                     QStringLiteral("планету справа"))};
+  t[3].lists = {List(Points_With_Angles("  Сев. Лун. узел", "  Южн. Лун. узел", "  Asc ", "  MC"), Angle_Values(), 2),
+                List(Points_With_Angles("  Сев. Лун. узел", "  Южн. Лун. узел", "  Asc", "  MC "), Angle_Values(), 6)};
   // The solar Sun and the lunar Moon always stand on their natal places.
   const int own = solar ? 1 : 2;
-  t[3].adjust = {Refuse([own](const TTextKeys& k) { return k[2] == own; }, QStringLiteral("другую планету слева"))};
+  t[3].adjust = {Refuse([own](const TTextKeys& k) { return k[2] == own; })};
   t[3].file_name = File("P", 2, "_N0.DOC");
 
   // Return points in the natal houses.
-  t[4].caption = QStringLiteral(" Планеты и другие элементы %1 в домах радикса ").arg(word);
-  t[4].lists = {List(QStringLiteral("Планеты ") + word, Points("  Сев. Лунный узел", "  Южн. Лунный узел"),
-                     Point_Values(), 2, QStringLiteral("планету")),
-                House_List(QStringLiteral("в домах радикса"), 4)};
+  t[4].lists = {List(Points("  Сев. Лунный узел", "  Южн. Лунный узел"), Point_Values(), 2), House_List(4)};
   t[4].hints = kHintHouses;
   t[4].adjust = {no_south_node};
   t[4].file_name = File("P", 2, "_DN.DOC");
 
   // Aspects between return and natal points.
-  t[5].caption = QStringLiteral("Взаимные аспекты  планет  и  др.  элементов %1 и радикса").arg(word);
-  t[5].lists = {List(QStringLiteral("Планеты ") + word,
-                     Points_With_Angles("  Сев. лун. узел", "  Южн. лун. узел", "  Asc", "  МС "), Angle_Values(), 2,
-                     QStringLiteral("планету слева")),
-                List(QStringLiteral("с планетами радикса"),
-                     Points_With_Angles("  Сев. лун. узел", "  Южн. лун. узел", "  Asc", "  МС "), Angle_Values(), 6,
-                     QStringLiteral("планету справа")),
+  t[5].lists = {List(Points_With_Angles("  Сев. лун. узел", "  Южн. лун. узел", "  Asc", "  МС "), Angle_Values(), 2),
+                List(Points_With_Angles("  Сев. лун. узел", "  Южн. лун. узел", "  Asc", "  МС "), Angle_Values(), 6),
                 Aspect_List()};
   t[5].adjust = {Adjust_Codes(3, {60, 90, 120, 180})};
-  if (!solar)
-    t[5].adjust.push_back(Refuse([](const TTextKeys& k) { return k[2] == 2 && k[6] == 2; },
-                                 QStringLiteral("другую пару планет")));
+  if (!solar) t[5].adjust.push_back(Refuse([](const TTextKeys& k) { return k[2] == 2 && k[6] == 2; }));
   t[5].file_name = File("P", 2, "_AN.DOC");
 
-  // Asteroids and hypothetical points in the return houses.
-  t[6].caption = solar ? QStringLiteral(" Астероиды  в домах соляра ") : QStringLiteral("    Астероиды  в домах лунара");
-  t[6].lists = {List(QStringLiteral("Астероиды ") + word,
-                     {QStringLiteral("   Церера"), QStringLiteral("   Паллада"), QStringLiteral("   Юнона"),
+  // Asteroids (forgotten each time the picker is shown) and hypothetical
+  // points in the return houses.
+  t[6].lists = {List({QStringLiteral("   Церера"), QStringLiteral("   Паллада"), QStringLiteral("   Юнона"),
                       QStringLiteral("   Веста     ")},
-                     Range(19, 22), 2, QStringLiteral("астероид")),
-                House_List(QStringLiteral("в домах ") + word, 0)};
+                     Range(19, 22), 2),
+                House_List(0)};
   t[6].hints = {QStringLiteral("Выберите мышкой в левом и правом окнах нужные астероиды и дома,"),
                 QStringLiteral("затем щелкните на кнопке  \"Редактировать\" ")};
+  t[6].clear_on_show = true;
   t[6].file_name = File("P", 2, "_DS.DOC");
-  t[7].caption = QStringLiteral("  Транснептуновые (Уранианские) планеты  в домах %1 ").arg(word);
-  t[7].lists = {List(QStringLiteral("Транснептуновые"),
-                     {QStringLiteral("   Купидон"), QStringLiteral("   Гадес"), QStringLiteral("   Зевс"),
+  t[7].lists = {List({QStringLiteral("   Купидон"), QStringLiteral("   Гадес"), QStringLiteral("   Зевс"),
                       QStringLiteral("   Кронос"), QStringLiteral("   Аполлон"), QStringLiteral("   Адметос"),
                       QStringLiteral("   Вулкан"), QStringLiteral("   Посейдон")},
-                     Range(23, 30), 2, QStringLiteral("планету")),
-                House_List(QStringLiteral("в домах ") + word, 0)};
+                     Range(23, 30), 2),
+                House_List(0)};
   t[7].hints = kHintHouses;
   t[7].file_name = File("P", 2, "_DS.DOC");
 
   // Aspects within the return chart.
-  t[8].caption = solar ? QStringLiteral("Взаимные аспекты  других  элементов соляра ")
-                       : QStringLiteral("   Взаимные аспекты элементов лунара");
-  t[8].lists = {List(QStringLiteral("Планеты ") + word, Points("  Сев. лун. узел", "  Южн. лун. узел"), Point_Values(),
-                     2, QStringLiteral("планету слева")),
-                List(QStringLiteral("с планетами ") + word,
-                     Points_With_Angles("  Сев. лун. узел", "  Южн. лун. узел", "  Asc", "  МС "), Angle_Values(), 6,
-                     QStringLiteral("планету справа")),
+  t[8].lists = {List(Points("  Сев. лун. узел", "  Южн. лун. узел"), Point_Values(), 2),
+                List(Points_With_Angles("  Сев. лун. узел", "  Южн. лун. узел", "  Asc", "  МС "), Angle_Values(), 6),
                 Aspect_List()};
   t[8].hints = {QStringLiteral("Выберите мышкой в окнах нужные планеты и аспект,"),
                 QStringLiteral("затем щелкните на кнопке  \"Редактировать\" ")};
   t[8].adjust = {Adjust_Codes(3, {60, 90, 120, 180}), ascending,
-                 Refuse([](const TTextKeys& k) { return k[2] == 13 && k[6] == 14; }, QStringLiteral("другую пару планет"))};
+                 Refuse([](const TTextKeys& k) { return k[2] == 13 && k[6] == 14; })};
   t[8].file_name = File("P", 2, "_AS.DOC");
   return t;
 }
 
-TPickerMenuForm* Make_Return_Interpreter_Menu(TReturnKind kind, QWidget* parent) {
+TInterpreterMenuForm* Return_Interpreter_Menu(TReturnKind kind, QWidget* window) {
+  const QString name = QStringLiteral("return_interpreter_menu");
+  if (auto* menu = window->findChild<TInterpreterMenuForm*>(name, Qt::FindDirectChildrenOnly)) return menu;
   const bool solar = kind == TReturnKind::Solar;
   const QString word = solar ? QStringLiteral("соляра") : QStringLiteral("лунара");
   const QStringList captions = {
@@ -242,22 +254,16 @@ TPickerMenuForm* Make_Return_Interpreter_Menu(TReturnKind kind, QWidget* parent)
       QStringLiteral("Астероиды Церера, Паллада, Юнона, Веста  в домах ") + word,
       QStringLiteral("Транснептуновые (Уранианские) планеты в домах ") + word,
       solar ? QStringLiteral("Взаимные аспекты элементов соляра") : QStringLiteral("Взаимные аспекты  элементов лунара")};
-  std::vector<TMenuEntry> entries;
+  TInterpreterMenuConfig c;
+  c.caption = solar ? QStringLiteral("   Редактирование элементов интерпретатора соляра")
+                    : QStringLiteral("   Редактирование элементов интерпретатора лунара");
+  for (int i = 0; i < captions.size(); ++i) c.pickers.emplace_back(captions[i], i);
   const std::vector<TTextPickerTable> tables = Return_Picker_Tables(kind);
-  for (std::size_t i = 0; i < tables.size(); ++i) {
-    const TTextPickerTable table = tables[i];
-    entries.push_back({captions[static_cast<qsizetype>(i)], [table, parent] {
-                         TTextPickerForm picker(table, parent);
-                         picker.exec();
-                       }});
-  }
-  entries.push_back({QStringLiteral("Настройка интерпретатора"),
-                     [kind, parent] {
-                       TInterpreterSwitchForm window(Return_Switch_Config(kind), parent);
-                       window.exec();
-                     },
-                     true, QStringLiteral("color: blue;")});
-  return new TPickerMenuForm(solar ? QStringLiteral("   Редактирование элементов интерпретатора соляра")
-                                   : QStringLiteral("   Редактирование элементов интерпретатора лунара"),
-                             std::move(entries), 710, parent);
+  c.table = [tables](int n) { return tables.at(static_cast<std::size_t>(n)); };
+  c.switches = [kind] { return Return_Switch_Config(kind); };
+  c.help_topic = 710;
+  c.footer = TMenuFooter{QStringLiteral("  Выйти"), QStringLiteral(" Помощь"), false};
+  auto* menu = new TInterpreterMenuForm(std::move(c), window);
+  menu->setObjectName(name);
+  return menu;
 }

@@ -9,7 +9,7 @@
 #include "text_picker.h"
 
 class QWidget;
-class TPickerMenuForm;
+class TInterpreterMenuForm;
 
 enum class TReturnKind { Solar, Lunar };
 
@@ -17,6 +17,8 @@ enum class TReturnKind { Solar, Lunar };
 TSwitchWindowConfig Return_Switch_Config(TReturnKind kind);
 // The nine pickers in the order of the menu's buttons.
 std::vector<TTextPickerTable> Return_Picker_Tables(TReturnKind kind);
-// The editing menu: one button per picker, then the switch window (which
-// closes the menu), "  Выйти" and " Помощь".
-TPickerMenuForm* Make_Return_Interpreter_Menu(TReturnKind kind, QWidget* parent);
+// The editing menu of `window`: one button per picker, then the switch
+// window (which closes the menu), "  Выйти" and " Помощь". It is made on
+// first use and kept as the window's child with its pickers, so a picker
+// shown again still holds the choices it has not forgotten.
+TInterpreterMenuForm* Return_Interpreter_Menu(TReturnKind kind, QWidget* window);

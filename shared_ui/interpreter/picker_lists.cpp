@@ -40,15 +40,13 @@ QStringList Picker_Signs() {
   return items;
 }
 
-TPickList Pick_List(const QString& heading, QStringList items, std::vector<int> values, int key, bool required,
-                    const QString& missing) {
+TPickList Pick_List(const QString& heading, QStringList items, std::vector<int> values, int key, bool required) {
   TPickList l;
   l.heading = heading;
   l.items = std::move(items);
   l.values = std::move(values);
   l.key = key;
   l.required = required;
-  l.missing_name = missing;
   return l;
 }
 
@@ -89,10 +87,10 @@ TTextPickerTable Aspect_Pick_Table(const QString& caption, TAspectFamily family,
   TTextPickerTable s;
   s.caption = caption;
   const std::vector<int> numbers = Picker_Range(1, static_cast<int>(points.size()));
-  s.lists.push_back(Pick_List(QStringLiteral("Планеты"), points, numbers, 2, true, QStringLiteral("планету слева")));
-  s.lists.push_back(Pick_List(QStringLiteral("Планеты"), points, numbers, 6, true, QStringLiteral("планету справа")));
+  s.lists.push_back(Pick_List(QStringLiteral("Планеты"), points, numbers, 2, true));
+  s.lists.push_back(Pick_List(QStringLiteral("Планеты"), points, numbers, 6, true));
   s.lists.push_back(Pick_List(QStringLiteral("Аспекты"), Aspect_Family_Items(family), Aspect_Family_Codes(family), 3,
-                              true, QStringLiteral("аспект")));
+                              true));
   s.hints = Picker_Hint("Выберите мышкой в левом и правом окнах нужные планеты  и аспект,");
   s.adjust = {Adjust_Point_Pair(2, 6)};
   const std::string p = prefix;

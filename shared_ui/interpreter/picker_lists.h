@@ -24,8 +24,7 @@ QStringList Picker_Signs();
 // sends the user to "Редактировать".
 QStringList Picker_Hint(const char* first = "Выберите мышкой нужные элементы в списках,");
 
-TPickList Pick_List(const QString& heading, QStringList items, std::vector<int> values, int key, bool required,
-                    const QString& missing);
+TPickList Pick_List(const QString& heading, QStringList items, std::vector<int> values, int key, bool required);
 
 // The aspect families of the interpreters: their list items and aspect codes.
 enum class TAspectFamily { Major, Minor, Creative, Karmic };

@@ -30,31 +30,31 @@ bool Valid_Key(int key) { return key >= 0 && key < 7; }
 }  // namespace
 
 TPickAdjust Adjust_Point_Pair(int low, int high) {
-  return [low, high](TTextKeys& k) -> QString {
-    if (!Valid_Key(low) || !Valid_Key(high)) return {};
+  return [low, high](TTextKeys& k) -> TPickVerdict {
+    if (!Valid_Key(low) || !Valid_Key(high)) return Choice_Stands();
     auto& a = k[static_cast<std::size_t>(low)];
     auto& b = k[static_cast<std::size_t>(high)];
-    if (a == b) return QStringLiteral("две разные планеты");
+    if (a == b) return Refuse_Choice();
     if (b < a) std::swap(a, b);
-    return {};
+    return Choice_Stands();
   };
 }
 
 TPickAdjust Adjust_South_Node(int point, int mirror) {
-  return [point, mirror](TTextKeys& k) -> QString {
-    if (!Valid_Key(point) || k[static_cast<std::size_t>(point)] != 14) return {};
+  return [point, mirror](TTextKeys& k) -> TPickVerdict {
+    if (!Valid_Key(point) || k[static_cast<std::size_t>(point)] != 14) return Choice_Stands();
     k[static_cast<std::size_t>(point)] = 13;
     if (Valid_Key(mirror)) k[static_cast<std::size_t>(mirror)] = Opposite(k[static_cast<std::size_t>(mirror)]);
-    return {};
+    return Choice_Stands();
   };
 }
 
 TPickAdjust Adjust_Codes(int key, std::vector<int> codes) {
-  return [key, codes = std::move(codes)](TTextKeys& k) -> QString {
-    if (!Valid_Key(key)) return {};
+  return [key, codes = std::move(codes)](TTextKeys& k) -> TPickVerdict {
+    if (!Valid_Key(key)) return Choice_Stands();
     auto& value = k[static_cast<std::size_t>(key)];
     if (value >= 1 && value <= static_cast<int>(codes.size())) value = codes[static_cast<std::size_t>(value - 1)];
-    return {};
+    return Choice_Stands();
   };
 }
 
@@ -62,6 +62,13 @@ void TPickState::Clear(std::size_t lists) {
   keys = {};
   letter.clear();
   chosen.assign(lists, false);
+}
+
+void TPickState::Clear_Keys(const std::vector<TPickList>& lists) {
+  keys = {};
+  chosen.resize(lists.size(), false);
+  for (std::size_t i = 0; i < lists.size(); ++i)
+    if (lists[i].kind != TPickKind::Sex_Letter) chosen[i] = false;
 }
 
 void Pick_Item(const TTextPickerTable& table, TPickState& state, int list, int item) {
@@ -107,22 +114,17 @@ void Pick_Item(const TTextPickerTable& table, TPickState& state, int list, int i
 
 TPickResult Pick_Result(const TTextPickerTable& table, const TPickState& state) {
   TPickResult r;
-  QStringList missing;
-  for (std::size_t i = 0; i < table.lists.size(); ++i) {
-    const bool chosen = i < state.chosen.size() && state.chosen[i];
-    if (table.lists[i].required && !chosen) missing << table.lists[i].missing_name;
-  }
   r.keys = state.keys;
   for (const auto& [key, value] : table.fixed_keys) r.keys[static_cast<std::size_t>(key)] = value;
-  if (!missing.isEmpty()) {
-    r.missing = missing.join(QStringLiteral(", "));
-    return r;
+  for (std::size_t i = 0; i < table.lists.size(); ++i) {
+    const bool chosen = i < state.chosen.size() && state.chosen[i];
+    if (table.lists[i].required && !chosen) return r;
   }
   for (const TPickAdjust& adjust : table.adjust) {
     if (!adjust) continue;
-    const QString refused = adjust(r.keys);
-    if (!refused.isEmpty()) {
-      r.missing = refused;
+    const TPickVerdict verdict = adjust(r.keys);
+    if (verdict.refused) {
+      r.message = verdict.message;
       return r;
     }
   }
@@ -141,13 +143,24 @@ TTextPickerForm::TTextPickerForm(TTextPickerTable table, QWidget* parent) : QDia
   state_.Clear(table_.lists.size());
 
   auto* v = new QVBoxLayout(this);
+  if (!table_.heading.isEmpty()) {
+    auto* labels = new QHBoxLayout;
+    for (const QString& text : table_.heading) {
+      auto* label = new QLabel(text, this);
+      label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+      labels->addWidget(label, 1);
+    }
+    v->addLayout(labels);
+  }
   auto* row = new QHBoxLayout;
   for (std::size_t i = 0; i < table_.lists.size(); ++i) {
     const TPickList& l = table_.lists[i];
     auto* col = new QVBoxLayout;
-    auto* heading = new QLabel(l.heading, this);
-    heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    col->addWidget(heading);
+    if (!l.heading.isEmpty()) {
+      auto* heading = new QLabel(l.heading, this);
+      heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
+      col->addWidget(heading);
+    }
     auto* list = new QListWidget(this);
     list->addItems(l.items);
     if (l.fixed_pitch) {
@@ -208,17 +221,33 @@ void TTextPickerForm::Load_Line_Lists() {
 }
 
 void TTextPickerForm::Clear_Choices() {
-  state_.Clear(table_.lists.size());
-  for (QListWidget* l : lists_) {
-    l->clearSelection();
-    l->setCurrentRow(-1);
+  state_.Clear_Keys(table_.lists);
+  for (std::size_t i = 0; i < lists_.size(); ++i) {
+    if (table_.lists[i].kind == TPickKind::Sex_Letter) continue;
+    QListWidget* l = lists_[i];
+    if (table_.first_items_after_clear && l->count() > 0) {
+      Click(static_cast<int>(i), 0);
+    } else {
+      l->clearSelection();
+      l->setCurrentRow(-1);
+    }
   }
 }
 
 void TTextPickerForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  Load_Line_Lists();
+  // The lists read from files are filled once, when the picker is first
+  // shown, so a choice made in them stays in view when it is shown again.
+  if (!lines_loaded_) {
+    lines_loaded_ = true;
+    Load_Line_Lists();
+  }
   if (table_.clear_on_show) Clear_Choices();
+}
+
+void TTextPickerForm::mousePressEvent(QMouseEvent* event) {
+  QDialog::mousePressEvent(event);
+  if (table_.clear_on_window_click) Clear_Choices();
 }
 
 void TTextPickerForm::Click(int list, int item) {
@@ -229,7 +258,7 @@ void TTextPickerForm::Click(int list, int item) {
 bool TTextPickerForm::Edit() {
   const TPickResult r = Pick_Result(table_, state_);
   if (!r.ok) {
-    Show_Warning(QStringLiteral(" Выберите: %1. ").arg(r.missing));
+    if (!r.message.isEmpty()) Show_Message(r.message);
     return false;
   }
   TMainvar7& v = Mainvar7();

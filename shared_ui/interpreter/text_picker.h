@@ -4,7 +4,10 @@
 // record editor, which merges the edited text back. Every picker of every
 // interpreter is one TTextPickerTable: its lists, which of them must be
 // chosen, the adjustments of the chosen keys (functions the table holds, so
-// a program adds its own) and how the file is named.
+// a program adds its own), how the file is named, its heading and hints, and
+// when it forgets its choices. "Редактировать" with a choice missing or
+// refused does nothing; only a refusal that carries the program's own
+// message shows it.
 #pragma once
 
 #include <QDialog>
@@ -29,24 +32,31 @@ enum class TPickKind {
 };
 
 struct TPickList {
-  QString heading;        // shown above the list
+  QString heading;        // shown above the list (empty: none)
   QStringList items;      // the items (for line lists: loaded from `lines_file`)
   std::vector<int> values;
   int key = 0;            // 0..6 for K1..K7
   TPickKind kind = TPickKind::Value;
   bool required = false;
-  QString missing_name;   // what the user is told to choose ("дом", "знак", ...)
   std::string lines_file; // below the main folder, for line lists
   bool clears_keys = false;  // a click first sets all seven keys to 0
   bool fixed_pitch = false;
 };
 
+// What an adjustment decides: the choice stands, or it is refused, silently
+// or with the message the program's window gives for it.
+struct TPickVerdict {
+  bool refused = false;
+  QString message;
+};
+inline TPickVerdict Choice_Stands() { return {}; }
+inline TPickVerdict Refuse_Choice(QString message = QString()) { return {true, std::move(message)}; }
+
 // An adjustment of the chosen keys before the record is looked up. It may
-// change the keys, or refuse the choice: it then returns what the user still
-// has to choose (empty when the choice stands). The adjustments of a table
-// run in order after every required list has been chosen; the first refusal
-// ends the run.
-using TPickAdjust = std::function<QString(TTextKeys& keys)>;
+// change the keys, or refuse the choice. The adjustments of a table run in
+// order after every required list has been chosen; the first refusal ends
+// the run.
+using TPickAdjust = std::function<TPickVerdict(TTextKeys& keys)>;
 
 // K`low` and K`high` hold two points that must differ; the lower-numbered one
 // ends in K`low` (exchanged when needed).
@@ -61,16 +71,23 @@ TPickAdjust Adjust_Codes(int key, std::vector<int> codes);
 
 struct TTextPickerTable {
   QString caption;
+  // The labels over the lists, left to right (a single one spans them all);
+  // the lists' own headings stand under them.
+  QStringList heading;
   QStringList hints;           // lines shown above the buttons
   std::vector<TPickList> lists;
   std::vector<TPickAdjust> adjust;
   std::string folder;          // below the main folder, e.g. "T_RAZIZ\\"
   // The file name of the chosen keys (and sex letter).
   std::function<std::string(const TTextKeys& keys, const std::string& letter)> file_name;
-  bool keep_keys_after_edit = false;
-  // The choices are cleared each time the picker is shown (otherwise they
-  // stay until an edit clears them).
-  bool clear_on_show = true;
+  // When the picker forgets its choices. It starts with none; the choices
+  // then survive closing and reopening it, except where it is cleared:
+  bool keep_keys_after_edit = false;   // otherwise an edit clears them
+  bool clear_on_show = false;          // each time it is shown
+  bool clear_on_window_click = false;  // a click on the window beside the lists
+  // Clearing sets every list back to its first item, chosen (otherwise no
+  // item is chosen).
+  bool first_items_after_clear = false;
   // Keys every record of the picker has, whatever is chosen (key index, value).
   std::vector<std::pair<int, int>> fixed_keys;
   QString exit_caption = QStringLiteral("  Выйти");
@@ -80,7 +97,7 @@ struct TTextPickerTable {
 // The keys and file a picker's choice leads to.
 struct TPickResult {
   bool ok = false;
-  QString missing;     // what is still to be chosen (when not ok)
+  QString message;     // of a refusal that the window announces (else empty)
   TTextKeys keys{};
   std::string file;    // the keyed text file, below the main folder
 };
@@ -90,7 +107,10 @@ struct TPickState {
   TTextKeys keys{};
   std::string letter;
   std::vector<bool> chosen;
+  // Everything, the letter too (a fresh picker).
   void Clear(std::size_t lists);
+  // The keys and the lists chosen; the sex letter and its list stay.
+  void Clear_Keys(const std::vector<TPickList>& lists);
 };
 
 // Applies a click on item `item` of list `list`.
@@ -112,9 +132,11 @@ class TTextPickerForm : public QDialog {
   // Simulates a click on an item of a list.
   void Click(int list, int item);
   // "Редактировать": extracts the chosen record and shows the editor.
-  // False when nothing was edited (a choice missing, the extraction failed).
+  // False when nothing was edited (a choice missing or refused, the
+  // extraction failed).
   bool Edit();
-  // Clears every choice (done whenever the picker is shown).
+  // Forgets the choices (the keys; the sex letter stays), as the table
+  // says: no item chosen, or the first item of every list.
   void Clear_Choices();
 
   // Shows the editor modally; tests replace it.
@@ -122,6 +144,7 @@ class TTextPickerForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   void Load_Line_Lists();
@@ -130,5 +153,6 @@ class TTextPickerForm : public QDialog {
   TPickState state_;
   std::vector<QListWidget*> lists_;
   QPushButton* edit_button_ = nullptr;
+  bool lines_loaded_ = false;
 };
 

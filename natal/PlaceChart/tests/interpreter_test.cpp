@@ -1,5 +1,6 @@
 // The relocation interpreter's pickers and settings window: the keys and
-// files each picker leads to, every text the report reads, missing choices.
+// files each picker leads to, every text the report reads, missing choices,
+// when the pickers forget their choices.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -33,17 +34,33 @@ TEST(RelocPickers, KeysAndFilesOfTheReportTexts) {
   EXPECT_EQ(Rel_Table(6).lists[2].items.size(), 12);
 }
 
-TEST(RelocPickers, AMissingChoiceIsNamed) {
+// A needed choice missing: no record, and no message. The aspect to a cusp
+// needs no aspect chosen: without one it is the conjunction.
+TEST(RelocPickers, AMissingChoiceLeadsNowhere) {
   Test_App();
-  picker_test::Expect_Missing(Rel_Table, {
-      {2, {{0, 0}}, "дом"},
-      {3, {{1, 0}}, "планету"},
-      {4, {{1, 3}}, "дом"},
-      {5, {{1, 3}}, "дом, чей альмутен"},
-      {6, {{0, 0}, {2, 3}}, "аспект"},
-      {6, {{0, 0}, {1, 3}}, "куспид"},
-      {7, {}, "планету, дом"},
-  }, true);
+  picker_test::Expect_Refused(Rel_Table, {
+      {2, {{0, 0}}},
+      {3, {{1, 0}}},
+      {4, {{1, 3}}},
+      {5, {{1, 3}}},
+      {6, {{0, 0}, {1, 3}}},
+      {6, {{1, 2}, {2, 3}}},
+      {7, {}},
+  });
+  picker_test::Expect_Keys_And_Files(Rel_Table, "T_RELOC\\", {
+      {6, {{0, 0}, {2, 3}}, {0, 0, 1, 0, 4, 0, 0}, "P1_K.DOC"},
+  });
+}
+
+// Which pickers forget their choices when shown again: only the asteroid
+// and the trans-Neptunian ones; an edit clears every one of them.
+TEST(RelocPickers, WhenThePickersForgetTheirChoices) {
+  Test_App();
+  for (int n = 2; n <= 8; ++n) {
+    const TTextPickerTable t = Rel_Table(n);
+    EXPECT_EQ(t.clear_on_show, n >= 7) << n;
+    EXPECT_FALSE(t.keep_keys_after_edit) << n;
+  }
 }
 
 class RelocSettingsTest : public TMainFolder {};

@@ -54,22 +54,22 @@ TEST(NatalPickers, KeysAndFilesOfTheExamples) {
   });
 }
 
-TEST(NatalPickers, MissingChoicesAreNamed) {
+// A required choice missing, or the same point on both sides: no record,
+// and no message.
+TEST(NatalPickers, MissingChoicesLeadNowhere) {
   Test_App();
-  picker_test::Expect_Missing(Natw_Table, {
-      {2, {{0, 1}}, "дом"},
-      {3, {{1, 1}}, "планету"},
-      {6, {{0, 4}, {1, 4}, {2, 2}}, "две разные планеты"},
-      {6, {{0, 4}, {1, 3}}, "аспект"},
-      {9, {{1, 3}}, "астероид"},
-      {10, {{1, 14}}, "планету"},
-      {11, {{1, 1}}, "знак"},
-      {15, {{0, 1}, {1, 1}}, "куспид"},
-  }, false);
-  // The stars picker: a point click clears the star chosen before it.
-  TPickResult r = picker_test::Pick_In(Natw_Table(7), {{1, 5}, {0, 2}});
-  EXPECT_FALSE(r.ok);
-  EXPECT_TRUE(r.missing.contains(QStringLiteral("звезду")));
+  picker_test::Expect_Refused(Natw_Table, {
+      {2, {{0, 1}}},
+      {3, {{1, 1}}},
+      {6, {{0, 4}, {1, 4}, {2, 2}}},
+      {6, {{0, 4}, {1, 3}}},
+      {9, {{1, 3}}},
+      {10, {{1, 14}}},
+      {11, {{1, 1}}},
+      {15, {{0, 1}, {1, 1}}},
+      // The stars picker: a point click clears the star chosen before it.
+      {7, {{1, 5}, {0, 2}}},
+  });
 }
 
 class PickerWindowTest : public TMainFolder {
@@ -109,18 +109,40 @@ TEST_F(PickerWindowTest, EditExtractsTheRecordAndStartsFromClearedKeys) {
   EXPECT_EQ(Cp1251_To_Utf8(edited_), "Солнце квадрат Марс\r вторая\r ");
   // The keys are cleared after the edit.
   EXPECT_EQ(picker->State().keys, TTextKeys{});
-  // A choice left behind does not survive closing and showing again.
+  // A choice left behind survives closing and showing the picker again,
+  // from the menu too.
   picker->Click(0, 3);
   picker->hide();
   picker->show();
-  EXPECT_EQ(picker->State().keys, TTextKeys{});
-  EXPECT_EQ(picker->List(0)->currentRow(), -1);
+  EXPECT_EQ(menu.Picker(6), picker);
+  EXPECT_EQ(picker->State().keys, (TTextKeys{0, 0, 4, 0, 0, 0, 0}));
+  EXPECT_EQ(picker->List(0)->currentRow(), 3);
+  // Without an aspect "Редактировать" does nothing and says nothing.
   picker->Click(1, 1);
-  picker->Click(2, 0);
   messages_->Clear();
   EXPECT_FALSE(picker->Edit());
   EXPECT_EQ(editor_shown_, 1);
-  EXPECT_TRUE(messages_->Contains(QStringLiteral("планету слева")));
+  EXPECT_TRUE(messages_->messages.empty());
+}
+
+// The cusp-sign picker keeps its sex letter between uses: after an edit
+// (which clears the keys) and after closing and showing it again.
+TEST_F(PickerWindowTest, CuspSignPickerKeepsTheSexLetter) {
+  TNatal2Form menu;
+  TTextPickerForm* picker = menu.Picker(1);
+  picker->show();
+  picker->Click(0, 2);
+  picker->Click(1, 4);
+  picker->Click(2, 1);
+  EXPECT_TRUE(picker->Edit());
+  EXPECT_EQ(Mainvar7().Edit_Source_File, main_ + "T_RAZIZ\\KU3F.DOC");
+  picker->hide();
+  picker->show();
+  picker->Click(0, 6);
+  EXPECT_TRUE(picker->Edit());
+  EXPECT_EQ(Mainvar7().Edit_Source_File, main_ + "T_RAZIZ\\KU7F.DOC");
+  EXPECT_EQ(keys_, (TTextKeys{7, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(editor_shown_, 2);
 }
 
 TEST_F(PickerWindowTest, StarsPickerReadsItsListAndKeepsItsKeys) {

@@ -39,20 +39,21 @@ TEST(RuvuPickers, KeysAndFilesOfTheReportTexts) {
   });
 }
 
-TEST(RuvuPickers, AMissingChoiceIsNamed) {
+// A choice missing or the same point twice: no record, and no message.
+TEST(RuvuPickers, AMissingChoiceLeadsNowhere) {
   Test_App();
-  picker_test::Expect_Missing(Ruvu_Table, {
-      {1, {{1, 4}}, "дом"},  // the report reads no KU0.DOC
-      {1, {{0, 4}}, "знак"},
-      {2, {{0, 4}}, "дом"},
-      {3, {{1, 4}}, "планету"},
-      {4, {{0, 4}}, "дом, где стоит альмутен"},
-      {6, {{0, 4}, {1, 2}}, "аспект"},
-      {12, {{0, 4}, {1, 4}, {2, 0}}, "две разные планеты"},
-      {13, {{0, 2}, {1, 2}, {2, 0}}, "две разные планеты"},
-      {14, {{2, 1}}, "планету слева, планету справа"},
-      {7, {{0, 4}}, "звезду"},
-  }, true);
+  picker_test::Expect_Refused(Ruvu_Table, {
+      {1, {{1, 4}}},  // the report reads no KU0.DOC
+      {1, {{0, 4}}},
+      {2, {{0, 4}}},
+      {3, {{1, 4}}},
+      {4, {{0, 4}}},
+      {6, {{0, 4}, {1, 2}}},
+      {12, {{0, 4}, {1, 4}, {2, 0}}},
+      {13, {{0, 2}, {1, 2}, {2, 0}}},
+      {14, {{2, 1}}},
+      {7, {{0, 4}}},
+  });
 }
 
 TEST(RuvuPickers, ListsAndCaptions) {
@@ -60,7 +61,8 @@ TEST(RuvuPickers, ListsAndCaptions) {
   for (int n : {1, 2, 3, 4, 6, 7, 12, 13, 14}) {
     const TTextPickerTable t = Ruvu_Table(n);
     EXPECT_FALSE(t.caption.isEmpty()) << n;
-    EXPECT_TRUE(t.clear_on_show) << n;
+    // The keys stay when a picker is closed and shown again.
+    EXPECT_FALSE(t.clear_on_show) << n;
     EXPECT_FALSE(t.keep_keys_after_edit) << n;
     EXPECT_EQ(t.folder, "T_RUVU\\") << n;
   }
@@ -99,12 +101,12 @@ TEST_F(RuvuInterpreterTest, EditExtractsTheChosenRecordAndClearsTheKeys) {
   ASSERT_TRUE(Utf8_To_Cp1251("Марс в квадрате к Солнцу", body));
   EXPECT_NE(seen.find(body), std::string::npos);
   EXPECT_EQ(picker->State().keys, TTextKeys{});
-  // Nothing chosen: nothing edited, the user told what is missing.
+  // Nothing chosen: nothing edited, nothing said.
   seen.clear();
   messages_->Clear();
   EXPECT_FALSE(picker->Edit());
   EXPECT_TRUE(seen.empty());
-  EXPECT_FALSE(messages_->messages.empty());
+  EXPECT_TRUE(messages_->messages.empty());
   // The star picker reads the natal star list.
   TTextPickerForm* stars = menu.Picker(7);
   stars->show();

@@ -50,7 +50,7 @@ TEST(CompositePickers, ChoicesGiveTheReportsKeysAndFiles) {
     state.Clear(table.lists.size());
     for (const auto& [list, item] : c.clicks) Pick_Item(table, state, list, item);
     const TPickResult r = Pick_Result(table, state);
-    ASSERT_TRUE(r.ok) << r.missing.toStdString();
+    ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.keys, c.keys);
     EXPECT_EQ(r.file, c.file);
   }
@@ -67,7 +67,29 @@ TEST(CompositePickers, MissingChoicesAndOnePointTwice) {
   Pick_Item(aspects, state, 2, 0);
   const TPickResult same = Pick_Result(aspects, state);
   EXPECT_FALSE(same.ok);
-  EXPECT_FALSE(same.missing.isEmpty());
+  EXPECT_TRUE(same.message.isEmpty());  // "Редактировать" does nothing, silently
+}
+
+// Pickers 0, 4 and 6..11 forget their choices each time they are shown, the
+// others keep them until an edit; the lists show their items without blanks
+// before them, and the pickers with labels over their lists show them.
+TEST(CompositePickers, ClearingItemsAndHeadings) {
+  const TRelationType& np = *Find_Relation_Type("NP");
+  for (int n = 0; n <= 13; ++n) {
+    const TTextPickerTable t = Composite_Picker_Table(np, n);
+    EXPECT_EQ(t.clear_on_show, n == 0 || n == 4 || (n >= 6 && n <= 11)) << n;
+    EXPECT_FALSE(t.keep_keys_after_edit) << n;
+    for (const TPickList& l : t.lists)
+      for (const QString& item : l.items)
+        if (l.kind != TPickKind::Sex_Letter) EXPECT_FALSE(item.startsWith(QLatin1Char(' '))) << n << " " << item.toStdString();
+  }
+  EXPECT_EQ(Composite_Picker_Table(np, 13).lists[0].items[2], QStringLiteral("III дома"));
+  EXPECT_EQ(Composite_Picker_Table(np, 13).lists[1].items[11], QStringLiteral("XII дом"));
+  EXPECT_EQ(Composite_Picker_Table(np, 4).heading,
+            QStringList{QStringLiteral("Планеты композита                                       в домах начальника")});
+  EXPECT_EQ(Composite_Picker_Table(np, 11).heading,
+            (QStringList{QStringLiteral("Планеты подчиненного"), QStringLiteral("в домах композита")}));
+  EXPECT_EQ(Composite_Picker_Table(np, 0).lists[2].items[1], QStringLiteral(" Солнце подчиненного"));
 }
 
 // Captions name the type's persons; the settings file is the type's own;

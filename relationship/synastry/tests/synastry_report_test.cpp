@@ -197,18 +197,41 @@ TEST_F(SynastryReportTest, PickersGiveTheFilesAndKeysTheReportReads) {
     state.Clear(table.lists.size());
     for (const auto& [list, item] : c.clicks) Pick_Item(table, state, list, item);
     const TPickResult chosen = Pick_Result(table, state);
-    ASSERT_TRUE(chosen.ok) << c.picker << " " << chosen.missing.toStdString();
+    ASSERT_TRUE(chosen.ok) << c.picker;
     EXPECT_EQ(chosen.file, c.file) << c.picker;
     EXPECT_EQ(chosen.keys, c.keys) << c.file;
   }
-  // Aspects of the south node are refused with the reason; one list left
-  // out is named.
-  const TPickResult south = Pick(np, Picker_Major, {{0, 13}, {1, 0}, {2, 0}});
-  EXPECT_FALSE(south.ok);
-  EXPECT_TRUE(south.missing.contains(QStringLiteral("Южного Лунного узла")));
+  // Aspects of the south node, on either side, are refused with the
+  // window's own message; a list left out leads nowhere, silently.
+  for (const auto& clicks : {std::initializer_list<std::pair<int, int>>{{0, 13}, {1, 0}, {2, 0}},
+                             std::initializer_list<std::pair<int, int>>{{0, 2}, {1, 13}, {2, 1}}}) {
+    const TPickResult south = Pick(np, Picker_Major, clicks);
+    EXPECT_FALSE(south.ok);
+    EXPECT_EQ(south.message, QStringLiteral("  Аспекты Южного Лунного узла отдельно не рассматриваются!  "));
+  }
   const TPickResult no_aspect = Pick(np, Picker_Minor, {{0, 0}, {1, 1}});
   EXPECT_FALSE(no_aspect.ok);
-  EXPECT_TRUE(no_aspect.missing.contains(QStringLiteral("аспект")));
+  EXPECT_TRUE(no_aspect.message.isEmpty());
+}
+
+// The pickers keep their choices when shown again, but for the couple
+// program's major-aspect picker, which starts again from the first item of
+// each list; the lists show their items without blanks before them.
+TEST_F(SynastryReportTest, PickersClearingAndItems) {
+  for (const TSynastryType& type : Synastry_Types) {
+    for (int n : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12}) {
+      const TTextPickerTable t = Synastry_Picker_Table(type, n);
+      const bool resets = type.Code == "MF" && n == Picker_Major;
+      EXPECT_EQ(t.clear_on_show, resets) << type.Program << " " << n;
+      EXPECT_EQ(t.first_items_after_clear, resets) << type.Program << " " << n;
+      for (const TPickList& l : t.lists)
+        for (const QString& item : l.items) EXPECT_FALSE(item.startsWith(QLatin1Char(' '))) << item.toStdString();
+    }
+  }
+  const TSynastryType& mf = *Find_Synastry_Type("MF");
+  EXPECT_EQ(Synastry_Picker_Table(mf, Picker_A_In_B).lists[0].items[12], QStringLiteral("Сев. Лунный узел"));
+  EXPECT_EQ(Synastry_Picker_Table(mf, Picker_Major).lists[1].items[13], QStringLiteral("Южн. лун. узел"));
+  EXPECT_EQ(Synastry_Picker_Table(mf, Picker_Asteroids_A_In_B).lists[0].items[3], QStringLiteral("Веста"));
 }
 
 // Texts written under the keys the pickers give are the ones the report

@@ -156,4 +156,18 @@ TEST_F(CycleReportFolderTest, BodyFileAndPickers) {
   }
 }
 
+// Both pickers forget their choices each time they are shown, and name
+// their lists with one heading each.
+TEST(CyclePickers, ClearedWhenShownAndTheirHeadings) {
+  const std::vector<TTextPickerTable> t = Cycle_Picker_Tables(4);
+  ASSERT_EQ(t.size(), 2u);
+  for (const TTextPickerTable& table : t) {
+    EXPECT_TRUE(table.clear_on_show);
+    for (const TPickList& l : table.lists) EXPECT_TRUE(l.heading.isEmpty());
+  }
+  EXPECT_EQ(t[0].heading, QStringList{QStringLiteral("Планеты                                            в домах обращения")});
+  EXPECT_EQ(t[1].heading,
+            QStringList{QStringLiteral("Куспид дома обращения                                в доме радикса ")});
+}
+
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "interpreter_menu.h"
 #include "program_fixture.h"
 #include "return_interpreter.h"
 #include "text_codec.h"
@@ -213,12 +215,93 @@ TEST(ReturnPickers, KeysAndFilesAsTheReportAsks) {
     const TPickResult r = Pick_Result(t, s);
     EXPECT_EQ(r.ok, c.ok) << c.picker << " " << c.file;
     if (!c.ok) {
-      EXPECT_FALSE(r.missing.isEmpty());
+      EXPECT_TRUE(r.message.isEmpty());  // "Редактировать" does nothing, silently
       continue;
     }
     EXPECT_EQ(Upper(r.file), Upper(t.folder + c.file));
     EXPECT_EQ(r.keys, c.keys) << c.file;
   }
+}
+
+// Each picker's caption with its blanks, its heading over the lists, and
+// when it forgets its choices: the house cusps by a click on the window,
+// the points in the return houses and the asteroids each time they are
+// shown, the others only by an edit.
+TEST(ReturnPickers, CaptionsHeadingsAndClearing) {
+  const struct {
+    TReturnKind kind;
+    int picker;
+    const char* caption;
+    const char* heading;
+  } cases[] = {
+      {TReturnKind::Solar, 0, "Куспиды солярных домов в домах радикса",
+       "Куспид дома соляра                                     в доме радикса "},
+      {TReturnKind::Lunar, 0, "   Куспиды лунарных домов в домах радикса",
+       "Куспид дома лунара                                     в доме радикса "},
+      {TReturnKind::Solar, 1, "   Планеты в домах соляра ",
+       "  Планеты соляра                                           в домах соляра "},
+      {TReturnKind::Lunar, 1, "    Планеты в домах лунара ",
+       "  Планеты лунара                                           в домах лунара "},
+      {TReturnKind::Lunar, 2, "   Взаимные соединения  элементов  лунара",
+       "Планеты лунара                 в соединении        с планетами лунара"},
+      {TReturnKind::Lunar, 3, "   Соединения  планет и др. элементов лунара с планетами радикса",
+       " Планеты лунара               в соединении         с планетами радикса"},
+      {TReturnKind::Solar, 4, " Планеты и другие элементы соляра в домах радикса ",
+       "Планеты соляра                                 в домах радикса "},
+      {TReturnKind::Lunar, 4, "   Планеты и другие элементы лунара в домах радикса ",
+       "Планеты лунара                                 в домах радикса "},
+      {TReturnKind::Lunar, 5, "   Взаимные аспекты  планет  и  др.  элементов лунара и радикса",
+       "  Планеты лунара                        в аспекте                   с планетами радикса "},
+      {TReturnKind::Solar, 6, " Астероиды  в домах соляра ", " Астероиды соляра                      в домах соляра "},
+      {TReturnKind::Lunar, 6, "    Астероиды  в домах лунара", " Астероиды лунара                      в домах лунара "},
+      {TReturnKind::Lunar, 7, "   Транснептуновые (Уранианские) планеты  в домах лунара ",
+       " Транснептуновые                                         в домах лунара "},
+      {TReturnKind::Solar, 8, "Взаимные аспекты  других  элементов соляра ",
+       "  Планеты соляра                        в аспекте                       с планетами соляра"},
+      {TReturnKind::Lunar, 8, "   Взаимные аспекты элементов лунара",
+       "  Планеты лунара                        в аспекте                       с планетами лунара"},
+  };
+  for (const auto& c : cases) {
+    const TTextPickerTable t = Return_Picker_Tables(c.kind)[static_cast<std::size_t>(c.picker)];
+    EXPECT_EQ(t.caption, QString::fromUtf8(c.caption)) << c.picker;
+    EXPECT_EQ(t.heading, QStringList{QString::fromUtf8(c.heading)}) << c.picker;
+    for (const TPickList& l : t.lists) EXPECT_TRUE(l.heading.isEmpty()) << c.picker;
+  }
+  for (TReturnKind kind : {TReturnKind::Solar, TReturnKind::Lunar}) {
+    const std::vector<TTextPickerTable> t = Return_Picker_Tables(kind);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      EXPECT_EQ(t[i].clear_on_window_click, i == 0) << i;
+      EXPECT_EQ(t[i].clear_on_show, i == 1 || i == 6) << i;
+      EXPECT_FALSE(t[i].keep_keys_after_edit) << i;
+    }
+    EXPECT_EQ(Return_Switch_Config(kind).exit_caption, QStringLiteral("   Выйти"));
+  }
+}
+
+// The menu is made once per window and keeps its pickers, so a choice not
+// yet forgotten is there when the picker is shown again; its closing
+// buttons read "  Выйти" and " Помощь".
+TEST_F(ReturnReportTest, MenuKeepsItsPickersAndTheirChoices) {
+  QWidget window;
+  TInterpreterMenuForm* menu = Return_Interpreter_Menu(TReturnKind::Lunar, &window);
+  EXPECT_EQ(Return_Interpreter_Menu(TReturnKind::Lunar, &window), menu);
+  EXPECT_EQ(menu->Button(10)->text(), QStringLiteral("  Выйти"));
+  EXPECT_EQ(menu->Button(11)->text(), QStringLiteral(" Помощь"));
+  TTextPickerForm* conjunctions = menu->Picker(2);
+  conjunctions->show();
+  conjunctions->Click(0, 1);
+  conjunctions->Click(1, 4);
+  conjunctions->hide();
+  conjunctions->show();
+  EXPECT_EQ(menu->Picker(2), conjunctions);
+  EXPECT_EQ(conjunctions->State().keys, (TTextKeys{0, 0, 2, 0, 0, 0, 5}));
+  conjunctions->hide();
+  TTextPickerForm* points = menu->Picker(1);
+  points->show();
+  points->Click(0, 1);
+  points->hide();
+  points->show();
+  EXPECT_EQ(points->State().keys, TTextKeys{});
 }
 
 TEST_F(ReturnReportTest, PickersOpenTheRecordTheReportCopies) {

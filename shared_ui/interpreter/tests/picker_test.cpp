@@ -8,7 +8,7 @@
 
 namespace {
 
-TPickList Value_List(int items, int first_value, int key, bool required, const char* missing) {
+TPickList Value_List(int items, int first_value, int key, bool required) {
   TPickList l;
   for (int i = 0; i < items; ++i) {
     l.items << QStringLiteral("пункт %1").arg(i + 1);
@@ -16,7 +16,6 @@ TPickList Value_List(int items, int first_value, int key, bool required, const c
   }
   l.key = key;
   l.required = required;
-  l.missing_name = QString::fromUtf8(missing);
   return l;
 }
 
@@ -38,7 +37,7 @@ TEST(PickAdjustments, SouthNodeBecomesTheNorthNodeOfTheOppositeHouseOrSign) {
       TTextKeys k{};
       k[2] = 14;
       k[static_cast<std::size_t>(mirror)] = n;
-      EXPECT_TRUE(Adjust_South_Node(2, mirror)(k).isEmpty());
+      EXPECT_FALSE(Adjust_South_Node(2, mirror)(k).refused);
       EXPECT_EQ(k[2], 13);
       EXPECT_EQ(k[static_cast<std::size_t>(mirror)], Opposite_Of(n)) << "key " << mirror << " value " << n;
     }
@@ -65,8 +64,9 @@ TEST(PickAdjustments, PointPairAndCodes) {
   };
   for (const auto& c : pairs) {
     TTextKeys k = c.in;
-    const QString refusal = Adjust_Point_Pair(2, 6)(k);
-    EXPECT_EQ(refusal.isEmpty(), !c.refused);
+    const TPickVerdict verdict = Adjust_Point_Pair(2, 6)(k);
+    EXPECT_EQ(verdict.refused, c.refused);
+    EXPECT_TRUE(verdict.message.isEmpty());  // the pickers refuse it silently
     EXPECT_EQ(k, c.out);
   }
   const auto codes = Adjust_Codes(3, {0, 60, 90, 120, 180});
@@ -86,50 +86,56 @@ TEST(PickAdjustments, PointPairAndCodes) {
 TEST(PickAdjustments, AProgramsOwnAdjustmentRunsInTheTablesOrder) {
   Test_App();
   TTextPickerTable table;
-  table.lists.push_back(Value_List(17, 1, 2, true, "первую планету"));
-  table.lists.push_back(Value_List(16, 2, 6, true, "вторую планету"));
-  table.lists.push_back(Value_List(5, 1, 3, true, "аспект"));
+  table.lists.push_back(Value_List(17, 1, 2, true));
+  table.lists.push_back(Value_List(16, 2, 6, true));
+  table.lists.push_back(Value_List(5, 1, 3, true));
   const TPickAdjust skip_south_node = [](TTextKeys& k) {
     for (int key : {2, 6})
       if (k[static_cast<std::size_t>(key)] > 13) ++k[static_cast<std::size_t>(key)];
-    return QString();
+    return Choice_Stands();
   };
   table.adjust = {skip_south_node, Adjust_Point_Pair(2, 6), Adjust_Codes(3, {0, 60, 90, 120, 180})};
   table.file_name = [](const TTextKeys& k, const std::string&) { return "A" + std::to_string(k[2]) + ".doc"; };
   table.folder = "T_C_MF\\";
   // The cross of fate (item 17, point 18), the Moon and a trine.
   TPickResult r = Pick_Clicks(table, {{0, 16}, {1, 0}, {2, 3}});
-  ASSERT_TRUE(r.ok) << r.missing.toStdString();
+  ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.keys, (TTextKeys{0, 0, 2, 120, 0, 0, 18}));
   EXPECT_EQ(r.file, "T_C_MF\\A2.doc");
   // Point 13 on both sides is refused by the pair check after the raise.
   r = Pick_Clicks(table, {{0, 12}, {1, 11}, {2, 0}});
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.missing, QStringLiteral("две разные планеты"));
+  EXPECT_TRUE(r.message.isEmpty());
 }
 
+// A choice missing is no choice: the adjustments do not run and nothing is
+// said. A refusal carries the program's own message, or none.
 TEST(PickAdjustments, MissingChoicesComeFirstAndStopTheAdjustments) {
   Test_App();
   int runs = 0;
   TTextPickerTable table;
-  table.lists.push_back(Value_List(3, 1, 0, true, "дом"));
-  table.lists.push_back(Value_List(3, 1, 1, false, "знак"));
-  table.adjust = {[&runs](TTextKeys&) {
+  table.lists.push_back(Value_List(3, 1, 0, true));
+  table.lists.push_back(Value_List(3, 1, 1, false));
+  table.adjust = {[&runs](TTextKeys& k) {
                     ++runs;
-                    return QStringLiteral("отказ");
+                    return k[0] == 1 ? Refuse_Choice(QStringLiteral("  Свой отказ!  ")) : Refuse_Choice();
                   },
                   [&runs](TTextKeys&) {
                     runs += 100;  // never reached after a refusal
-                    return QString();
+                    return Choice_Stands();
                   }};
   TPickResult r = Pick_Clicks(table, {{1, 2}});
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.missing, QStringLiteral("дом"));
+  EXPECT_TRUE(r.message.isEmpty());
   EXPECT_EQ(runs, 0);
   r = Pick_Clicks(table, {{0, 0}});
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.missing, QStringLiteral("отказ"));
+  EXPECT_EQ(r.message, QStringLiteral("  Свой отказ!  "));
   EXPECT_EQ(runs, 1);
+  r = Pick_Clicks(table, {{0, 1}});
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.message.isEmpty());
+  EXPECT_EQ(runs, 2);
 }
 
 TEST(PickClicks, HouseOrSignLineNumberAndClearingLists) {
@@ -145,9 +151,8 @@ TEST(PickClicks, HouseOrSignLineNumberAndClearingLists) {
   lines.kind = TPickKind::Line_Number;
   lines.key = 6;
   lines.required = true;
-  lines.missing_name = QStringLiteral("строку");
   table.lists.push_back(lines);
-  TPickList reset = Value_List(2, 1, 4, false, "");
+  TPickList reset = Value_List(2, 1, 4, false);
   reset.clears_keys = true;
   table.lists.push_back(reset);
   table.file_name = [](const TTextKeys&, const std::string&) { return std::string("F.DOC"); };

@@ -1,17 +1,23 @@
-// The picker and menu windows of the kit: when a picker forgets its choices,
-// and the order and captions of a menu's closing buttons.
+// The picker and menu windows of the kit: when a picker forgets its choices
+// (and what it never forgets), what "Редактировать" does with a choice
+// missing or refused, the heading over the lists, and the order and captions
+// of a menu's closing buttons.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
-#include "qt_test_app.h"
+#include "folder_fixture.h"
 #include "message_box.h"
 #include "picker_menu.h"
 #include "text_picker.h"
 
 namespace {
 
-TTextPickerTable Two_Lists(bool clear_on_show) {
+// Two lists that must be chosen (K1 and K3) and a list of the sex letter.
+TTextPickerTable Probe_Table() {
   TTextPickerTable t;
   t.caption = QStringLiteral("   Проба");
   for (int key : {0, 2}) {
@@ -20,29 +26,173 @@ TTextPickerTable Two_Lists(bool clear_on_show) {
     l.values = {1, 2};
     l.key = key;
     l.required = true;
-    l.missing_name = QStringLiteral("пункт");
     t.lists.push_back(l);
   }
-  t.clear_on_show = clear_on_show;
-  t.file_name = [](const TTextKeys&, const std::string&) { return std::string("F.DOC"); };
+  TPickList sex;
+  sex.items << QStringLiteral("    Мужчина") << QStringLiteral("    Женщина");
+  sex.kind = TPickKind::Sex_Letter;
+  t.lists.push_back(sex);
+  t.folder = "T_PROBA\\";
+  t.file_name = [](const TTextKeys& k, const std::string& letter) {
+    return "P" + std::to_string(k[2]) + letter + ".DOC";
+  };
   return t;
 }
 
-}  // namespace
-
-TEST(PickerWindow, ChoicesSurviveReopeningOnlyWhenTheTableSaysSo) {
-  Test_App();
-  for (bool clear : {true, false}) {
-    TTextPickerForm picker(Two_Lists(clear));
-    picker.show();
-    picker.Click(0, 1);
-    picker.Click(1, 0);
+class PickerWindow : public TMainFolderTest {
+ protected:
+  PickerWindow() : TMainFolderTest({"T_PROBA"}) {}
+  void SetUp() override {
+    TMainFolderTest::SetUp();
+    Mainvar7().Main_Dir = main_;
+    Mainvar7().Edit_File = sys_ + "ReEditR.tmp";
+    TTextPickerForm::Set_Editor_Runner([this] {
+      ++edits_;
+      keys_ = Mainvar7().Text_Keys;
+    });
+  }
+  void TearDown() override {
+    TTextPickerForm::Set_Editor_Runner({});
+    TMainFolderTest::TearDown();
+  }
+  static void Reopen(TTextPickerForm& picker) {
     picker.hide();
     picker.show();
-    const TPickResult r = Pick_Result(picker.Table(), picker.State());
-    EXPECT_EQ(r.ok, !clear) << clear;
-    EXPECT_EQ(picker.State().keys, clear ? TTextKeys{} : (TTextKeys{2, 0, 1, 0, 0, 0, 0})) << clear;
   }
+
+  TMessageRecorder messages_;
+  int edits_ = 0;
+  TTextKeys keys_{};
+};
+
+}  // namespace
+
+// The keys chosen stay until what the table names forgets them: being shown
+// again, a click on the window beside the lists, an edit. The sex letter is
+// never forgotten.
+TEST_F(PickerWindow, ChoicesStayUntilWhatTheTableNamesClearsThem) {
+  const struct {
+    const char* what;
+    bool clear_on_show, clear_on_window_click, keep_keys_after_edit;
+    bool kept_on_reopening, kept_after_window_click, kept_after_edit;
+  } cases[] = {
+      {"cleared only by an edit", false, false, false, true, true, false},
+      {"cleared each time shown", true, false, false, false, true, false},
+      {"cleared by a click on the window", false, true, false, true, false, false},
+      {"kept after an edit", false, false, true, true, true, true},
+  };
+  const TTextKeys chosen{2, 0, 1, 0, 0, 0, 0};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TTextPickerTable t = Probe_Table();
+    t.clear_on_show = c.clear_on_show;
+    t.clear_on_window_click = c.clear_on_window_click;
+    t.keep_keys_after_edit = c.keep_keys_after_edit;
+    TTextPickerForm picker(t);
+    picker.show();
+    const auto choose = [&picker] {
+      picker.Click(0, 1);
+      picker.Click(1, 0);
+      picker.Click(2, 1);
+    };
+    choose();
+    Reopen(picker);
+    EXPECT_EQ(picker.State().keys, c.kept_on_reopening ? chosen : TTextKeys{});
+    EXPECT_EQ(picker.List(0)->currentRow(), c.kept_on_reopening ? 1 : -1);
+    EXPECT_EQ(picker.State().letter, "F");
+
+    choose();
+    QTest::mouseClick(&picker, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(picker.State().keys, c.kept_after_window_click ? chosen : TTextKeys{});
+    EXPECT_EQ(picker.State().letter, "F");
+
+    choose();
+    EXPECT_TRUE(picker.Edit());
+    EXPECT_EQ(keys_, chosen);
+    EXPECT_EQ(Mainvar7().Edit_Source_File, main_ + "T_PROBA\\P1F.DOC");
+    EXPECT_EQ(picker.State().keys, c.kept_after_edit ? chosen : TTextKeys{});
+    // The letter and its list stay chosen: the next record is a woman's too.
+    EXPECT_EQ(picker.State().letter, "F");
+    EXPECT_EQ(picker.List(2)->currentRow(), 1);
+    Reopen(picker);
+    EXPECT_EQ(picker.State().letter, "F");
+    EXPECT_TRUE(messages_.messages.empty()) << messages_.messages[0].text.toStdString();
+  }
+}
+
+// With a choice missing or refused silently "Редактировать" does nothing
+// and says nothing; a refusal with the window's own message shows exactly
+// that message.
+TEST_F(PickerWindow, EditWithAMissingOrRefusedChoiceDoesNothing) {
+  TTextPickerTable t = Probe_Table();
+  t.adjust = {[](TTextKeys& k) {
+    if (k[0] == 2) return Refuse_Choice(QStringLiteral("  Аспекты Южного Лунного узла отдельно не рассматриваются!  "));
+    return k[0] == k[2] ? Refuse_Choice() : Choice_Stands();
+  }};
+  TTextPickerForm picker(t);
+  picker.show();
+  const struct {
+    std::vector<std::pair<int, int>> clicks;
+    const char* message;
+  } cases[] = {
+      {{}, nullptr},
+      {{{0, 0}}, nullptr},
+      {{{1, 0}, {2, 0}}, nullptr},
+      {{{0, 0}, {1, 0}}, nullptr},  // refused silently
+      {{{0, 1}, {1, 0}}, "  Аспекты Южного Лунного узла отдельно не рассматриваются!  "},
+  };
+  for (const auto& c : cases) {
+    Reopen(picker);
+    picker.Clear_Choices();
+    messages_.Clear();
+    const std::string edit_file_before = Mainvar7().Edit_Source_File;
+    for (const auto& [list, item] : c.clicks) picker.Click(list, item);
+    EXPECT_FALSE(picker.Edit());
+    EXPECT_EQ(edits_, 0);
+    EXPECT_EQ(Mainvar7().Edit_Source_File, edit_file_before);
+    if (!c.message) {
+      EXPECT_TRUE(messages_.messages.empty()) << messages_.messages[0].text.toStdString();
+    } else {
+      ASSERT_EQ(messages_.messages.size(), 1u);
+      EXPECT_EQ(messages_.messages[0].text, QString::fromUtf8(c.message));
+      EXPECT_EQ(messages_.messages[0].kind, TMsgKind::Plain);
+    }
+  }
+}
+
+// A picker that starts again from the first items shows them chosen: each
+// time it is shown and after an edit.
+TEST_F(PickerWindow, FirstItemsAfterClearingAreTheChoice) {
+  TTextPickerTable t = Probe_Table();
+  t.clear_on_show = true;
+  t.first_items_after_clear = true;
+  TTextPickerForm picker(t);
+  picker.show();
+  EXPECT_EQ(picker.State().keys, (TTextKeys{1, 0, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(picker.List(0)->currentRow(), 0);
+  EXPECT_EQ(picker.List(1)->currentRow(), 0);
+  EXPECT_EQ(picker.List(2)->currentRow(), -1);  // the sex letter is no key
+  picker.Click(0, 1);
+  picker.Click(1, 1);
+  EXPECT_TRUE(picker.Edit());
+  EXPECT_EQ(keys_, (TTextKeys{2, 0, 2, 0, 0, 0, 0}));
+  EXPECT_EQ(picker.State().keys, (TTextKeys{1, 0, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(picker.List(0)->currentRow(), 0);
+}
+
+// One heading over the lists where the window has one, with its blanks; the
+// lists' own headings only where the table gives them.
+TEST_F(PickerWindow, HeadingOverTheLists) {
+  const QString heading = QStringLiteral("Куспид дома соляра                                     в доме радикса ");
+  TTextPickerTable t = Probe_Table();
+  t.heading = {heading};
+  t.lists[0].heading = QStringLiteral("Дома");
+  TTextPickerForm picker(t);
+  QStringList labels;
+  for (const QLabel* l : picker.findChildren<QLabel*>()) labels << l->text();
+  EXPECT_EQ(labels.count(heading), 1);
+  EXPECT_EQ(labels.count(QStringLiteral("Дома")), 1);
+  for (const QString& text : labels) EXPECT_FALSE(text.isEmpty());
 }
 
 TEST(PickerMenu, ClosingButtonsInTheProgramsOrder) {
