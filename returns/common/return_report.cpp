@@ -54,6 +54,7 @@ TReturnReportStyle Lunar_Report_Style() {
   TReturnReportStyle s;
   s.folder = "T_LUNAR\\";
   s.return_word = "Лунное возвращение: ";
+  s.return_local_time = false;
   s.title = "                      АНАЛИЗ ЛУНАРНОГО ГОРОСКОПА";
   s.closing = {"                              -----", ""};
   s.switches = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -119,13 +120,17 @@ std::vector<TReportLookup> Return_House_Lookups(const TReturnReportStyle& s, int
 std::vector<std::string> Return_Report_Header(const TReturnReportStyle& s, const TMainvar7& v) {
   const TInData& natal = v.Person_3;
   const TInData& r = v.Person_1;
-  std::string local_date, local_time;
-  Date_To_Text(r.LocalDay, r.LocalMonth, r.LocalYear, r.LocalHour, r.LocalMinute, r.LocalSecond, local_date,
-               local_time);
+  std::string return_line = s.return_word + r.DateText + " " + r.TimeText + "  " + r.PlaceName;
+  if (s.return_local_time) {
+    std::string local_date, local_time;
+    Date_To_Text(r.LocalDay, r.LocalMonth, r.LocalYear, r.LocalHour, r.LocalMinute, r.LocalSecond, local_date,
+                 local_time);
+    return_line = s.return_word + local_date + " " + local_time + " (" + r.DateText + " " + r.TimeText + " GMT) " +
+                  r.PlaceName;
+  }
   return {natal.PersonName + "   " + natal.DateText + " " + natal.TimeText + "  " + natal.PlaceName,
           "",
-          s.return_word + local_date + " " + local_time + " (" + r.DateText + " " + r.TimeText + " GMT) " +
-              r.PlaceName,
+          return_line,
           "",
           "",
           s.title,

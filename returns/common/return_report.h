@@ -19,6 +19,9 @@
 struct TReturnReportStyle {
   std::string folder;       // keyed text files, below the main folder ("T_SOLAR\\")
   std::string return_word;  // "Солнечное возвращение: "
+  // The return line names the local date and time with the universal time
+  // in brackets (otherwise the universal date and time alone).
+  bool return_local_time = true;
   std::string title;        // the line over the houses
   std::vector<std::string> closing;  // the lines after the last house
   // Switch number (Interp_Options) of blocks 1..9; element 0 unused.
@@ -42,7 +45,8 @@ struct TReportLookup {
 std::vector<TReportLookup> Return_House_Lookups(const TReturnReportStyle& style, int h, const TMainvar7& v);
 
 // The header lines: natal person, return (local date and time, universal
-// time between " (" and " GMT) ", place), title.
+// time between " (" and " GMT) ", place; or the universal date and time, two
+// blanks and the place), title.
 std::vector<std::string> Return_Report_Header(const TReturnReportStyle& style, const TMainvar7& v);
 
 // The ruler of each return cusp 1..12 (House_Rulers_1): the point that

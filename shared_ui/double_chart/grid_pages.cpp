@@ -55,7 +55,8 @@ void Print_Cycle_Header(const TInData& return_record, const TInData& natal_recor
   Text(Q(natal_record.DateText + "   " + natal_record.TimeText + "  " + natal_record.PlaceName), 7, 0.7, 10,
        Font_Italic);
   Text(title, 1, 1.1, 10, Font_Italic);
-  Text(Q(Return_Moment_Line(return_record)), 7, 1.1, 10, Font_Italic);
+  Text(Q(return_record.DateText + "   " + return_record.TimeText + "  " + return_record.PlaceName), 7, 1.1, 10,
+       Font_Italic);
 }
 
 TPageHeader Cycle_Header(int body, int angle) {

@@ -124,6 +124,33 @@ TEST_F(ReturnReportTest, SolarAndLunarConjunctionsWithTheNatalChart) {
         << c.file << " " << c.i;
 }
 
+// The solar header names the return's local time with the universal time in
+// brackets, the lunar one the record's universal date and time alone.
+TEST_F(ReturnReportTest, HeaderLineOfTheReturnBySolarAndLunarStyle) {
+  TMainvar7& v = Mainvar7();
+  v.Person_3 = Known_Person("F");
+  v.Person_1 = v.Person_3;
+  v.Person_1.DateText = "14.06.2026";
+  v.Person_1.TimeText = "22:10:05";
+  v.Person_1.PlaceName = "Новосибирск";
+  v.Person_1.LocalDay = 15, v.Person_1.LocalMonth = 6, v.Person_1.LocalYear = 2026;
+  v.Person_1.LocalHour = 5, v.Person_1.LocalMinute = 10, v.Person_1.LocalSecond = 5;
+  struct Case {
+    TReturnReportStyle style;
+    std::string line;
+  } const cases[] = {
+      {Solar_Report_Style(), "Солнечное возвращение: 15.06.2026 05:10:05 (14.06.2026 22:10:05 GMT) Новосибирск"},
+      {Lunar_Report_Style(), "Лунное возвращение: 14.06.2026 22:10:05  Новосибирск"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> header = Return_Report_Header(c.style, v);
+    ASSERT_GE(header.size(), 3u);
+    EXPECT_EQ(header[0], v.Person_3.PersonName + "   " + v.Person_3.DateText + " " + v.Person_3.TimeText + "  " +
+                             v.Person_3.PlaceName);
+    EXPECT_EQ(header[2], c.line);
+  }
+}
+
 class ReturnReportFileTest : public TProgramFolderTest {
  protected:
   ReturnReportFileTest() : TProgramFolderTest({"TEXTS"}, {}) {}

@@ -60,7 +60,7 @@ TEST(CyclePageTitle, WordOfTheAngleAndTheBody) {
   for (const Case& c : cases) EXPECT_EQ(Cycle_Page_Title(c.body, c.angle), QString::fromUtf8(c.title));
 }
 
-TEST_F(ReturnPagesTest, HeaderPlacesTheTitleAndNamesTheReturnsTimes) {
+TEST_F(ReturnPagesTest, HeaderPlacesTheTitleAndPrintsTheReturnRecordsTexts) {
   TMainvar7& v = Mainvar7();
   ASSERT_TRUE(Print_Grid_Page(Grid_Page_Layout(TGridPageKind::Return_Aspects), ret, nat, matrix, 1, 0, 1));
   EXPECT_EQ(printer.jobs_begun, 1);
@@ -71,11 +71,13 @@ TEST_F(ReturnPagesTest, HeaderPlacesTheTitleAndNamesTheReturnsTimes) {
   EXPECT_NEAR(title->y1, 0.0, 1e-9);
   const TPrintRecord* line = Text_At(7, 1.1);
   ASSERT_NE(line, nullptr);
-  EXPECT_TRUE(line->text.startsWith(QStringLiteral("15.06.2026   04:02:03    (15.06.2026   01:02:03 GMT) ")))
-      << line->text.toStdString();
-  EXPECT_TRUE(line->text.endsWith(QStringLiteral("Москва")));
+  // The record's own date and time texts (the return's universal time), not
+  // the local time it also holds.
+  EXPECT_EQ(line->text, QStringLiteral("15.06.2026   01:02:03  Москва"));
   ASSERT_NE(Text_At(1, 0.7), nullptr);
   EXPECT_EQ(Text_At(1, 0.7)->text, QStringLiteral("Иванова Анна"));
+  ASSERT_NE(Text_At(7, 0.7), nullptr);
+  EXPECT_EQ(Text_At(7, 0.7)->text, QStringLiteral("15.06.1990   12:30:00  Москва"));
   (void)v;
 }
 
