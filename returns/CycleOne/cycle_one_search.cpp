@@ -18,7 +18,7 @@ TCalendarMoment Click_Date(int x, int width, int year) {
 }
 
 bool Click_Near_Natal(double natal, double longitude) {
-  return std::fabs(Reduced_Difference(longitude, natal)) < kClickOrb;
+  return std::fabs(Reduced_Difference(longitude, natal)) < kCycleOneClickOrb;
 }
 
 namespace {

@@ -12,7 +12,7 @@
 
 // The bodies of the list, in its order: Mercury, Venus, Mars, Ceres,
 // Pallas, Juno, Vesta (point types).
-inline constexpr std::array<int, 7> kCycleBodies = {3, 4, 5, 19, 20, 21, 22};
+inline constexpr std::array<int, 7> kCycleOneBodies = {3, 4, 5, 19, 20, 21, 22};
 // The list's items.
 extern const std::array<const char*, 7> Cycle_Body_Items;
 // Mercury, Venus and Mars have texts for the report; the asteroids none.
@@ -20,7 +20,7 @@ bool Cycle_Body_Has_Texts(int body);
 
 // A click counts when the body is within this many degrees of its natal
 // longitude on the clicked date.
-inline constexpr double kClickOrb = 3.0;
+inline constexpr double kCycleOneClickOrb = 3.0;
 
 // The date under a click at x on a graph `width` pixels wide for `year`:
 // 1 January 00:00 plus round(F x 365.25) days, F the share of the plot

@@ -43,6 +43,7 @@ TReturnWindowConfig Cycle_One_Window_Config() {
   c.help_topic = 660;
   c.caption_start = QStringLiteral("   Возвращения и циклы быстрых планет      ");
   c.start_limits = {78, 81, 91, 94, 102, 105, 130};
+  c.caption_time_separator = QStringLiteral("   ");
   c.calc_caption = QStringLiteral("Рассчитать !");
   c.aspect_tabs = {QStringLiteral("Аспекты обращения"), QStringLiteral("Аспекты - цифры"),
                    QStringLiteral("Асп обращ/радикс"), QStringLiteral("Обращ/рад цифры")};
@@ -117,8 +118,8 @@ void TZ_Cikle1Form::Bound_Years(int body) {
 
 void TZ_Cikle1Form::ListBox2Click() {
   const int row = ListBox2->currentRow();
-  if (row < 0 || row >= static_cast<int>(kCycleBodies.size())) return;
-  Cycle_Planet = kCycleBodies[static_cast<std::size_t>(row)];
+  if (row < 0 || row >= static_cast<int>(kCycleOneBodies.size())) return;
+  Cycle_Planet = kCycleOneBodies[static_cast<std::size_t>(row)];
   Bound_Years(Cycle_Planet);
 }
 

@@ -58,6 +58,9 @@ class TZ_Cikle1Form : public TCycleWindow {
 
  protected:
   void Cycle_Activate() override;
+  // "Карта" also once a graph is drawn: the wheel tab, cleared until a
+  // return is shown.
+  bool Karta_Allowed() const override { return Graph_Ready || Return_Computed; }
   void Return_Shown() override;
   bool Write_Report() override;
   void Show_Interpreter() override;

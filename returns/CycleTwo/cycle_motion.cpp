@@ -30,7 +30,7 @@ int Sign_Of_Longitude(double x, double& degrees) {
 bool Click_Aspect(double natal, double longitude, int& offset) {
   bool found = false;
   for (const int a : kClickOffsets)
-    if (std::fabs(Reduced_Difference(longitude, natal + a)) < kClickOrb) {
+    if (std::fabs(Reduced_Difference(longitude, natal + a)) < kCycleTwoClickOrb) {
       offset = a;
       found = true;
     }

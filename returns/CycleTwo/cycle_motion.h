@@ -10,7 +10,7 @@
 
 // The bodies of the program's list, in its order: Jupiter, Saturn, Uranus,
 // Neptune, Pluto, Chiron and the (true) north node.
-inline constexpr std::array<int, 7> kCycleBodies = {6, 7, 8, 9, 10, 11, 13};
+inline constexpr std::array<int, 7> kCycleTwoBodies = {6, 7, 8, 9, 10, 11, 13};
 
 // 20 years of 7305 days in 300 steps; two years of 730.5 days in 200 steps.
 inline constexpr int kLongSteps = 300;
@@ -26,7 +26,7 @@ inline constexpr int kJumpPixels = 30;
 inline constexpr std::array<int, 8> kLevelOffsets = {0, 60, 90, 120, 180, -60, -90, -120};
 inline constexpr std::array<int, 9> kClickOffsets = {0, 60, 90, 120, 180, -60, -90, -120, -180};
 // A click names an aspect when the body is within this of it (degrees).
-inline constexpr double kClickOrb = 1.0;
+inline constexpr double kCycleTwoClickOrb = 1.0;
 // The exact moment is looked for this many days either side of the click.
 inline constexpr double kAspectWindow = 12.0;
 // The search scans at this step (days): shorter than the time between two

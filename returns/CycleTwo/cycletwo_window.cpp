@@ -127,7 +127,7 @@ void TZ_Cikl2Form::Cycle_Activate() {
 
 void TZ_Cikl2Form::ListBox2Click() {
   const int row = ListBox2->currentRow();
-  if (row >= 0 && row < static_cast<int>(kCycleBodies.size())) Cycle_Planet = kCycleBodies[static_cast<std::size_t>(row)];
+  if (row >= 0 && row < static_cast<int>(kCycleTwoBodies.size())) Cycle_Planet = kCycleTwoBodies[static_cast<std::size_t>(row)];
 }
 
 double TZ_Cikl2Form::Natal_Longitude() const {

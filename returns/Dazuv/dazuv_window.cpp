@@ -82,12 +82,11 @@ TReturnWindowConfig Solar_Window_Config() {
   c.midpoints_page.aspect_size = 13;
   c.midpoints_page.return_mark = QStringLiteral("с");
   c.lots_header = Solar_Header(QStringLiteral("ЖРЕБИИ"));
-  c.lots_page.title = QStringLiteral("Жребии соляра и их аспекты");
-  c.lots_page.position_x = 6.4;
-  c.lots_page.grid_colour = kHeaderColor;
+  c.lots_page = Return_Lots_Page_Style(QStringLiteral("Жребии соляра и их аспекты"));
   c.formulas_header = Solar_Header(QStringLiteral("ФОРМУЛЫ ЖРЕБИЕВ"));
   c.strength_header = Solar_Header(QStringLiteral("ВЫРАЖЕННОСТЬ ДОМОВ"));
   c.strength_page.title = QStringLiteral("Выраженность домов соляра");
+  c.grid_variant = TReturnGridVariant::Solar;
   c.disable_until_found = false;
   c.cancelled_place_stops = false;
   // The report is opened as it was written.
@@ -116,12 +115,12 @@ TZ_SolarForm::TZ_SolarForm(QWidget* parent) : TReturnWindow(Solar_Window_Config(
   StringGrid1 = new QTableWidget(kDailyAscendantRows, 3);
   StringGrid1->setHorizontalHeaderLabels(
       {QStringLiteral("Дата"), QStringLiteral("Эф. Асц."), QStringLiteral("          Аспекты Асцендента Соляра")});
-  StringGrid1->setColumnWidth(0, 150);
-  StringGrid1->setColumnWidth(1, 150);
+  StringGrid1->setColumnWidth(0, 100);
+  StringGrid1->setColumnWidth(1, 100);
+  StringGrid1->setColumnWidth(2, 600);
   StringGrid1->setTextElideMode(Qt::ElideNone);
-  // The aspect texts of a crowded day run long: the column scrolls.
-  StringGrid1->setColumnWidth(2, 1100);
   StringGrid1->setWordWrap(false);
+  StringGrid1->verticalHeader()->hide();
   StringGrid1->verticalHeader()->setDefaultSectionSize(30);
   StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   QFont glyphs(Glyph_Font_Face);

@@ -117,11 +117,9 @@ void TLun_Vybor_Form::BitBtn2Click() {
     Show_Error(QString::fromStdString(error));
     return;
   }
+  // A new list leaves the pick made so far (and its label) as it is.
   const TReturnSearch r = List_Lunar_Returns(Natal_Moon, year, Lunar_Returns);
   Last_Calls = r.Calls;
-  Lunar_Chosen = false;
-  Chosen_Row = 0;
-  Label2->setText(QStringLiteral("Выбран лунар:  "));
   if (!r.Found) Show_Error(QString::fromStdString(r.Error));
   DrawGrid1->viewport()->update();
 }
@@ -137,6 +135,11 @@ bool TLun_Vybor_Form::Select_Row(int row) {
   Lunar_Chosen = true;
   Chosen_Row = row;
   return true;
+}
+
+void TLun_Vybor_Form::reject() {
+  // Neither Escape nor a close request (which rejects) leaves the window:
+  // only "Продолжить" does.
 }
 
 void TLun_Vybor_Form::BitBtn1Click() {

@@ -2,6 +2,8 @@
 // "Показать лунары", one of them picked with a click, standard or summer
 // time chosen, handed over by "Продолжить" in Person_4 (the picked UT date
 // in LocalDay, LocalMonth, LocalYear and the season letter in SeasonFlag).
+// "Продолжить" with a pick is the only way out: neither Escape nor a close
+// request leaves the window.
 #pragma once
 
 #include <QDialog>
@@ -42,6 +44,9 @@ class TLun_Vybor_Form : public QDialog {
   QPushButton* BitBtn2 = nullptr;
   QPushButton* BitBtn1 = nullptr;
   TDrawGrid* DrawGrid1 = nullptr;
+
+ public slots:
+  void reject() override;
 
  protected:
   void showEvent(QShowEvent* event) override;

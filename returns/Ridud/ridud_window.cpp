@@ -40,10 +40,11 @@ TReturnWindowConfig Lunar_Window_Config() {
   // The aspects of each midpoint as the tab shows them.
   c.midpoints_page.return_mark = QStringLiteral("с");
   c.lots_header = Forecast_Header(words, QStringLiteral("ЖРЕБИИ"));
-  c.lots_page.title = QStringLiteral("Жребии Лунара и их аспекты");
+  c.lots_page = Return_Lots_Page_Style(QStringLiteral("Жребии Лунара и их аспекты"));
   c.formulas_header = Forecast_Header(words, QStringLiteral("ФОРМУЛЫ ЖРЕБИЕВ"));
   c.strength_header = Forecast_Header(words, QStringLiteral("ВЫРАЖЕННОСТЬ ДОМОВ"));
   c.strength_page.title = QStringLiteral("Выраженность домов Лунара");
+  c.grid_variant = TReturnGridVariant::Lunar;
   c.disable_until_found = true;
   c.cancelled_place_stops = true;
   // The report is opened as it was written; "Карта" draws with the settings

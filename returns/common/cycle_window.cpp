@@ -21,6 +21,7 @@ TReturnWindowConfig Cycle_Window_Config() {
   c.aspect_cross_hint = QStringLiteral("Аспекты обращения и радикса");
   c.chart_print_hint = QStringLiteral("Печать карты обращения");
   c.disable_until_found = true;
+  c.aspect_modes_always = true;
   c.cancelled_place_stops = true;
   c.season_after_place = true;
   c.midpoint_orb_from_settings = true;

@@ -22,7 +22,7 @@ TCellContent Return_Midpoint_Cell(int col, int row, const TMainvar7& v, int poin
 // ephemeris grid (what each shows, its headings and where each text stands),
 // the places and fonts of the 44 x 44 grids and of the other grids' texts,
 // and the marker of a midpoint's aspect to a return point. The solar layout
-// is the base; the two cycle layouts are presets that change it.
+// is the base; the lunar and the two cycle layouts are presets that change it.
 
 enum class TReturnGridVariant { Solar, Lunar, Cycle_One, Cycle_Two };
 

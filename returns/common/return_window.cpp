@@ -75,6 +75,14 @@ TReturnWindowConfig Return_Window_Config(const TReturnWords& w) {
   return c;
 }
 
+TLotsPageStyle Return_Lots_Page_Style(const QString& title) {
+  TLotsPageStyle s;
+  s.title = title;
+  s.position_x = 6.4;
+  s.grid_colour = kHeaderColor;
+  return s;
+}
+
 TReturnWindow::TReturnWindow(const TReturnWindowConfig& config, QWidget* parent)
     : QMainWindow(parent), config_(config) {
   Choose_Place = [this] {
@@ -219,26 +227,26 @@ void TReturnWindow::Build() {
     const auto natal = [state](TNatalGrid kind) {
       return [state, kind](int c, int r) { return Natal_Cell(kind, c, r, Mainvar7(), state()); };
     };
-    Setup(Aspect_Grids[0], Natal_Grid_Geometry(TNatalGrid::Aspect_Glyphs), natal(TNatalGrid::Aspect_Glyphs));
-    Setup(Aspect_Grids[1], Natal_Grid_Geometry(TNatalGrid::Aspect_Numbers), natal(TNatalGrid::Aspect_Numbers));
+    Setup_Grid(Aspect_Grids[0], Natal_Grid_Geometry(TNatalGrid::Aspect_Glyphs), natal(TNatalGrid::Aspect_Glyphs));
+    Setup_Grid(Aspect_Grids[1], Natal_Grid_Geometry(TNatalGrid::Aspect_Numbers), natal(TNatalGrid::Aspect_Numbers));
     // The cross grids as the solar window draws them.
     const TReturnGridLayout solar = Return_Grid_Layout(TReturnGridVariant::Solar);
     const TSquareGridStyle cross_glyphs = solar.square[2], cross_numbers = solar.square[3];
-    Setup(Aspect_Grids[2], Square_Grid_Geometry(cross_glyphs), [this, cross_glyphs](int c, int r) {
+    Setup_Grid(Aspect_Grids[2], Square_Grid_Geometry(cross_glyphs), [this, cross_glyphs](int c, int r) {
       return Square_Aspect_Cell(cross_glyphs, c, r, Mainvar7().Aspects_3, Return_Computed);
     });
-    Setup(Aspect_Grids[3], Square_Grid_Geometry(cross_numbers), [this, cross_numbers](int c, int r) {
+    Setup_Grid(Aspect_Grids[3], Square_Grid_Geometry(cross_numbers), [this, cross_numbers](int c, int r) {
       const TMainvar7& g = Mainvar7();
       return Square_Distance_Cell(cross_numbers, c, r, g.Points_1, g.Points_2, g.Aspects_3, Return_Computed);
     });
-    Setup(Ephemeris_Grid, Natal_Grid_Geometry(TNatalGrid::Ephemeris), natal(TNatalGrid::Ephemeris));
-    Setup(Star_Grid, Natal_Grid_Geometry(TNatalGrid::Stars), natal(TNatalGrid::Stars));
-    Setup(Minor_Grids[0], Natal_Grid_Geometry(TNatalGrid::Midpoints), [this](int c, int r) {
+    Setup_Grid(Ephemeris_Grid, Natal_Grid_Geometry(TNatalGrid::Ephemeris), natal(TNatalGrid::Ephemeris));
+    Setup_Grid(Star_Grid, Natal_Grid_Geometry(TNatalGrid::Stars), natal(TNatalGrid::Stars));
+    Setup_Grid(Minor_Grids[0], Natal_Grid_Geometry(TNatalGrid::Midpoints), [this](int c, int r) {
       return Return_Midpoint_Cell(c, r, Mainvar7(), Midpoint_Point, Midpoint_Grid_Orb, Return_Computed);
     });
-    Setup(Minor_Grids[1], Natal_Grid_Geometry(TNatalGrid::Lots), natal(TNatalGrid::Lots));
-    Setup(Minor_Grids[2], Natal_Grid_Geometry(TNatalGrid::Lot_Formulas), natal(TNatalGrid::Lot_Formulas));
-    Setup(Minor_Grids[3], Natal_Grid_Geometry(TNatalGrid::House_Strength), natal(TNatalGrid::House_Strength));
+    Setup_Grid(Minor_Grids[1], Natal_Grid_Geometry(TNatalGrid::Lots), natal(TNatalGrid::Lots));
+    Setup_Grid(Minor_Grids[2], Natal_Grid_Geometry(TNatalGrid::Lot_Formulas), natal(TNatalGrid::Lot_Formulas));
+    Setup_Grid(Minor_Grids[3], Natal_Grid_Geometry(TNatalGrid::House_Strength), natal(TNatalGrid::House_Strength));
   }
 
   for (int i = 0; i < 4; ++i) {
@@ -277,7 +285,7 @@ void TReturnWindow::Build() {
 
 void TReturnWindow::Setup_Layout_Grids(const TReturnGridLayout& layout) {
   const auto grid = [this, layout](TDrawGrid* target, TReturnGrid kind) {
-    Setup(target, Return_Grid_Geometry(layout, kind), [this, layout, kind](int c, int r) {
+    Setup_Grid(target, Return_Grid_Geometry(layout, kind), [this, layout, kind](int c, int r) {
       TReturnGridState s;
       s.ready = Return_Computed;
       s.midpoint_point = Midpoint_Point;
@@ -295,6 +303,18 @@ void TReturnWindow::Setup_Layout_Grids(const TReturnGridLayout& layout) {
   grid(Minor_Grids[1], TReturnGrid::Lots);
   grid(Minor_Grids[2], TReturnGrid::Lot_Formulas);
   grid(Minor_Grids[3], TReturnGrid::House_Strength);
+}
+
+void TReturnWindow::Setup_Grid(TDrawGrid* grid, const TGridGeometry& geometry,
+                               std::function<TCellContent(int, int)> cell) {
+  Setup(grid, geometry, cell);
+  grid_cells_.emplace_back(grid, std::move(cell));
+}
+
+TCellContent TReturnWindow::Grid_Cell(const TDrawGrid* grid, int col, int row) const {
+  for (const auto& [g, cell] : grid_cells_)
+    if (g == grid) return cell(col, row);
+  return {};
 }
 
 QWidget* TReturnWindow::Page_Bar(QWidget* page, std::initializer_list<QWidget*> widgets, int topic) {
@@ -368,7 +388,7 @@ void TReturnWindow::Form_Activate() {
 void TReturnWindow::Set_Caption(const QString& prefix, const std::array<int, 7>& limits) {
   const TInData& p = Mainvar7().Person_1;
   QString t = prefix;
-  const QString parts[7] = {U(p.PersonName), QStringLiteral("   "), U(p.DateText), QStringLiteral("  "),
+  const QString parts[7] = {U(p.PersonName), QStringLiteral("   "), U(p.DateText), config_.caption_time_separator,
                             U(p.TimeText),   QStringLiteral("   "), U(p.PlaceName)};
   for (int i = 0; i < 7; ++i) t = (t + parts[i]).left(limits[i]);
   setWindowTitle(t);
@@ -430,7 +450,7 @@ void TReturnWindow::Refresh_Grids() {
 
 void TReturnWindow::Enable_Return_Buttons(bool on) {
   for (QPushButton* b : {Karta, Print_Chart, Aspect_Return, Aspect_Cross, Ephemeris, Aspekty, Minors, Analysis})
-    b->setEnabled(on);
+    b->setEnabled(on || (config_.aspect_modes_always && (b == Aspect_Return || b == Aspect_Cross)));
 }
 
 void TReturnWindow::Interpreter_Click() { Show_Interpreter(); }
@@ -539,7 +559,7 @@ void TReturnWindow::Midpoint_Orb_Down() {
 void TReturnWindow::Show_Wheel_Page() { Notebook1->setCurrentIndex(Page_Karta); }
 
 void TReturnWindow::Karta_Click() {
-  if (!Return_Computed) return;
+  if (!Karta_Allowed()) return;
   TMainvar7& v = Mainvar7();
   Show_Wheel_Page();
   if (config_.karta_rereads_settings) Read_Settings(v.Settings_File, v.Settings);

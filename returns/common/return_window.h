@@ -42,6 +42,7 @@ struct TReturnWindowConfig {
   std::array<int, 7> start_limits{};         // cut after each caption part
   QString caption_result;                    // before the return's data
   std::array<int, 7> result_limits{};
+  QString caption_time_separator = QStringLiteral("  ");  // between date and time
   QString calc_caption;                      // "Расчет" / "Рассчитать"
   QString aspect_return_caption, aspect_return_hint;
   QString aspect_cross_caption, aspect_cross_hint;
@@ -68,6 +69,9 @@ struct TReturnWindowConfig {
   THouseStrengthPageStyle strength_page;
   // Buttons that need a return are disabled until the first one.
   bool disable_until_found = false;
+  // The two aspect-mode buttons work at any time (they are not among the
+  // buttons disabled until a return is found).
+  bool aspect_modes_always = false;
   // A cancelled place window ends the search, the record untouched;
   // otherwise the search goes on at the place the record already holds.
   bool cancelled_place_stops = false;
@@ -102,6 +106,9 @@ struct TReturnWords {
 // The tab captions, panel texts, aspect-mode buttons and hints of a return
 // window built from its words.
 TReturnWindowConfig Return_Window_Config(const TReturnWords& words);
+// The lot page of the solar and the lunar window under `title`: the lots'
+// positions at x = 6.4, the grid in the header colour.
+TLotsPageStyle Return_Lots_Page_Style(const QString& title);
 
 class TReturnWindow : public QMainWindow {
   Q_OBJECT
@@ -143,6 +150,8 @@ class TReturnWindow : public QMainWindow {
   void Midpoint_Orb_Up();
   void Midpoint_Orb_Down();
   void Draw_Wheel();
+  // What cell (col, row) of one of the window's grids shows now.
+  TCellContent Grid_Cell(const TDrawGrid* grid, int col, int row) const;
 
   // Shows the place window modally (tests put their own choice here). The
   // window writes the place fields of Person_1 and sets Place_Accepted when
@@ -225,6 +234,9 @@ class TReturnWindow : public QMainWindow {
   virtual int Page_Angle() const { return 0; }
   // Brings the double wheel into view.
   virtual void Show_Wheel_Page();
+  // Whether "Карта" shows the wheel page (by default once a return is
+  // shown; the wheel is drawn, or cleared while there is no return).
+  virtual bool Karta_Allowed() const { return Return_Computed; }
   void Set_Caption(const QString& prefix, const std::array<int, 7>& limits);
   // The aspect-mode buttons coloured: red the mode the wheel draws, black
   // the other (both black when it draws none).
@@ -236,6 +248,8 @@ class TReturnWindow : public QMainWindow {
  private:
   void Build();
   void Setup_Layout_Grids(const TReturnGridLayout& layout);
+  void Setup_Grid(TDrawGrid* grid, const TGridGeometry& geometry, std::function<TCellContent(int, int)> cell);
+  std::vector<std::pair<const TDrawGrid*, std::function<TCellContent(int, int)>>> grid_cells_;
 
   TReturnWindowConfig config_;
   bool activated_ = false;

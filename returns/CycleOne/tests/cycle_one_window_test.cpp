@@ -99,6 +99,10 @@ TEST_F(CycleOneWindowTest, NothingWithoutABodyAndYearsOutsideTheFilesAreRefused)
   auto w = Open();
   ASSERT_TRUE(w->Person_Ready());
   EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("   Возвращения и циклы быстрых планет      ")));
+  // Three blanks between the birth date and time.
+  const TInData& natal = Mainvar7().Person_3;
+  EXPECT_TRUE(w->windowTitle().contains(QString::fromStdString(natal.DateText + "   " + natal.TimeText + "   ")))
+      << w->windowTitle().toStdString();
   EXPECT_EQ(w->Cycle_Planet, 0);
   EXPECT_EQ(w->Panel3->text(),
             QStringLiteral("Выберите планету для расчета возвращения и щелкните на кнопке \"Расчет\""));
@@ -153,6 +157,14 @@ TEST_F(CycleOneWindowTest, GraphReadsAsAPlotOfTheYear) {
   // The sign column and the plot area keep their colours; the date strip is white.
   EXPECT_EQ(image.pixel(15, 5), qRgb(255, 252, 215));
   EXPECT_EQ(image.pixel(W - 8, H - 5), qRgb(255, 255, 255));
+  // "Карта" with a graph but no return yet: the wheel tab, its image cleared.
+  w->Karta_Click();
+  EXPECT_EQ(w->Notebook1->currentIndex(), TZ_Cikle1Form::Page_Karta);
+  EXPECT_EQ(w->TabbedNotebook1->currentWidget(), w->Wheel_Tab);
+  const QImage wheel = w->Image1->Bitmap().convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(wheel.isNull());
+  for (int y = 0; y < wheel.height(); y += 7)
+    for (int x = 0; x < wheel.width(); x += 7) ASSERT_EQ(wheel.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
 }
 
 TEST_F(CycleOneWindowTest, ClickNearACrossingShowsTheReturnAtTheChosenPlace) {

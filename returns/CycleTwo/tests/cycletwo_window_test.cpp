@@ -120,6 +120,17 @@ TEST_F(CycleTwoWindowTest, StartsWithoutABodyAndWithNothingToShow) {
   EXPECT_FALSE(w->Analysis->isVisible());
   EXPECT_FALSE(w->Wheel_Aspects_Return);
   EXPECT_FALSE(w->Wheel_Aspects_Cross);
+  // The two aspect modes are chosen at any time, before any chart.
+  ASSERT_TRUE(w->Aspect_Cross->isEnabled());
+  ASSERT_TRUE(w->Aspect_Return->isEnabled());
+  w->Aspect_Cross->click();
+  EXPECT_TRUE(w->Wheel_Aspects_Cross);
+  EXPECT_FALSE(w->Wheel_Aspects_Return);
+  EXPECT_EQ(w->Aspect_Cross->palette().color(QPalette::ButtonText), QColor(Qt::red));
+  w->Aspect_Return->click();
+  EXPECT_TRUE(w->Wheel_Aspects_Return);
+  EXPECT_FALSE(w->Wheel_Aspects_Cross);
+  EXPECT_EQ(w->Aspect_Cross->palette().color(QPalette::ButtonText), QColor(Qt::black));
   ASSERT_EQ(w->TabbedNotebook1->count(), 3);
   EXPECT_EQ(w->TabbedNotebook1->tabText(0), QStringLiteral("Движение планеты (20 лет)"));
   EXPECT_EQ(w->TabbedNotebook1->tabText(1), QStringLiteral("Движение планеты (2 года)"));

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 
 #include <cmath>
 
+#include "../../common/tests/two_chart_grids.h"
 #include "crossing.h"
 #include "message_box.h"
 #include "panel_widgets.h"
@@ -70,6 +72,9 @@ TEST_F(DazuvWindowTest, StartsWithTheNatalChartAndNoReturn) {
   EXPECT_TRUE(All_Empty(v.Aspects_1));
   EXPECT_TRUE(All_Empty(v.Aspects_3));
   EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("  Гороскоп солнечного возвращения     Иванова Анна")));
+  // Two blanks between the birth date and time.
+  EXPECT_TRUE(w->windowTitle().contains(QString::fromStdString("   " + v.Person_3.DateText + "  " + v.Person_3.TimeText + "   ")))
+      << w->windowTitle().toStdString();
   // Nothing to show before a search.
   w->BitBtn5Click();
   EXPECT_EQ(w->Notebook1->currentIndex(), TZ_SolarForm::Page_Karta);
@@ -107,6 +112,8 @@ TEST_F(DazuvWindowTest, SearchFindsTheReturnAtTheChosenPlace) {
   EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("   Солярный гороскоп     Иванова Анна")));
   EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("Новосибирск")));
   EXPECT_TRUE(messages_->messages.empty());
+  two_chart_grids::Expect_Two_Chart_Grids(*w, QStringLiteral("    Соляра"), QStringLiteral(" сол."),
+                                          {130, 60, 100, 80, 80, 50, 4, 100, 80, 80});
   // The daily Ascendant table follows.
   w->BitBtn5Click();
   EXPECT_EQ(w->Notebook1->currentIndex(), TZ_SolarForm::Page_Program);
@@ -116,6 +123,11 @@ TEST_F(DazuvWindowTest, SearchFindsTheReturnAtTheChosenPlace) {
   std::snprintf(date, sizeof date, " %02d.%02d.%04d", next.Day, next.Month, next.Year);
   EXPECT_EQ(w->StringGrid1->item(0, 0)->text(), QString::fromLatin1(date));
   EXPECT_FALSE(w->StringGrid1->item(364, 1)->text().isEmpty());
+  // Three columns of 100, 100 and 600 pixels, no column of row numbers.
+  EXPECT_EQ(w->StringGrid1->columnWidth(0), 100);
+  EXPECT_EQ(w->StringGrid1->columnWidth(1), 100);
+  EXPECT_EQ(w->StringGrid1->columnWidth(2), 600);
+  EXPECT_TRUE(w->StringGrid1->verticalHeader()->isHidden());
 }
 
 TEST_F(DazuvWindowTest, CancelledPlaceKeepsTheLastPlace) {

@@ -9,11 +9,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
+#include "../../common/tests/two_chart_grids.h"
 #include "program_fixture.h"
 #include "crossing.h"
 #include "lunar_chooser.h"
@@ -75,8 +78,26 @@ TEST_F(RidudWindowTest, ChooserListsTheReturnsOfTheYearAndPicksOnlyDatedRows) {
   EXPECT_EQ(Mainvar7().Person_4.LocalMonth, expected[5].Month);
   EXPECT_EQ(Mainvar7().Person_4.LocalYear, expected[5].Year);
   EXPECT_EQ(c->Label2->text(), QStringLiteral("Выбран лунар:  ") + QString::fromStdString(expected[5].DateText));
+  // A new list keeps the pick made: its label and the date handed over.
+  c->SpinEdit1->Set_Text(QStringLiteral("2028"));
+  c->BitBtn2Click();
+  EXPECT_TRUE(c->Lunar_Chosen);
+  EXPECT_EQ(c->Label2->text(), QStringLiteral("Выбран лунар:  ") + QString::fromStdString(expected[5].DateText));
+  EXPECT_EQ(Mainvar7().Person_4.LocalMonth, expected[5].Month);
+  EXPECT_EQ(Mainvar7().Person_4.LocalYear, expected[5].Year);
+  // Neither Escape nor a close request leaves the window; "Продолжить" does.
+  c->show();  // a showing starts over
+  c->SpinEdit1->Set_Text(QStringLiteral("2027"));
+  c->BitBtn2Click();
+  ASSERT_TRUE(c->Select_Row(5));
+  QTest::keyClick(c, Qt::Key_Escape);
+  EXPECT_TRUE(c->isVisible());
+  EXPECT_FALSE(c->close());
+  EXPECT_TRUE(c->isVisible());
   c->RadioGroup1->button(1)->setChecked(true);
   c->BitBtn1Click();
+  EXPECT_FALSE(c->isVisible());
+  EXPECT_EQ(c->result(), QDialog::Accepted);
   EXPECT_EQ(Mainvar7().Person_4.SeasonFlag, std::string(kSummerFlag));
   // The next showing starts over: no pick, no dates.
   c->FormActivate();
@@ -138,11 +159,14 @@ TEST_F(RidudWindowTest, SearchRefinesThePickedReturnAtTheChosenPlace) {
   EXPECT_TRUE(w->Karta->isEnabled());
   EXPECT_TRUE(w->Ephemeris->isEnabled());
   EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("Новосибирск")));
-  // The report names the return's local time and its universal time.
+  two_chart_grids::Expect_Two_Chart_Grids(*w, QStringLiteral("    Лунара"), QStringLiteral(" лун."),
+                                          {130, 60, 100, 80, 80, 50, 4, 100, 50, 50});
+  // The report names the return's universal date and time and the place.
   w->Analysis_Click();
   const std::string report = Cp1251_To_Utf8(Read_Bytes(main_ + "TEXTS/Ridud.txt"));
-  EXPECT_NE(report.find("Лунное возвращение: "), std::string::npos) << report;
-  EXPECT_NE(report.find(v.Person_1.DateText + " " + v.Person_1.TimeText + " GMT) "), std::string::npos) << report;
+  EXPECT_NE(report.find("Лунное возвращение: " + v.Person_1.DateText + " " + v.Person_1.TimeText + "  Новосибирск"),
+            std::string::npos)
+      << report;
   const QString shots = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
   for (const QSize size : {QSize(1024, 740), QSize(1280, 990)}) {
     w->resize(size);
@@ -218,6 +242,19 @@ TEST_F(RidudWindowTest, PrintsUseTheLunarWordsAndTheReportTheRulersNowSet) {
       EXPECT_NE(printer.Find_Text(QStringLiteral("Лунар на:")), nullptr) << p.title;
   }
   EXPECT_TRUE(messages.messages.empty());  // the lunar ephemeris asks no star question
+  // The lot page is laid out as the solar window's: the lots' positions at
+  // x = 6.4, the grid in the header colour.
+  printer.Clear();
+  w->Print_Lots_Click();
+  int positions = 0, header_rules = 0, aqua_rules = 0;
+  for (const TPrintRecord& r : printer.records) {
+    if (r.op == TPrintOp::Text && std::fabs(r.x1 - 6.4) < 1e-9) ++positions;
+    if (r.op == TPrintOp::Line && r.pen.color == kHeaderColor) ++header_rules;
+    if (r.op == TPrintOp::Line && r.pen.color == Color_Aqua) ++aqua_rules;
+  }
+  EXPECT_EQ(positions, kLotCount);
+  EXPECT_EQ(header_rules, 28 + 17);
+  EXPECT_EQ(aqua_rules, 0);
   // "Карта" draws with the settings as they stand, without reading the
   // settings file again.
   const int system = v.Settings.House_System;

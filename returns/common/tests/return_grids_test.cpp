@@ -71,6 +71,7 @@ TEST(ReturnGridLayout, GeometryOfEachWindowKind) {
       {V::Lunar, G::Ephemeris, 10, 45, 27, {130, 60, 100, 80, 80, 50, 4, 100, 50, 50}},
       {V::Solar, G::Aspects, 44, 44, 36, {50, 50, 50}},
       {V::Lunar, G::Cross_Aspects, 44, 44, 36, {50, 50, 50}},
+      {V::Lunar, G::Midpoints, 3, 32, 32, {100, 120, 500}},
       {V::Cycle_One, G::Aspects, 44, 44, 36, {50, 50, 50}},
       {V::Cycle_Two, G::Cross_Distances, 44, 44, 36, {50, 50, 50}},
       {V::Cycle_One, G::Stars, 7, 15, 27, {130, 100, 100, 130, 160, 40, 160}},
@@ -106,6 +107,7 @@ TEST(ReturnGridLayout, EphemerisHeadingsStandWhereEachWindowHasThem) {
       {V::Solar, 8, 1, " сол.", 2, 8},
       {V::Lunar, 7, 1, "    Лунара", 2, 8},
       {V::Lunar, 8, 1, " лун.", 2, 8},
+      {V::Lunar, 9, 0, "Дом", 2, 8},
       {V::Cycle_One, 7, 1, "    обращ.", 2, 3},
       {V::Cycle_One, 8, 1, " обр.", 2, 3},
       {V::Cycle_One, 9, 1, "рад.", 2, 1},
@@ -246,6 +248,7 @@ TEST(ReturnGridLayout, SquareGridsPlaceGlyphsAndDistancesByWindowKind) {
       {V::Lunar, G::Aspects, 2, 1, 10, 0, 19, Color_Red},
       {V::Cycle_One, G::Aspects, 2, 1, 10, 0, 18, Color_Red},
       {V::Cycle_Two, G::Aspects, 2, 1, 5, 0, 19, Color_Red},
+      {V::Lunar, G::Cross_Aspects, 1, 1, 10, 0, 19, Color_Blue},
       // Return Sun against natal Sun, separating: blue.
       {V::Cycle_Two, G::Cross_Aspects, 1, 1, 5, 0, 19, Color_Blue},
       {V::Cycle_One, G::Cross_Aspects, 1, 1, 10, 0, 18, Color_Blue},
