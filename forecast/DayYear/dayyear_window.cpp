@@ -188,14 +188,12 @@ void TZ_RealProg_Form::showEvent(QShowEvent* event) {
   FormActivate();
 }
 
-void TZ_RealProg_Form::Set_Caption() {
-  const TMainvar7& v = Mainvar7();
-  const TInData& n = v.Person_2;
-  const bool moved = n.PlaceName != v.Person_3.PlaceName || n.Coords != v.Person_3.Coords;
-  const QString kind = moved ? QStringLiteral("    Прогрессии на  ") : QStringLiteral("    Реальные прогрессии  ");
+void TZ_RealProg_Form::Set_Caption(bool place_chosen) {
+  const TInData& n = Mainvar7().Person_2;
+  const QString kind = place_chosen ? QStringLiteral("    Прогрессии на  ") : QStringLiteral("    Реальные прогрессии  ");
   setWindowTitle(Running_Caption({QStringLiteral("   "), U(n.PersonName), QStringLiteral("  "), U(n.DateText),
                                   QStringLiteral("  "), U(n.TimeText), kind + U(n.PlaceName)},
-                                 {3, 38, 40, 50, 52, 60, moved ? 104 : 110}));
+                                 {3, 38, 40, 50, 52, 60, place_chosen ? 104 : 110}));
   Label7->setText(U(n.PlaceName).trimmed());
 }
 
@@ -217,7 +215,7 @@ void TZ_RealProg_Form::FormActivate() {
   }
   // No progression and no cross aspects until the first computation.
   v.Aspects_4 = TAspectMatrix{};
-  Set_Caption();
+  Set_Caption(false);
   computed_ = false;
   for (QPushButton* b : {BitBtn18, BitBtn19}) b->setEnabled(false);
   {
@@ -311,7 +309,7 @@ void TZ_RealProg_Form::BitBtn1Click() {
   // The place window works on a copy of the natal record at the birth
   // place: a cancelled choice changes nothing.
   if (!person_ready_ || !Choose_Forecast_Place(Choose_Place)) return;
-  Set_Caption();
+  Set_Caption(true);
 }
 
 void TZ_RealProg_Form::Draw_Wheel(int tab) {

@@ -83,7 +83,10 @@ class TZ_RealProg_Form : public QMainWindow {
   void Step_Date(bool forwards);
   void Draw_Wheels();
   void Refresh_Grids();
-  void Set_Caption();
+  // The caption with the place of slot 2: the "Реальные прогрессии" form at
+  // the start, the "Прогрессии на" form once a place has been chosen (the
+  // birth place chosen again included).
+  void Set_Caption(bool place_chosen);
 
   bool activated_ = false;
   bool person_ready_ = false;

@@ -149,6 +149,19 @@ TEST_F(DayYearWindowTest, ChangeOfPlaceWorksOnACopy) {
   ASSERT_TRUE(w->Chart_Computed());
   const TMainvar7 before = Mainvar7();
 
+  // The birth place chosen again: the caption takes the chosen-place form.
+  EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("    Реальные прогрессии  "))) << w->windowTitle().toStdString();
+  w->Choose_Place = [&before](TInData& r) {
+    r.PlaceName = before.Person_3.PlaceName;
+    r.Coords = before.Person_3.Coords;
+    r.ZoneText = before.Person_3.ZoneText;
+    return true;
+  };
+  w->BitBtn1Click();
+  EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("    Прогрессии на  ") +
+                                        QString::fromStdString(before.Person_3.PlaceName).trimmed()))
+      << w->windowTitle().toStdString();
+
   // Cancelled: the progressed chart and the natal chart stay.
   w->Choose_Place = [](TInData&) { return false; };
   w->BitBtn1Click();
