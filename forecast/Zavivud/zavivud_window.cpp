@@ -331,9 +331,35 @@ void TZ_PrefeForm::Build() {
           [this](int tab) { Aspect_Grids[static_cast<std::size_t>(std::clamp(tab, 0, 3))]->Redraw(); });
   // A changed date leaves the pages shown but closes them until the next
   // computation.
-  for (TSpinEdit* edit : SpinEdit)
-    if (auto* line = edit->findChild<QLineEdit*>())
+  for (TSpinEdit* edit : SpinEdit) {
+    edit->installEventFilter(this);
+    if (auto* line = edit->findChild<QLineEdit*>()) {
+      line->installEventFilter(this);
       connect(line, &QLineEdit::textChanged, this, [this] { Enable_Chart_Buttons(false); });
+    }
+  }
+}
+
+bool TZ_PrefeForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+    for (TSpinEdit* edit : SpinEdit)
+      if (watched == edit || watched->parent() == edit) {
+        if (edit->isEnabled()) Enable_Chart_Buttons(false);
+        break;
+      }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TZ_PrefeForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // Before the start-up and during a search nothing moves.
+  if (!activated_ || searching_) return;
+  Notebook1->setCurrentIndex(Page_Wheels);
+  {
+    const QSignalBlocker block(TabbedNotebook3);
+    TabbedNotebook3->setCurrentIndex(Tab_Natal);
+  }
+  Draw_Wheels();
 }
 
 void TZ_PrefeForm::showEvent(QShowEvent* event) {
@@ -584,12 +610,13 @@ void TZ_PrefeForm::BitBtn18Click() {
     Show_Error(U(refusal));
     return;
   }
+  // The caption names the natal chart that is profected (at the place of
+  // the profections), before the computation.
+  const TInData& n = v.Person_2;
+  setWindowTitle(QStringLiteral("   ") + F(n.PersonName) + QStringLiteral("  ") + F(n.DateText) +
+                 QStringLiteral("  ") + F(n.TimeText) + QStringLiteral("    профекции   ") + F(n.PlaceName));
   Period_Index = std::max(0, RadioGroup2->checkedId());
   if (!Profect(QStringLiteral("Поиск не выполнен."))) return;
-  const TInData& p = v.Person_1;
-  setWindowTitle(QStringLiteral("   ") + F(p.PersonName) + QStringLiteral("  ") + F(p.DateText) +
-                 QStringLiteral("  ") + F(p.TimeText) + QStringLiteral("    профекции   ") +
-                 F(v.Person_2.PlaceName));
   // The choices are kept for the next start; a file that cannot be written
   // has been reported, and the search goes on with the boxes as they are.
   Write_Search_Choices(v.Sys_Dir, choices);

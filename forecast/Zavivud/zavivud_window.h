@@ -111,6 +111,12 @@ class TZ_PrefeForm : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // A new window size brings the wheel page to the front and draws both
+  // wheels at their new size, the tab "Профекции-радикс" left selected;
+  // while the search runs the page shown stays (it holds "Стоп").
+  void resizeEvent(QResizeEvent* event) override;
+  // A mouse press on a date field closes the pages as a change does.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Build();

@@ -12,10 +12,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QDir>
 #include <cmath>
@@ -342,6 +344,33 @@ TEST_F(ZavivudWindowTest, AChangedDateClosesThePagesUntilTheNextComputation) {
   w->BitBtn5Click();
   EXPECT_EQ(Mainvar7().Person_1.LocalYear, 2002);
   for (QPushButton* b : Page_Buttons(*w)) EXPECT_TRUE(b->isEnabled());
+  // A mouse press on any of the three date fields closes them too, before
+  // anything is changed.
+  for (TSpinEdit* edit : w->SpinEdit) {
+    w->BitBtn5Click();
+    for (QPushButton* b : Page_Buttons(*w)) ASSERT_TRUE(b->isEnabled());
+    QWidget* line = edit->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(4, 4));
+    for (QPushButton* b : Page_Buttons(*w)) EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+  }
+  EXPECT_EQ(Mainvar7().Person_1.LocalYear, 2002);
+}
+
+// A new window size brings the wheel page to the front with the tab of
+// the profection against the natal chart, whatever page was shown.
+TEST_F(ZavivudWindowTest, AResizeShowsTheWheelPageWithTheNatalTab) {
+  auto w = Open();
+  Date(*w, "1", "1", "2001");
+  w->BitBtn5Click();
+  ASSERT_TRUE(w->Chart_Computed());
+  for (int page : {TZ_PrefeForm::Page_Ephemeris, TZ_PrefeForm::Page_Aspects, TZ_PrefeForm::Page_Search}) {
+    w->Notebook1->setCurrentIndex(page);
+    w->TabbedNotebook3->setCurrentIndex(TZ_PrefeForm::Tab_Profection);
+    w->resize(w->width() + 20, w->height() + 10);
+    EXPECT_EQ(w->Notebook1->currentIndex(), TZ_PrefeForm::Page_Wheels) << page;
+    EXPECT_EQ(w->TabbedNotebook3->currentIndex(), TZ_PrefeForm::Tab_Natal) << page;
+  }
 }
 
 // The place of the profections: a cancelled choice changes nothing; an
@@ -540,7 +569,12 @@ TEST_F(ZavivudSearchTest, RunsToItsEndAndKeepsTheChoices) {
     EXPECT_FALSE(out.Rows.empty());
     EXPECT_EQ(w->Search_Progress->text().contains(QStringLiteral("таблица заполнена")), c.fills_the_table);
     EXPECT_TRUE(w->Search_Progress->text().contains(QStringLiteral("%1 из %2").arg(w->Pairs_Done()).arg(c.pairs)));
-    EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("15.06.2020  11:30:00    профекции   Москва")));
+    // The caption names the natal chart that is profected.
+    const TInData& natal = Mainvar7().Person_2;
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("   Иванова Анна  ") + QString::fromStdString(natal.DateText).trimmed() +
+                                    QStringLiteral("  ") + QString::fromStdString(natal.TimeText).trimmed() +
+                                    QStringLiteral("    профекции   Москва"));
+    EXPECT_NE(natal.DateText, Mainvar7().Person_1.DateText);
     // The same search on the window's charts.
     const TMainvar7& v = Mainvar7();
     const TSearchOutcome direct = Search_Profection_Aspects(
@@ -578,6 +612,9 @@ TEST_F(ZavivudSearchTest, StopEndsTheSearchAndOnlyStopIsOpenMeanwhile) {
     const int done = w->Pairs_Done();
     w->BitBtn18Click();  // a second start is no start
     EXPECT_EQ(w->Pairs_Done(), done);
+    // A new size leaves the search page (with its "Стоп") in front.
+    w->resize(w->width() + 20, w->height() + 10);
+    EXPECT_EQ(w->Notebook1->currentIndex(), TZ_PrefeForm::Page_Search);
     w->BitBtn19Click();
   });
   w->BitBtn18Click();
