@@ -17,13 +17,13 @@ void BM_Motion20Years(benchmark::State& state) {
   QImage image = New_Bitmap(820, 640);
   int year = 1950, body = 0;
   for (auto _ : state) {
-    const int planet = kCycleBodies[static_cast<std::size_t>(body)];
+    const int planet = kCycleTwoBodies[static_cast<std::size_t>(body)];
     const TMotionCurve curve = Motion_Curve(planet, Date_To_Day(1, 1, year, 0, 0, 0), kLongStep, kLongSteps);
     TCanvas canvas(image);
     Draw_Motion_20_Years(planet, 123.4, year, curve, canvas, image.width(), image.height());
     benchmark::DoNotOptimize(image.constBits());
     year = year == 2050 ? 1950 : year + 1;
-    body = (body + 1) % static_cast<int>(kCycleBodies.size());
+    body = (body + 1) % static_cast<int>(kCycleTwoBodies.size());
   }
 }
 BENCHMARK(BM_Motion20Years)->Unit(benchmark::kMillisecond);
@@ -37,7 +37,7 @@ void BM_AspectSearch(benchmark::State& state) {
   long calls = 0, searches = 0, found = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const int planet = kCycleBodies[static_cast<std::size_t>(body)];
+    const int planet = kCycleTwoBodies[static_cast<std::size_t>(body)];
     const int offset = kClickOffsets[static_cast<std::size_t>(offset_index)];
     double lon = 0, speed = 0;
     Point_Longitude(planet, x + 4.0, lon, speed);
@@ -49,7 +49,7 @@ void BM_AspectSearch(benchmark::State& state) {
     found += m.Found ? 1 : 0;
     ++searches;
     x += 97.3;
-    body = (body + 1) % static_cast<int>(kCycleBodies.size());
+    body = (body + 1) % static_cast<int>(kCycleTwoBodies.size());
     offset_index = (offset_index + 1) % static_cast<int>(kClickOffsets.size());
   }
   state.counters["calls_per_search"] = static_cast<double>(calls) / searches;
