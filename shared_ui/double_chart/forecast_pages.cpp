@@ -91,6 +91,9 @@ TGridPageLayout Forecast_Aspects_Layout(const TForecastWords& words, bool mutual
   l.numeral_dy = 0.05;
   l.grid_colour = Color_Aqua;
   l.job_title = mutual ? words.mutual_page : words.own_page;
+  // Row point first in both tables: the own matrix of a profection holds
+  // opposite phases in its two triangles.
+  l.own_by_rows = true;
   return l;
 }
 

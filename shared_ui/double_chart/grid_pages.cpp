@@ -160,7 +160,7 @@ bool Print_Grid_Page(const TGridPageLayout& l, const TChartPoints& return_points
   for (int r = 1; r <= 43; ++r) {
     for (int k = 1; k <= 31; ++k) {
       if (aspects) {
-        const TAspectCell& cell = mutual ? matrix[r - 1][k - 1] : matrix[k - 1][r - 1];
+        const TAspectCell& cell = mutual || l.own_by_rows ? matrix[r - 1][k - 1] : matrix[k - 1][r - 1];
         if (cell.AspectIndex == kNoAspect || cell.AspectIndex > 180) continue;
         TColor colour = Color_Black;
         if (print_kind != 0) colour = cell.Phase == kPhaseApplying     ? Color_Red

@@ -63,6 +63,11 @@ struct TGridPageLayout {
   std::optional<double> numeral_dy;
   // A distance page of one chart leaves a point against itself blank.
   bool blank_diagonal = false;
+  // The own aspect page reads its matrix as the mutual page does, the row
+  // point first (cell (r, k)); otherwise the column point first (cell
+  // (k, r)). The two differ where the matrix holds other phases in its two
+  // triangles.
+  bool own_by_rows = false;
   // The frame's width; the colour of the distance page's rules under the
   // column heads and beside the row heads.
   int frame_width = 2;
@@ -81,7 +86,8 @@ TGridPageLayout Grid_Page_Layout(TGridPageKind kind);
 
 // One print job: header, title, caption, frame, heads and cells. On the
 // aspect pages `matrix` gives the cells (cell (r, k) of the cross matrix on
-// the mutual page: r the return point, k the natal point), coloured by
+// the mutual page: r the return point, k the natal point; on the own page
+// cell (k, r), or (r, k) by `own_by_rows`), coloured by
 // phase unless `print_kind` is 0. False when no job could begin or the
 // printer failed.
 bool Print_Grid_Page(const TGridPageLayout& layout, const TChartPoints& return_points,

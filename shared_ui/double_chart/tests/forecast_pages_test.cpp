@@ -65,7 +65,10 @@ TEST_F(ForecastPagesTest, HeaderNamesTheChartKindAndBothMoments) {
 }
 
 TEST_F(ForecastPagesTest, AspectTableTakesTheMatrixOfTheFlag) {
-  own[1][0] = own[0][1] = TAspectCell{90, kPhaseApplying};
+  // The own matrix holds the other phase in its other triangle, as a
+  // profection's does: each cell prints where its row point stands.
+  own[0][1] = TAspectCell{90, kPhaseApplying};
+  own[1][0] = TAspectCell{90, kPhaseSeparating};
   mutual[33][2] = TAspectCell{120, kPhaseSeparating};  // forecast cusp III, natal Mercury
   mutual[2][33] = TAspectCell{60, kPhaseSeparating};   // natal cusps have no column
   const auto cell_x = [](int m) { return (m - 1) * 0.55 + 2; };
@@ -78,7 +81,8 @@ TEST_F(ForecastPagesTest, AspectTableTakesTheMatrixOfTheFlag) {
     const char* page;
     const char* title;
   } const cases[] = {
-      {false, 1, 2, 1, 90, Color_Red, "АСПЕКТЫ ЛУНАРА", "Аспекты планет и точек лунара"},
+      {false, 1, 1, 2, 90, Color_Red, "АСПЕКТЫ ЛУНАРА", "Аспекты планет и точек лунара"},
+      {false, 1, 2, 1, 90, Color_Blue, "АСПЕКТЫ ЛУНАРА", "Аспекты планет и точек лунара"},
       {false, 0, 1, 2, 90, Color_Black, "АСПЕКТЫ ЛУНАРА", "Аспекты планет и точек лунара"},
       {true, 1, 34, 3, 120, Color_Blue, "ВЗАИМНЫЕ АСПЕКТЫ", "Взаимные аспекты планет и точек "},
   };
