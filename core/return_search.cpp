@@ -101,14 +101,6 @@ void Set_Return_Moment(TInData& record, double x, bool summer) {
   record.LocalSecond = local.Second;
 }
 
-std::string Return_Moment_Line(const TInData& record) {
-  std::string local_date, local_time;
-  Date_To_Text(record.LocalDay, record.LocalMonth, record.LocalYear, record.LocalHour,
-               record.LocalMinute, record.LocalSecond, local_date, local_time);
-  return local_date + "   " + local_time + "    (" + record.DateText + "   " + record.TimeText +
-         " GMT)     " + record.PlaceName;
-}
-
 bool Compute_Return_Chart(TMainvar7& g) {
   const bool houses = Compute_Chart(g.Person_1, g.Settings.House_System, g.Settings, g.Charts[1]);
   Cross_Aspect_Matrix(g.Points_1, g.Points_2, g.Aspects_3);

@@ -63,11 +63,6 @@ TReturnSearch List_Lunar_Returns(double natal_moon, int year, TLunarReturns& row
 // flag. Name, sex, place and the other fields are left as they are.
 void Set_Return_Moment(TInData& record, double x, bool summer);
 
-// The line that names the return on the report and the pages: the local
-// date and time of the return, then its universal time between " (" and
-// " GMT) ", then the place name.
-std::string Return_Moment_Line(const TInData& record);
-
 // The return chart and its comparison with the natal chart, into the
 // program's slots: Compute_Chart of Person_1 into slot 1, the cross aspects
 // Points_1 x Points_2 into Aspects_3, the houses of the return points among

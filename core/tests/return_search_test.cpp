@@ -128,7 +128,7 @@ TEST_F(ReturnSearchTest, YearsOutsideTheEphemerisAreRefused) {
   EXPECT_FALSE(Find_Lunar_Return(100.0, Date_To_Day(1, 1, 9000, 0, 0, 0)).Found);
 }
 
-TEST(ReturnRecord, MomentFieldsAndHeaderLine) {
+TEST(ReturnRecord, MomentFields) {
   TInData rec;
   rec.PersonName = "Иванова";
   rec.Sex = "F";
@@ -152,9 +152,6 @@ TEST(ReturnRecord, MomentFieldsAndHeaderLine) {
                  rec.LocalSecond, d, t);
     EXPECT_EQ(d, c.local_date);
     EXPECT_EQ(t, c.local_time);
-    EXPECT_EQ(Return_Moment_Line(rec),
-              std::string(c.local_date) + "   " + c.local_time +
-                  "    (07.11.2026   22:30:15 GMT)     Москва");
     EXPECT_EQ(rec.Sex, "F");  // the person's own
     EXPECT_EQ(rec.PersonName, "Иванова");
   }

@@ -4,7 +4,6 @@
 
 #include "print_prims.h"
 #include "printer.h"
-#include "return_search.h"
 #include "time_angles.h"
 
 namespace {
