@@ -276,8 +276,21 @@ TEST_F(CycleTwoWindowTest, AClickOnAnAspectShowsItsChartAndWritesTheMomentToInpu
   // Another body chosen after the plot: the plot's body is searched.
   w->ListBox2->setCurrentRow(0);
   Accept_Novosibirsk(*w, true);
+  // The season window asks about the moment on the clock of the chosen
+  // place (standard time), not about the universal time, which can fall
+  // on another day there.
+  TCalendarMoment asked{};
+  w->Choose_Season = [&v, &asked] {
+    asked = TCalendarMoment{v.Person_1.LocalDay, v.Person_1.LocalMonth, v.Person_1.LocalYear,
+                            v.Person_1.LocalHour, v.Person_1.LocalMinute, v.Person_1.LocalSecond};
+    v.Person_1.SeasonFlag = "L";
+  };
   Click_Moment(*w, x);
   ASSERT_TRUE(w->Return_Computed) << (messages_->messages.empty() ? "" : messages_->messages[0].text.toStdString());
+  const TCalendarMoment standard = Day_To_Date(v.Person_1.DayNumber + 7.0 / 24);
+  EXPECT_EQ(asked.Day, standard.Day);
+  EXPECT_EQ(asked.Hour, standard.Hour);
+  EXPECT_EQ(asked.Minute, standard.Minute);
   EXPECT_EQ(w->Chart_Planet, kSaturn);
   EXPECT_EQ(w->Chart_Aspect, offset);
   EXPECT_EQ(w->Cycle_Aspect, offset);
