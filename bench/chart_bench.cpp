@@ -1,6 +1,7 @@
 // Cost of one whole chart (points and houses, aspects, stars, lots, house
 // strength) beside the bare ephemeris calls it makes for the same moment,
-// bodies and flags; and the heap allocations of a chart after the first.
+// bodies and flags, and beside its floor (one position call per body and the
+// houses); and the heap allocations of a chart after the first.
 #include <benchmark/benchmark.h>
 #include <swephexp.h>
 
@@ -56,21 +57,40 @@ void Setup() {
 }
 
 // The library calls of one chart: for every point type the library gives,
-// the time correction and two positions (ecliptic with speed, equatorial);
-// the south node repeats the north node's calls.
+// the time correction and the ecliptic position with speed (the south node
+// repeats the north node's call), and the obliquity of the moment for the
+// declinations.
 void Library_Calls(double x, double* sink) {
   char serr[AS_MAXCH];
   double r[6];
+  const double jd = x + 2415020.0;
+  const double et = jd + swe_deltat(jd);
   for (int type = 1; type <= 30; ++type) {
     const int body = Ephemeris_Body(type);
     if (body < 0) continue;
-    const double jd = x + 2415020.0;
-    const double et = jd + swe_deltat(jd);
+    swe_calc(jd + swe_deltat(jd), body, SEFLG_SPEED, r, serr);
+    sink[0] += r[0];
+  }
+  swe_calc(et, SE_ECL_NUT, 0, r, serr);
+  sink[1] += r[0];
+}
+
+// What no chart can do without: one position call per body and the houses
+// of the place (Placidus, the settings' system).
+void Floor_Calls(double x, double* sink) {
+  char serr[AS_MAXCH];
+  double r[6];
+  const double jd = x + 2415020.0;
+  const double et = jd + swe_deltat(jd);
+  for (int type = 1; type <= 30; ++type) {
+    const int body = Ephemeris_Body(type);
+    if (body < 0 || type == kSouthNode) continue;
     swe_calc(et, body, SEFLG_SPEED, r, serr);
     sink[0] += r[0];
-    swe_calc(et, body, SEFLG_EQUATORIAL, r, serr);
-    sink[1] += r[1];
   }
+  double cusps[13], ascmc[10];
+  swe_houses(jd, 59.0 + 57.0 / 60.0, 30.0 + 19.0 / 60.0, 'P', cusps, ascmc);
+  sink[1] += cusps[1];
 }
 
 void BM_Compute_Chart(benchmark::State& state) {
@@ -103,34 +123,41 @@ void BM_Library_Calls_Of_Chart(benchmark::State& state) {
 }
 BENCHMARK(BM_Library_Calls_Of_Chart);
 
-// Both side by side in alternating blocks over the same moments (the
-// library calls a millisecond later, so the library's cache of the last
-// position of each body cannot serve them); "ratio" is the time of the
-// charts over the time of their library calls.
-void BM_Chart_Over_Library(benchmark::State& state) {
+// The chart and a reference side by side in alternating blocks over the
+// same moments (the reference a millisecond later, so the library's cache of
+// the last position of each body cannot serve it); "ratio" is the time of
+// the charts over the time of the reference.
+void Chart_Over(benchmark::State& state, void (*reference)(double, double*)) {
   Setup();
   using Clock = std::chrono::steady_clock;
   TChartSlots c;
   c.Compute(kStart);
   double sink[2] = {0, 0};
-  double own = 0, lib = 0;
+  double own = 0, ref = 0;
   double x = kStart;
   for (auto _ : state) {
     constexpr int kBlock = 20;
     const auto t0 = Clock::now();
     for (int i = 0; i < kBlock; ++i) c.Compute(x + i * kStep);
     const auto t1 = Clock::now();
-    for (int i = 0; i < kBlock; ++i) Library_Calls(x + i * kStep + 0.001 / 86.4, sink);
+    for (int i = 0; i < kBlock; ++i) reference(x + i * kStep + 0.001 / 86.4, sink);
     const auto t2 = Clock::now();
     benchmark::DoNotOptimize(c.chart.House_Scores);
     benchmark::DoNotOptimize(sink);
     own += std::chrono::duration<double>(t1 - t0).count();
-    lib += std::chrono::duration<double>(t2 - t1).count();
+    ref += std::chrono::duration<double>(t2 - t1).count();
     x += kBlock * kStep;
   }
-  state.counters["ratio"] = own / lib;
+  state.counters["ratio"] = own / ref;
 }
+
+// The chart against the library calls it makes.
+void BM_Chart_Over_Library(benchmark::State& state) { Chart_Over(state, Library_Calls); }
 BENCHMARK(BM_Chart_Over_Library);
+
+// The chart against its floor.
+void BM_Chart_Over_Floor(benchmark::State& state) { Chart_Over(state, Floor_Calls); }
+BENCHMARK(BM_Chart_Over_Floor);
 
 }  // namespace
 

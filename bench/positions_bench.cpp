@@ -27,22 +27,22 @@ void All_Positions(double x, TChartPoints& points) {
   for (int type = 1; type <= 30; ++type) Point_Position(type, x, points[type - 1]);
 }
 
-// The library calls those 30 positions make: the time correction and two
-// positions for every type the library gives (the south node repeats the
-// north node's calls).
+// The library calls those 30 positions make: the time correction and the
+// ecliptic position with speed for every type the library gives (the south
+// node repeats the north node's call), and the obliquity of the moment for
+// the declinations.
 void Library_Calls(double x, double* sink) {
   static constexpr int kBodies[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  15, 11, 11, 12,
                                     17, 18, 19, 20, 40, 41, 42, 43, 44, 45, 46, 47};
   char serr[AS_MAXCH];
   double r[6];
+  const double jd = x + 2415020.0;
   for (const int body : kBodies) {
-    const double jd = x + 2415020.0;
-    const double et = jd + swe_deltat(jd);
-    swe_calc(et, body, SEFLG_SPEED, r, serr);
+    swe_calc(jd + swe_deltat(jd), body, SEFLG_SPEED, r, serr);
     sink[0] += r[0];
-    swe_calc(et, body, SEFLG_EQUATORIAL, r, serr);
-    sink[1] += r[1];
   }
+  swe_calc(jd + swe_deltat(jd), SE_ECL_NUT, 0, r, serr);
+  sink[1] += r[0];
 }
 
 void BM_Positions_30(benchmark::State& state) {

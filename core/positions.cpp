@@ -3,6 +3,7 @@
 #include <swephexp.h>
 
 #include <cmath>
+#include <limits>
 
 #include "time_angles.h"
 
@@ -25,6 +26,31 @@ void Set_Sign(double lon, int& sign) {
     }
 }
 
+// The true obliquity of the ecliptic (degrees) at ephemeris time t_et, as
+// the library turns its ecliptic positions into equatorial ones. The value
+// of the last moment asked is kept: the points of one chart share it.
+bool True_Obliquity(double t_et, double& eps, char* serr) {
+  static double last_t = std::numeric_limits<double>::quiet_NaN();
+  static double last_eps = 0.0;
+  if (t_et != last_t) {
+    double nut[6];
+    if (swe_calc(t_et, SE_ECL_NUT, 0, nut, serr) < 0) return false;
+    last_t = t_et;
+    last_eps = nut[0];
+  }
+  eps = last_eps;
+  return true;
+}
+
+// Declination (degrees) of ecliptic longitude `lon` and latitude `lat` with
+// the obliquity `eps`: the library's ecliptic-to-equatorial transformation.
+double Declination_Of(double lon, double lat, double eps) {
+  double ecliptic[3] = {lon, lat, 1.0};
+  double equatorial[3];
+  swe_cotrans(ecliptic, equatorial, -eps);
+  return equatorial[1];
+}
+
 }  // namespace
 
 void Set_Ephemeris_Path(const std::string& folder) { swe_set_ephe_path(folder.c_str()); }
@@ -41,20 +67,20 @@ bool Point_Position(int type, double x, double& lon, double& decl, double& speed
     const double jd = x + kJulianDayOffset;
     const double t_et = jd + swe_deltat(jd);
     double ecl[6];
-    double equ[6];
+    double eps = 0.0;
     char serr[AS_MAXCH];
     serr[0] = '\0';
-    if (swe_calc(t_et, body, SEFLG_SPEED, ecl, serr) < 0 ||
-        swe_calc(t_et, body, SEFLG_EQUATORIAL, equ, serr) < 0) {
+    if (swe_calc(t_et, body, SEFLG_SPEED, ecl, serr) < 0 || !True_Obliquity(t_et, eps, serr)) {
       if (error) *error = serr;
       return false;
     }
+    const double north_decl = Declination_Of(ecl[0], ecl[1], eps);
     if (type == kSouthNode) {
       lon = Norm_Angle(ecl[0] + 180.0);
-      decl = -equ[1];  // the point opposite the north node
+      decl = -north_decl;  // the point opposite the north node
     } else {
       lon = Norm_Angle(ecl[0]);
-      decl = equ[1];
+      decl = north_decl;
     }
     speed = ecl[3];
   } else if (type == kProserpina) {

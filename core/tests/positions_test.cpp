@@ -66,6 +66,47 @@ TEST_F(PositionsTest, SouthNodeOppositeTheNorthNode) {
   EXPECT_DOUBLE_EQ(south.Declination, -north.Declination);
 }
 
+// The declination comes from the ecliptic position and the obliquity of the
+// date. Two oracles: the library's equatorial position computed as the
+// longitude is (with speed), and the declination as it was computed before,
+// by a second equatorial call without speed. For the eight hypothetical
+// bodies the library's own positions with and without speed differ by up to
+// about 1e-8 degrees, so against the old call they get that much room (a
+// chart shows no declination for them). The dates alternate for each type,
+// so an obliquity kept from another date would show; they span the
+// centuries of both file sets.
+TEST_F(PositionsTest, DeclinationFromTheEclipticMatchesTheEquatorialCall) {
+  const double dates[] = {
+      Date_To_Day(1, 1, 1800, 0, 0, 0),     Date_To_Day(21, 3, 1850, 12, 0, 0),
+      Date_To_Day(15, 9, 1913, 3, 30, 0),   Date_To_Day(12, 4, 1961, 6, 7, 0),
+      Date_To_Day(22, 3, 1969, 0, 0, 0),    Date_To_Day(21, 6, 1987, 23, 59, 59),
+      Date_To_Day(28, 9, 2006, 9, 0, 0),    Date_To_Day(22, 12, 2024, 18, 0, 0),
+      Date_To_Day(30, 9, 2077, 18, 45, 0),  Date_To_Day(31, 12, 2399, 23, 0, 0),
+      Date_To_Day(4, 7, 1500, 12, 0, 0),    Date_To_Day(17, 1, 1650, 6, 0, 0),
+      Date_To_Day(9, 11, 1740, 20, 0, 0),   Date_To_Day(1, 1, 3000, 0, 0, 0)};
+  for (int type = 1; type <= kPointTypeCount; ++type) {
+    const int body = Ephemeris_Body(type);
+    if (body < 0) continue;
+    const bool hypothetical = body >= SE_FICT_OFFSET;
+    for (const double x : dates) {
+      double lon = 0, decl = 0, speed = 0;
+      int sign = 0;
+      ASSERT_TRUE(Point_Position(type, x, lon, decl, speed, sign)) << type;
+      const double jd = x + 2415020.0;
+      double q[6];
+      char serr[AS_MAXCH];
+      ASSERT_GE(swe_calc(jd + swe_deltat(jd), body, SEFLG_SPEED | SEFLG_EQUATORIAL, q, serr), 0) << serr;
+      double l = 0, old = 0, s = 0;
+      Library_Position(body, x, l, old, s);
+      // The south node keeps the repair: minus the true node's declination.
+      const double same = type == kSouthNode ? -q[1] : q[1];
+      if (type == kSouthNode) old = -old;
+      EXPECT_NEAR(decl, same, 1e-9) << "type " << type << " day " << x;
+      EXPECT_NEAR(decl, old, hypothetical ? 2e-8 : 1e-9) << "type " << type << " day " << x;
+    }
+  }
+}
+
 TEST_F(PositionsTest, ProserpinaFormula) {
   double lon = 0, decl = 0, speed = 0;
   int sign = 0;
