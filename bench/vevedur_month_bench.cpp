@@ -1,4 +1,5 @@
-// "Рассчитать" of the monthly transit program on a laid-out main folder: a
+// "Рассчитать" of the monthly transit program on a main folder laid out as
+// for a user (the bar pictures of the page present): a
 // month's transits, the curve drawn and saved as JPEG, the page written
 // (both through temporary files), and, for the click, the page shown in the
 // window's text browser. Offscreen.
@@ -8,6 +9,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
+
+#include <cstdio>
 
 #include "chart_test_support.h"
 #include "main_folder.h"
@@ -20,16 +24,19 @@
 
 namespace {
 
-// The main folder the shell lays out, with the program's files and a person
-// in Client.dat.
+// The main folder as tools/layout.sh lays it out for a user (the program's
+// files, the ephemeris files, the bar pictures beside the page in Output),
+// the glyph font of the build and a person in Client.dat.
 struct TBenchFolder {
   TTestMainFolder folder;
   std::string main_dir, sys_dir;
   TBenchFolder() {
-    folder.Link_Ephemeris();
-    for (const char* f : {"1.dat", "2.dat", "3.dat", "style_1.dat", "style_2.dat", "style_3.dat", "help_tranz.dat",
-                          "month.bmp"})
-      folder.Copy_Data(QStringLiteral("System/") + QString::fromUtf8(f));
+    // No build folder: the layout copies the data, not the programs.
+    const int laid_out = QProcess::execute(QStringLiteral("bash"),
+                                           {QStringLiteral(ORVALIS_SOURCE_DIR "/tools/layout.sh"),
+                                            QStringLiteral(ORVALIS_SOURCE_DIR), folder.Root() + "/no-build",
+                                            folder.Root()});
+    if (laid_out != 0) std::fprintf(stderr, "vevedur_month_bench: the layout failed\n");
     folder.Copy_Glyph_Font();
     const TInData p = chart_test::Moscow_1990_Person("F");
     std::string line;

@@ -114,6 +114,10 @@ TZ_VevedurForm::TZ_VevedurForm(QWidget* parent) : QMainWindow(parent) {
 
   WebBrowser1 = new QTextBrowser(central);
   WebBrowser1->setOpenLinks(false);
+  // The month's page is always longer than the view: with the scroll bar
+  // there from the start the page is laid out once, not again when the bar
+  // appears and narrows the view.
+  WebBrowser1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   outer->addWidget(WebBrowser1, 1);
   setCentralWidget(central);
 
