@@ -1,7 +1,9 @@
 #include "panel_widgets.h"
 
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
 #include "canvas.h"
@@ -44,14 +46,24 @@ QValidator::State TSpinEdit::validate(QString&, int&) const { return QValidator:
 TImagePage::TImagePage(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setMinimumSize(200, 200);
+  // The paint covers every pixel it is asked for.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TImagePage::Fit_Bitmap() { bitmap_ = New_Bitmap(std::max(1, width()), std::max(1, height())); }
+QImage& TImagePage::Page_Sized_Bitmap() {
+  const QSize size(std::max(1, width()), std::max(1, height()));
+  if (bitmap_.size() != size) bitmap_ = QImage(size, QImage::Format_RGB32);
+  return bitmap_;
+}
 
-void TImagePage::paintEvent(QPaintEvent*) {
+void TImagePage::Fit_Bitmap() { Page_Sized_Bitmap().fill(Qt::white); }
+
+void TImagePage::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  if (!bitmap_.isNull()) painter.drawImage(0, 0, bitmap_);
+  const QRect asked = event->rect();
+  const QRect shown = asked & bitmap_.rect();
+  if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), bitmap_, shown);
+  for (const QRect& r : QRegion(asked) - QRegion(shown)) painter.fillRect(r, Qt::white);
 }
 
 void TImagePage::resizeEvent(QResizeEvent* event) {

@@ -35,15 +35,20 @@ class TSpinEdit : public QAbstractSpinBox {
 };
 
 // An image page that keeps its own picture and tells the window when its
-// size changes.
+// size changes. The page shows the picture at its top left and white where
+// the picture does not reach.
 class TImagePage : public QWidget {
   Q_OBJECT
 
  public:
   explicit TImagePage(QWidget* parent = nullptr);
   QImage& Bitmap() { return bitmap_; }
-  // Makes the picture as large as the page, white.
+  // Makes the picture as large as the page, white (a picture of that size
+  // already is reused).
   void Fit_Bitmap();
+  // The picture as large as the page for a drawer that paints all of it:
+  // made anew only when the page's size changed, and not filled.
+  QImage& Page_Sized_Bitmap();
 
  signals:
   void Resized();

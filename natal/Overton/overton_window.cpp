@@ -90,12 +90,10 @@ void TZ_OvertonForm::Build_Panel(QWidget* panel) {
 void TZ_OvertonForm::Build_Tabs() {
   Image1 = new TImagePage(TabbedNotebook1);
   Image2 = new TImagePage(TabbedNotebook1);
-  for (TImagePage* image : {Image1, Image2}) {
-    connect(image, &TImagePage::Resized, this, [this, image] {
-      image->Fit_Bitmap();
-      Redraw_Shown_Wheel();
-    });
-  }
+  // Only the shown tab's wheel is drawn (the other is drawn when its tab is
+  // chosen); before the first computation neither page has a picture.
+  for (TImagePage* image : {Image1, Image2})
+    connect(image, &TImagePage::Resized, this, [this] { Redraw_Shown_Wheel(); });
   TabbedNotebook1->addTab(Image1, QStringLiteral("Карта гармоники"));
   TabbedNotebook1->addTab(Image2, QStringLiteral("Радикс"));
 
@@ -211,8 +209,7 @@ void TZ_OvertonForm::BitBtn11Click() {
 }
 
 void TZ_OvertonForm::Draw_Natal_Wheel() {
-  if (Image2->Bitmap().size() != Image2->size()) Image2->Fit_Bitmap();
-  QImage& bitmap = Image2->Bitmap();
+  QImage& bitmap = Image2->Page_Sized_Bitmap();  // the drawer paints it all
   {
     TCanvas canvas(bitmap);
     const TMainvar7& v = Mainvar7();
@@ -223,8 +220,7 @@ void TZ_OvertonForm::Draw_Natal_Wheel() {
 }
 
 void TZ_OvertonForm::Draw_Harmonic_Wheel_Page() {
-  if (Image1->Bitmap().size() != Image1->size()) Image1->Fit_Bitmap();
-  QImage& bitmap = Image1->Bitmap();
+  QImage& bitmap = Image1->Page_Sized_Bitmap();  // the drawer paints it all
   {
     TCanvas canvas(bitmap);
     const TMainvar7& v = Mainvar7();

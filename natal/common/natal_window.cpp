@@ -277,10 +277,7 @@ QWidget* TNatalMainWindow::Make_Grid_Page(TDrawGrid*& grid, TNatalGrid kind, QWi
 void TNatalMainWindow::Build_Pages() {
   // 0 "Karta"
   Image1 = new TImagePage(Notebook1);
-  connect(Image1, &TImagePage::Resized, this, [this] {
-    Image1->Fit_Bitmap();
-    Draw_Wheel();
-  });
+  connect(Image1, &TImagePage::Resized, this, [this] { Draw_Wheel(); });
   Notebook1->addWidget(Image1);
 
   // 1 "Aspects"
@@ -510,8 +507,8 @@ bool TNatalMainWindow::Require_Chart() {
 // ---------------------------------------------------------------- drawing
 
 void TNatalMainWindow::Draw_Wheel() {
-  if (Image1->Bitmap().size() != Image1->size()) Image1->Fit_Bitmap();
-  QImage& bitmap = Image1->Bitmap();
+  // The wheel's drawer paints the whole picture white first.
+  QImage& bitmap = Image1->Page_Sized_Bitmap();
   {
     TCanvas canvas(bitmap);
     Paint_Wheel(canvas, bitmap.width(), bitmap.height(), Wheel_Visible != 0 && chart_ready_);

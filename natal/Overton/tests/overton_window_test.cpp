@@ -134,6 +134,48 @@ TEST_F(OvertonWindowTest, AnOrderOutsideTwoToOneHundredTwentyEightIsRefused) {
   }
 }
 
+// The image page shows its picture at the top left and white beyond it;
+// fitting the picture to an unchanged page keeps it and makes it white.
+TEST_F(OvertonWindowTest, TheImagePageShowsItsPictureAndWhiteBeyond) {
+  TImagePage page;
+  page.resize(300, 200);
+  page.Bitmap() = QImage(100, 50, QImage::Format_RGB32);
+  page.Bitmap().fill(Qt::red);
+  const QImage shown = page.grab().toImage();
+  EXPECT_EQ(shown.pixel(5, 5), qRgb(255, 0, 0));
+  EXPECT_EQ(shown.pixel(99, 49), qRgb(255, 0, 0));
+  EXPECT_EQ(shown.pixel(150, 20), qRgb(255, 255, 255));
+  EXPECT_EQ(shown.pixel(20, 150), qRgb(255, 255, 255));
+  page.Fit_Bitmap();
+  ASSERT_EQ(page.Bitmap().size(), QSize(300, 200));
+  const uchar* bits = page.Bitmap().constBits();
+  page.Bitmap().fill(Qt::blue);
+  page.Fit_Bitmap();
+  EXPECT_EQ(page.Bitmap().constBits(), bits);
+  EXPECT_FALSE(Picture_Drawn(page.Bitmap()));
+}
+
+// A picture is made only for a wheel that is drawn: none before the first
+// computation (the pages show white), and after it a resize redraws the
+// shown wheel, whose picture is reused while its size stays.
+TEST_F(OvertonWindowTest, PicturesOnlyForTheDrawnWheel) {
+  auto w = Open();
+  w->resize(w->width() - 40, w->height() - 30);
+  QApplication::processEvents();
+  EXPECT_TRUE(w->Image1->Bitmap().isNull());
+  EXPECT_TRUE(w->Image2->Bitmap().isNull());
+  EXPECT_EQ(w->Image2->grab().toImage().pixel(10, 10), qRgb(255, 255, 255));
+  w->BitBtn6Click();  // both wheels drawn, the harmonic tab shown
+  const uchar* harmonic = w->Image1->Bitmap().constBits();
+  w->Redraw_Shown_Wheel();
+  EXPECT_EQ(w->Image1->Bitmap().constBits(), harmonic);
+  EXPECT_TRUE(Picture_Drawn(w->Image1->Bitmap()));
+  w->resize(w->width() - 60, w->height() - 40);
+  QApplication::processEvents();
+  EXPECT_EQ(w->Image1->Bitmap().size(), w->Image1->size());
+  EXPECT_TRUE(Picture_Drawn(w->Image1->Bitmap()));
+}
+
 TEST_F(OvertonWindowTest, TheShownWheelFollowsTheWindowSize) {
   auto w = Open();
   w->BitBtn6Click();
