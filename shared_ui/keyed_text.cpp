@@ -214,9 +214,12 @@ bool Look_Up_Record(const std::string& text_file, const TTextKeys& keys, std::st
 
 }  // namespace
 
-bool Append_Text_Record(const std::string& text_file, const std::string& report_file, std::int32_t K1,
-                        std::int32_t K2, std::int32_t K3, std::int32_t K4, std::int32_t K5, std::int32_t K6,
-                        std::int32_t K7) {
+namespace {
+
+// Append_Text_Record, and with `min_cr` 0 its variant for windows that show
+// what the file holds (an empty body still adds nothing).
+bool Append_Record(const std::string& text_file, const std::string& report_file, const TTextKeys& keys,
+                   std::size_t min_cr) {
   if (!File_Exists(report_file)) {
     Show_Error(QStringLiteral("Не найден файл отчета %1").arg(To_QString(report_file)));
     return false;
@@ -224,7 +227,7 @@ bool Append_Text_Record(const std::string& text_file, const std::string& report_
   std::string bytes;
   TFoundRecord found;
   bool done_ok = true;
-  if (!Look_Up_Record(text_file, {K1, K2, K3, K4, K5, K6, K7}, bytes, found, done_ok)) return done_ok;
+  if (!Look_Up_Record(text_file, keys, bytes, found, done_ok)) return done_ok;
   switch (found.result) {
     case TFindResult::Not_Found:
     case TFindResult::Bad_Header: return done_ok;
@@ -234,14 +237,28 @@ bool Append_Text_Record(const std::string& text_file, const std::string& report_
       return true;
     case TFindResult::Found: break;
   }
+  if (found.at_pos == found.body_begin) return true;
   const std::string body = Stored_Body(bytes, found, true);
-  if (Count_Cr(body) < 2) return true;
+  if (Count_Cr(body) < min_cr) return true;
   std::string error;
   if (!Append_Bytes(report_file, body + std::string(Record_Closing_Bytes(Record_Closing())), error)) {
     Show_Error(QStringLiteral("Не удалось дописать отчет %1\n%2").arg(To_QString(report_file), To_QString(error)));
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool Append_Text_Record(const std::string& text_file, const std::string& report_file, std::int32_t K1,
+                        std::int32_t K2, std::int32_t K3, std::int32_t K4, std::int32_t K5, std::int32_t K6,
+                        std::int32_t K7) {
+  return Append_Record(text_file, report_file, {K1, K2, K3, K4, K5, K6, K7}, 2);
+}
+
+bool Append_Written_Text_Record(const std::string& text_file, const std::string& report_file,
+                                const TTextKeys& keys) {
+  return Append_Record(text_file, report_file, keys, 0);
 }
 
 bool Extract_Text_Record(const std::string& text_file, const std::string& edit_file, std::int32_t K1,
@@ -265,8 +282,10 @@ bool Extract_Text_Record(const std::string& text_file, const std::string& edit_f
       return false;
     case TFindResult::Found: break;
   }
+  // The editor opens whatever the record holds, a single line too, so that
+  // saving never overwrites a text it did not show.
   const std::string body = Stored_Body(bytes, found, false);
-  if (Count_Cr(body) < 2) return true;
+  if (body.empty()) return true;
   std::string error;
   if (!Append_Bytes(edit_file, body, error)) {
     Show_Error(QStringLiteral("Не удалось записать рабочий файл %1\n%2").arg(To_QString(edit_file), To_QString(error)));

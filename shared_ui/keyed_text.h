@@ -62,10 +62,17 @@ bool Append_Text_Record(const std::string& text_file, const std::string& report_
                         std::int32_t K2, std::int32_t K3, std::int32_t K4, std::int32_t K5, std::int32_t K6,
                         std::int32_t K7);
 
+// As Append_Text_Record, for a window that shows what the file holds: a
+// body of a single line (fewer than two CRs) is appended too; only an empty
+// body adds nothing.
+bool Append_Written_Text_Record(const std::string& text_file, const std::string& report_file,
+                                const TTextKeys& keys);
+
 // Appends the body of the record (K1..K7) of `text_file` to `edit_file`
 // (created when missing): the body's bytes with a blank in place of every
 // LF, without the '@'. Nothing is written when the record or the keyed text
-// file does not exist, or when the body holds fewer than two CRs. False
+// file does not exist, or when the body is empty; a body of a single line is
+// extracted too, so the editor never shows nothing where a text is. False
 // (after an error box) when the body is longer than Text_Record_Limit or has
 // no closing '@', a header's keys do not read as integers, or a file cannot
 // be read or written; the caller then does not open the editor.

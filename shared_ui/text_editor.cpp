@@ -175,6 +175,12 @@ QString Memo_Text_From_Edit_File(std::string_view bytes) {
 bool Edit_File_From_Memo_Text(const QString& text, std::string& bytes, QString& message) {
   QStringList lines = text.split(QLatin1Char('\n'));
   if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  // Nothing but blanks and line breaks is no text: the record stays empty
+  // and adds nothing to a report.
+  if (text.trimmed().isEmpty()) lines.clear();
+  // The report and the lookups skip a body of fewer than two lines, so a
+  // text of one line gets the empty line the footer asks for.
+  if (lines.size() == 1) lines.append(QString());
   QString joined;
   for (const QString& line : lines) joined += line + QStringLiteral("\r\n");
   std::string error;
@@ -305,4 +311,16 @@ void TMyEdit5Form::Save_Changes() {
   accept();
 }
 
-void TMyEdit5Form::Exit_Without_Saving() { reject(); }
+void TMyEdit5Form::Exit_Without_Saving() { QDialog::reject(); }
+
+void TMyEdit5Form::reject() {
+  // The close box and Esc: typed text is not thrown away without asking.
+  if (memo_->document()->isModified()) {
+    switch (Ask_Yes_No_Cancel(QStringLiteral(" Сохранить изменения в тексте? "))) {
+      case TMsgAnswer::Yes: Save_Changes(); return;  // a refused text keeps the window open
+      case TMsgAnswer::No: break;
+      default: return;
+    }
+  }
+  QDialog::reject();
+}

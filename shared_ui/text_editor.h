@@ -56,8 +56,11 @@ bool Merge_Text_Record();
 QString Memo_Text_From_Edit_File(std::string_view bytes);
 
 // The bytes the memo saves: each line of the memo followed by CR LF (a line
-// break at the very end starts no further line), in CP1251. False with the
-// reason in `message` when a character has no CP1251 byte.
+// break at the very end starts no further line), in CP1251. A text of one
+// line is followed by an empty line, so the record has the two line ends
+// the report's lookup needs; a text of nothing but blanks and line breaks
+// saves as an empty body. False with the reason in `message` when a
+// character has no CP1251 byte.
 bool Edit_File_From_Memo_Text(const QString& text, std::string& bytes, QString& message);
 
 // ---------------------------------------------------------------- window
@@ -75,8 +78,11 @@ class TMyEdit5Form : public QDialog {
   // "Сохранить изменения": writes Edit_File, merges, closes. A refused text
   // or a failed merge keeps the window open with the text as typed.
   void Save_Changes();
-  // "Выйти без сохранения".
+  // "Выйти без сохранения": leaves without a question.
   void Exit_Without_Saving();
+  // The close box and Esc: with the text changed, asks whether to save it
+  // (Да saves as "Сохранить изменения" does, Нет leaves, Отмена stays).
+  void reject() override;
   // Font size buttons "10".."14": the memo's font size and the caption.
   void Set_Font_Size(int size);
 

@@ -200,7 +200,8 @@ void TDayMoonForm::Day_Click(int n) {
     Show_Error(QStringLiteral(" Не удается записать файл ") + To_QString(day_text) + u' ');
     return;
   }
-  if (!Append_Text_Record(doc, day_text, 0, n, 0, 0, 0, 0, 0)) return;
+  // A text of a single line is shown too: the window shows what the file holds.
+  if (!Append_Written_Text_Record(doc, day_text, {0, n, 0, 0, 0, 0, 0})) return;
   std::string body;
   Read_File_Bytes(day_text, body);
   if (body.empty()) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "dialog_frame.h"
@@ -225,17 +226,28 @@ void TGMTForm::Region_Click(int region) {
   std::vector<std::string> lines;
   // A file that cannot be read leaves the window as it was.
   if (!Read_Text_Lines(path, QStringLiteral("сведений об изменениях времени"), lines)) return;
-  std::vector<QString> entries;
+  // Each entry keeps which of the sections of its name it is, so two
+  // sections of one name each show their own lines.
+  struct TEntry {
+    QString name;
+    int occurrence;
+  };
+  std::vector<TEntry> entries;
+  std::map<std::string, int> seen;
   for (const std::string& line : lines) {
     if (line.empty() || line[0] != '*') continue;
-    entries.push_back(QString::fromStdString(Cp1251_To_Utf8(' ' + Cut_Line(line).substr(1))));
+    const std::string header = Cut_Line(line);
+    entries.push_back({QString::fromStdString(Cp1251_To_Utf8(' ' + header.substr(1))), seen[header]++});
   }
-  std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+  std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
+    return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
   });
   list_->clear();
   memo_->clear();
-  for (const QString& e : entries) list_->addItem(e);
+  for (const TEntry& e : entries) {
+    auto* item = new QListWidgetItem(e.name, list_);
+    item->setData(Qt::UserRole, e.occurrence);
+  }
   path_ = path;
   region_loaded_ = true;
 }
@@ -249,9 +261,10 @@ void TGMTForm::ListBox1Click() {
   if (!Read_Text_Lines(path_, QStringLiteral("сведений об изменениях времени"), lines)) return;
   QStringList body;
   bool found = false;
+  int before = list_->currentItem()->data(Qt::UserRole).toInt();  // sections of this name to pass over
   for (const std::string& line : lines) {
     if (!found) {
-      found = Cut_Line(line) == header;
+      found = Cut_Line(line) == header && before-- == 0;
       continue;
     }
     if (!line.empty() && line[0] == '*') break;

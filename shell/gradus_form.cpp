@@ -76,23 +76,76 @@ void Split_Degree_Number(int n, int& sign, int& degree) {
   degree = n;
 }
 
+namespace {
+
+// The degree number of a header line ('*', blanks, digits); false for any
+// other line.
+bool Header_Number(const std::string& line, int& number) {
+  return !line.empty() && line[0] == '*' && Parse_Int(line.substr(1), number);
+}
+
+}  // namespace
+
 bool Degree_Description(const std::vector<std::string>& lines, int n, std::vector<std::string>& description,
-                        int& bad_line) {
+                        int& bad_line, std::vector<TDegreeFileFault>* faults) {
   description.clear();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  bool found = false;
+  int first_line[361] = {};  // header line of each degree's first description
+  std::size_t i = 0;
+  while (i < lines.size()) {
     const std::string& line = lines[i];
+    const int line_number = static_cast<int>(i) + 1;
+    ++i;
     if (line.empty() || line[0] != '*') continue;
     int number = 0;
     if (!Parse_Int(line.substr(1), number)) {
-      bad_line = static_cast<int>(i) + 1;
-      return false;
+      // Before the degree's own description the page cannot be made; after
+      // it the fault is only told.
+      if (!found) {
+        bad_line = line_number;
+        return false;
+      }
+      if (faults) faults->push_back({line_number, TDegreeFault::Bad_Header, 0, 0});
+      continue;
     }
-    if (number != n) continue;
-    for (std::size_t j = i + 1; j < lines.size() && (lines[j].empty() || lines[j][0] != '@'); ++j)
-      description.push_back(lines[j]);
-    return true;
+    const bool in_range = number >= 1 && number <= 360;
+    const bool first = in_range && first_line[number] == 0;
+    if (faults && !in_range) faults->push_back({line_number, TDegreeFault::Out_Of_Range, number, 0});
+    if (faults && in_range && !first) faults->push_back({line_number, TDegreeFault::Duplicate, number, first_line[number]});
+    if (first) first_line[number] = line_number;
+    const bool shown = first && number == n;
+    // The description runs to a line beginning with '@', or ends before the
+    // next header when its '@' is missing (and at the end of the file).
+    int next_header = 0;
+    for (; i < lines.size(); ++i) {
+      const std::string& body = lines[i];
+      if (!body.empty() && body[0] == '@') break;
+      if (Header_Number(body, next_header)) break;
+      if (shown) description.push_back(body);
+    }
+    if (i < lines.size() && lines[i][0] == '@') ++i;
+    else if (i < lines.size() && faults) faults->push_back({line_number, TDegreeFault::Unclosed, number, static_cast<int>(i) + 1});
+    if (shown) found = true;
   }
   return true;
+}
+
+std::string Degree_Fault_Text(const TDegreeFileFault& f) {
+  const std::string at = "строка " + std::to_string(f.line) + ": ";
+  switch (f.kind) {
+    case TDegreeFault::Unclosed:
+      return at + "описание градуса " + std::to_string(f.number) +
+             " не закрыто строкой с символом '@'; оно кончается перед заголовком в строке " +
+             std::to_string(f.other_line);
+    case TDegreeFault::Duplicate:
+      return at + "градус " + std::to_string(f.number) + " описан второй раз; показано первое описание (строка " +
+             std::to_string(f.other_line) + ")";
+    case TDegreeFault::Out_Of_Range:
+      return at + "номер градуса " + std::to_string(f.number) + " вне пределов от 1 до 360; описание не показывается";
+    case TDegreeFault::Bad_Header:
+      return at + "за звездочкой нет номера градуса";
+  }
+  return at;
 }
 
 TGradusForm::TGradusForm(QWidget* parent) : QDialog(parent) {
@@ -148,7 +201,10 @@ void TGradusForm::showEvent(QShowEvent* event) {
   FormActivate();
 }
 
-void TGradusForm::FormActivate() { n_ = 1; }
+void TGradusForm::FormActivate() {
+  n_ = 1;
+  told_files_.clear();
+}
 
 void TGradusForm::Show_Lists(int n) {
   int s = 1, g = 1;
@@ -166,6 +222,7 @@ bool TGradusForm::Show_Degree_Page(int n) {
   page << QStringLiteral(" ");
   page << QString(50, u' ') + QString::number(g) + QStringLiteral("-й градус ") + QString::fromUtf8(kSignGenitives[s - 1]);
   page << QStringLiteral("    ");
+  std::vector<std::pair<std::string, std::vector<TDegreeFileFault>>> faulty;
   for (int k = 0; k < 6; ++k) {
     page << QString::fromUtf8(kSectionTitles[k]);
     const std::string path =
@@ -173,11 +230,15 @@ bool TGradusForm::Show_Degree_Page(int n) {
     std::vector<std::string> lines, description;
     if (!Read_Text_Lines(path, QStringLiteral("символов градусов"), lines)) return false;
     int bad_line = 0;
-    if (!Degree_Description(lines, n, description, bad_line)) {
+    std::vector<TDegreeFileFault> faults;
+    if (!Degree_Description(lines, n, description, bad_line, &faults)) {
       Show_Error(QStringLiteral(" В файле ") + QString::fromStdString(Resolve_Path(path)) +
                  QStringLiteral(" строка %1 начинается звездочкой, но за ней нет номера градуса ").arg(bad_line));
       return false;
     }
+    // What is wrong with a file is told once while the window is open.
+    const std::string resolved = Resolve_Path(path);
+    if (!faults.empty() && told_files_.insert(resolved).second) faulty.push_back({resolved, std::move(faults)});
     if (description.empty())
       page << QStringLiteral("      Текст для этого градуса еще не написан.");
     for (const std::string& line : description) page << QString::fromStdString(Cp1251_To_Utf8(line));
@@ -185,6 +246,14 @@ bool TGradusForm::Show_Degree_Page(int n) {
   }
   n_ = n;
   memo_->setPlainText(page.join(u'\n'));
+  for (const auto& [file, faults] : faulty) {
+    constexpr std::size_t kListed = 10;
+    QString text = QStringLiteral(" В файле ") + QString::fromStdString(file) + QStringLiteral(":");
+    for (std::size_t k = 0; k < faults.size() && k < kListed; ++k)
+      text += QStringLiteral("\n ") + QString::fromStdString(Degree_Fault_Text(faults[k]));
+    if (faults.size() > kListed) text += QStringLiteral("\n и еще %1 ").arg(faults.size() - kListed);
+    Show_Warning(text);
+  }
   return true;
 }
 

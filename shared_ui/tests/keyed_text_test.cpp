@@ -203,8 +203,11 @@ TEST_F(KeyedText, ExtractWritesTheBodyWithoutTheAt) {
   } cases[] = {
       {"two lines", H1 + "one\r\ntwo\r\n@\r\n", "one\r two\r "},
       {"'@' closes the last line", H1 + "one\r\ntwo\r\nthree@\r\n", "one\r two\r three"},
-      {"one CR only", H1 + "one\r\ntwo@\r\n", ""},
-      {"single line", H1 + "one\r\n@\r\n", ""},
+      // The editor shows a text of one line too (the report skips it), so
+      // saving never overwrites a text it did not show.
+      {"one CR only", H1 + "one\r\ntwo@\r\n", "one\r two"},
+      {"single line", H1 + "one\r\n@\r\n", "one\r "},
+      {"empty body", H1 + "@\r\n", ""},
       {"no such record", H2 + "one\r\ntwo\r\n@\r\n", ""},
       {"first of equal keys", H1 + "one\r\ntwo\r\n@\r\n" + H1 + "x\r\ny\r\n@\r\n", "one\r two\r "},
   };

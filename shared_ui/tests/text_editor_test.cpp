@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 
 #include "files.h"
@@ -12,12 +13,14 @@
 #include "mainvar7.h"
 #include "message_box.h"
 #include "test_files.h"
+#include "text_codec.h"
 #include "text_editor.h"
 
 namespace {
 
 std::string Read(const std::string& path) { return test_files::Read_Existing_Bytes(path); }
 void Write(const std::string& path, const std::string& bytes) { test_files::Write_Bytes(path, bytes); }
+std::string Cp(const std::string& utf8) { return Utf8_To_Cp1251_Or_Throw(utf8); }
 
 const std::string H1 = "*   1   0   0   0   0   0   0";
 const std::string H2 = "*   2   0   0   0   0   0   0";
@@ -143,7 +146,10 @@ TEST(MemoText, ExtractedRecordOpensAsItsLines) {
       {QStringLiteral("one\ntwo"), "one\r\ntwo\r\n"},
       {QStringLiteral("Луна\n\n"), "\xCB\xF3\xED\xE0\r\n\r\n"},
       {QString(), ""},
-      {QStringLiteral("\n"), "\r\n"},
+      {QStringLiteral("\n"), ""},
+      {QStringLiteral("  \n\n"), ""},
+      {QStringLiteral("one"), "one\r\n\r\n"},
+      {QStringLiteral("one\n"), "one\r\n\r\n"},
   };
   for (const auto& b : backs) {
     std::string bytes;
@@ -226,6 +232,97 @@ TEST_F(TextEditor, SavesAnEditedTextAndTheReportUsesIt) {
   Reset_Record_Closing();
   EXPECT_EQ(Read(report), "\xCD\xEE\xE2\xFB\xE9 \xF2\xE5\xEA\xF1\xF2\r \xE2\xF2\xEE\xF0\xE0\xFF "
                           "\xF1\xF2\xF0\xEE\xEA\xE0\r \r  \r");
+}
+
+// Whatever is saved is found again: by the report (which skips bodies of
+// fewer than two lines) and by the editor when the record is opened again.
+TEST_F(TextEditor, SavedTextsAreFoundAgainByTheReportAndTheEditor) {
+  const QString many_lines = QStringLiteral("строка текста двадцать\n").repeated(800);
+  std::string many_lines_reported;
+  for (int i = 0; i < 800; ++i) many_lines_reported += Cp("строка текста двадцать\r ");
+  const QString long_line(19990, QLatin1Char('x'));
+  struct Case {
+    const char* what;
+    QString typed;
+    std::string report;  // what the report gets (closing: one CR)
+    QString reopened;
+  } cases[] = {
+      {"one line", QStringLiteral("Одна строка"), Cp("Одна строка\r \r  \r"), QStringLiteral("Одна строка\n\n")},
+      {"one line with its line end", QStringLiteral("Одна строка\n"), Cp("Одна строка\r \r  \r"),
+       QStringLiteral("Одна строка\n\n")},
+      {"two lines", QStringLiteral("a\nb"), "a\r b\r  \r", QStringLiteral("a\nb\n")},
+      {"empty", QString(), "", QString()},
+      {"only line breaks and blanks", QStringLiteral("\n  \n"), "", QString()},
+      {"many lines", many_lines, many_lines_reported + " \r", many_lines},
+      {"a long single line", long_line, long_line.toStdString() + "\r \r  \r", long_line + QStringLiteral("\n\n")},
+  };
+  const std::string report = root + "TEXTS/Raziz.txt";
+  Set_Record_Closing(TRecordClosing::One_Cr);
+  for (const auto& c : cases) {
+    Write(root + "T_Raziz/Planets.doc", H2 + "\r\nx\r\ny\r\n@\r\n" + H1 + "\r\nold\r\nold\r\n@\r\n");
+    Pick();
+    TMyEdit5Form form;
+    form.show();
+    form.Memo()->setPlainText(c.typed);
+    form.Save_Changes();
+    EXPECT_FALSE(form.isVisible()) << c.what;
+
+    Write(report, "");
+    ASSERT_TRUE(Append_Text_Record(root + "T_Raziz/Planets.doc", report, 1, 0, 0, 0, 0, 0, 0)) << c.what;
+    EXPECT_EQ(Read(report), c.report) << c.what;
+    Pick();
+    form.show();
+    EXPECT_EQ(form.Memo()->toPlainText(), c.reopened) << c.what;
+    // The other record is untouched.
+    ASSERT_TRUE(Extract_Text_Record(root + "T_Raziz/Planets.doc", root + "System/other.tmp", 2, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(Read(root + "System/other.tmp"), "x\r y\r ") << c.what;
+    std::filesystem::remove(root + "System/other.tmp");
+    form.Exit_Without_Saving();
+  }
+  Reset_Record_Closing();
+  EXPECT_TRUE(messages.messages.empty());
+}
+
+// The close box (and Esc) with typed text asks as the text editor program
+// does: Да saves and closes, Нет closes without saving, Отмена stays.
+TEST_F(TextEditor, ClosingWithTypedTextAsks) {
+  const std::string file = H1 + "\r\nold\r\nold\r\n@\r\n";
+  Write(root + "T_Raziz/Planets.doc", file);
+  TMyEdit5Form form;
+  const auto type_and_close = [&](TMsgAnswer answer, bool by_escape) {
+    Pick();
+    form.show();
+    form.Memo()->moveCursor(QTextCursor::End);
+    form.Memo()->insertPlainText(QStringLiteral("new\n"));
+    messages.Clear();
+    messages.Answer_Next(answer);
+    if (by_escape) QTest::keyClick(form.Memo(), Qt::Key_Escape);
+    else form.close();
+    EXPECT_EQ(messages.messages.size(), 1u);
+    if (!messages.messages.empty()) EXPECT_EQ(messages.messages[0].kind, TMsgKind::Question_With_Cancel);
+  };
+  for (bool by_escape : {false, true}) {
+    type_and_close(TMsgAnswer::Cancel, by_escape);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.Memo()->toPlainText(), QStringLiteral("old\nold\nnew\n"));
+    EXPECT_EQ(Source(), file);
+    form.Exit_Without_Saving();
+
+    type_and_close(TMsgAnswer::No, by_escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Source(), file);
+  }
+  type_and_close(TMsgAnswer::Yes, false);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(Source(), H1 + "\r\nold\r\nold\r\nnew\r\n@\r\n");
+
+  // Unchanged text closes without a question.
+  Pick();
+  form.show();
+  messages.Clear();
+  form.close();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(TextEditor, ARecordNotYetWrittenIsAddedAndItsFolderCreated) {

@@ -155,6 +155,25 @@ TEST_F(TDayMoonTest, DayPageWithAndWithoutText) {
   EXPECT_TRUE(text.contains(QStringLiteral("Второй лунный день.")));
   EXPECT_TRUE(text.contains(QStringLiteral("Вторая строка.")));
   EXPECT_FALSE(text.contains(QStringLiteral("еще не написан")));
+
+  // A text of one line, with or without its line end, is shown as the file
+  // holds it; an empty one is not written yet.
+  struct TCase {
+    std::string record;
+    QString shown;
+  } cases[] = {
+      {"*   0   3   0   0   0   0   0\r\nТретий лунный день.\r\n@\r\n", QStringLiteral("Третий лунный день.")},
+      {"*   0   3   0   0   0   0   0\r\nТретий лунный день.@\r\n", QStringLiteral("Третий лунный день.")},
+      {"*   0   3   0   0   0   0   0\r\n@\r\n", QStringLiteral("Текст для 3-го лунного дня еще не написан.")},
+  };
+  for (const TCase& c : cases) {
+    Put_File(QStringLiteral("T_DayMoon/DayMoon.doc"), Cp(c.record));
+    form_->Day_Click(3);
+    const QStringList shown = Memo_Lines(form_->Memo());
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const QString& l) { return l.trimmed() == c.shown; }))
+        << c.record << "\n" << shown.join(u'|').toStdString();
+  }
+  EXPECT_TRUE(messages_.messages.empty());
 }
 
 TEST_F(TDayMoonTest, MissingTextFileChangesNothing) {
@@ -316,7 +335,74 @@ TEST_F(TGradusTest, DescriptionsOfTheChosenDegree) {
   EXPECT_TRUE(lines.contains(QStringLiteral("              VI. Тебоический календарь")));
   EXPECT_FALSE(form_->Memo()->toPlainText().contains(QStringLiteral("скрытое")));
   EXPECT_FALSE(form_->Memo()->toPlainText().contains(QStringLiteral("второе описание")));
-  EXPECT_TRUE(messages_.messages.empty());
+  // The second description of 45 is told with its line (a description that
+  // runs to the end of the file without '@' is not a fault).
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].kind, TMsgKind::Warning);
+  EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("Gradus1.doc")));
+  EXPECT_TRUE(messages_.messages[0].text.contains(
+      QStringLiteral("строка 10: градус 45 описан второй раз; показано первое описание (строка 5)")));
+}
+
+TEST(DegreeFile, DescriptionsEndAtTheirAtOrTheNextHeaderAndFaultsAreNamedWithTheirLines) {
+  using V = std::vector<std::string>;
+  struct TCase {
+    const char* what;
+    V lines;
+    int n;
+    V description;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"missing '@': the description ends at the next header", {"*1", "первый", "*2", "второй", "@"}, 1, {"первый"},
+       {"строка 1: описание градуса 1 не закрыто строкой с символом '@'; оно кончается перед заголовком в строке 3"}},
+      {"the degree after it is found whole", {"*1", "первый", "*2", "второй", "@"}, 2, {"второй"}, {"строка 1: описание градуса 1 не закрыто строкой с символом '@'; оно кончается перед заголовком в строке 3"}},
+      {"a duplicate: the first is shown", {"*5", "a", "@", "", "* 5", "b", "@"}, 5, {"a"},
+       {"строка 5: градус 5 описан второй раз; показано первое описание (строка 1)"}},
+      {"out of range", {"*361", "x", "@", "*0", "y", "*1", "z", "@"}, 1, {"z"},
+       {"строка 1: номер градуса 361 вне пределов от 1 до 360; описание не показывается",
+        "строка 4: номер градуса 0 вне пределов от 1 до 360; описание не показывается",
+        "строка 4: описание градуса 0 не закрыто строкой с символом '@'; оно кончается перед заголовком в строке 6"}},
+      {"the end of the file closes the last one", {"*7", "последний"}, 7, {"последний"}, {}},
+      {"a star without a number inside a description is text", {"*7", "*примечание", "", "текст", "@"}, 7,
+       {"*примечание", "", "текст"}, {}},
+      {"a star without a number after the description is told", {"*7", "a", "@", "*x"}, 7, {"a"},
+       {"строка 4: за звездочкой нет номера градуса"}},
+      {"a degree not written", {"*7", "a", "@"}, 8, {}, {}},
+  };
+  for (const TCase& c : cases) {
+    V description;
+    std::vector<TDegreeFileFault> faults;
+    int bad_line = 0;
+    ASSERT_TRUE(Degree_Description(c.lines, c.n, description, bad_line, &faults)) << c.what;
+    EXPECT_EQ(description, c.description) << c.what;
+    std::vector<std::string> told;
+    for (const auto& f : faults) told.push_back(Degree_Fault_Text(f));
+    EXPECT_EQ(told, c.faults) << c.what;
+  }
+  // A star without a number before the description: no page.
+  V description;
+  int bad_line = 0;
+  EXPECT_FALSE(Degree_Description({"*7", "a", "@", "*x", "*8", "b", "@"}, 8, description, bad_line));
+  EXPECT_EQ(bad_line, 4);
+}
+
+TEST_F(TGradusTest, AFaultyFileIsToldOnceWhileTheWindowIsOpen) {
+  Put_File(QStringLiteral("T_Gradus/Gradus2.doc"), Cp("*1\r\nпервый\r\n*2\r\nвторой\r\n@\r\n*361\r\nлишний\r\n@\r\n"));
+  form_->Next_Click();
+  EXPECT_EQ(form_->Degree_Number(), 2);
+  EXPECT_TRUE(form_->Memo()->toPlainText().contains(QStringLiteral("второй")));
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  const QString told = messages_.messages[0].text;
+  EXPECT_TRUE(told.contains(QStringLiteral("Gradus2.doc")));
+  EXPECT_TRUE(told.contains(QStringLiteral("строка 1: описание градуса 1 не закрыто")));
+  EXPECT_TRUE(told.contains(QStringLiteral("строка 6: номер градуса 361 вне пределов")));
+  form_->Previous_Click();
+  EXPECT_EQ(form_->Memo()->toPlainText().count(QStringLiteral("второй")), 0);
+  EXPECT_TRUE(form_->Memo()->toPlainText().contains(QStringLiteral("первый")));
+  EXPECT_EQ(messages_.messages.size(), 1u);
+  form_->FormActivate();  // opened again
+  form_->Next_Click();
+  EXPECT_EQ(messages_.messages.size(), 2u);
 }
 
 TEST_F(TGradusTest, StepsWrapAroundTheZodiac) {
@@ -413,6 +499,27 @@ TEST_F(TLunarToolsTest, NotesSectionsSortedAndShown) {
   form.FormActivate();
   EXPECT_EQ(form.Section_List()->count(), 0);
   EXPECT_FALSE(form.Region_Loaded());
+}
+
+// Sections of one name are listed each with its own lines, whatever other
+// sections stand between them or sort before them.
+TEST_F(TLunarToolsTest, NotesSectionsOfOneNameEachShowTheirOwnLines) {
+  Put_File(QStringLiteral("System/azia.gmt"),
+           Cp("*Индия\r\n первая\r\n*Бирма\r\n бирманская\r\n*Индия\r\n вторая\r\n*Индия\r\n третья\r\n"));
+  TGMTForm form;
+  form.FormActivate();
+  form.Region_Click(5);
+  ASSERT_EQ(List_Lines(form.Section_List()),
+            (QStringList{QStringLiteral(" Бирма"), QStringLiteral(" Индия"), QStringLiteral(" Индия"),
+                         QStringLiteral(" Индия")}));
+  const QString shown[] = {QStringLiteral(" бирманская"), QStringLiteral(" первая"), QStringLiteral(" вторая"),
+                           QStringLiteral(" третья")};
+  for (int row : {3, 1, 2, 0}) {
+    form.Section_List()->setCurrentRow(row);
+    form.ListBox1Click();
+    EXPECT_EQ(form.Memo()->toPlainText(), shown[row]) << row;
+  }
+  EXPECT_TRUE(messages_.messages.empty());
 }
 
 // The shipped notes of every region load and show their sections.
