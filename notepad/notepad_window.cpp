@@ -5,6 +5,7 @@
 #include "message_box.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -41,6 +42,15 @@ TNotepadWindow::TNotepadWindow(QWidget* parent) : QMainWindow(parent) {
 
 bool TNotepadWindow::Modified() const { return editor_->document()->isModified(); }
 
+QString TNotepadWindow::Text() const {
+  // The raw text keeps a no-break space (the plain text makes it a blank);
+  // paragraphs are separated by U+2029.
+  QString text = editor_->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, u'\n');
+  text.replace(QChar::LineSeparator, u'\n');
+  return text;
+}
+
 bool TNotepadWindow::Open_File(const QString& path) {
   std::string bytes, error;
   const std::string resolved = Resolve_Path(path.toStdString());
@@ -49,22 +59,58 @@ bool TNotepadWindow::Open_File(const QString& path) {
                QString::fromStdString(error) + u' ');
     return false;
   }
-  const TTextDocument doc = Decode_Text_File(bytes);
+  opened_ = Decode_Text_File(bytes);
+  disk_bytes_ = std::move(bytes);
+  existed_ = true;
   path_ = QString::fromStdString(resolved);
-  line_end_ = doc.line_end;
-  editor_->setPlainText(QString::fromStdString(doc.text));
+  editor_->setPlainText(QString::fromStdString(opened_.text));
   editor_->document()->setModified(false);
   editor_->moveCursor(QTextCursor::Start);
   Update_Caption();
   return true;
 }
 
+namespace {
+
+QString Line_Numbers(const std::vector<int>& lines) {
+  constexpr std::size_t kListed = 10;
+  QStringList numbers;
+  for (std::size_t k = 0; k < lines.size() && k < kListed; ++k) numbers << QString::number(lines[k]);
+  if (lines.size() > kListed) numbers << QStringLiteral("...");
+  return numbers.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 bool TNotepadWindow::Save_File() {
   if (path_.isEmpty()) return false;
   std::string bytes, error;
-  if (!Encode_Text_File(editor_->toPlainText().toStdString(), line_end_, bytes, error)) {
+  std::vector<int> guessed;
+  if (!Encode_Text_File(Text().toStdString(), opened_, bytes, error, &guessed)) {
     Show_Error(QStringLiteral(" Текст не сохранен: символ не записывается в кодировке Windows-1251, ") +
                QString::fromStdString(error) + u' ');
+    return false;
+  }
+  const QString name = QFileInfo(path_).fileName();
+  if (!guessed.empty() &&
+      !Ask_Yes_No_Default_No(QStringLiteral(" Измененные строки (") + Line_Numbers(guessed) +
+                             QStringLiteral(") стоят на месте строк с разными концами (CR LF, LF, CR), и какой конец "
+                                            "был у какой строки, неизвестно: программа подобрала их сама, так что "
+                                            "байты концов этих строк могут измениться. \n Сохранить файл ") +
+                             name + QStringLiteral("? "))) {
+    return false;
+  }
+  // Another window or program may have written the file since it was read:
+  // its changes are not overwritten without asking.
+  std::string now;
+  const bool exists = File_Exists(path_.toStdString());
+  const bool read = exists && Read_File_Bytes(path_.toStdString(), now);
+  if ((exists != existed_ || (exists && (!read || now != disk_bytes_))) &&
+      !Ask_Yes_No_Default_No(QStringLiteral(" Файл ") + path_ +
+                             (exists ? QStringLiteral(" изменен другой программой после того, как был открыт здесь.")
+                                     : QStringLiteral(" удален другой программой после того, как был открыт здесь.")) +
+                             QStringLiteral(" \n Записать вместо него текст этого окна? ") +
+                             QStringLiteral("(Нет: файл не записывается, текст остается в окне.) "))) {
     return false;
   }
   if (!Write_File_Atomic(path_.toStdString(), bytes, &error)) {
@@ -72,7 +118,11 @@ bool TNotepadWindow::Save_File() {
                QString::fromStdString(error) + u' ');
     return false;
   }
+  opened_ = Decode_Text_File(bytes);
+  disk_bytes_ = std::move(bytes);
+  existed_ = true;
   editor_->document()->setModified(false);
+  Update_Caption();
   return true;
 }
 
@@ -91,8 +141,14 @@ void TNotepadWindow::closeEvent(QCloseEvent* event) {
 void TNotepadWindow::Update_Caption() {
   const QString name = path_.isEmpty() ? QStringLiteral("Без имени") : QFileInfo(path_).fileName();
   setWindowTitle((Modified() ? QStringLiteral("*") : QString()) + name + QStringLiteral(" - Блокнот"));
+  // The kinds of line end the file holds, the most frequent first.
+  QStringList kinds{QString::fromLatin1(Line_End_Name(opened_.line_end))};
+  for (TLineEnd end : {TLineEnd::Cr_Lf, TLineEnd::Lf, TLineEnd::Cr}) {
+    if (end != opened_.line_end && std::find(opened_.line_ends.begin(), opened_.line_ends.end(), end) !=
+                                       opened_.line_ends.end())
+      kinds << QString::fromLatin1(Line_End_Name(end));
+  }
   status_->setText(path_.isEmpty() ? QString()
-                                   : QStringLiteral("Windows-1251, концы строк ") +
-                                         QString::fromLatin1(Line_End_Name(line_end_)) +
+                                   : QStringLiteral("Windows-1251, концы строк ") + kinds.join(QStringLiteral(" и ")) +
                                          QStringLiteral("   ") + path_);
 }

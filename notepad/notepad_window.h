@@ -22,8 +22,12 @@ class TNotepadWindow : public QMainWindow {
 
   QPlainTextEdit* Editor() const { return editor_; }
   const QString& File_Path() const { return path_; }
-  TLineEnd Line_End() const { return line_end_; }
+  // The most frequent line end of the file (that of the lines typed at the top).
+  TLineEnd Line_End() const { return opened_.line_end; }
   bool Modified() const;
+  // The editor's text with '\n' between lines, every character as typed (a
+  // no-break space stays one).
+  QString Text() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -34,5 +38,7 @@ class TNotepadWindow : public QMainWindow {
   QPlainTextEdit* editor_ = nullptr;
   QLabel* status_ = nullptr;
   QString path_;
-  TLineEnd line_end_ = TLineEnd::Cr_Lf;
+  TTextDocument opened_;  // the file as opened or last saved, for keeping its line ends
+  std::string disk_bytes_;  // its bytes then, to see whether another program changed it
+  bool existed_ = false;    // whether the file was there then
 };

@@ -6,9 +6,15 @@
 #include "qt_test_app.h"
 #include "text_codec.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -32,15 +38,50 @@ TEST(TextDocumentTest, LineEndsAreKeptThroughDecodingAndEncoding) {
     EXPECT_EQ(doc.line_end, c.line_end) << c.bytes;
     EXPECT_EQ(doc.text.find('\r'), std::string::npos);
     std::string back, error;
-    ASSERT_TRUE(Encode_Text_File(doc.text, doc.line_end, back, error)) << error;
+    ASSERT_TRUE(Encode_Text_File(doc.text, doc, back, error)) << error;
     EXPECT_EQ(back, c.bytes);
   }
   EXPECT_EQ(Decode_Text_File(Cp("Меркурий\r\n")).text, "Меркурий\n");
 }
 
+// Every line keeps its own end through an edit elsewhere; edited and new
+// lines take the end of the line they replace or follow; where lines of
+// different ends were replaced by another number of lines, the guess is
+// named.
+TEST(TextDocumentTest, EachLineKeepsItsOwnEnd) {
+  struct TCase {
+    const char* what;
+    std::string bytes;
+    std::string edited;  // UTF-8 text with '\n'
+    std::string saved;
+    std::vector<int> guessed;
+  };
+  const TCase cases[] = {
+      {"unchanged", "a\r\nb\nc\rd\n\re", "a\nb\nc\nd\n\ne", "a\r\nb\nc\rd\n\re", {}},
+      {"an LF then a CR are two ends", "a\n\rb", "a\n\nb", "a\n\rb", {}},
+      {"a line edited in place", "a\r\nb\nc\rd", "a\nB\nC\nd", "a\r\nB\nC\rd", {}},
+      {"a line added after the first", "a\r\nb\nc\rd", "a\nnew\nb\nc\nd", "a\r\nnew\r\nb\nc\rd", {}},
+      {"a line added at the top", "a\nb\nc\r\n", "top\na\nb\nc\n", "top\na\nb\nc\r\n", {}},
+      {"a line deleted", "a\r\nb\nc\rd", "a\nc\nd", "a\r\nc\rd", {}},
+      {"a line appended to a file without a last end", "a\nb", "a\nb\nc", "a\nb\nc", {}},
+      {"edits at both ends keep the middle", "1\r2\n3\r\n4\r5\n6", "0\n1\n2\n3\n4\n5\n7", "0\n1\r2\n3\r\n4\r5\n7", {}},
+      {"two lines of one end become three", "a\nb\nc\nd\r\n", "a\nx\ny\nz\nd\n", "a\nx\ny\nz\nd\r\n", {}},
+      {"two lines of mixed ends become one", "a\nb\r\nc\rd", "a\nx\nd", "a\nx\r\nd", {2}},
+      {"a line of mixed ends joined", "a\nb\r\nc\rd", "a\nb c\nd", "a\nb c\r\nd", {2}},
+  };
+  for (const TCase& c : cases) {
+    const TTextDocument doc = Decode_Text_File(c.bytes);
+    std::string saved, error;
+    std::vector<int> guessed{99};
+    ASSERT_TRUE(Encode_Text_File(c.edited, doc, saved, error, &guessed)) << c.what << error;
+    EXPECT_EQ(saved, c.saved) << c.what;
+    EXPECT_EQ(guessed, c.guessed) << c.what;
+  }
+}
+
 TEST(TextDocumentTest, ACharacterOutsideTheCodePageIsNamedWithItsLine) {
   std::string bytes = "unchanged", error;
-  EXPECT_FALSE(Encode_Text_File("Солнце\nЛуна ♫\n", TLineEnd::Cr_Lf, bytes, error));
+  EXPECT_FALSE(Encode_Text_File("Солнце\nЛуна ♫\n", Decode_Text_File(""), bytes, error));
   EXPECT_EQ(bytes, "unchanged");
   EXPECT_NE(error.find("строка 2"), std::string::npos) << error;
 }
@@ -106,6 +147,140 @@ TEST_F(NotepadTest, RefusedTextLeavesTheFileAndTheEditAsTheyAre) {
   messages_.Answer_Next(TMsgAnswer::No);
   EXPECT_TRUE(w.close());
   EXPECT_EQ(Read(), Cp("Сатурн\r\n"));
+}
+
+// What the user did not touch is saved byte for byte: every line's own end
+// and every character the code page holds (the no-break space, the control
+// characters, 0x98).
+TEST_F(NotepadTest, BytesTheUserDidNotTouchAreKept) {
+  std::string every_byte;
+  for (int b = 0; b < 256; ++b)
+    if (b != '\r' && b != '\n') every_byte += static_cast<char>(b);
+  const std::string original = Cp("Солнце\xC2\xA0в\xC2\xA0Овне\r\n") + every_byte + "\n" + Cp("Луна\rконец");
+  ASSERT_TRUE(Write_File_Atomic(path_, original));
+  TNotepadWindow w;
+  ASSERT_TRUE(w.Open_File(QString::fromStdString(path_)));
+  ASSERT_TRUE(w.Save_File());
+  EXPECT_EQ(Read(), original);
+
+  // Typing at the end changes only the last line.
+  w.Editor()->moveCursor(QTextCursor::End);
+  w.Editor()->insertPlainText(QStringLiteral(" месяца"));
+  ASSERT_TRUE(w.Save_File());
+  EXPECT_EQ(Read(), original + Cp(" месяца"));
+  // A new line typed after the first takes its CR LF; the others stay.
+  w.Editor()->moveCursor(QTextCursor::Start);
+  w.Editor()->moveCursor(QTextCursor::EndOfBlock);
+  w.Editor()->insertPlainText(QStringLiteral("\nновая"));
+  ASSERT_TRUE(w.Save_File());
+  EXPECT_EQ(Read(), Cp("Солнце\xC2\xA0в\xC2\xA0Овне\r\nновая\r\n") + every_byte + "\n" + Cp("Луна\rконец месяца"));
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
+// Where the ends of replaced lines cannot be known, the window says so and
+// saves only when told to.
+TEST_F(NotepadTest, AGuessedLineEndIsToldBeforeSaving) {
+  const std::string original = "a\nb\r\nc\rd";
+  ASSERT_TRUE(Write_File_Atomic(path_, original));
+  TNotepadWindow w;
+  ASSERT_TRUE(w.Open_File(QString::fromStdString(path_)));
+  w.Editor()->setPlainText(QStringLiteral("a\nx\nd"));
+  messages_.Answer_Next(TMsgAnswer::No);
+  EXPECT_FALSE(w.Save_File());
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].kind, TMsgKind::Question);
+  EXPECT_EQ(messages_.messages[0].default_button, TMsgDefault::No);
+  EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("(2)")));
+  EXPECT_EQ(Read(), original);
+  messages_.Answer_Next(TMsgAnswer::Yes);
+  EXPECT_TRUE(w.Save_File());
+  EXPECT_EQ(Read(), "a\nx\r\nd");
+}
+
+// Two windows on one file: the second one to save is asked before it writes
+// over what the first one saved (or over a file deleted meanwhile).
+TEST_F(NotepadTest, AFileChangedSinceItWasOpenedIsNotOverwrittenWithoutAsking) {
+  ASSERT_TRUE(Write_File_Atomic(path_, Cp("общий текст\r\n")));
+  TNotepadWindow first, second;
+  ASSERT_TRUE(first.Open_File(QString::fromStdString(path_)));
+  ASSERT_TRUE(second.Open_File(QString::fromStdString(path_)));
+  first.Editor()->moveCursor(QTextCursor::End);
+  first.Editor()->insertPlainText(QStringLiteral("первое окно\n"));
+  ASSERT_TRUE(first.Save_File());
+  EXPECT_TRUE(messages_.messages.empty());
+  second.Editor()->moveCursor(QTextCursor::End);
+  second.Editor()->insertPlainText(QStringLiteral("второе окно\n"));
+
+  messages_.Answer_Next(TMsgAnswer::No);
+  EXPECT_FALSE(second.Save_File());
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].default_button, TMsgDefault::No);
+  EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("изменен другой программой")));
+  EXPECT_EQ(Read(), Cp("общий текст\r\nпервое окно\r\n"));
+  EXPECT_TRUE(second.Modified());
+
+  messages_.Answer_Next(TMsgAnswer::Yes);
+  EXPECT_TRUE(second.Save_File());
+  EXPECT_EQ(Read(), Cp("общий текст\r\nвторое окно\r\n"));
+  // Its own save is no change by another program.
+  messages_.Clear();
+  second.Editor()->insertPlainText(QStringLiteral("еще\n"));
+  EXPECT_TRUE(second.Save_File());
+  EXPECT_TRUE(messages_.messages.empty());
+
+  // The file deleted meanwhile: asked too.
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(path_)));
+  second.Editor()->insertPlainText(QStringLiteral("и еще\n"));
+  messages_.Answer_Next(TMsgAnswer::No);
+  EXPECT_FALSE(second.Save_File());
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("удален")));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(path_)));
+}
+
+// Whatever step of the save fails (a full disk, an I/O error, no access, a
+// read-only folder), the file keeps its old bytes, the window its text, and
+// the box says why.
+TEST_F(NotepadTest, AFailedSaveKeepsTheFileAndTheText) {
+  const std::string original = Cp("Сатурн\r\nЮпитер\n");
+  ASSERT_TRUE(Write_File_Atomic(path_, original));
+  TNotepadWindow w;
+  ASSERT_TRUE(w.Open_File(QString::fromStdString(path_)));
+  w.Editor()->moveCursor(QTextCursor::End);
+  w.Editor()->insertPlainText(QStringLiteral("Марс\n"));
+  const QString typed = w.Text();
+  struct TCase {
+    TFileStep step;
+    int error;
+  };
+  for (const TCase& c : {TCase{TFileStep::Open, EACCES}, TCase{TFileStep::Write, ENOSPC}, TCase{TFileStep::Write, EIO},
+                         TCase{TFileStep::Fsync, EIO}, TCase{TFileStep::Close, EIO}, TCase{TFileStep::Rename, EIO}}) {
+    messages_.Clear();
+    TFileFaultInjector faults([&](TFileStep step, const std::string&) { return step == c.step ? c.error : 0; });
+    EXPECT_FALSE(w.Save_File()) << static_cast<int>(c.step);
+    EXPECT_EQ(faults.failures, 1);
+    EXPECT_EQ(Read(), original);
+    EXPECT_EQ(w.Text(), typed);
+    EXPECT_TRUE(w.Modified());
+    ASSERT_EQ(messages_.messages.size(), 1u);
+    EXPECT_EQ(messages_.messages[0].kind, TMsgKind::Error);
+    EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("Raziz.txt")));
+  }
+  // A read-only folder.
+  messages_.Clear();
+  ASSERT_EQ(::chmod(dir_.path().toLocal8Bit().constData(), 0555), 0);
+  const bool saved = w.Save_File();
+  ::chmod(dir_.path().toLocal8Bit().constData(), 0755);
+  if (::geteuid() != 0) {
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Read(), original);
+    EXPECT_EQ(messages_.messages.size(), 1u);
+  }
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Raziz.txt")});
+  // Then it saves.
+  messages_.Clear();
+  if (!saved) EXPECT_TRUE(w.Save_File());
+  EXPECT_EQ(Read(), original + Cp("Марс\n"));  // the end of the line before it
 }
 
 TEST_F(NotepadTest, AMissingFileIsNamed) {
