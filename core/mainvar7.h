@@ -164,6 +164,11 @@ struct TChartSettings {
   std::bitset<256> Shown_Point_Set;
   std::bitset<256> Shown_Point_Set_2;
   std::bitset<256> Shown_Aspect_Set;
+
+  // The settings file's bytes as this program last read or wrote them (empty
+  // when it had none): what a save compares the file with, to keep what
+  // another program wrote there meanwhile.
+  std::string File_Text;
 };
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "files.h"
@@ -404,29 +405,42 @@ bool Parse_Settings_Text(std::string_view text, const TChartSettings& defaults,
   return ok;
 }
 
-bool Read_Settings(std::string_view path, TChartSettings& settings) {
+TSettingsRead Load_Settings(std::string_view path, TChartSettings& settings, std::string& error) {
   const TChartSettings defaults = Default_Settings(path);
   const std::string resolved = Resolve_Path(path);
+  error.clear();
   if (!File_Exists(resolved)) {
     settings = defaults;
-    Notify(TNoticeKind::Warning, "Нет файла настроек " + std::string(path) +
-                                     ". Программа работает с исходными настройками.");
-    return false;
+    return TSettingsRead::Missing;
   }
-  std::string bytes, error;
+  std::string bytes;
   if (!Read_File_Bytes(resolved, bytes, &error, kLargestSettingsFile)) {
     settings = defaults;
-    Notify(TNoticeKind::Error,
-           error + ". Программа работает с исходными настройками.");
-    return false;
+    return TSettingsRead::Unreadable;
   }
-  if (!Parse_Settings_Text(bytes, defaults, settings, &error)) {
-    Notify(TNoticeKind::Error, "Файл настроек " + std::string(path) + ": " + error +
-                                   ". Значения, начиная с этой строки, взяты из исходных "
-                                   "настроек.");
-    return false;
+  const bool ok = Parse_Settings_Text(bytes, defaults, settings, &error);
+  settings.File_Text = std::move(bytes);
+  return ok ? TSettingsRead::Read : TSettingsRead::Malformed;
+}
+
+bool Read_Settings(std::string_view path, TChartSettings& settings) {
+  std::string error;
+  switch (Load_Settings(path, settings, error)) {
+    case TSettingsRead::Read: return true;
+    case TSettingsRead::Missing:
+      Notify(TNoticeKind::Warning, "Нет файла настроек " + std::string(path) +
+                                       ". Программа работает с исходными настройками.");
+      return false;
+    case TSettingsRead::Unreadable:
+      Notify(TNoticeKind::Error, error + ". Программа работает с исходными настройками.");
+      return false;
+    case TSettingsRead::Malformed:
+      Notify(TNoticeKind::Error, "Файл настроек " + std::string(path) + ": " + error +
+                                     ". Значения, начиная с этой строки, взяты из исходных "
+                                     "настроек.");
+      return false;
   }
-  return true;
+  return false;
 }
 
 bool Write_Settings(std::string_view path, const TChartSettings& settings) {
@@ -435,6 +449,89 @@ bool Write_Settings(std::string_view path, const TChartSettings& settings) {
     Notify(TNoticeKind::Error, "Не удалось записать файл настроек " + std::string(path) + ": " +
                                    error);
     return false;
+  }
+  return true;
+}
+
+namespace {
+
+template <class T>
+struct TIsArray : std::false_type {};
+template <class T, std::size_t N>
+struct TIsArray<std::array<T, N>> : std::true_type {};
+
+// One value (each element of an array on its own): mine where I changed it.
+template <class T>
+void Merge_Value(const T& base, const T& mine, T& result) {
+  if constexpr (TIsArray<T>::value) {
+    for (std::size_t i = 0; i < base.size(); ++i) Merge_Value(base[i], mine[i], result[i]);
+  } else {
+    if (!(mine == base)) result = mine;
+  }
+}
+
+}  // namespace
+
+TChartSettings Merge_Settings(const TChartSettings& base, const TChartSettings& mine, const TChartSettings& theirs) {
+  TChartSettings r = theirs;
+#define ORVALIS_MERGE(field) Merge_Value(base.field, mine.field, r.field)
+  ORVALIS_MERGE(House_System);
+  ORVALIS_MERGE(Chart_Style);
+  ORVALIS_MERGE(Syn_Chart_Style);
+  ORVALIS_MERGE(Comp_Chart_Style);
+  ORVALIS_MERGE(Aspect_Group);
+  ORVALIS_MERGE(Precession);
+  ORVALIS_MERGE(Aspect_Kinds);
+  ORVALIS_MERGE(Shown_Points);
+  ORVALIS_MERGE(Interp_Options);
+  ORVALIS_MERGE(Last_House_Degree);
+  ORVALIS_MERGE(Last_House_Degree_2);
+  ORVALIS_MERGE(Aspect_Colours);
+  ORVALIS_MERGE(Sign_Rulers);
+  ORVALIS_MERGE(Orbs);
+  ORVALIS_MERGE(Orb_Mode);
+  ORVALIS_MERGE(Midpoint_Orb);
+  ORVALIS_MERGE(Direction_Orb);
+  ORVALIS_MERGE(Print_Kind);
+  ORVALIS_MERGE(Step_Kind);
+  ORVALIS_MERGE(Pictures);
+  ORVALIS_MERGE(Show_Degrees);
+  ORVALIS_MERGE(Affliction_Rules);
+  ORVALIS_MERGE(Comp_Kind_1);
+  ORVALIS_MERGE(Comp_Kind_2);
+#undef ORVALIS_MERGE
+  Build_Shown_Sets(r);
+  return r;
+}
+
+bool Save_Settings(std::string_view path, TChartSettings& settings) {
+  const std::string resolved = Resolve_Path(path);
+  TChartSettings result = settings;
+  std::string now;
+  const bool changed_meanwhile = File_Exists(resolved) &&
+                                 Read_File_Bytes(resolved, now, nullptr, kLargestSettingsFile) &&
+                                 now != settings.File_Text;
+  if (changed_meanwhile) {
+    // What this program started from, read as it read it then.
+    const TChartSettings defaults = Default_Settings(path);
+    TChartSettings base = defaults, theirs;
+    if (!settings.File_Text.empty()) Parse_Settings_Text(settings.File_Text, defaults, base);
+    Parse_Settings_Text(now, base, theirs);
+    result = Merge_Settings(base, settings, theirs);
+  }
+  const std::string text = Settings_File_Text(result);
+  std::string error;
+  if (!Write_File_Atomic(resolved, text, &error)) {
+    Notify(TNoticeKind::Error, "Не удалось записать файл настроек " + std::string(path) + ": " + error);
+    return false;
+  }
+  result.File_Text = text;
+  settings = std::move(result);
+  if (changed_meanwhile) {
+    Notify(TNoticeKind::Information,
+           "Файл настроек " + std::string(path) +
+               " был изменен другой программой после того, как эта его прочитала. Записаны только значения, "
+               "измененные здесь; остальные взяты из файла.");
   }
   return true;
 }

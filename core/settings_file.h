@@ -62,13 +62,39 @@ bool Parse_Settings_Text(std::string_view text, const TChartSettings& defaults,
 // not read at all.
 inline constexpr std::size_t kLargestSettingsFile = 1u << 20;
 
+// How a settings file was read.
+enum class TSettingsRead {
+  Read,        // every value read
+  Missing,     // no such file: the shipped values
+  Unreadable,  // it cannot be read or is larger than kLargestSettingsFile: the shipped values
+  Malformed    // read up to a bad line: the shipped values from there on
+};
+
 // Reads the settings file at `path` (resolved without regard to case) into
-// `settings`. A missing or malformed file is reported through the core
-// notifier, naming the file (and the line of a bad value); the program's
-// shipped values (chosen by the file name) stand for what could not be
-// read, and the result is false.
+// `settings`, telling nobody: the shipped values of the program (chosen by
+// the file name) stand for what could not be read, `error` says why, and
+// `settings.File_Text` holds the bytes read (empty when none were).
+TSettingsRead Load_Settings(std::string_view path, TChartSettings& settings, std::string& error);
+
+// Load_Settings, with a missing or malformed file reported through the core
+// notifier, naming the file (and the line of a bad value); false then.
 bool Read_Settings(std::string_view path, TChartSettings& settings);
 
 // Writes the values to `path`, replacing the file safely. A failure is
 // reported through the core notifier and leaves the old file untouched.
 bool Write_Settings(std::string_view path, const TChartSettings& settings);
+
+// The values of `theirs` with every value that `mine` changed from `base`
+// taken from `mine` (each orb, switch and shown point on its own); the sets
+// are rebuilt. `base` is what both started from.
+TChartSettings Merge_Settings(const TChartSettings& base, const TChartSettings& mine, const TChartSettings& theirs);
+
+// How a program saves its settings. When the file still holds what this
+// program last read or wrote (`settings.File_Text`), the values are written
+// as they stand. When another program (a second instance) wrote it
+// meanwhile, only the values changed here since then are written over the
+// file's values, the others are kept and the user is told. Afterwards
+// `settings` holds what the file holds, with its bytes in File_Text. A
+// failure is reported through the core notifier and changes neither the
+// file nor `settings`.
+bool Save_Settings(std::string_view path, TChartSettings& settings);

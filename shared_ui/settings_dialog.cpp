@@ -768,7 +768,7 @@ bool TSetRazizForm::Apply() {
 
   // The file first: when it cannot be written (the core says why) the
   // values stay as they were, like the file.
-  if (!Write_Settings(g.Settings_File, s)) return false;
+  if (!Save_Settings(g.Settings_File, s)) return false;
   g.Settings = s;
   Read_Settings(g.Settings_File, g.Settings);
   return true;
@@ -776,7 +776,7 @@ bool TSetRazizForm::Apply() {
 
 void TSetRazizForm::Exit() {
   TMainvar7& g = Mainvar7();
-  Write_Settings(g.Settings_File, g.Settings);
+  Save_Settings(g.Settings_File, g.Settings);
   leaving_ = true;
   accept();
 }

@@ -24,18 +24,25 @@ constexpr std::string_view kNatalSettingsFile = "Set_Rezu.dat";
 }  // namespace
 
 void Marriage_Orbs(const std::string& sys_dir, TChartSettings& settings, QString& source) {
+  // Read as the natal program reads it (the settings reader and its limit),
+  // so both use the same orbs from the same file.
   const std::string path = Join_Path(sys_dir, kNatalSettingsFile);
-  const TChartSettings defaults = Default_Settings(kNatalSettingsFile);
-  TChartSettings read = defaults;
-  std::string bytes, error;
-  if (!File_Exists(path) || !Read_File_Bytes(path, bytes, &error)) {
-    source = QStringLiteral("Орбисы аспектов: нет файла ") + To_QString(path) +
-             QStringLiteral(", взяты орбисы натальной программы по умолчанию");
-  } else if (!Parse_Settings_Text(bytes, defaults, read, &error)) {
-    source = QStringLiteral("Орбисы аспектов: файл ") + To_QString(path) + QStringLiteral(" прочитан не полностью (") +
-             To_QString(error) + QStringLiteral("), остальное по умолчанию");
-  } else {
-    source = QStringLiteral("Орбисы аспектов из файла ") + To_QString(path);
+  TChartSettings read;
+  std::string error;
+  switch (Load_Settings(path, read, error)) {
+    case TSettingsRead::Read: source = QStringLiteral("Орбисы аспектов из файла ") + To_QString(path); break;
+    case TSettingsRead::Missing:
+      source = QStringLiteral("Орбисы аспектов: нет файла ") + To_QString(path) +
+               QStringLiteral(", взяты орбисы натальной программы по умолчанию");
+      break;
+    case TSettingsRead::Unreadable:
+      source = QStringLiteral("Орбисы аспектов: ") + To_QString(error) +
+               QStringLiteral("; взяты орбисы натальной программы по умолчанию");
+      break;
+    case TSettingsRead::Malformed:
+      source = QStringLiteral("Орбисы аспектов: файл ") + To_QString(path) + QStringLiteral(" прочитан не полностью (") +
+               To_QString(error) + QStringLiteral("), остальное по умолчанию");
+      break;
   }
   settings.Orbs = read.Orbs;
   settings.Orb_Mode = read.Orb_Mode;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -379,6 +380,100 @@ TEST_F(SettingsFolderTest, WriteThenReadFromDisk) {
   // A folder that does not exist: reported, nothing written.
   EXPECT_FALSE(Write_Settings(Path("missing/Set_Harm.dat"), s));
   EXPECT_TRUE(recorder.Contains("Set_Harm.dat"));
+}
+
+// Each value on its own: what one side changed from the common start wins
+// over the other side's unchanged value.
+TEST(SettingsMergeTest, EveryValueChangedHereIsKeptAndEveryOtherTakenFromTheFile) {
+  const TChartSettings base = Default_Settings("Raziz");
+  const TChartSettings unusual = Unusual_Settings();
+  // Only one side changed: that side, in every value the file holds.
+  EXPECT_EQ(Settings_File_Text(Merge_Settings(base, unusual, base)), Settings_File_Text(unusual));
+  EXPECT_EQ(Settings_File_Text(Merge_Settings(base, base, unusual)), Settings_File_Text(unusual));
+  // Changes to different values of one array both stay; where both changed
+  // one value, this side's stands.
+  TChartSettings mine = base, theirs = base;
+  mine.Orbs[1][0] = 7.5;
+  mine.Shown_Points[20] = 1;
+  mine.House_System = 3;
+  theirs.Orbs[1][1] = 0.5;
+  theirs.Shown_Points[21] = 1;
+  theirs.House_System = 5;
+  theirs.Midpoint_Orb = 2.5;
+  const TChartSettings merged = Merge_Settings(base, mine, theirs);
+  EXPECT_EQ(merged.Orbs[1][0], 7.5);
+  EXPECT_EQ(merged.Orbs[1][1], 0.5);
+  EXPECT_EQ(merged.Shown_Points[20], 1);
+  EXPECT_EQ(merged.Shown_Points[21], 1);
+  EXPECT_TRUE(merged.Shown_Point_Set.test(20) && merged.Shown_Point_Set.test(21));
+  EXPECT_EQ(merged.House_System, 3);
+  EXPECT_EQ(merged.Midpoint_Orb, 2.5);
+}
+
+// Two instances of one program read the same file; one saves ("Установить"),
+// then the other (on leaving): neither loses the other's changes, and a
+// save over a file nobody else wrote says nothing.
+TEST_F(SettingsFolderTest, TwoInstancesSavingOneFileKeepEachOthersChanges) {
+  ASSERT_TRUE(Write_Settings(Path("Set_Rezu.dat"), Default_Settings("Raziz")));
+  TChartSettings first, second;
+  ASSERT_TRUE(Read_Settings(Path("Set_Rezu.dat"), first));
+  ASSERT_TRUE(Read_Settings(Path("Set_Rezu.dat"), second));
+  TNoticeRecorder recorder;
+  first.House_System = 5;
+  first.Orbs[1][0] = 7.5;
+  ASSERT_TRUE(Save_Settings(Path("Set_Rezu.dat"), first));
+  EXPECT_TRUE(recorder.notices.empty());
+
+  second.Interp_Options[3] = 0;
+  second.Orbs[1][1] = 0.5;
+  ASSERT_TRUE(Save_Settings(Path("set_rezu.dat"), second));
+  ASSERT_EQ(recorder.notices.size(), 1u);
+  EXPECT_EQ(recorder.notices[0].kind, TNoticeKind::Information);
+  EXPECT_TRUE(recorder.Contains("изменен другой программой")) << recorder.notices[0].text;
+  TChartSettings file;
+  ASSERT_TRUE(Read_Settings(Path("Set_Rezu.dat"), file));
+  EXPECT_EQ(file.House_System, 5);
+  EXPECT_EQ(file.Orbs[1][0], 7.5);
+  EXPECT_EQ(file.Interp_Options[3], 0);
+  EXPECT_EQ(file.Orbs[1][1], 0.5);
+  Expect_Same_Values(second, file);  // the saving instance goes on with what the file holds
+
+  // The first instance sets a value back to where it started: that is its
+  // change too, and the second one's changes stay.
+  recorder.Clear();
+  first.House_System = 0;
+  ASSERT_TRUE(Save_Settings(Path("Set_Rezu.dat"), first));
+  ASSERT_TRUE(Read_Settings(Path("Set_Rezu.dat"), file));
+  EXPECT_EQ(file.House_System, 0);
+  EXPECT_EQ(file.Interp_Options[3], 0);
+  EXPECT_EQ(file.Orbs[1][1], 0.5);
+  // Saved again with nothing written meanwhile: no notice.
+  recorder.Clear();
+  ASSERT_TRUE(Save_Settings(Path("Set_Rezu.dat"), first));
+  EXPECT_TRUE(recorder.notices.empty());
+
+  // A failed save, whichever step fails and whether or not another
+  // instance wrote meanwhile, changes neither the file nor the values.
+  ASSERT_TRUE(Save_Settings(Path("Set_Rezu.dat"), second));
+  recorder.Clear();
+  first.House_System = 9;
+  const TChartSettings before = first;
+  const std::string file_before = test_files::Read_Existing_Bytes(Path("Set_Rezu.dat"));
+  for (const std::pair<TFileStep, int> fault : {std::pair{TFileStep::Open, EACCES}, {TFileStep::Write, ENOSPC},
+                                                {TFileStep::Write, EIO}, {TFileStep::Fsync, EIO},
+                                                {TFileStep::Close, EIO}, {TFileStep::Rename, EIO}}) {
+    const TFileStep step = fault.first;
+    recorder.Clear();
+    TFileFaultInjector faults([&](TFileStep s, const std::string&) { return s == step ? fault.second : 0; });
+    EXPECT_FALSE(Save_Settings(Path("Set_Rezu.dat"), first)) << static_cast<int>(step);
+    EXPECT_EQ(test_files::Read_Existing_Bytes(Path("Set_Rezu.dat")), file_before);
+    EXPECT_EQ(first.House_System, 9);
+    EXPECT_EQ(first.File_Text, before.File_Text);
+    ASSERT_EQ(recorder.notices.size(), 1u);
+    EXPECT_EQ(recorder.notices[0].kind, TNoticeKind::Error);
+    EXPECT_TRUE(recorder.Contains("Set_Rezu.dat"));
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 // The shipped files in data/System are exactly what the writer gives for

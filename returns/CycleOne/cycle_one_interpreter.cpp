@@ -103,8 +103,8 @@ TPickerMenuForm* Make_Cycle_Interpreter_Menu(const std::string& sys_dir, QWidget
   menu->Set_Client_Size(631, 452);
   // "  Выйти" writes the settings as they stand.
   QObject::connect(menu->Button(static_cast<int>(exit_button)), &QPushButton::clicked, menu, [] {
-    const TMainvar7& v = Mainvar7();
-    if (!Write_Settings(v.Settings_File, v.Settings))
+    TMainvar7& v = Mainvar7();
+    if (!Save_Settings(v.Settings_File, v.Settings))
       Show_Error(QStringLiteral("Не удалось записать файл настроек ") + QString::fromStdString(v.Settings_File));
   });
   return menu;

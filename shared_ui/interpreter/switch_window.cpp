@@ -97,10 +97,10 @@ void TInterpreterSwitchForm::BitBtn2Click() {
   }
   for (int n : config_.set_clears)
     if (Valid_Switch(n)) v.Settings.Interp_Options[static_cast<std::size_t>(n)] = 0;
-  if (config_.set_writes) Write_Settings(Settings_Path(), v.Settings);
+  if (config_.set_writes) Save_Settings(Settings_Path(), v.Settings);
 }
 
 void TInterpreterSwitchForm::Exit_Click() {
-  if (config_.exit_writes) Write_Settings(Settings_Path(), Mainvar7().Settings);
+  if (config_.exit_writes) Save_Settings(Settings_Path(), Mainvar7().Settings);
   accept();
 }

@@ -106,6 +106,38 @@ TEST_F(TPotencialTest, OrbsFollowTheFileAndAMissingFileIsNamed) {
   EXPECT_TRUE(form_->Orbs_Label()->text().contains(QStringLiteral("Set_Rezu.dat")));
 }
 
+// The window reads the natal program's file as the natal program does, so
+// both use the same orbs: a file past the settings reader's limit gives the
+// shipped orbs in both (and the label says why), a cut one the same mix.
+TEST_F(TPotencialTest, OrbsAreThoseTheNatalProgramReadsFromTheSameFile) {
+  TChartSettings none = Default_Settings("Set_Rezu.dat");
+  for (auto& row : none.Orbs) row.fill(0.0);
+  none.Orb_Mode = 2;
+  const std::string text = Settings_File_Text(none);
+  struct TCase {
+    const char* what;
+    std::string bytes;
+    const char* label;
+  } cases[] = {
+      {"whole", text, "из файла"},
+      {"past the reader's limit", text + std::string(2u << 20, ' '), "длиннее"},
+      {"cut short", text.substr(0, text.size() / 2), "прочитан не полностью"},
+  };
+  const std::string path = Path(QStringLiteral("System/Set_Rezu.dat"));
+  for (const TCase& c : cases) {
+    Put_File(QStringLiteral("System/Set_Rezu.dat"), c.bytes);
+    TChartSettings mine = Mainvar7().Settings;
+    QString source;
+    Marriage_Orbs(Mainvar7().Sys_Dir, mine, source);
+    TChartSettings natal;
+    Read_Settings(path, natal);
+    EXPECT_EQ(mine.Orbs, natal.Orbs) << c.what;
+    EXPECT_EQ(mine.Orb_Mode, natal.Orb_Mode) << c.what;
+    EXPECT_TRUE(source.contains(QString::fromUtf8(c.label))) << c.what << ": " << source.toStdString();
+  }
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
 TEST_F(TPotencialTest, RefusesWithoutAPersonAndSaysWhy) {
   Mainvar7().Person_1 = TInData{};
   EXPECT_FALSE(form_->FormActivate());

@@ -9,6 +9,7 @@
 #include "qt_test_app.h"
 #include "mainvar7.h"
 #include "message_box.h"
+#include "notifier.h"
 #include "settings_file.h"
 #include "switch_window.h"
 #include "test_files.h"
@@ -93,6 +94,33 @@ TEST_F(SwitchWindowTest, WindowThatWritesOnExit) {
   const TChartSettings s = File();
   EXPECT_EQ(s.Interp_Options[2], 1);
   EXPECT_EQ(s.Interp_Options[1], 1);
+}
+
+// Another instance of the program wrote the file after this window read it:
+// leaving writes only what was changed here and keeps the rest of the
+// other instance's values, and says so.
+TEST_F(SwitchWindowTest, LeavingKeepsWhatAnotherInstanceWroteMeanwhile) {
+  TInterpreterSwitchForm form(Config(false, true));
+  form.show();
+  TChartSettings other = File();
+  other.House_System = 7;
+  other.Interp_Options[2] = 1;
+  other.Interp_Options[9] = 0;
+  ASSERT_TRUE(Write_Settings(sys_ + "Set_Test.dat", other));
+
+  form.Box(1)->setChecked(false);
+  form.BitBtn2Click();
+  TNoticeRecorder notices;
+  form.Exit_Click();
+  const TChartSettings s = File();
+  EXPECT_EQ(s.House_System, 7);
+  EXPECT_EQ(s.Interp_Options[1], 0);  // changed here
+  EXPECT_EQ(s.Interp_Options[2], 1);  // changed there
+  EXPECT_EQ(s.Interp_Options[9], 0);
+  for (int n = 3; n <= 18; ++n)
+    if (n != 9) EXPECT_EQ(s.Interp_Options[static_cast<std::size_t>(n)], n % 2) << n;
+  EXPECT_TRUE(notices.Contains("изменен другой программой"));
+  EXPECT_EQ(Mainvar7().Settings.House_System, 7);  // the program now works with what the file holds
 }
 
 // Shown again, the window shows the file, not the switches in memory.
