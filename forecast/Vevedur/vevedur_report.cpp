@@ -1,7 +1,6 @@
 #include "vevedur_report.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 
 #include "files.h"
@@ -26,14 +25,6 @@ bool Read_Input(const std::string& path, std::string& bytes) {
     return false;
   }
   return true;
-}
-
-bool Write_Output(const std::string& path, const std::string& bytes) {
-  std::string error;
-  if (Write_File_Atomic(path, bytes, &error)) return true;
-  Refuse(QStringLiteral(" Не удалось записать файл ") + Native(path) + QStringLiteral(": ") +
-         QString::fromStdString(error) + u'.');
-  return false;
 }
 
 // The bar images lie beside the page; a fresh Output folder gets them from
@@ -116,11 +107,21 @@ bool Make_Month_Report(const TMonthRequest& request) {
     return false;
   }
   Put_Bar_Images(request.sys_dir, out_dir);
-  const std::string page_path = Month_Page_Path(request.main_dir);
-  if (!Write_Output(Month_Picture_Path(request.main_dir), jpeg)) return false;
-  if (!Write_Output(page_path, page)) {
-    // The old page would show the new curve under last run's days.
-    QFile::remove(QString::fromStdString(page_path));
+  // The picture and the page belong together: both are written in full
+  // beside the old pair, then put in place together, or the old pair stays.
+  TStagedFile staged[2];
+  const std::string paths[2] = {Month_Picture_Path(request.main_dir), Month_Page_Path(request.main_dir)};
+  const std::string* contents[2] = {&jpeg, &page};
+  for (int k = 0; k < 2; ++k) {
+    if (!Stage_File(paths[k], *contents[k], staged[k], &error)) {
+      if (k == 1) Discard_Staged_File(staged[0]);
+      Refuse(QStringLiteral(" Не удалось записать файл ") + Native(paths[k]) + QStringLiteral(": ") +
+             QString::fromStdString(error) + u'.');
+      return false;
+    }
+  }
+  if (!Commit_Staged_Files(staged, 2, &error)) {
+    Refuse(QStringLiteral(" Не удалось записать рисунок и страницу прогноза: ") + QString::fromStdString(error) + u'.');
     return false;
   }
   return true;

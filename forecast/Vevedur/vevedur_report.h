@@ -25,9 +25,10 @@ std::string Month_Page_Path(const std::string& main_dir);
 std::string Month_Picture_Path(const std::string& main_dir);
 
 // Reads every input first (theme, style and help files, the background
-// picture), computes the month, then writes the picture and the page, each
-// through a temporary file renamed over the old one; creates Output when it
-// is missing and puts the bar images beside the page when they are missing
-// there. False after an error box that names what was wrong: nothing of an
-// earlier run is then deleted and nothing is written.
+// picture), computes the month, then writes the picture and the page in
+// full beside the old ones and puts both in place together (when the second
+// cannot be replaced, the first gets its old contents back); creates Output
+// when it is missing and puts the bar images beside the page when they are
+// missing there. False after an error box that names what was wrong: the
+// picture and page of an earlier run are then kept as they were.
 bool Make_Month_Report(const TMonthRequest& request);

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -353,6 +354,90 @@ bool Commit_Staged_File(TStagedFile& staged, std::string* error) {
 void Discard_Staged_File(TStagedFile& staged) {
   if (!staged.temp.empty()) ::unlink(staged.temp.c_str());
   staged.temp.clear();
+}
+
+namespace {
+
+// A name beside `target` that is free: "." + name + "." + number + suffix.
+std::string Free_Name_Beside(const std::string& target, const char* suffix) {
+  const fs::path t(target);
+  const fs::path dir = t.has_parent_path() ? t.parent_path() : fs::path(".");
+  std::random_device rd;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name =
+        (dir / ("." + t.filename().string() + "." + std::to_string(rd() % 1000000) + suffix)).string();
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT) return name;
+  }
+  return {};
+}
+
+}  // namespace
+
+bool Commit_Staged_Files(TStagedFile* staged, std::size_t count, std::string* error) {
+  struct TKept {
+    bool existed = false;
+    std::string aside;  // the old file's second name (or copy)
+  };
+  std::vector<TKept> kept(count);
+  const auto discard_all = [&] {
+    for (std::size_t i = 0; i < count; ++i) Discard_Staged_File(staged[i]);
+  };
+  const auto drop_aside = [&] {
+    for (const TKept& k : kept)
+      if (!k.aside.empty()) ::unlink(k.aside.c_str());
+  };
+  // Every old file is kept aside first; nothing is replaced yet.
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string& target = staged[i].target;
+    struct stat st {};
+    kept[i].existed = ::stat(target.c_str(), &st) == 0;
+    if (!kept[i].existed) continue;
+    const std::string aside = Free_Name_Beside(target, ".old");
+    bool ok = !aside.empty() && ::link(target.c_str(), aside.c_str()) == 0;
+    if (!ok && !aside.empty()) {
+      std::string bytes, why;
+      ok = Read_File_Bytes(target, bytes, &why) && Write_New_File(aside, bytes, &why);
+    }
+    if (!ok) {
+      drop_aside();
+      discard_all();
+      if (error) *error = "Невозможно заменить файл " + target + ": его прежнее содержимое не удается сохранить";
+      return false;
+    }
+    kept[i].aside = aside;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string why;
+    if (Commit_Staged_File(staged[i], &why)) continue;
+    discard_all();
+    // The files already replaced get their old contents back.
+    std::string lost;
+    for (std::size_t j = i; j-- > 0;) {
+      const std::string& target = staged[j].target;
+      int e = Injected(TFileStep::Rename, target);
+      if (kept[j].existed) {
+        if (e == 0 && std::rename(kept[j].aside.c_str(), target.c_str()) != 0) e = errno;
+        if (e == 0) kept[j].aside.clear();
+      } else if (e == 0 && ::unlink(target.c_str()) != 0) {
+        e = errno;
+      }
+      if (e != 0) {
+        lost += "\n" + target + (kept[j].existed ? ": прежнее содержимое сохранено в файле " + kept[j].aside
+                                                  : ": прежде этого файла не было, а новый не удаляется") +
+                " (" + Cause(e) + ")";
+        kept[j].aside.clear();  // kept for the user
+      }
+    }
+    drop_aside();
+    if (error) {
+      *error = why + (lost.empty() ? "; прежние файлы остались как были"
+                                   : "; не удалось вернуть прежнее содержимое файлов:" + lost);
+    }
+    return false;
+  }
+  drop_aside();
+  return true;
 }
 
 bool Write_File_Atomic(std::string_view path, std::string_view bytes, std::string* error) {

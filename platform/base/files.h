@@ -49,6 +49,15 @@ bool Stage_File(std::string_view path, std::string_view bytes, TStagedFile& stag
 // removed and the old file is untouched.
 bool Commit_Staged_File(TStagedFile& staged, std::string* error = nullptr);
 void Discard_Staged_File(TStagedFile& staged);
+// Puts several staged files in place together: either all are replaced, or
+// (when one cannot be) those already replaced get their old contents back
+// and a file that did not exist before is removed again, so the old set
+// stays as it was. The old files are kept aside (a hard link, or a copy
+// where links cannot be made) until all are in place. False, with `error`
+// naming the file and the cause, and every staged file discarded; should
+// an old file not come back, `error` also names where its old contents are
+// kept.
+bool Commit_Staged_Files(TStagedFile* staged, std::size_t count, std::string* error = nullptr);
 
 // Creates a file that must not exist yet and writes it in full (no rename
 // is needed, so it works where replacing files fails). False, with nothing

@@ -165,6 +165,36 @@ TEST_F(RewriteTest, EveryFailingStepKeepsTheOldFileAndClosesWhatItOpened) {
   }
 }
 
+// Files that belong together are replaced together: when any of them cannot
+// be put in place, those already replaced get their old contents back, one
+// that did not exist is removed again, and nothing else is left beside them.
+TEST_F(RewriteTest, FilesCommittedTogetherAllChangeOrNoneDoes) {
+  const fs::path picture = dir / "Horoscop.jpeg";
+  const fs::path fresh = dir / "New.txt";
+  std::ofstream(picture, std::ios::binary) << "old picture";
+  const fs::path names[3] = {picture, fresh, file};
+  for (int failing = 0; failing < 3; ++failing) {
+    SCOPED_TRACE(names[failing].filename().string());
+    TStagedFile staged[3];
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(Stage_File(names[k].string(), "new " + std::to_string(k), staged[k]));
+    TFileFaultInjector inject([&](TFileStep step, const std::string& path) {
+      return step == TFileStep::Rename && path == names[failing].string() ? EIO : 0;
+    });
+    std::string error;
+    EXPECT_FALSE(Commit_Staged_Files(staged, 3, &error));
+    EXPECT_NE(error.find(names[failing].string()), std::string::npos) << error;
+    EXPECT_EQ(Contents(picture), "old picture");
+    EXPECT_FALSE(fs::exists(fresh));
+    EXPECT_EQ(Contents(file), "old line\r\n");
+    EXPECT_EQ(Other_Files(dir, {"Client.dat", "Horoscop.jpeg"}), std::vector<std::string>{});
+  }
+  TStagedFile staged[3];
+  for (int k = 0; k < 3; ++k) ASSERT_TRUE(Stage_File(names[k].string(), "new " + std::to_string(k), staged[k]));
+  ASSERT_TRUE(Commit_Staged_Files(staged, 3));
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(Contents(names[k]), "new " + std::to_string(k));
+  EXPECT_EQ(Other_Files(dir, {"Client.dat", "Horoscop.jpeg", "New.txt"}), std::vector<std::string>{});
+}
+
 TEST_F(RewriteTest, AppendingOnAFullDiskLeavesNoPartOfTheRecord) {
   std::string error;
   ASSERT_TRUE(Append_File_Bytes(file.string(), "second\r\n", &error)) << error;

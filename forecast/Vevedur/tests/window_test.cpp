@@ -3,6 +3,7 @@
 // anything is touched, "Печать" waiting for a page and printing it (also to
 // a PDF file), the page opened in the desktop's browser.
 #include <QAbstractTextDocumentLayout>
+#include <cerrno>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextImageFormat>
 
+#include "files.h"
 #include "month_report.h"
 #include "printer.h"
 #include "vevedur_fixture.h"
@@ -206,6 +208,79 @@ TEST_F(Vevedur_Window, A_Refused_Run_Leaves_The_Shown_Page_And_Its_Files) {
   EXPECT_EQ(w.WebBrowser1->toPlainText(), shown);
   EXPECT_EQ(Read_Bytes(Output("Horoscop.html")), page);
   EXPECT_TRUE(w.Page_Shown());  // the earlier page can still be printed
+}
+
+// The picture and the page are replaced together: whichever step of
+// writing or replacing either of them fails, the pair of the earlier run
+// stays byte for byte, nothing else is left in Output and the box says why.
+TEST_F(Vevedur_Window, A_Failed_Write_Or_Replace_Keeps_The_Old_Pair) {
+  struct Case {
+    TFileStep step;
+    const char* file;  // the one that fails
+    int error;
+  };
+  const Case cases[] = {
+      {TFileStep::Rename, "Horoscop.html", EIO},   {TFileStep::Rename, "Horoscop.jpeg", EACCES},
+      {TFileStep::Write, "Horoscop.html", ENOSPC}, {TFileStep::Write, "Horoscop.jpeg", ENOSPC},
+      {TFileStep::Fsync, "Horoscop.html", EIO},    {TFileStep::Close, "Horoscop.jpeg", EIO},
+      {TFileStep::Open, "Horoscop.html", EACCES},
+  };
+  TZ_VevedurForm w;
+  w.show();
+  Set_Month(w, 1, 2026);
+  ASSERT_TRUE(w.BitBtn1Click());
+  const std::string page = Read_Bytes(Output("Horoscop.html"));
+  const std::string picture = Read_Bytes(Output("Horoscop.jpeg"));
+  const QDir output(QString::fromStdString(main_ + "Output"));
+  const QStringList files = output.entryList(QDir::Files | QDir::Hidden);
+  Set_Month(w, 7, 2026);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " step " + std::to_string(static_cast<int>(c.step)));
+    messages_->Clear();
+    TFileFaultInjector faults([&](TFileStep step, const std::string& path) {
+      return step == c.step && path.ends_with(c.file) ? c.error : 0;
+    });
+    EXPECT_FALSE(w.BitBtn1Click());
+    EXPECT_EQ(faults.failures, 1);
+    EXPECT_EQ(Read_Bytes(Output("Horoscop.html")), page);
+    EXPECT_EQ(Read_Bytes(Output("Horoscop.jpeg")), picture);
+    EXPECT_EQ(output.entryList(QDir::Files | QDir::Hidden), files);
+    ASSERT_EQ(messages_->messages.size(), 1u);
+    EXPECT_TRUE(messages_->Contains(QString::fromUtf8(c.file)));
+    EXPECT_TRUE(messages_->Contains(QStringLiteral("Прогноз не составлен")));
+  }
+  // Without a fault the new pair is in place.
+  ASSERT_TRUE(w.BitBtn1Click());
+  EXPECT_NE(Read_Bytes(Output("Horoscop.html")), page);
+  EXPECT_NE(Read_Bytes(Output("Horoscop.jpeg")), picture);
+  EXPECT_EQ(output.entryList(QDir::Files | QDir::Hidden), files);
+}
+
+// Should the picture not come back either, the box says where its old
+// contents are kept.
+TEST_F(Vevedur_Window, An_Old_Picture_That_Cannot_Come_Back_Is_Named) {
+  TZ_VevedurForm w;
+  w.show();
+  Set_Month(w, 1, 2026);
+  ASSERT_TRUE(w.BitBtn1Click());
+  const std::string picture = Read_Bytes(Output("Horoscop.jpeg"));
+  Set_Month(w, 7, 2026);
+  messages_->Clear();
+  {
+    int renames = 0;
+    TFileFaultInjector faults([&](TFileStep step, const std::string&) {
+      if (step != TFileStep::Rename) return 0;
+      ++renames;
+      return renames >= 2 ? EIO : 0;  // the page, then the picture's way back
+    });
+    EXPECT_FALSE(w.BitBtn1Click());
+  }
+  ASSERT_EQ(messages_->messages.size(), 1u);
+  const QString told = messages_->messages[0].text;
+  const QRegularExpression kept(QStringLiteral("сохранено в файле (\\S+\\.old)"));
+  const QRegularExpressionMatch m = kept.match(told);
+  ASSERT_TRUE(m.hasMatch()) << told.toStdString();
+  EXPECT_EQ(Read_Bytes(m.captured(1).toStdString()), picture);
 }
 
 TEST_F(Vevedur_Window, A_Background_That_Is_No_Picture_Stops_The_Run) {
