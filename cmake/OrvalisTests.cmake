@@ -30,6 +30,10 @@ function(orvalis_add_tests prefix)
     add_executable(${target} ${src} ${helper_sources})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVALIS_TEST_BIN_DIR})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    # A hex escape that runs into the letter after it ("\xC0\x80b") changes
+    # the bytes a test means; the compiler only warns of it, so tests treat
+    # it (and the other constructs outside the standard) as an error.
+    target_compile_options(${target} PRIVATE -pedantic-errors)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} testing GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${target} PRIVATE
       ORVALIS_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
