@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include <QListWidget>
+
+#include "numbers.h"
+#include "stars.h"
 #include "text_picker.h"
 
 namespace picker_test {
@@ -61,6 +65,34 @@ inline void Expect_Refused(const TTableOf& table, const std::vector<TRefusedCase
     const TPickResult r = Pick_In(table(c.picker), c.clicks);
     EXPECT_FALSE(r.ok) << c.picker;
     EXPECT_EQ(r.message.toStdString(), c.message) << c.picker;
+  }
+}
+
+// A star picker whose list `list` holds the shipped star list: it lists the
+// 73 stars, and for every star the line of the star a conjunction table row
+// names (in characters 4-18 of the line) sets K`key` + 1 to the number the report reads from that row.
+inline void Expect_Star_Lines_Give_Report_Numbers(TTextPickerForm& picker, int list, int key) {
+  QListWidget* lines = picker.List(list);
+  ASSERT_EQ(lines->count(), kStarCount);
+  TInData person{};
+  person.LocalYear = 2000;
+  for (int s = 1; s <= kStarCount; ++s) {
+    TChartPoints points{};
+    points[0].Longitude = Star_Longitude(s, person.LocalYear);  // the Sun on the star
+    TStarTable table{};
+    Star_Conjunctions(points, person, table);
+    int rows = 0;
+    for (int r = 1; r <= kStarRows && table[r][9] == "1"; ++r, ++rows) {
+      const QString name = QString::fromStdString(table[r][4]).trimmed();
+      int line = -1;
+      for (int i = 0; i < lines->count() && line < 0; ++i)
+        if (lines->item(i)->text().mid(3, 15).trimmed() == name) line = i;  // the name's columns
+      ASSERT_GE(line, 0) << "no line names " << name.toStdString();
+      picker.Click(list, line);
+      EXPECT_EQ(picker.State().keys[static_cast<std::size_t>(key)], Str_To_Int(table[r][8]))
+          << name.toStdString();
+    }
+    EXPECT_GE(rows, 1) << "star " << s;
   }
 }
 

@@ -15,7 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.normpath(os.path.join(HERE, '..'))
 SEEDED = ['System/sng.gmt', 'System/europa.gmt', 'System/namerica.gmt', 'System/samerica.gmt',
           'System/africa.gmt', 'System/azia.gmt', 'System/austral.gmt', 'System/Times.txt',
-          'T_DayMoon/DayMoon.doc'] + ['T_Gradus/Gradus%d.doc' % k for k in range(1, 7)] + \
+          'T_DayMoon/DayMoon.doc', 'T_Raziz/Stars2.doc', 'T_Raziz/Nakshat1.doc'] + ['T_Gradus/Gradus%d.doc' % k for k in range(1, 7)] + \
          ['System/%s' % f for f in ('1.dat', '2.dat', '3.dat', 'style_1.dat', 'style_2.dat', 'style_3.dat',
                                     'help_tranz.dat', 'month.bmp')]
 BARS = ['b_%s%d.gif' % (c, n) for c in ('blu', 'red') for n in range(1, 6)]

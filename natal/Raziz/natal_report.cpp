@@ -7,13 +7,7 @@
 #include "files.h"
 #include "report_file.h"
 
-namespace {
-
-struct TMansion {
-  int start;
-  const char* name;
-};
-constexpr std::array<TMansion, 27> kMansions = {{
+const std::array<TMansion, 27> Mansions = {{
     {0, "Ашвини"},         {13, "Бхарани"},     {26, "Криттика"},       {40, "Рохини"},
     {53, "Мригашира"},     {66, "Ардра"},       {80, "Пунарвасу"},      {93, "Пушья"},
     {106, "Ашлеша"},       {120, "Магха"},      {133, "Пурвапхалгуни"}, {146, "Уттарапхалгуни"},
@@ -22,6 +16,8 @@ constexpr std::array<TMansion, 27> kMansions = {{
     {266, "Уттарашадха"},  {280, "Шраван"},     {293, "Дхаништха"},     {306, "Сатабиша"},
     {320, "Пурвабхадрапада"}, {333, "Уттарабхадрапада"}, {346, "Ревати"},
 }};
+
+namespace {
 
 class TReportWriter {
  public:
@@ -108,8 +104,8 @@ void TReportWriter::House(int n) {
 int Find_Nakshatra(int degrees, std::string* name) {
   int k = 1;
   for (int i = 0; i < 27; ++i)
-    if (kMansions[static_cast<std::size_t>(i)].start <= degrees) k = i + 1;
-  if (name) *name = kMansions[static_cast<std::size_t>(k - 1)].name;
+    if (Mansions[static_cast<std::size_t>(i)].start <= degrees) k = i + 1;
+  if (name) *name = Mansions[static_cast<std::size_t>(k - 1)].name;
   return k;
 }
 

@@ -4,9 +4,18 @@
 // settings file.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "mainvar7.h"
+
+// The 27 lunar mansions in order: the start in whole degrees of ecliptic
+// longitude and the name.
+struct TMansion {
+  int start;
+  const char* name;
+};
+extern const std::array<TMansion, 27> Mansions;
 
 // Lunar mansion 1..27 of a longitude in whole degrees (0..359), with its name.
 int Find_Nakshatra(int degrees, std::string* name = nullptr);

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "raziz_fixture.h"
+#include "natal_report.h"
 #include "raziz_interpreter.h"
 #include "picker_cases.h"
 #include "settings_file.h"
@@ -166,6 +167,33 @@ TEST_F(PickerWindowTest, StarsPickerReadsItsListAndKeepsItsKeys) {
   mansions->show();
   EXPECT_TRUE(messages_->Contains(QStringLiteral("Nakshat1.doc")));
   EXPECT_EQ(mansions->List(1)->count(), 0);
+}
+
+// A laid-out main folder ships the star and mansion lists: every line sets
+// the number the report reads for its star or mansion.
+TEST_F(PickerWindowTest, ListsOfALaidOutFolderGiveTheReportsNumbers) {
+  ASSERT_TRUE(Folder().Lay_Out());
+  TNatal2Form menu;
+  TTextPickerForm* stars = menu.Picker(7);
+  stars->show();
+  picker_test::Expect_Star_Lines_Give_Report_Numbers(*stars, 1, 2);
+  TTextPickerForm* mansions = menu.Picker(8);
+  mansions->show();
+  ASSERT_EQ(mansions->List(1)->count(), 27);
+  for (const TMansion& m : Mansions) {
+    std::string name;
+    const int k = Find_Nakshatra(m.start + 1, &name);  // the mansion of a point a degree into it
+    const auto found = mansions->List(1)->findItems(QString::fromStdString(name), Qt::MatchContains);
+    ASSERT_EQ(found.size(), 1) << name;
+    mansions->Click(1, mansions->List(1)->row(found[0]));
+    EXPECT_EQ(mansions->State().keys[6], k) << name;
+  }
+  // The Sun in Читра: the record the report asks for.
+  mansions->Click(0, 0);
+  mansions->Click(1, 13);
+  EXPECT_TRUE(mansions->Edit());
+  EXPECT_EQ(keys_, (TTextKeys{0, 0, 1, 0, 0, 0, Find_Nakshatra(175)}));
+  EXPECT_EQ(Mainvar7().Edit_Source_File, main_ + "T_RAZIZ\\P1_Naks.DOC");
 }
 
 TEST_F(PickerWindowTest, SettingsWindowWritesTheSwitches) {

@@ -115,6 +115,16 @@ TEST_F(RuvuInterpreterTest, EditExtractsTheChosenRecordAndClearsTheKeys) {
   TTextPickerForm::Set_Editor_Runner({});
 }
 
+// A laid-out main folder ships the natal star list the star picker reads:
+// every line sets the number the report reads for its star.
+TEST_F(RuvuInterpreterTest, StarListOfALaidOutFolderGivesTheReportsNumbers) {
+  ASSERT_TRUE(Folder().Lay_Out());
+  TRuvu2Form menu;
+  TTextPickerForm* stars = menu.Picker(7);
+  stars->show();
+  picker_test::Expect_Star_Lines_Give_Report_Numbers(*stars, 1, 2);
+}
+
 TEST_F(RuvuInterpreterTest, SwitchWindowShowsAndWritesTheNineSwitches) {
   TElementsRuvuForm form;
   form.Form_Activate();
