@@ -297,6 +297,7 @@ void TOV_2012Form::Start_Up() {
   g.Archive_Chosen = 0;
   pending_entry_.reset();
   Start_Program_Session(g, TClientFile::Empty);
+  Note_Client_File();
 
   g.Screen_Width = Screen_Width_Source ? Screen_Width_Source() : Screen_Width();
   picture_->clear();
@@ -354,9 +355,19 @@ bool TOV_2012Form::Person_Usable() {
   return true;
 }
 
+void TOV_2012Form::Note_Client_File() {
+  std::string bytes;
+  if (!Read_File_Bytes(Join_Path(Mainvar7().Sys_Dir, "Client.dat"), bytes)) bytes.clear();
+  client_seen_ = bytes;
+}
+
 void TOV_2012Form::Follow_Client_File() {
   TMainvar7& g = Mainvar7();
   if (g.Archive_Chosen == 0) return;  // nobody chosen (also before start-up)
+  std::string bytes;
+  if (!Read_File_Bytes(Join_Path(g.Sys_Dir, "Client.dat"), bytes)) bytes.clear();
+  if (bytes == client_seen_) return;  // as the shell left it: its panels stand
+  client_seen_ = bytes;
   const std::string client = First_Line(Join_Path(g.Sys_Dir, "Client.dat"));
   if (pending_entry_ && !Same_Person(client, *pending_entry_)) return;
   TInData person = g.Person_1;
@@ -394,6 +405,7 @@ void TOV_2012Form::Enter_Person_Click() {
 
 void TOV_2012Form::Choose_Person_Click() {
   Run_Archive_Window();
+  Note_Client_File();
   // A choice from the archive replaces any entered person.
   pending_entry_.reset();
   TMainvar7& g = Mainvar7();
@@ -406,6 +418,7 @@ void TOV_2012Form::Choose_Person_Click() {
 
 void TOV_2012Form::Archives_Click() {
   copy_client_form_->exec();
+  Note_Client_File();
   Set_Panel(0, QStringLiteral("  Имя:  НИКТО НЕ ВЫБРАН !"));
   Set_Panel(1, QStringLiteral(" Архив:  ") + To_QString(Mainvar7().Archive_Name));
 }

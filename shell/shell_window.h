@@ -68,9 +68,11 @@ class TOV_2012Form : public QMainWindow {
   // The person test of the launcher: a person was chosen or entered, and
   // Client.dat holds it. Shows why not when it fails.
   bool Person_Usable();
-  // Shows the person Client.dat holds now (a chart program's pick or the
-  // companion's filing may have changed it while another window was active);
-  // an entered person not filed yet, or an unreadable line, changes nothing.
+  // Shows the person Client.dat holds now when another program changed it
+  // since the shell last read or wrote it (a chart program's pick or the
+  // companion's filing while another window was active); otherwise the
+  // panels stay as the shell's own steps left them. An entered person not
+  // filed yet, or an unreadable line, changes nothing.
   void Follow_Client_File();
   // Shows one of the shell's tools on the current person, when there is one.
   void Open_Person_Tool(QDialog* form);
@@ -116,6 +118,10 @@ class TOV_2012Form : public QMainWindow {
   // After an accepted person entry: the line written to InputData.dat, until
   // Client.dat is found holding that person.
   std::optional<std::string> pending_entry_;
+  // Client.dat as the shell last read or wrote it.
+  std::string client_seen_;
+  // Remembers Client.dat as it is now, as seen by the shell.
+  void Note_Client_File();
 };
 
 // Passes the core's messages to the message boxes.

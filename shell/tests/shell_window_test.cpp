@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 
 #include <QListWidget>
 
@@ -356,37 +358,88 @@ TEST_F(TShellTest, AnEnteredPersonIsUsableOnlyOnceClientDatHoldsIt) {
   EXPECT_EQ(Mainvar7().Person_1.PersonName.rfind("Новиков Павел", 0), 0u);
 }
 
+// Makes `w` the active window the way the window system does: another
+// window first, then `w`, each waited for.
+void Activate(QWidget* w) {
+  static QWidget* elsewhere = [] {
+    auto* other = new QWidget;
+    other->setWindowTitle(QStringLiteral("другое окно"));
+    return other;
+  }();
+  elsewhere->show();
+  for (QWidget* x : {elsewhere, w}) {
+    x->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(x));
+  }
+}
+
+// The shell shown and started up by the window system, with a person chosen.
+void Show_Shell(TOV_2012Form* window) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QTest::qWait(20);  // the start-up runs from the event loop
+  ASSERT_EQ(window->Panel_Text(0), QStringLiteral("   Не выбран клиент  "));
+}
+
 TEST_F(TShellTest, TheStatusBarFollowsClientDatWhenTheShellIsActiveAgain) {
-  Start_With_Person("Алексеев Антон");
+  Show_Shell(window_.get());
+  chosen_line_ = Person_Line("Алексеев Антон");
+  window_->Choose_Person_Click();
   entered_line_ = Entered_Line("Новиков Павел");
   window_->Enter_Person_Click();
   // Not filed yet: the former name stays.
-  window_->Follow_Client_File();
+  Activate(window_.get());
   EXPECT_TRUE(window_->Panel_Text(0).startsWith(QStringLiteral("  Имя:  Алексеев Антон")));
   EXPECT_TRUE(window_->Entry_Pending());
 
   // The companion filed the person while its message box was in front; the
   // shell becomes the active window again and names the person at once.
   Put_File(QStringLiteral("System/Client.dat"), Person_Line("Новиков Павел", 32000.25) + "\r\n");
-  QEvent activation(QEvent::ActivationChange);
-  window_->activateWindow();
-  QApplication::sendEvent(window_.get(), &activation);
-  if (!window_->isActiveWindow()) window_->Follow_Client_File();  // a platform without focus
+  Activate(window_.get());
   EXPECT_TRUE(window_->Panel_Text(0).startsWith(QStringLiteral("  Имя:  Новиков Павел")));
   EXPECT_FALSE(window_->Entry_Pending());
   EXPECT_TRUE(messages_.messages.empty());
 
   // A two-person chart program picked someone else into Client.dat.
   Put_File(QStringLiteral("System/Client.dat"), Person_Line("Борисова Вера", 31000.5) + "\r\n");
-  window_->Follow_Client_File();
+  Activate(window_.get());
   EXPECT_TRUE(window_->Panel_Text(0).startsWith(QStringLiteral("  Имя:  Борисова Вера")));
   EXPECT_EQ(Mainvar7().Person_1.PersonName.rfind("Борисова Вера", 0), 0u);
 
   // An unreadable line changes nothing and says nothing (a launch will).
   Put_File(QStringLiteral("System/Client.dat"), "garbage\r\n");
-  window_->Follow_Client_File();
+  Activate(window_.get());
   EXPECT_TRUE(window_->Panel_Text(0).startsWith(QStringLiteral("  Имя:  Борисова Вера")));
   EXPECT_TRUE(messages_.messages.empty());
+}
+
+// The panels keep what the shell's own steps wrote (the archive manager's
+// "nobody", the blanks after a two-person program is started) through
+// activations and launches, as long as Client.dat is as the shell left it.
+TEST_F(TShellTest, ThePanelsStandWhileClientDatIsUnchanged) {
+  Show_Shell(window_.get());
+  chosen_line_ = Person_Line("Алексеев Антон");
+  window_->Choose_Person_Click();
+  QTimer::singleShot(0, window_->Copy_Client_Form(), [this] { window_->Copy_Client_Form()->reject(); });
+  Trigger(QStringLiteral("   Ввод данных"), QStringLiteral("Создание и выбор архива"));
+  Activate(window_.get());
+  EXPECT_EQ(window_->Panel_Text(0), QStringLiteral("  Имя:  НИКТО НЕ ВЫБРАН !"));
+  // The person chosen before still starts a chart; the panel keeps its text.
+  Trigger(QStringLiteral("   Индивидуальный гороскоп "), QStringLiteral("Натальный  гороскоп"));
+  EXPECT_EQ(launches_.launches.size(), 1u);
+  Activate(window_.get());
+  EXPECT_EQ(window_->Panel_Text(0), QStringLiteral("  Имя:  НИКТО НЕ ВЫБРАН !"));
+
+  for (const char* entry : {"Синастрия \"мужчина-женщина\"", "Композит \"мастер-клиент\""}) {
+    Trigger(QStringLiteral("   Синастрический блок"), QString::fromUtf8(entry));
+    Activate(window_.get());
+    EXPECT_EQ(window_->Panel_Text(0), QStringLiteral(" ")) << entry;
+    EXPECT_EQ(window_->Panel_Text(1), QStringLiteral(" ")) << entry;
+  }
+  // The program's pick rewrites Client.dat: the shell names that person.
+  Put_File(QStringLiteral("System/Client.dat"), Person_Line("Борисова Вера", 31000.5) + "\r\n");
+  Activate(window_.get());
+  EXPECT_TRUE(window_->Panel_Text(0).startsWith(QStringLiteral("  Имя:  Борисова Вера")));
 }
 
 // The whole entry flow with the companion's own filing: the line the entry
