@@ -93,7 +93,7 @@ void TLetoForm::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------
 // TZima_Leto_Form
 
-TZima_Leto_Form::TZima_Leto_Form(QWidget* parent) : QDialog(parent) {
+TZima_Leto_Form::TZima_Leto_Form(QWidget* parent, const QString& place_line) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Zima_Leto_Form"));
   setModal(true);
 
@@ -101,7 +101,7 @@ TZima_Leto_Form::TZima_Leto_Form(QWidget* parent) : QDialog(parent) {
   auto* texts = new QVBoxLayout;
   texts->setSpacing(0);
   texts->addWidget(new QLabel(QStringLiteral("Укажите, зимнее или летнее время действовало"), this));
-  texts->addWidget(new QLabel(QStringLiteral("в это время в новом месте транзитов "), this));
+  texts->addWidget(new QLabel(place_line, this));
   layout->addLayout(texts);
 
   Add_Season_Choice(this, layout, QStringLiteral("Выбор времени"), QStringLiteral("  Зимнее время"),

@@ -48,10 +48,13 @@ class TLetoForm : public QDialog {
 
 // Asks whether standard or summer time applied at a new place; sets
 // Summer_Time to 0 or 1 on "Продолжить". The close box leaves it as it was.
+// The question's second line names the place (the place of the transits
+// unless the caller names another).
 class TZima_Leto_Form : public QDialog {
   Q_OBJECT
  public:
-  explicit TZima_Leto_Form(QWidget* parent = nullptr);
+  explicit TZima_Leto_Form(QWidget* parent = nullptr,
+                           const QString& place_line = QStringLiteral("в это время в новом месте транзитов "));
 
   void FormActivate();
   void Continue_Click();

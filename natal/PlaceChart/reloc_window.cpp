@@ -110,7 +110,7 @@ void TZ_RelocForm::Choose_Place_Click() {
   if (Season_Chooser()) {
     summer = Season_Chooser()(this);
   } else {
-    TZima_Leto_Form season(this);
+    TZima_Leto_Form season(this, QStringLiteral("в это время в новом месте релокации "));
     season.exec();
     summer = v.Summer_Time == 1;
   }

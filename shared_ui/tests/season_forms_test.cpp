@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -57,6 +58,9 @@ TEST(ZimaLetoForm, SetsTheSwitchAndAlwaysOpensOnStandardTime) {
   Reset_Mainvar7();
   TZima_Leto_Form form;
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Zima_Leto_Form"));
+  QStringList texts;
+  for (const QLabel* l : form.findChildren<QLabel*>()) texts << l->text();
+  EXPECT_TRUE(texts.contains(QStringLiteral("в это время в новом месте транзитов "))) << texts.join(u'|').toStdString();
   form.show();
   form.Summer_Button()->setChecked(true);
   QTest::mouseClick(form.Continue_Button(), Qt::LeftButton);

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <swephexp.h>
 
 #include "natal_window_support.h"
@@ -12,6 +15,7 @@
 #include "reloc_fixture.h"
 #include "natal_moment.h"
 #include "reloc_window.h"
+#include "season_forms.h"
 
 using namespace reloc_test;
 
@@ -100,6 +104,25 @@ TEST_F(RelocWindowTest, AnAcceptedPlaceRecastsTheHousesAtTheSameMoment) {
   w->Choose_Place_Click();
   EXPECT_EQ(v.Person_1.LocalHour, 11);
   EXPECT_EQ(v.Person_1.SeasonFlag, std::string(kStandardFlag));
+}
+
+// The window's own season question names the place of the relocation.
+TEST_F(RelocWindowTest, TheSeasonQuestionNamesTheRelocation) {
+  auto w = Open();
+  TZ_RelocForm::Set_Season_Chooser({});
+  QStringList asked;
+  QTimer::singleShot(0, [&asked] {
+    auto* d = qobject_cast<TZima_Leto_Form*>(QApplication::activeModalWidget());
+    if (!d) return;
+    for (const QLabel* l : d->findChildren<QLabel*>()) asked << l->text();
+    d->Summer_Button()->setChecked(true);
+    d->Continue_Button()->click();
+  });
+  w->Choose_Place_Click();
+  EXPECT_TRUE(asked.contains(QStringLiteral("Укажите, зимнее или летнее время действовало")));
+  EXPECT_TRUE(asked.contains(QStringLiteral("в это время в новом месте релокации "))) << asked.join(u'|').toStdString();
+  EXPECT_FALSE(asked.contains(QStringLiteral("в это время в новом месте транзитов ")));
+  EXPECT_EQ(Mainvar7().Person_1.SeasonFlag, std::string(kSummerFlag));
 }
 
 TEST_F(RelocWindowTest, ACancelledPlaceKeepsThePersonAndAllowsTheAnalysis) {
