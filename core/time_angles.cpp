@@ -99,19 +99,23 @@ std::string Two_Digits(int value) {
 }
 
 std::string Four_Digit_Year(int year) {
+  if (year < 0) {
+    // A minus and three digits, so the text keeps its four characters.
+    std::string digits = std::to_string(-year);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return "-" + digits;
+  }
   std::string s = std::to_string(year);
-  if (year < 10)
-    s = "000" + s;
-  else if (year < 100)
-    s = "00" + s;
-  else if (year < 1000)
-    s = "0" + s;
+  if (s.size() < 4) s.insert(0, 4 - s.size(), '0');
   return s;
 }
 
 void Date_To_Text(int day, int month, int year, int hour, int minute, int second,
                   std::string& date_text, std::string& time_text) {
-  date_text = Two_Digits(day) + "." + Two_Digits(month) + "." + Four_Digit_Year(year);
+  // The text counts the years before our era astronomically: 1 BC (the
+  // historical year -1) is year 0000, 2 BC is -001.
+  const int shown_year = year < 0 ? year + 1 : year;
+  date_text = Two_Digits(day) + "." + Two_Digits(month) + "." + Four_Digit_Year(shown_year);
   time_text = Two_Digits(hour) + ":" + Two_Digits(minute) + ":" + Two_Digits(second);
 }
 

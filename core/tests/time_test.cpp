@@ -123,6 +123,16 @@ TEST(CalendarTest, TextsAndShift) {
   EXPECT_EQ(time, "07:08:09");
   Date_To_Text(31, 12, 50, 23, 59, 0, date, time);
   EXPECT_EQ(date, "31.12.0050");
+  // Years before our era: the text counts 1 BC as year 0 and keeps its ten
+  // characters.
+  const struct {
+    int year;
+    const char* text;
+  } before_our_era[] = {{-1, "15.03.0000"}, {-2, "15.03.-001"}, {-45, "15.03.-044"}, {1, "15.03.0001"}};
+  for (const auto& c : before_our_era) {
+    Day_To_Date_Text(Date_To_Day(15, 3, c.year, 6, 0, 0) + 1e-6, date, time);
+    EXPECT_EQ(date, c.text) << c.year;
+  }
   Day_To_Date_Text(Date_To_Day(1, 1, 2000, 12, 30, 15), date, time);
   EXPECT_EQ(date, "01.01.2000");
   EXPECT_EQ(time.substr(0, 5), "12:30");

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -123,6 +124,26 @@ TEST_F(TDayMoonTest, PlaceBuildsTheLunationTable) {
   form_->Year_Field()->setValue(2030);
   form_->Lunation_Click(2);
   EXPECT_TRUE(form_->windowTitle().contains(QStringLiteral("2024г.")));
+}
+
+// Year 0 (1 BC): the dates read "0000", and the new moon of December in
+// 2 BC keeps the row's columns.
+TEST_F(TDayMoonTest, YearZeroKeepsItsDatesAndColumns) {
+  form_->Year_Field()->setValue(0);
+  form_->Place_Click();
+  ASSERT_TRUE(form_->Place_Chosen());
+  const QStringList lines = Memo_Lines(form_->Memo());
+  ASSERT_GE(lines.size(), 18);
+  const QString first = lines[4];
+  EXPECT_EQ(first.size(), QStringLiteral("     1      12.12.2023    19.12.2023     27.12.2023     04.01.2024").size())
+      << first.toStdString();
+  EXPECT_TRUE(first.mid(12, 10).endsWith(QStringLiteral(".-001"))) << first.toStdString();
+  EXPECT_TRUE(lines[5].mid(12, 10).endsWith(QStringLiteral(".0000"))) << lines[5].toStdString();
+  EXPECT_FALSE(form_->Memo()->toPlainText().contains(QStringLiteral("000-1")));
+  form_->Lunation_Click(2);
+  ASSERT_GT(form_->Day_List()->count(), 0);
+  EXPECT_TRUE(form_->Day_List()->item(0)->text().endsWith(QStringLiteral(".0000")))
+      << form_->Day_List()->item(0)->text().toStdString();
 }
 
 TEST_F(TDayMoonTest, DayPageWithAndWithoutText) {
@@ -289,6 +310,22 @@ TEST_F(TLunarToolsTest, EclipsesOfACalendarYear) {
   EXPECT_TRUE(lines[6].startsWith(QStringLiteral(" 2  08.04.2024  18:")));
   EXPECT_TRUE(lines[6].endsWith(QStringLiteral("’Овна       Солнечное полное"))) << lines[6].toStdString();
   EXPECT_TRUE(lines[5].endsWith(QStringLiteral("Лунное полутеневое")));
+
+  // Year 0 (1 BC): every eclipse is dated in year 0000.
+  form.Year_Field()->setValue(0);
+  form.Calculate_Click();
+  const QStringList zero = List_Lines(form.List());
+  int dated = 0;
+  const QRegularExpression row(QStringLiteral("^ \\d+  \\d\\d\\.\\d\\d\\.(\\S+)  "));
+  for (const QString& l : zero) {
+    const QRegularExpressionMatch m = row.match(l);
+    if (!m.hasMatch()) continue;
+    EXPECT_EQ(m.captured(1), QStringLiteral("0000")) << l.toStdString();
+    ++dated;
+  }
+  EXPECT_GE(dated, 2);
+  form.Year_Field()->setValue(2024);
+  form.Calculate_Click();
 
   // An emptied year: a message, and the list keeps its lines.
   form.Year_Field()->findChild<QLineEdit*>()->clear();
