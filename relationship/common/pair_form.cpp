@@ -38,8 +38,10 @@ void TPairForm::Build_Pair_Body(const TPairPanelCaptions& captions,
   auto* v = new QVBoxLayout(panel);
   v->setContentsMargins(4, 4, 4, 4);
   v->setSpacing(3);
-  Person_Box(panel, captions.Button_A, Button1, Labels_A);
-  Person_Box(panel, captions.Button_B, Button2, Labels_B);
+  Person_Box(panel, captions.Button_A, {QStringLiteral("Имя "), QStringLiteral("Дата"), QStringLiteral("Город")},
+             Button1, Labels_A);
+  Person_Box(panel, captions.Button_B, {QStringLiteral("Имя"), QStringLiteral("Дата"), QStringLiteral("Город")},
+             Button2, Labels_B);
   if (extra) extra(panel, v);
   BitBtn6 = Panel_Button(captions.Compute, panel);
   BitBtn4 = Panel_Button(captions.Chart, panel);

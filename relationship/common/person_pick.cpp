@@ -30,7 +30,8 @@ void Show_Person_Labels(const std::array<QLabel*, 3>& labels, const TInData& p) 
   labels[2]->setText(To_QString(p.PlaceName).trimmed());
 }
 
-QWidget* Person_Box(QWidget* panel, const QString& caption, QPushButton*& button, std::array<QLabel*, 3>& labels) {
+QWidget* Person_Box(QWidget* panel, const QString& caption, const std::array<QString, 3>& label_captions,
+                    QPushButton*& button, std::array<QLabel*, 3>& labels) {
   auto* box = new QGroupBox(panel);
   auto* bv = new QVBoxLayout(box);
   bv->setContentsMargins(3, 3, 3, 3);
@@ -38,8 +39,9 @@ QWidget* Person_Box(QWidget* panel, const QString& caption, QPushButton*& button
   button = new QPushButton(caption, box);
   button->setAutoDefault(false);
   bv->addWidget(button);
-  for (QLabel*& l : labels) {
-    l = new QLabel(box);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    QLabel*& l = labels[i];
+    l = new QLabel(label_captions[i], box);
     l->setMinimumWidth(150);
     bv->addWidget(l);
   }

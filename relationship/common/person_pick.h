@@ -20,6 +20,8 @@ bool Pick_Person_From_Archive(QWidget* parent, TInData& record);
 // The person's labels: the name, the date and time (20 characters), the place.
 void Show_Person_Labels(const std::array<QLabel*, 3>& labels, const TInData& person);
 
-// A framed box of the button `caption` over three empty labels, laid into the
+// A framed box of the button `caption` over the three labels, which show
+// their captions (name, date, place) until a person is picked; laid into the
 // panel's layout.
-QWidget* Person_Box(QWidget* panel, const QString& caption, QPushButton*& button, std::array<QLabel*, 3>& labels);
+QWidget* Person_Box(QWidget* panel, const QString& caption, const std::array<QString, 3>& label_captions,
+                    QPushButton*& button, std::array<QLabel*, 3>& labels);

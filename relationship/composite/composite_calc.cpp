@@ -105,12 +105,12 @@ bool Compute_Composite(const TInData& record, const TChartSlot& a, const TChartS
     c[kVertexEntry].Longitude = vertex;
     c[kVertexEntry].Unavailable = unavailable;
   } else {
-    // The place gives the Vertex only: a refusal of the house system there
-    // does not concern these cusps.
-    TNoticeRecorder quiet;
+    // The place gives the Vertex only. Where the house system is refused
+    // (its message shown) the cusps stay the midpoints and so does the
+    // Vertex.
     TCusps unused{};
-    House_Cusps_From_MC(record, system, c[mc_entry].Longitude, unused, vertex);
-    if (!std::isnan(vertex)) c[kVertexEntry].Longitude = Norm_Angle(vertex);
+    if (House_Cusps_From_MC(record, system, c[mc_entry].Longitude, unused, vertex) && !std::isnan(vertex))
+      c[kVertexEntry].Longitude = Norm_Angle(vertex);
     for (int k = 1; k <= 12; ++k) cusps[k] = c[kVertexEntry + k].Longitude;
   }
   composite.Cusps = cusps;

@@ -66,7 +66,7 @@ void TCompositeForm::Build() {
                     auto* bv = new QVBoxLayout(box);
                     bv->setContentsMargins(3, 3, 3, 3);
                     BitBtn8 = Panel_Button(QStringLiteral("Место композита"), box);
-                    Place_Label = new QLabel(box);
+                    Place_Label = new QLabel(QStringLiteral("Город"), box);
                     bv->addWidget(BitBtn8);
                     bv->addWidget(Place_Label);
                     v->addWidget(box);
@@ -197,7 +197,7 @@ void TCompositeForm::BitBtn8Click() {
     place_chosen_ = true;
     Place_Label->setText(To_QString(record.PlaceName).trimmed());
   } else {
-    Place_Label->clear();
+    Place_Label->setText(QStringLiteral("Город"));  // no place chosen
   }
 }
 

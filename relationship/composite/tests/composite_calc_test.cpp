@@ -257,7 +257,7 @@ TEST_F(CompositeTest, PlanetsDoNotDependOnThePlace) {
 
 // Above 65 degrees of latitude the houses cannot be cast from the MC: the
 // method stops with the message and leaves no composite; midpoint cusps go
-// on without a word.
+// on after the same message, the Vertex staying the midpoint of the two.
 TEST_F(CompositeTest, HighLatitudeStopsOnlyTheMcMethods) {
   TInData north = place;
   north.Coords = Place(25, 0, true, 70, 0, true);
@@ -272,8 +272,10 @@ TEST_F(CompositeTest, HighLatitudeStopsOnlyTheMcMethods) {
 
     notices.Clear();
     EXPECT_TRUE(Compute(kind_1, 1, north));
-    EXPECT_TRUE(notices.notices.empty());
+    EXPECT_TRUE(notices.Contains(std::string(kHighLatitudeMessageMc)));
     EXPECT_FALSE(composite.Points[0].Unavailable);
+    EXPECT_DOUBLE_EQ(composite.Points[30].Longitude, kind_1 ? Far_Mid_Point(a.Points[30].Longitude, b.Points[30].Longitude)
+                                                            : Mid_Point(a.Points[30].Longitude, b.Points[30].Longitude));
     EXPECT_DOUBLE_EQ(composite.Cusps[1], kind_1 ? Far_Mid_Point(a.Cusps[1], b.Cusps[1])
                                                 : Mid_Point(a.Cusps[1], b.Cusps[1]));
   }

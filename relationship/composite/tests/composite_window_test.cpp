@@ -103,6 +103,14 @@ TEST_P(CompositeWindowTest, OwnCaptionsComputesAndDraws) {
   EXPECT_EQ(w->TabbedNotebook1->tabText(1), To_QString(Type().Tab_A));
   EXPECT_EQ(w->TabbedNotebook1->tabText(2), To_QString(Type().Tab_B));
   EXPECT_EQ(Mainvar7().Settings_File, sys_ + std::string(Type().Settings_File));
+  // Before any pick the panels show their captions.
+  const char* const captions_a[3] = {"Имя ", "Дата", "Город"};
+  const char* const captions_b[3] = {"Имя", "Дата", "Город"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(w->Labels_A[static_cast<std::size_t>(i)]->text(), QString::fromUtf8(captions_a[i]));
+    EXPECT_EQ(w->Labels_B[static_cast<std::size_t>(i)]->text(), QString::fromUtf8(captions_b[i]));
+  }
+  EXPECT_EQ(w->Place_Label->text(), QStringLiteral("Город"));
 
   Choose_All(*w, Kazan());
   ASSERT_TRUE(w->Person_A_Chosen() && w->Person_B_Chosen() && w->Place_Chosen());
@@ -246,11 +254,13 @@ TEST_P(CompositeWindowFaults, NewChoiceClearsThePlaceStays) {
   next_place_.reset();
   w->BitBtn8Click();
   EXPECT_FALSE(w->Place_Chosen());
+  EXPECT_EQ(w->Place_Label->text(), QStringLiteral("Город"));
   EXPECT_FALSE(w->Composite_Computed());
 }
 
 // Equal house systems are refused before anything else; above the polar
-// circle the cusps cannot be cast from the MC, while midpoint cusps go on.
+// circle the cusps cannot be cast from the MC, while midpoint cusps go on
+// after the same message.
 TEST_P(CompositeWindowFaults, RefusedHouseSystemsAndLatitudes) {
   auto w = Open();
   Write_Settings_With(10, 0);
@@ -273,7 +283,8 @@ TEST_P(CompositeWindowFaults, RefusedHouseSystemsAndLatitudes) {
   messages_->Clear();
   w->BitBtn6Click();
   EXPECT_TRUE(w->Composite_Computed());
-  EXPECT_TRUE(messages_->messages.empty());
+  ASSERT_EQ(messages_->messages.size(), 1u);
+  EXPECT_EQ(messages_->messages[0].text, To_QString(kHighLatitudeMessageMc));
 }
 
 // "Анализ" waits for a computed composite, writes the report with its bare

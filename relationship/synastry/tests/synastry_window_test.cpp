@@ -77,6 +77,14 @@ TEST_P(SynastryWindowTest, OwnCaptionsComputesAndDraws) {
   for (QPushButton* b : {w->BitBtn4, w->BitBtn39, w->BitBtn3, w->BitBtn5, w->BitBtn12, w->BitBtn7})
     EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
 
+  // Before any pick the panels show their captions.
+  const char* const captions_a[3] = {"Имя ", "Дата", "Город"};
+  const char* const captions_b[3] = {"Имя", "Дата", "Город"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(w->Labels_A[static_cast<std::size_t>(i)]->text(), QString::fromUtf8(captions_a[i]));
+    EXPECT_EQ(w->Labels_B[static_cast<std::size_t>(i)]->text(), QString::fromUtf8(captions_b[i]));
+  }
+
   Choose_Both(*w);
   ASSERT_TRUE(w->Person_A_Chosen() && w->Person_B_Chosen());
   EXPECT_EQ(w->Labels_A[0]->text(), QStringLiteral("Иванова Анна"));
