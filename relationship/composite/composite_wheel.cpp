@@ -200,6 +200,11 @@ TCompositeRadii Composite_Radii(int Width, int Height) {
   g.rb = Round(0.62 * cy);
   g.rc = Round(0.87 * cy);
   g.rd = Round(0.98 * cy);
+  const auto half_way = [](int inner, int outer) { return static_cast<int>(std::trunc(outer - (outer - inner) / 2.0)); };
+  g.label_comp = half_way(g.r1, g.r2);
+  g.label_a = half_way(g.r2, g.r3);
+  g.label_b = half_way(g.r3, g.r4);
+  g.label_bi = half_way(g.ra, g.rb);
   return g;
 }
 
@@ -226,14 +231,14 @@ void Draw_Composite_Wheel(TCanvas& Canvas, int Width, int Height, const TComposi
   Disc(c, g.cx, g.cy, g.r1, Color_White);
 
   Signs(c, g, g.r4, g.r5, angle_of, Style);
-  Cusp_Ring(c, g, *C.a_cusps, *C.a, {g.r2, g.r3, 0, g.r3 - (g.r3 - g.r2) / 2}, angle_of, Style);
-  Cusp_Ring(c, g, *C.b_cusps, *C.b, {g.r3, g.r4, 0, g.r4 - (g.r4 - g.r3) / 2}, angle_of, Style);
+  Cusp_Ring(c, g, *C.a_cusps, *C.a, {g.r2, g.r3, 0, g.label_a}, angle_of, Style);
+  Cusp_Ring(c, g, *C.b_cusps, *C.b, {g.r3, g.r4, 0, g.label_b}, angle_of, Style);
 
   Chart_Points(c, g, comp, S, angle_of, {{g.r1}, false, g.r6 + 3, g.r1 - 13, 2, GlyphSize},
                    {{g.r1 - 4, g.r2 + 4}, {g.r6 - 4, g.r6 + 4}, {g.r3, g.r3 + 8}});
 
   // Composite cusps, also marked on the outer edge of B's ring.
-  Cusp_Ring(c, g, *C.comp_cusps, comp, {g.r1, g.r2, g.r4, g.r2 - (g.r2 - g.r1) / 2, 5, 10, true, 2}, angle_of,
+  Cusp_Ring(c, g, *C.comp_cusps, comp, {g.r1, g.r2, g.r4, g.label_comp, 5, 10, true, 2}, angle_of,
             Style);
 
   // Aspects among the composite's points: not between the nodes, never
@@ -287,7 +292,7 @@ void Draw_Composite_Bi_Wheel(TCanvas& Canvas, int Width, int Height, const TComp
   Chart_Points(c, g, comp, S, angle_of, {{g.ra}, true, g.r6 + 3, g.ra - 13, 1, GlyphSize},
                    {{g.ra - 4, g.rb + 4}, {g.r6 - 4, g.r6 + 4}});
 
-  Cusp_Ring(c, g, *C.comp_cusps, comp, {g.ra, g.rb, g.rc, g.rb - (g.rb - g.ra) / 2, 4, 9, false, 2}, angle_of,
+  Cusp_Ring(c, g, *C.comp_cusps, comp, {g.ra, g.rb, g.rc, g.label_bi, 4, 9, false, 2}, angle_of,
             Style);
 
   if (cross) {

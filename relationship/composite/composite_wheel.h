@@ -24,6 +24,10 @@ struct TCompositeRadii {
   int r0 = 0, r6 = 0;            // centre disc, circle of the aspect line ends
   int r1 = 0, r2 = 0, r3 = 0, r4 = 0, r5 = 0;  // composite wheel: houses, A, B, zodiac
   int ra = 0, rb = 0, rc = 0, rd = 0;          // bi-wheel: composite houses, person, zodiac
+  // Radii of the cusp numerals and degrees, half way across their ring
+  // (the half taken exactly, the radius then truncated): the composite's,
+  // A's and B's rings of the wheel, the composite's ring of the bi-wheel.
+  int label_comp = 0, label_a = 0, label_b = 0, label_bi = 0;
 };
 TCompositeRadii Composite_Radii(int Width, int Height);
 

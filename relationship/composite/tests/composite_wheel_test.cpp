@@ -47,6 +47,26 @@ TEST(CompositeWheel, RadiiAndSlotsOfAnEightHundredPixelPicture) {
   }
 }
 
+// The cusp labels stand half way across their rings; a ring of an odd width
+// puts them on the inner pixel of the two middle ones.
+TEST(CompositeWheel, CuspLabelRadii) {
+  const struct {
+    int height;
+    int comp, a, b, bi;
+  } cases[] = {
+      {800, 256, 296, 336, 232},  // rings 40 and 32 pixels wide
+      {700, 223, 258, 293, 203},  // rings 35 and 28
+      {730, 233, 269, 305, 211},  // rings 36 and 29
+  };
+  for (const auto& c : cases) {
+    const TCompositeRadii g = Composite_Radii(c.height, c.height);
+    EXPECT_EQ(g.label_comp, c.comp) << c.height;
+    EXPECT_EQ(g.label_a, c.a) << c.height;
+    EXPECT_EQ(g.label_b, c.b) << c.height;
+    EXPECT_EQ(g.label_bi, c.bi) << c.height;
+  }
+}
+
 // Whose ascendant stands at the left (wheel angle 180) or the right (0).
 TEST(CompositeWheel, StylesPutTheirAscendant) {
   TCusps comp{}, a{}, b{};
