@@ -104,8 +104,7 @@ TCellContent Composite_Cell(TCompositeGrid grid, int col, int row, int tab,
     case TCompositeGrid::Aspect_Glyphs:
     case TCompositeGrid::Aspect_Numbers:
       return Cross_Grid_Cell(grid == TCompositeGrid::Aspect_Glyphs, col, row,
-                             TCrossGrid{d.comp.Points, Column_Chart(tab, d).Points, Matrix(tab, d), d.ready, 18,
-                                        tab == 0});
+                             TCrossGrid{d.comp.Points, Column_Chart(tab, d).Points, Matrix(tab, d), d.ready, 18});
     case TCompositeGrid::Header:
       c.background = kHeaderColor;
       if (col == 1) Add_Text(c, 60, 4, QStringLiteral("Эфемериды композита"), Arial_Font(9, Font_Bold));

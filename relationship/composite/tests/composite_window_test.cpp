@@ -263,11 +263,15 @@ TEST_P(CompositeWindowFaults, NewChoiceClearsThePlaceStays) {
 // after the same message.
 TEST_P(CompositeWindowFaults, RefusedHouseSystemsAndLatitudes) {
   auto w = Open();
+  const QString houses_at_start = w->Status_Panels[2]->text();
   Write_Settings_With(10, 0);
   w->BitBtn6Click();
   ASSERT_EQ(messages_->messages.size(), 1u);
   EXPECT_TRUE(messages_->messages[0].text.contains(QStringLiteral("только для неравнодомных систем домов")));
   EXPECT_EQ(messages_->messages[0].kind, TMsgKind::Error);
+  // The computation reads the settings but leaves the status bar's house
+  // system as the start (or "Настройка") wrote it.
+  EXPECT_EQ(w->Status_Panels[2]->text(), houses_at_start);
 
   TInData north = Kazan();
   north.PlaceName = "Мурманск";
