@@ -91,10 +91,11 @@ TTextPickerTable Lists(const TRelationType& t, int n) {
     case 0: {
       s.caption = QStringLiteral("   Солнце  композита в домах композита");
       s.heading << QStringLiteral("Солнце ") + a + QStringLiteral("/") + b;
-      s.lists.push_back(Houses(0));
-      s.lists.back().heading = QStringLiteral("Солнце композита");
+      // The partner's Sun on the left, the composite's Sun on the right.
       s.lists.push_back(Houses(4));
       s.lists.back().heading = QStringLiteral("Солнце партнера");
+      s.lists.push_back(Houses(0));
+      s.lists.back().heading = QStringLiteral("Солнце композита");
       TPickList whose = Pick_List(QStringLiteral("Чье Солнце"),
                                   {QStringLiteral(" Солнце ") + a, QStringLiteral(" Солнце ") + b}, {}, 0, false);
       whose.kind = TPickKind::Sex_Letter;

@@ -31,8 +31,9 @@ TEST(CompositePickers, ChoicesGiveTheReportsKeysAndFiles) {
       {"aspects, node", 5, {{0, 12}, {1, 0}, {2, 0}}, {0, 0, 2, 0, 0, 0, 13}, "T_C_NP\\A2.doc"},
       // Past the node the numbers skip the south node: Белая Луна is 15.
       {"aspects, after the node", 5, {{0, 13}, {1, 11}, {2, 4}}, {0, 0, 13, 180, 0, 0, 15}, "T_C_NP\\A13.doc"},
-      {"sun of B", 0, {{0, 4}, {1, 8}, {2, 1}}, {5, 0, 1, 0, 9, 0, 1}, "T_C_NP\\1_D_F.doc"},
-      {"sun of A", 0, {{0, 4}, {1, 8}}, {5, 0, 1, 0, 9, 0, 1}, "T_C_NP\\1_D_M.doc"},
+      // The partner's Sun in house V (left list), the composite's in IX (right).
+      {"sun of B", 0, {{0, 4}, {1, 8}, {2, 1}}, {9, 0, 1, 0, 5, 0, 1}, "T_C_NP\\1_D_F.doc"},
+      {"sun of A", 0, {{0, 4}, {1, 8}}, {9, 0, 1, 0, 5, 0, 1}, "T_C_NP\\1_D_M.doc"},
       {"almuten", 13, {{0, 2}, {1, 6}}, {3, 0, 0, 0, 7, 0, 0}, "T_C_NP\\AL3_D.doc"},
       // A house after a sign: the house record.
       {"asteroid", 10, {{0, 0}, {1, 14}, {1, 4}}, {5, 0, 19, 0, 0, 0, 0}, "T_C_NP\\19_D.doc"},
