@@ -70,6 +70,7 @@ TGridPageLayout Grid_Layout(bool glyphs, const TSynastryType& type, const QStrin
   l.heads_y = 3.2;
   l.first_row = 3.8;
   l.numeral_dy = 0.15;
+  l.glyph_colour = Color_Blue;  // every glyph blue on a colour printer, whatever its phase
   const TPageHeader header = Synastry_Header(title);
   l.header = header.print;
   l.job_title = header.job;

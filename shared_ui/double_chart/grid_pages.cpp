@@ -162,7 +162,8 @@ bool Print_Grid_Page(const TGridPageLayout& l, const TChartPoints& return_points
         const TAspectCell& cell = mutual || l.own_by_rows ? matrix[r - 1][k - 1] : matrix[k - 1][r - 1];
         if (cell.AspectIndex == kNoAspect || cell.AspectIndex > 180) continue;
         TColor colour = Color_Black;
-        if (print_kind != 0) colour = cell.Phase == kPhaseApplying     ? Color_Red
+        if (print_kind != 0) colour = l.glyph_colour                    ? *l.glyph_colour
+                                      : cell.Phase == kPhaseApplying     ? Color_Red
                                       : cell.Phase == kPhaseSeparating ? Color_Blue
                                                                        : Color_Black;
         Text(Glyph_Char(Aspect_Glyphs[cell.AspectIndex]), Column_X(k), row_y(r), 15, Font_Regular, Glyph_Font_Name,

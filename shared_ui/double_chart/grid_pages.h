@@ -79,6 +79,9 @@ struct TGridPageLayout {
   bool closing_rules = false;
   // A distance to a point the ephemeris could not give is left blank.
   bool skip_unavailable = false;
+  // On a colour printer the aspect glyphs are coloured by phase (applying
+  // red, separating blue), or all in this one colour when it is set.
+  std::optional<TColor> glyph_colour;
 };
 
 // The layouts of the shared pages.
@@ -87,8 +90,8 @@ TGridPageLayout Grid_Page_Layout(TGridPageKind kind);
 // One print job: header, title, caption, frame, heads and cells. On the
 // aspect pages `matrix` gives the cells (cell (r, k) of the cross matrix on
 // the mutual page: r the return point, k the natal point; on the own page
-// cell (k, r), or (r, k) by `own_by_rows`), coloured by
-// phase unless `print_kind` is 0. False when no job could begin or the
+// cell (k, r), or (r, k) by `own_by_rows`), black when `print_kind` is 0,
+// otherwise coloured as the layout says. False when no job could begin or the
 // printer failed.
 bool Print_Grid_Page(const TGridPageLayout& layout, const TChartPoints& return_points,
                      const TChartPoints& natal_points, const TAspectMatrix& matrix, int body, int angle,

@@ -115,6 +115,26 @@ TEST_F(SynastryPagesTest, GlyphPageCellsByAsRowAndBsColumn) {
             nullptr);
 }
 
+// Glyph page colours: every glyph blue on a colour printer whatever its
+// phase, black on a black-and-white one.
+TEST_F(SynastryPagesTest, GlyphPageIsBlueInColourAndBlackOtherwise) {
+  TAspectMatrix cross{};
+  cross[0][1] = {90, kPhaseApplying};
+  cross[1][0] = {120, kPhaseSeparating};
+  cross[2][2] = {0, kPhaseExact};
+  const TMainvar7& v = Mainvar7();
+  for (int kind : {1, 2, 0}) {
+    Mainvar7().Settings.Print_Kind = kind;
+    printer.Clear();
+    ASSERT_TRUE(Print_Synastry_Glyph_Page(v.Points_2, v.Points_3, cross, chief, QStringLiteral("T")));
+    for (const auto& [row, col] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{3, 3}}) {
+      const TPrintRecord* r = Text_At(Col_X(col), Row_Y(row));
+      ASSERT_NE(r, nullptr) << kind << ": " << row << "," << col;
+      EXPECT_EQ(r->font.color, kind == 0 ? Color_Black : Color_Blue) << kind << ": " << row << "," << col;
+    }
+  }
+}
+
 // Distance page of two identical persons: 0.0 down the diagonal of the 31
 // point columns.
 TEST_F(SynastryPagesTest, DistancePageOfOnePersonTwiceHasAZeroDiagonal) {
