@@ -69,21 +69,30 @@ void TSynastryReport::House(int h) {
 }
 
 // Every pair of A's and B's points 1..18 but the south node whose aspect
-// falls in the group: first the pairs filed under A's point (B's point not
-// lower), then those filed under B's point.
+// falls in the group, each filed under the lower-numbered point n: A's n with
+// B's i (i not lower, A's side) and A's i with B's n (i higher, B's side).
+// The major aspects go side by side (all of A's side, then B's); the other
+// groups pair by pair, A's side of a pair before its B's side.
 void TSynastryReport::Aspects(const std::string& group) {
-  for (const bool a_side : {true, false}) {
-    for (int n = 1; n <= 18; ++n) {
-      for (int i = 1; i <= 18; ++i) {
-        const int a = a_side ? n : i, b = a_side ? i : n;
-        if (a == kSouthNode || b == kSouthNode || (b >= a) != a_side) continue;
-        const std::uint32_t code = v_.Aspects_4[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(b - 1)].AspectIndex;
-        if (Synastry_Aspect_Group(code) != group) continue;
-        const TSynastryAspectText t = Synastry_Aspect_Text(a, b, static_cast<int>(code), group);
-        report_.Ask(t.file, 0, 0, t.k3, t.k4, 0, 0, t.k7);
-      }
-    }
+  const auto ask = [&](int a, int b) {
+    if (a == kSouthNode || b == kSouthNode) return;
+    const std::uint32_t code = v_.Aspects_4[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(b - 1)].AspectIndex;
+    if (Synastry_Aspect_Group(code) != group) return;
+    const TSynastryAspectText t = Synastry_Aspect_Text(a, b, static_cast<int>(code), group);
+    report_.Ask(t.file, 0, 0, t.k3, t.k4, 0, 0, t.k7);
+  };
+  if (group == "ma") {
+    for (int n = 1; n <= 18; ++n)
+      for (int i = n; i <= 18; ++i) ask(n, i);
+    for (int n = 1; n <= 18; ++n)
+      for (int i = n + 1; i <= 18; ++i) ask(i, n);
+    return;
   }
+  for (int n = 1; n <= 18; ++n)
+    for (int i = n; i <= 18; ++i) {
+      ask(n, i);
+      if (i > n) ask(i, n);
+    }
 }
 
 }  // namespace

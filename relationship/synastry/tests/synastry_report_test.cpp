@@ -163,6 +163,35 @@ TEST_F(SynastryReportTest, AspectGroupsCoverEveryPairOnceFromTheLowerSide) {
                                                  "11f_k_m.doc 0 0 11 40 0 0 16", "5m_tv_f.doc 0 0 5 72 0 0 6"}));
 }
 
+// The major aspects go side by side, A's side first; the other groups pair
+// by pair, each pair's A's side before its B's side.
+TEST_F(SynastryReportTest, AspectOrderBySideAndByPair) {
+  for (std::uint32_t code : {90u, 45u, 40u, 72u}) {
+    SCOPED_TRACE(code);
+    Mainvar7().Aspects_4 = TAspectMatrix{};
+    Set_Aspect(2, 3, code);  // A's side of the pair (2, 3)
+    Set_Aspect(3, 2, code);  // its B's side
+    Set_Aspect(2, 5, code);  // the pair (2, 5), A's side
+    Set_Aspect(5, 2, code);  // and B's side
+    Set_Aspect(3, 4, code);  // A's side of (3, 4)
+    const std::string group = Synastry_Aspect_Group(code);
+    const std::string a_file = "2m_" + group + "_f.doc", b_file = "2f_" + group + "_m.doc";
+    const std::string c = std::to_string(code);
+    Put_Texts("T_s_NP", a_file, {{0, 0, 2, static_cast<int>(code), 0, 0, 3}, {0, 0, 2, static_cast<int>(code), 0, 0, 5}});
+    Put_Texts("T_s_NP", b_file, {{0, 0, 2, static_cast<int>(code), 0, 0, 3}, {0, 0, 2, static_cast<int>(code), 0, 0, 5}});
+    Put_Texts("T_s_NP", "3m_" + group + "_f.doc", {{0, 0, 3, static_cast<int>(code), 0, 0, 4}});
+    Switch_On({5, 6, 7, 8});
+    ASSERT_TRUE(Synastry_Report(np, Mainvar7()));
+    const std::string a3 = a_file + " 0 0 2 " + c + " 0 0 3", a5 = a_file + " 0 0 2 " + c + " 0 0 5";
+    const std::string b3 = b_file + " 0 0 2 " + c + " 0 0 3", b5 = b_file + " 0 0 2 " + c + " 0 0 5";
+    const std::string a34 = "3m_" + group + "_f.doc 0 0 3 " + c + " 0 0 4";
+    if (group == "ma")
+      EXPECT_EQ(Records(), (std::vector<std::string>{a3, a5, a34, b3, b5}));
+    else
+      EXPECT_EQ(Records(), (std::vector<std::string>{a3, b3, a5, b5, a34}));
+  }
+}
+
 // The file and keys of each picker (clicks: list, item).
 TEST_F(SynastryReportTest, PickersGiveTheFilesAndKeysTheReportReads) {
   const struct {
