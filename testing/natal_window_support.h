@@ -7,6 +7,9 @@
 #include <swephexp.h>
 
 #include <QImage>
+#include <QPushButton>
+#include <QStringList>
+#include <QTabWidget>
 #include <memory>
 #include <vector>
 
@@ -57,6 +60,18 @@ inline std::vector<int> Print_Jobs_Of_Each_Button(TNatalMainWindow& w, TRecordin
     EXPECT_GT(printer.Of(TPrintOp::Text).size(), 5u) << "button " << jobs.size();
   }
   return jobs;
+}
+
+// The captions of the buttons on the tabs "Жребии", "Формулы жребиев" and
+// "Выраженность домов" of the minor page, tab by tab.
+inline std::vector<QStringList> Minor_Tab_Buttons(const TNatalMainWindow& w) {
+  std::vector<QStringList> tabs;
+  for (int t = 1; t <= 3; ++t) {
+    QStringList texts;
+    for (const QPushButton* b : w.TabbedNotebook1->widget(t)->findChildren<QPushButton*>()) texts << b->text();
+    tabs.push_back(texts);
+  }
+  return tabs;
 }
 
 }  // namespace natal_window_test

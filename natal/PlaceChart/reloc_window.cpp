@@ -42,6 +42,8 @@ TNatalWindowConfig Reloc_Config() {
   c.minor_tabs = {QStringLiteral("Мидпойнты"), QStringLiteral("Жребии"), QStringLiteral("Формулы жребиев"),
                   QStringLiteral("Выраженность домов"), QStringLiteral("Информация")};
   c.lot_formula_label = QStringLiteral("2,7,8 - куспиды домов");
+  c.star_grid_height = 149;
+  c.plain_minor_buttons = true;
   c.lots_print_asks_cusp_page = false;
   c.grid_text_raise = 2;
   c.settings_status_prefix = QStringLiteral("Дома: ");

@@ -17,6 +17,8 @@ TNatalWindowConfig Ruvu_Config() {
   c.minor_tabs = {QStringLiteral("Мидпойнты"), QStringLiteral("Жребии"), QStringLiteral("Формулы жребиев"),
                   QStringLiteral("Выраженность домов"), QStringLiteral("Информация")};
   c.lot_formula_label = QStringLiteral("2,7,8 - куспиды домов");
+  c.plain_minor_buttons = true;
+  c.calc_font = std::pair{QStringLiteral("Arial Cyr"), 10};  // the window's font after "Рассчитать..."
   c.lots_print_asks_cusp_page = false;
   c.info_row_height = 18;
   c.panel_width = 160;

@@ -301,7 +301,7 @@ void TNatalMainWindow::Build_Pages() {
   p3->layout()->addWidget(bar);
   DrawGrid4 = new TDrawGrid(p3);
   Setup_Grid(DrawGrid4, TNatalGrid::Stars);
-  DrawGrid4->setFixedHeight(187);
+  DrawGrid4->setFixedHeight(config_.star_grid_height);
   p3->layout()->addWidget(DrawGrid4);
   BitBtn15 = Print_Button(QStringLiteral("  Печать"), &TNatalMainWindow::BitBtn15Click, p3);
   p3->layout()->addWidget(Button_Bar(p3, {BitBtn15, Help_Button(QStringLiteral("  Помощь"), 280, p3), nullptr}));
@@ -342,23 +342,29 @@ void TNatalMainWindow::Build_Pages() {
                                   Label8, SpinButton1_Up, SpinButton1_Down}));
     TabbedNotebook1->addTab(tab, config_.minor_tabs[0]);
   }
+  // The buttons of the lot, lot-formula and house-strength tabs.
+  const auto minor_caption = [this](const char* padded, const char* plain) {
+    return QString::fromUtf8(config_.plain_minor_buttons ? plain : padded);
+  };
   {
     QWidget* tab = Make_Grid_Page(DrawGrid7, TNatalGrid::Lots, TabbedNotebook1);
-    BitBtn20 = Print_Button(QStringLiteral("  Печать"), &TNatalMainWindow::BitBtn20Click, tab);
-    tab->layout()->addWidget(Button_Bar(tab, {BitBtn20, Help_Button(QStringLiteral("  Помощь"), 310, tab), nullptr}));
+    BitBtn20 = Print_Button(minor_caption("  Печать", "Печать"), &TNatalMainWindow::BitBtn20Click, tab);
+    tab->layout()->addWidget(
+        Button_Bar(tab, {BitBtn20, Help_Button(minor_caption("  Помощь", "Помощь"), 310, tab), nullptr}));
     TabbedNotebook1->addTab(tab, config_.minor_tabs[1]);
   }
   {
     QWidget* tab = Make_Grid_Page(DrawGrid8, TNatalGrid::Lot_Formulas, TabbedNotebook1);
-    BitBtn24 = Print_Button(QStringLiteral("  Печать"), &TNatalMainWindow::BitBtn24Click, tab);
-    tab->layout()->addWidget(Button_Bar(tab, {BitBtn24, Help_Button(QStringLiteral("  Помощь"), 320, tab), nullptr,
-                                              new QLabel(config_.lot_formula_label, tab)}));
+    BitBtn24 = Print_Button(minor_caption("  Печать", "Печать"), &TNatalMainWindow::BitBtn24Click, tab);
+    tab->layout()->addWidget(Button_Bar(tab, {BitBtn24, Help_Button(minor_caption("  Помощь", "Помощь"), 320, tab),
+                                              nullptr, new QLabel(config_.lot_formula_label, tab)}));
     TabbedNotebook1->addTab(tab, config_.minor_tabs[2]);
   }
   {
     QWidget* tab = Make_Grid_Page(DrawGrid6, TNatalGrid::House_Strength, TabbedNotebook1);
-    BitBtn21 = Print_Button(QStringLiteral(" Печать"), &TNatalMainWindow::BitBtn21Click, tab);
-    tab->layout()->addWidget(Button_Bar(tab, {BitBtn21, Help_Button(QStringLiteral(" Помощь"), 330, tab), nullptr}));
+    BitBtn21 = Print_Button(minor_caption(" Печать", "Печать"), &TNatalMainWindow::BitBtn21Click, tab);
+    tab->layout()->addWidget(
+        Button_Bar(tab, {BitBtn21, Help_Button(minor_caption(" Помощь", "Помощь"), 330, tab), nullptr}));
     TabbedNotebook1->addTab(tab, config_.minor_tabs[3]);
   }
   {
@@ -572,6 +578,11 @@ void TNatalMainWindow::BitBtn6Click() {
   Compute_Chart_1();
   Set_Caption();
   Show_Page_By_Shown_Page();
+  if (config_.calc_font) {
+    QFont f(config_.calc_font->first);
+    f.setPointSize(config_.calc_font->second);
+    setFont(f);
+  }
 }
 
 void TNatalMainWindow::BitBtn18Click() { Step_Moment(true); }

@@ -13,7 +13,9 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "canvas.h"
 #include "natal_grids.h"
@@ -66,6 +68,14 @@ struct TNatalWindowConfig {
   QString lot_formula_label = QStringLiteral("2,7,8 - куспиды домов номер 2,7,8 ");
   bool lots_print_asks_cusp_page = true;
   int info_row_height = 27;
+  int star_grid_height = 187;  // pixels of the star grid under the ephemeris
+  // The print and help buttons of the tabs "Жребии", "Формулы жребиев" and
+  // "Выраженность домов" read "Печать" and "Помощь" (otherwise with the
+  // leading blanks of the natal window's own).
+  bool plain_minor_buttons = false;
+  // The window's font after "Рассчитать..." (family and points); unset: the
+  // font stays.
+  std::optional<std::pair<QString, int>> calc_font;
   int panel_width = 200;
   int panel_font_pixels = 0;  // the panel's text size; 0: the window's
   int grid_text_raise = 0;

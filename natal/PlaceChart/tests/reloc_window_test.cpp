@@ -211,6 +211,20 @@ TEST_F(RelocWindowTest, TheRelocatedMomentIsShownAndSavedToTheSecond) {
   }
 }
 
+// The relocation's own look: plain "Печать" and "Помощь" on the lot,
+// lot-formula and house-strength tabs, a star grid 149 pixels high.
+TEST_F(RelocWindowTest, TabButtonsAndStarGridOfTheRelocation) {
+  auto w = Open();
+  for (const QStringList& tab : Minor_Tab_Buttons(*w))
+    EXPECT_EQ(tab, (QStringList{QStringLiteral("Печать"), QStringLiteral("Помощь")}));
+  EXPECT_EQ(w->DrawGrid4->maximumHeight(), 149);
+  EXPECT_EQ(w->DrawGrid4->minimumHeight(), 149);
+  // "Рассчитать..." of this window leaves the font.
+  const QFont before = w->font();
+  w->Choose_Place_Click();
+  EXPECT_EQ(w->font(), before);
+}
+
 TEST_F(RelocWindowTest, EveryPrintButtonPrintsOnePage) {
   auto w = Open();
   w->Choose_Place_Click();

@@ -412,6 +412,11 @@ TEST_F(NatalWindowTest, EveryPrintButtonPrintsItsPage) {
 
 TEST_F(NatalWindowTest, MinorPageControls) {
   auto w = Open();
+  // The natal window's own tab buttons keep their leading blanks.
+  const std::vector<QStringList> padded = {{QStringLiteral("  Печать"), QStringLiteral("  Помощь")},
+                                           {QStringLiteral("  Печать"), QStringLiteral("  Помощь")},
+                                           {QStringLiteral(" Печать"), QStringLiteral(" Помощь")}};
+  EXPECT_EQ(Minor_Tab_Buttons(*w), padded);
   w->BitBtn14Click();
   EXPECT_EQ(w->Shown_Page, 5);
   EXPECT_EQ(w->Notebook1->currentIndex(), int(TNatalMainWindow::Page_Minors));

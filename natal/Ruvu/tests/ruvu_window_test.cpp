@@ -51,6 +51,19 @@ TEST_F(RuvuWindowTest, ActivationReadsTheWeddingAndComputesItsChart) {
     EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 4) << b->text().toStdString();
 }
 
+// The lot, lot-formula and house-strength tabs have plain "Печать" and
+// "Помощь"; "Рассчитать..." turns the window's font to Arial Cyr 10.
+TEST_F(RuvuWindowTest, PlainTabButtonsAndTheFontAfterTheComputation) {
+  auto w = Open();
+  for (const QStringList& tab : Minor_Tab_Buttons(*w))
+    EXPECT_EQ(tab, (QStringList{QStringLiteral("Печать"), QStringLiteral("Помощь")}));
+  const QFont before = w->font();
+  w->BitBtn6Click();
+  EXPECT_EQ(w->font().family(), QStringLiteral("Arial Cyr"));
+  EXPECT_EQ(w->font().pointSize(), 10);
+  EXPECT_NE(w->font(), before);
+}
+
 TEST_F(RuvuWindowTest, EnterDoesNotComputeTheButtonDoes) {
   auto w = Open();
   w->SpinEdit[2]->Set_Text(QStringLiteral("1995"));
