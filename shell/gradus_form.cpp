@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "dialog_frame.h"
 #include "files.h"
@@ -174,18 +175,29 @@ TGradusForm::TGradusForm(QWidget* parent) : QDialog(parent) {
   auto* help = new QPushButton(QStringLiteral("  Помощь"), this);
   auto* close = new QPushButton(QStringLiteral("  Выйти"), this);
 
-  auto* top = new QHBoxLayout;
+  // The top and bottom panels, money-green (41 and 42 pixels high).
+  const auto panel = [this](int height) {
+    auto* w = new QWidget(this);
+    w->setFixedHeight(height);
+    Set_Background(w, QColor(0xC0, 0xDC, 0xC0));
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(6, 2, 6, 2);
+    return std::pair{w, h};
+  };
+  auto [top_panel, top] = panel(41);
   top->addWidget(signs_);
   top->addWidget(degrees_);
   top->addWidget(label, 1);
-  auto* bottom = new QHBoxLayout;
+  auto [bottom_panel, bottom] = panel(42);
   for (QPushButton* b : {previous, next, help}) bottom->addWidget(b);
   bottom->addStretch(1);
   bottom->addWidget(close);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(top_panel);
   layout->addWidget(memo_, 1);
-  layout->addLayout(bottom);
+  layout->addWidget(bottom_panel);
 
   connect(signs_, &QComboBox::activated, this, [this] { ComboBox1Change(); });
   connect(degrees_, &QComboBox::activated, this, [this] { ComboBox1Change(); });

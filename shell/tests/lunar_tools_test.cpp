@@ -2,6 +2,7 @@
 // year, degree symbols and time-change notes.
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -480,6 +481,18 @@ TEST_F(TGradusTest, UnreadableFileKeepsThePage) {
   ASSERT_EQ(messages_.messages.size(), 1u);
   EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("строка 1")));
   EXPECT_EQ(form_->Degree_Number(), 2);
+}
+
+// The top and bottom panels are money-green.
+TEST_F(TGradusTest, MoneyGreenPanels) {
+  form_->show();
+  const QImage shot = form_->grab().toImage();
+  const QRgb money_green = qRgb(0xC0, 0xDC, 0xC0);
+  EXPECT_EQ(shot.pixel(2, 2), money_green);
+  EXPECT_EQ(shot.pixel(2, 39), money_green);
+  EXPECT_EQ(shot.pixel(2, shot.height() - 3), money_green);
+  EXPECT_EQ(shot.pixel(2, shot.height() - 41), money_green);
+  EXPECT_NE(shot.pixel(shot.width() / 2, shot.height() / 2), money_green);  // the text between
 }
 
 TEST_F(TGradusTest, HelpText) {
