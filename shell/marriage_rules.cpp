@@ -632,7 +632,9 @@ constexpr TMarriageRule kWomanRules[] = {
     House_Aspect(kYu, 7, kLu, kTense).Says("Брак (возможно, второй) со вдовцом."),  // 282
     House_Aspect(kSa, 7, kSo, kFavourable).Says("Брак по расчету, возможно - со вдовцом,"),  // 283
     House_Aspect(kSa, 7, kMa, kFavourable).Says("Брак по расчету, возможно - со вдовцом,"),  // 284
-    House_Aspect(kSa, 7, kSo, kFavourable).Says("Брак по расчету, возможно - со вдовцом,"),  // 285
+    // The further rule after Са in VII, Ма favourable takes Venus, as the
+    // man's does, so it repeats the condition of no other rule.
+    House_Aspect(kSa, 7, kVe, kFavourable).Says("Брак по расчету, возможно - со вдовцом,"),  // 285
     House_Aspect(kSa, 7, kLu, kTense).Says("Бесплодный брак."),  // 286
     House_Aspect(kSa, 7, kVe, kTense).Says("Бесплодный брак."),  // 287
     House_Aspect(kSa, 7, kUr, kTense).Says("Возможен развод."),  // 288

@@ -110,21 +110,21 @@ const TRuleCase kCases[] = {
      {"Ма 90 Ве       Подозрения и раздражительность в браке.",
       "Ве XI 90 Ма    Препятствия к браку.",
       "Ве в Во        Поздний брак, опасные роды, слабая воля, отсутствие инициативы."}},
-    {"Saturn in VII trine Venus: the man's marriage of convenience",
+    {"Saturn in VII trine Venus: the marriage of convenience in both lists",
      [](TMarriageChart& c) {
        Place(c, kSa, 7, 0);
        Aspect(c, kSa, kVe, 120);
      },
      {"Са в VII+ASP ВеБрак по расчету, возможно - со вдовой,"},
-     {"Ве 120 Са      Постоянство и полнота любви в браке."}},
-    {"Saturn in VII sextile the Sun: the woman's rule with the Sun",
+     {"Ве 120 Са      Постоянство и полнота любви в браке.",
+      "Са в VII+ASP ВеБрак по расчету, возможно - со вдовцом,"}},
+    {"Saturn in VII sextile the Sun: the marriage of convenience once in each list",
      [](TMarriageChart& c) {
        Place(c, kSa, 7, 0);
        Aspect(c, kSa, kSo, 60);
      },
      {"Са в VII+ASP СоБрак по расчету, возможно - со вдовой,"},
      {"Со 60 Са       Серьезный, старательный, верный, бережливый муж.",
-      "Са в VII+ASP СоБрак по расчету, возможно - со вдовцом,",
       "Са в VII+ASP СоБрак по расчету, возможно - со вдовцом,"}},
     {"a ruler outside the ten points writes none of the ruler rules",
      [](TMarriageChart& c) {
