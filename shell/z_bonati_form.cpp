@@ -191,6 +191,7 @@ void TZ_BonatiForm::BitBtn1Click() {
   done_ = false;
   Clear_Results();
   marriage_given_ = marriage_->isChecked();
+  hamburg_left_out_.clear();
   if (!marriage_given_) {
     results_[0][0]->setText(QStringLiteral("Расчеты не проводились"));
   } else {
@@ -205,7 +206,12 @@ void TZ_BonatiForm::BitBtn1Click() {
     m.DayNumber = Date_To_Day(m.LocalDay, m.LocalMonth, m.LocalYear, m.LocalHour, m.LocalMinute, 0);
     Date_To_Text(m.LocalDay, m.LocalMonth, m.LocalYear, m.LocalHour, m.LocalMinute, 0, m.DateText, m.TimeText);
     if (!Choose_Marriage_Place(m)) {
+      // Without the place no Hamburg result; the methods that need no place
+      // are still computed, and the label and the page say what is missing.
       Show_Warning(QStringLiteral("   Место брака не выбрано: расчет по Гамбургской школе не проводится.   "));
+      results_[0][0]->setText(QStringLiteral("Место брака не выбрано: расчеты не проводились"));
+      hamburg_left_out_ = QStringLiteral("МЕСТО БРАКА НЕ ВЫБРАНО, РАСЧЕТЫ НЕ ПРОВОДЯТСЯ");
+      Fill_Bonati_Lists();
       return;
     }
     double zone = 0.0;
@@ -225,6 +231,11 @@ void TZ_BonatiForm::BitBtn1Click() {
     Show_Variant(0, hamburg_.First);
     if (hamburg_.Second_Needed) Show_Variant(1, hamburg_.Second);
   }
+  Fill_Bonati_Lists();
+}
+
+void TZ_BonatiForm::Fill_Bonati_Lists() {
+  const TMainvar7& g = Mainvar7();
   for (const std::string& l : Bonati_Lines(g.Points_1)) list1_->addItem(To_QString(l));
   for (const std::string& l : Gerich_Lines(g.Points_1)) list2_->addItem(To_QString(l));
   done_ = true;
@@ -248,7 +259,9 @@ void TZ_BonatiForm::BitBtn2Click() {
     Print_Line(1, Color_Black, TPenStyle::Solid, 2, 5, w - 2, 5);
     Print_Line(1, Color_Black, TPenStyle::Solid, 2, 7, w - 2, 7);
     Print_Line(2, Color_Black, TPenStyle::Solid, w / 2, 5, w / 2, 10);
-    if (marriage_given_) {
+    if (!hamburg_left_out_.isEmpty()) {
+      Text(hamburg_left_out_, arial, 11, 6, 4.1, Font_Italic);
+    } else if (marriage_given_) {
       Text(QStringLiteral("Дата и место брака:   ") + To_QString(marriage_text_), arial, 11, 3.5, 4.1, Font_Italic);
       auto variant = [&](const THamburgVariant& v, const QString& head, double shift) {
         Text(head, arial, 11, 4.5 + shift, 5.3);

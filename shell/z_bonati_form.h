@@ -50,6 +50,8 @@ class TZ_BonatiForm : public QDialog {
 
  private:
   void Clear_Results();
+  // The Bonatti and Gerich lists of the natal chart; the calculation is done.
+  void Fill_Bonati_Lists();
   void Show_Variant(int column, const THamburgVariant& v);
 
   QLabel* person_ = nullptr;
@@ -61,6 +63,9 @@ class TZ_BonatiForm : public QDialog {
   TRectifyButtons buttons_;
   THamburgResult hamburg_;
   bool marriage_given_ = false;
+  // Why the Hamburg computation was left out (the printout's line in its
+  // frame); empty when it was made or no marriage was given.
+  QString hamburg_left_out_;
   std::string marriage_text_;
   bool done_ = false;
   bool ready_ = false;

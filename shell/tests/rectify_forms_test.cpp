@@ -216,7 +216,7 @@ TEST_F(TRectifyTest, HamburgAtTheChosenMarriagePlaceLeavesThePersonAlone) {
   EXPECT_EQ(printer.Find_Text(QStringLiteral("Второй вариант")) != nullptr, r.Second_Needed);
 }
 
-TEST_F(TRectifyTest, ACancelledPlaceChoiceStopsAndRestoresTheChoice) {
+TEST_F(TRectifyTest, ACancelledPlaceChoiceStopsHamburgOnlyAndRestoresTheChoice) {
   TZ_BonatiForm form;
   ASSERT_TRUE(form.FormActivate());
   const TInData before = Mainvar7().Person_1;
@@ -234,9 +234,19 @@ TEST_F(TRectifyTest, ACancelledPlaceChoiceStopsAndRestoresTheChoice) {
   EXPECT_EQ(Mainvar7().Archive_Chosen, 1);
   EXPECT_EQ(Mainvar7().Person_1.PlaceName, before.PlaceName);
   EXPECT_EQ(Mainvar7().Person_1.Coords, before.Coords);
-  EXPECT_FALSE(form.Bonati_Done());
-  EXPECT_TRUE(form.Result_Label(0, 0)->text().isEmpty());
   EXPECT_TRUE(messages_.Contains(QStringLiteral("Место брака не выбрано")));
+  // The Bonatti and Gerich lists need no place and are filled; the label and
+  // the page say what was left out.
+  EXPECT_TRUE(form.Bonati_Done());
+  EXPECT_EQ(form.Result_Label(0, 0)->text(), QStringLiteral("Место брака не выбрано: расчеты не проводились"));
+  EXPECT_TRUE(form.Result_Label(0, 2)->text().isEmpty());
+  EXPECT_EQ(form.Bonati_List()->count(), 9);
+  EXPECT_EQ(form.Gerich_List()->count(), 2);
+  TRecordingPrinter printer;
+  form.BitBtn2Click();
+  EXPECT_NE(printer.Find_Text(QStringLiteral("МЕСТО БРАКА НЕ ВЫБРАНО, РАСЧЕТЫ НЕ ПРОВОДЯТСЯ")), nullptr);
+  EXPECT_EQ(printer.Find_Text(QStringLiteral("Первый вариант")), nullptr);
+  EXPECT_NE(printer.Find_Text(QStringLiteral("Результаты ректификации по методу Бонати:")), nullptr);
 }
 
 TEST_F(TRectifyTest, TheShellMenuOpensItsToolsOnlyWithAPerson) {
