@@ -75,7 +75,12 @@ TTextPickerTable Ruvu_Lists(int n) {
     case 7: {
       s.caption = QStringLiteral("   Планеты в соединении с неподвижными звездами");
       s.lists.push_back(Pick_List(QStringLiteral("Планеты"), Points(), Picker_Range(1, 18), 6, true));
-      TPickList stars = Pick_List(QStringLiteral("Звезды"), {}, {}, 2, true);
+      // The headings stand over the columns of the natal star list's lines
+      // (number, star, constellation, magnitude, rulers).
+      const QString star_heading = QStringLiteral("   Звезды").leftJustified(19) +
+                                   QStringLiteral("Созвездие").leftJustified(19) +
+                                   QStringLiteral("Зв. вел.").leftJustified(9) + QStringLiteral("Характер влияния");
+      TPickList stars = Pick_List(star_heading, {}, {}, 2, true);
       stars.kind = TPickKind::Line_Number;
       stars.lines_file = "T_Raziz\\Stars2.doc";
       stars.fixed_pitch = true;

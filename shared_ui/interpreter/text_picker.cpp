@@ -164,9 +164,12 @@ TTextPickerForm::TTextPickerForm(TTextPickerTable table, QWidget* parent) : QDia
     auto* list = new QListWidget(this);
     list->addItems(l.items);
     if (l.fixed_pitch) {
+      // The heading in the list's pitch, so that its words stand over the
+      // columns of the lines.
       QFont f(QStringLiteral("Courier New"));
       f.setStyleHint(QFont::Monospace);
       list->setFont(f);
+      heading->setFont(f);
       list->setMinimumWidth(460);
     } else {
       list->setMinimumWidth(170);

@@ -123,6 +123,20 @@ TEST_F(RuvuInterpreterTest, StarListOfALaidOutFolderGivesTheReportsNumbers) {
   TTextPickerForm* stars = menu.Picker(7);
   stars->show();
   picker_test::Expect_Star_Lines_Give_Report_Numbers(*stars, 1, 2);
+  // The headings over the lists, each word over its column of the lines.
+  const TTextPickerTable t = Ruvu_Table(7);
+  EXPECT_EQ(t.lists[0].heading, QStringLiteral("Планеты"));
+  const QString heading = t.lists[1].heading;
+  const QString line = stars->List(1)->item(48)->text();  // Спика
+  const struct {
+    const char* word;
+    const char* under;
+  } columns[] = {{"Звезды", "Спика"}, {"Созвездие", "альфа Девы"}, {"Зв. вел.", "   1"}, {"Характер влияния", "Венера-Марс"}};
+  for (const auto& c : columns) {
+    const int at = heading.indexOf(QString::fromUtf8(c.word));
+    ASSERT_GE(at, 0) << c.word;
+    EXPECT_EQ(line.mid(at, QString::fromUtf8(c.under).size()), QString::fromUtf8(c.under)) << c.word << ": " << line.toStdString();
+  }
 }
 
 TEST_F(RuvuInterpreterTest, SwitchWindowShowsAndWritesTheNineSwitches) {
