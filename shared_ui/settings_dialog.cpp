@@ -579,6 +579,9 @@ QWidget* TSetRazizForm::Make_Status_Page() {
 QWidget* TSetRazizForm::Make_Composite_Page() {
   auto* page = new QWidget;
   auto* l = new QVBoxLayout(page);
+  auto* caption = new QLabel(QStringLiteral("Способ расчета планет и куспидов домов для композита"), page);
+  caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  l->addWidget(caption);
   c_.comp_kind_1 = new TRadioGroup(To_QString("  Расчет планет и куспидов по:   "),
                                    Items({" Ближним мидпойнтам", " Дальним мидпойнтам"}), 1, page);
   c_.comp_kind_2 =

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -123,6 +124,11 @@ TEST_F(SettingsDialog, OpensOnTheFileValues) {
   EXPECT_EQ(C().comp_kind_1->Item_Index(), 1);
   EXPECT_EQ(C().print_kind->Item_Index(), 4);
   EXPECT_TRUE(notices.notices.empty());
+  // The composite tab's caption over its two method choices.
+  QStringList labels;
+  for (const QLabel* l : C().comp_kind_1->parentWidget()->findChildren<QLabel*>()) labels << l->text();
+  EXPECT_TRUE(labels.contains(QStringLiteral("Способ расчета планет и куспидов домов для композита")))
+      << labels.join(u'|').toStdString();
 }
 
 TEST_F(SettingsDialog, ApplyWritesEveryPageAndReadsItBack) {
