@@ -98,6 +98,7 @@ std::string Two_Digits(int value) {
   return s;
 }
 
+// Four characters also for a year before our era: a minus and three digits.
 std::string Four_Digit_Year(int year) {
   if (year < 0) {
     // A minus and three digits, so the text keeps its four characters.

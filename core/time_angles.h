@@ -50,15 +50,11 @@ void Day_To_Date(double x, std::int32_t& day, std::int32_t& month, std::int32_t&
                  std::int32_t& hour, std::int32_t& minute, std::int32_t& second);
 TCalendarMoment Day_To_Date(double x);
 
-// "DD.MM.YYYY" and "HH:MM:SS", every component zero-filled, of a moment in
-// historical years (as Day_To_Date gives them); the text numbers the years
-// before our era astronomically, in four characters: 1 BC is "0000", 2 BC
-// "-001".
+// "DD.MM.YYYY" and "HH:MM:SS", every component zero-filled.
 void Date_To_Text(int day, int month, int year, int hour, int minute, int second,
                   std::string& date_text, std::string& time_text);
 void Day_To_Date_Text(double x, std::string& date_text, std::string& time_text);
-// Two-digit form of a date/time component ("05") and four-character year
-// ("0050", "-001").
+// Two-digit form of a date/time component ("05") and four-digit year ("0050").
 std::string Two_Digits(int value);
 std::string Four_Digit_Year(int year);
 

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include "files.h"
 #include "registry.h"
@@ -61,17 +60,6 @@ bool TTestMainFolder::Copy_Data(const QString& relative) const {
   const QString target = root_ + u'/' + relative;
   return Make_Folders(QFileInfo(target).absolutePath().toStdString()) &&
          Copy_New_File(QStringLiteral(ORVALIS_SOURCE_DIR "/data/") + relative, target);
-}
-
-bool TTestMainFolder::Lay_Out() const {
-  QProcess layout;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  const QString none = root_ + QStringLiteral("/.none");  // no build, no ephemeris
-  env.insert(QStringLiteral("ORVALIS_EPHE_DIR"), none);
-  layout.setProcessEnvironment(env);
-  layout.start(QStringLiteral("bash"), {QStringLiteral(ORVALIS_SOURCE_DIR "/tools/layout.sh"),
-                                         QStringLiteral(ORVALIS_SOURCE_DIR), none, root_});
-  return layout.waitForFinished(60000) && layout.exitStatus() == QProcess::NormalExit && layout.exitCode() == 0;
 }
 
 bool TTestMainFolder::Copy_Glyph_Font() const {

@@ -40,9 +40,6 @@ class TTestMainFolder {
   bool Link_Ephemeris() const;
   // Copies <source>/data/<relative> to the same place under the root.
   bool Copy_Data(const QString& relative) const;
-  // Lays the folder out with tools/layout.sh as a user's main folder is laid
-  // out: the shipped data files where missing (no programs, no ephemeris).
-  bool Lay_Out() const;
   // Copies the glyph font built beside the programs into the root.
   bool Copy_Glyph_Font() const;
   // Writes the shell's folder values: rMainDir, rSysDir and rNameArchiv.

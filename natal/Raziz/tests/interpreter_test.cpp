@@ -11,6 +11,7 @@
 #include "raziz_fixture.h"
 #include "natal_report.h"
 #include "raziz_interpreter.h"
+#include "layout_folder.h"
 #include "picker_cases.h"
 #include "settings_file.h"
 
@@ -172,7 +173,7 @@ TEST_F(PickerWindowTest, StarsPickerReadsItsListAndKeepsItsKeys) {
 // A laid-out main folder ships the star and mansion lists: every line sets
 // the number the report reads for its star or mansion.
 TEST_F(PickerWindowTest, ListsOfALaidOutFolderGiveTheReportsNumbers) {
-  ASSERT_TRUE(Folder().Lay_Out());
+  ASSERT_TRUE(Lay_Out_Main_Folder(Folder()));
   TNatal2Form menu;
   TTextPickerForm* stars = menu.Picker(7);
   stars->show();

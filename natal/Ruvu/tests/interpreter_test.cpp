@@ -9,6 +9,7 @@
 
 #include "ruvu_fixture.h"
 #include "ruvu_interpreter.h"
+#include "layout_folder.h"
 #include "picker_cases.h"
 #include "settings_file.h"
 
@@ -118,7 +119,7 @@ TEST_F(RuvuInterpreterTest, EditExtractsTheChosenRecordAndClearsTheKeys) {
 // A laid-out main folder ships the natal star list the star picker reads:
 // every line sets the number the report reads for its star.
 TEST_F(RuvuInterpreterTest, StarListOfALaidOutFolderGivesTheReportsNumbers) {
-  ASSERT_TRUE(Folder().Lay_Out());
+  ASSERT_TRUE(Lay_Out_Main_Folder(Folder()));
   TRuvu2Form menu;
   TTextPickerForm* stars = menu.Picker(7);
   stars->show();
