@@ -35,7 +35,6 @@ TCellContent Cross_Grid_Cell(bool glyphs, int col, int row, const TCrossGrid& gr
       Add_Text(c, 7, 2, Glyph(Aspect_Glyphs[cell.AspectIndex]), Glyph_Cell_Font(grid.glyph_size, Font_Bold, Color_Blue));
     return c;
   }
-  if (grid.skip_diagonal && col == row) return c;
   Add_Distance(c, grid.rows[static_cast<std::size_t>(row - 1)], grid.cols[static_cast<std::size_t>(col - 1)], 5, 8,
                Cell_Font(QStringLiteral("System"), 10, Font_Bold));
   return c;

@@ -16,7 +16,6 @@ struct TCrossGrid {
   const TAspectMatrix& aspects;  // [row entry][column entry]
   bool ready = false;            // the charts have been computed (cells stay blank before)
   int glyph_size = 18;           // aspect glyphs
-  bool skip_diagonal = false;    // no distance of an entry from itself (one chart against itself)
 };
 
 // 44 x 44, cells of 36 x 36 (glyphs) or 50 x 36 (distances).
