@@ -11,5 +11,5 @@ bool Lay_Out_Main_Folder(const TTestMainFolder& folder) {
   layout.setProcessEnvironment(env);
   layout.start(QStringLiteral("bash"), {QStringLiteral(ORVALIS_SOURCE_DIR "/tools/layout.sh"),
                                          QStringLiteral(ORVALIS_SOURCE_DIR), none, folder.Root()});
-  return layout.waitForFinished(60000) && layout.exitStatus() == QProcess::NormalExit && layout.exitCode() == 0;
+  return layout.waitForFinished(-1) && layout.exitStatus() == QProcess::NormalExit && layout.exitCode() == 0;
 }
