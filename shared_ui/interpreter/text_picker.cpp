@@ -156,8 +156,9 @@ TTextPickerForm::TTextPickerForm(TTextPickerTable table, QWidget* parent) : QDia
   for (std::size_t i = 0; i < table_.lists.size(); ++i) {
     const TPickList& l = table_.lists[i];
     auto* col = new QVBoxLayout;
+    QLabel* heading = nullptr;
     if (!l.heading.isEmpty()) {
-      auto* heading = new QLabel(l.heading, this);
+      heading = new QLabel(l.heading, this);
       heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
       col->addWidget(heading);
     }
@@ -169,7 +170,7 @@ TTextPickerForm::TTextPickerForm(TTextPickerTable table, QWidget* parent) : QDia
       QFont f(QStringLiteral("Courier New"));
       f.setStyleHint(QFont::Monospace);
       list->setFont(f);
-      heading->setFont(f);
+      if (heading) heading->setFont(f);
       list->setMinimumWidth(460);
     } else {
       list->setMinimumWidth(170);
