@@ -94,17 +94,31 @@ bool Is_Skipped(const TAtlas& atlas, std::size_t i) { return i < atlas.skipped.s
 
 bool Blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
+bool Is_Valid_Date(int year, int month, int day) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+int Zone_Field_Count(int region) { return region == kRussiaRegion ? 7 : 11; }
+
+constexpr std::size_t kLaterGroupWidth = 15;
+
 // Why a header line does not read, or empty when it does.
 std::string Header_Fault(std::string_view line, int region) {
   if (Blank(Columns(line, 2, 29))) return "нет названия страны";
   if (region < 1 || region > kRegionCount) return {};
-  const int fields = region == kRussiaRegion ? 7 : 11;
+  const int fields = Zone_Field_Count(region);
   const TZoneFields f = Read_Zone_Fields(line);
   for (int k = 1; k <= fields; ++k) {
     bool exact = false;
     if (f.readable[k]) Zone_Text_For(f.hours[k], &exact);
     if (!exact) return "пояс F" + std::to_string(k) + " не читается";
   }
+  std::vector<TLaterPeriod> later;
+  std::string error;
+  if (!Read_Later_Periods(line, region, later, &error)) return error;
   return {};
 }
 
@@ -251,6 +265,44 @@ TZoneFields Read_Zone_Fields(std::string_view header_line) {
   return f;
 }
 
+bool Read_Later_Periods(std::string_view header_line, int region, std::vector<TLaterPeriod>& periods,
+                        std::string* error) {
+  periods.clear();
+  const std::size_t first = 33 + 4 * static_cast<std::size_t>(Zone_Field_Count(region));
+  std::string_view rest = header_line.size() + 1 > first ? header_line.substr(first - 1) : std::string_view{};
+  while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
+  for (int n = 1; !rest.empty(); ++n) {
+    const std::string_view group = rest.substr(0, std::min(rest.size(), kLaterGroupWidth));
+    rest.remove_prefix(group.size());
+    auto fail = [&](const char* why) {
+      if (error) *error = "поздний период " + std::to_string(n) + " (\"" + Cp1251_To_Utf8(group) + "\") " + why;
+      return false;
+    };
+    if (group.size() < kLaterGroupWidth - 1 || group[0] != ' ' || group[3] != '.' || group[6] != '.') {
+      return fail("не читается");
+    }
+    int day = 0, month = 0, year = 0;
+    const auto digits = [](std::string_view t) {
+      return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(group.substr(1, 2)) || !digits(group.substr(4, 2)) || !digits(group.substr(7, 4)) ||
+        !Parse_Int(group.substr(1, 2), day) || !Parse_Int(group.substr(4, 2), month) ||
+        !Parse_Int(group.substr(7, 4), year)) {
+      return fail("не читается");
+    }
+    if (!Is_Valid_Date(year, month, day)) return fail("называет несуществующий день");
+    double hours = 0.0;
+    bool exact = false;
+    if (!Parse_Double(group.substr(11), hours) || (Zone_Text_For(hours, &exact), !exact)) {
+      return fail("не читается");
+    }
+    const double jd = Input_Date_To_JD(year, month, day);
+    if (!periods.empty() && jd <= periods.back().julian_day) return fail("идёт не по порядку дней");
+    periods.push_back({jd, hours});
+  }
+  return true;
+}
+
 double Input_Date_To_JD(int year, int month, int day) {
   if (month == 1 || month == 2) {
     year -= 1;
@@ -353,6 +405,17 @@ TPlaceLookup Lookup_Atlas_Place(const TAtlas& atlas, int region, std::string_vie
     return TPlaceLookup::Bad_Zone_Field;
   }
   result.zone_hours = fields.hours[result.zone_field];
+  if (result.zone_field == Zone_Field_Count(region)) {
+    // A later period that has begun by the date holds its offset.
+    std::vector<TLaterPeriod> later;
+    if (Read_Later_Periods(atlas.lines[static_cast<std::size_t>(header)], region, later)) {
+      const double jd = Input_Date_To_JD(year, month, day);
+      for (std::size_t k = 0; k < later.size() && jd >= later[k].julian_day; ++k) {
+        result.zone_hours = later[k].hours;
+        result.later_period = static_cast<int>(k) + 1;
+      }
+    }
+  }
   bool exact = false;
   result.zone_text = Zone_Text_For(result.zone_hours, &exact);
   if (!exact) {

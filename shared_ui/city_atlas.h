@@ -5,8 +5,12 @@
 //
 // Atlas file: CP1251 text, CR LF line ends.
 //   Country header: "*" in column 1, the name in columns 2-30, the zone
-//   fields F1..F11 four characters each from column 33 (hours east of
-//   Greenwich, '.' decimal).
+//   fields F1..F11 (F1..F7 in the Russian atlas) four characters each from
+//   column 33 (hours east of Greenwich, '.' decimal), then optionally the
+//   later periods: groups of 15 characters, a blank, the period's first day
+//   "DD.MM.YYYY" and its offset in four characters (" 26.10.2014 3.0"), in
+//   order of their days. A reader of the fields alone keeps the last field
+//   for every later date.
 //   City line: a blank, the name in columns 2-30, latitude degrees in
 //   columns 32-34 and longitude degrees in 38-42 (signed, right-aligned,
 //   negative = south / west; "-0" keeps the hemisphere), latitude minutes in
@@ -79,6 +83,19 @@ struct TZoneFields {
 };
 TZoneFields Read_Zone_Fields(std::string_view header_line);
 
+// A later period of a header: from its first day (the Julian day at 0h, as
+// Input_Date_To_JD gives it) on, the standard offset is `hours`.
+struct TLaterPeriod {
+  double julian_day = 0.0;
+  double hours = 0.0;
+};
+// The later periods of a header line of the region (1..8), after its last
+// zone field. False, with `error` (Russian) naming the group, when a group
+// does not read, a day is impossible, the days are not in order or the
+// offset does not fit the zone text.
+bool Read_Later_Periods(std::string_view header_line, int region, std::vector<TLaterPeriod>& periods,
+                        std::string* error = nullptr);
+
 // Julian day (at 0h) of a Gregorian date, as the place window computes it.
 double Input_Date_To_JD(int year, int month, int day);
 
@@ -103,6 +120,7 @@ struct TAtlasPlace {
   std::string place_name;  // columns 2-26 of the city line (UTF-8)
   std::string coords;      // the place text (UTF-8)
   int zone_field = 0;      // 1..11, or 0 when the region cannot give the date's zone
+  int later_period = 0;    // 1.. when a later period after the last field holds the date, else 0
   double zone_hours = 0.0;
   std::string zone_text;
 };

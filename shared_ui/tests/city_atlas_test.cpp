@@ -6,6 +6,8 @@
 #include <swephexp.h>
 
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "files.h"
@@ -390,6 +392,89 @@ TEST_F(AtlasFile, InsertRefusesAndLeavesTheFileAsItWas) {
   EXPECT_EQ(Files_In_Folder(), 1u);
 }
 
+// The later periods after the last zone field: the region's reader takes
+// them after F7 (Russia) or F11, a reader of the fields alone sees the same
+// fields, and a group that does not read makes the header unreadable.
+TEST(CityAtlas, LaterPeriodsAfterTheLastField) {
+  const std::vector<std::string> eleven(11, " 2.0");
+  const std::vector<std::string> seven(7, " 4.0");
+  auto with = [](std::vector<std::string> fields, std::initializer_list<const char*> later) {
+    for (const char* g : later) fields.push_back(g);
+    return fields;
+  };
+  struct Case {
+    int region;
+    std::vector<std::string> fields;
+    bool reads;
+    std::size_t periods;
+  };
+  const Case cases[] = {
+      {3, eleven, true, 0},
+      {3, with(eleven, {" 07.09.2016 3.0"}), true, 1},
+      {3, with(eleven, {" 15.08.2015 8.5", " 05.05.2018 9.0"}), true, 2},
+      {3, with(eleven, {" 31.12.201113.0"}), true, 1},
+      {kRussiaRegion, with(seven, {" 26.10.2014 3.0"}), true, 1},
+      {kRussiaRegion, with(seven, {" 26.10.201410.0", " 24.04.201611.0"}), true, 2},
+      {3, with(eleven, {" 31.02.2016 3.0"}), false, 0},                     // no such day
+      {3, with(eleven, {" 07.09.2016 3.0", " 01.01.2016 2.0"}), false, 0},  // out of order
+      {3, with(eleven, {" 07-09-2016 3.0"}), false, 0},
+      {3, with(eleven, {" 07.09.2016 x.0"}), false, 0},
+      {3, with(eleven, {" 07.09.2016"}), false, 0},
+      {3, with(eleven, {"07.09.2016  3.0"}), false, 0},
+  };
+  for (const auto& c : cases) {
+    const std::string line = Header("Страна", c.fields);
+    std::vector<TLaterPeriod> later;
+    std::string error;
+    EXPECT_EQ(Read_Later_Periods(line, c.region, later, &error), c.reads) << Cp1251_To_Utf8(line);
+    if (c.reads) {
+      EXPECT_EQ(later.size(), c.periods) << Cp1251_To_Utf8(line);
+    } else {
+      EXPECT_NE(error.find("поздний период"), std::string::npos) << error;
+    }
+    // The header keeps its fields for a reader of the fields alone, and the
+    // region's reader lists the country only when the whole header reads.
+    const TZoneFields f = Read_Zone_Fields(line);
+    EXPECT_TRUE(f.readable[c.region == kRussiaRegion ? 7 : 11]);
+    const std::string file = line + "\r\n" + Cp(" Город                          55 45   37 37") + "\r\n";
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("a.wdt").toStdString();
+    ASSERT_TRUE(Write_File_Atomic(path, file));
+    TAtlas atlas;
+    ASSERT_TRUE(Load_Atlas(path, atlas, nullptr, c.region));
+    EXPECT_EQ(Atlas_Countries(atlas).size(), c.reads ? 1u : 0u) << Cp1251_To_Utf8(line);
+  }
+}
+
+// A period begins on its day at 0h: the day before keeps the last field or
+// the period before.
+TEST(CityAtlas, LaterPeriodChosenByTheBirthDate) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("a.wdt").toStdString();
+  std::vector<std::string> fields(11, " 9.0");
+  fields.push_back(" 15.08.2015 8.5");
+  fields.push_back(" 05.05.2018 9.0");
+  ASSERT_TRUE(Write_File_Atomic(path, Header("Корея", fields) + "\r\n" +
+                                          Cp(" Пхеньян                        39 02  125 45") + "\r\n"));
+  TAtlas atlas;
+  ASSERT_TRUE(Load_Atlas(path, atlas, nullptr, 7));
+  const struct {
+    const char* date;
+    double hours;
+    int later;
+  } cases[] = {{"14.08.2015", 9.0, 0}, {"15.08.2015", 8.5, 1}, {"04.05.2018", 8.5, 1},
+               {"05.05.2018", 9.0, 2}, {"01.01.2030", 9.0, 2}, {"28.03.2011", 9.0, 0}};
+  for (const auto& c : cases) {
+    TAtlasPlace place;
+    std::string error;
+    ASSERT_EQ(Lookup_Atlas_Place(atlas, 7, " Корея", " Пхеньян", c.date, place, &error), TPlaceLookup::Found)
+        << error;
+    EXPECT_DOUBLE_EQ(place.zone_hours, c.hours) << c.date;
+    EXPECT_EQ(place.later_period, c.later) << c.date;
+    EXPECT_EQ(place.zone_field, 11) << c.date;
+  }
+}
+
 // The atlases shipped in data/System: every header gives the zone fields its
 // region reads, and every city line gives a place text.
 TEST(ShippedAtlases, EveryCountryAndCityReads) {
@@ -420,6 +505,89 @@ TEST(ShippedAtlases, EveryCountryAndCityReads) {
     }
     EXPECT_GT(countries, 0u) << Atlas_File_Names[region];
     EXPECT_GT(cities, 0u) << Atlas_File_Names[region];
+  }
+}
+
+// The standard offset of a zone of the time-zone database at noon UT of a
+// date, as the C library reads the database (summer time of one hour taken
+// off; the zones below have no other).
+double Database_Standard_Offset(const char* zone, int year, int month, int day) {
+  const std::string saved = std::getenv("TZ") ? std::getenv("TZ") : "";
+  const bool had = std::getenv("TZ") != nullptr;
+  setenv("TZ", (std::string(":") + zone).c_str(), 1);
+  tzset();
+  std::tm noon{};
+  noon.tm_year = year - 1900;
+  noon.tm_mon = month - 1;
+  noon.tm_mday = day;
+  noon.tm_hour = 12;
+  const std::time_t t = timegm(&noon);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const double hours = (local.tm_gmtoff - (local.tm_isdst > 0 ? 3600 : 0)) / 3600.0;
+  if (had) {
+    setenv("TZ", saved.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+  return hours;
+}
+
+// The shipped atlases give each place the standard offset the time-zone
+// database has for it, before and after the changes since 2011 (Russia 2014
+// and 2016, Turkey, Venezuela, Kazakhstan, North Korea, Samoa).
+TEST(ShippedAtlases, ZonesAfter2011AgreeWithTheTimeZoneDatabase) {
+  const std::string folder = std::string(ORVALIS_SOURCE_DIR) + "/data/System";
+  if (!File_Exists(Join_Path(folder, "europa.wdt"))) GTEST_SKIP() << "no atlases in " << folder;
+  if (!File_Exists("/usr/share/zoneinfo/Europe/Moscow")) GTEST_SKIP() << "no time-zone database";
+  const struct {
+    int region;
+    const char* city;
+    const char* zone;
+    int year, month, day;
+  } cases[] = {
+      {1, " Москва", "Europe/Moscow", 2013, 6, 1},       {1, " Москва", "Europe/Moscow", 2014, 10, 25},
+      {1, " Москва", "Europe/Moscow", 2014, 10, 26},     {1, " Москва", "Europe/Moscow", 2015, 6, 1},
+      {1, " Москва", "Europe/Moscow", 2020, 3, 15},      {1, " Москва", "Europe/Moscow", 2026, 1, 10},
+      {1, " Калининград", "Europe/Kaliningrad", 2013, 1, 1},
+      {1, " Калининград", "Europe/Kaliningrad", 2015, 7, 1},
+      {1, " Самара", "Europe/Samara", 2010, 6, 1},       {1, " Самара", "Europe/Samara", 2016, 6, 1},
+      {1, " Волгоград", "Europe/Volgograd", 2019, 6, 1}, {1, " Волгоград", "Europe/Volgograd", 2021, 6, 1},
+      {1, " Новосибирск", "Asia/Novosibirsk", 2015, 1, 1},
+      {1, " Новосибирск", "Asia/Novosibirsk", 2017, 1, 1},
+      {1, " Владивосток", "Asia/Vladivostok", 2013, 1, 1},
+      {1, " Владивосток", "Asia/Vladivostok", 2016, 1, 1},
+      {2, " Москва", "Europe/Moscow", 2015, 6, 1},       {2, " Алма-Ата", "Asia/Almaty", 2023, 6, 1},
+      {2, " Алма-Ата", "Asia/Almaty", 2025, 6, 1},       {3, " Стамбул", "Europe/Istanbul", 2015, 1, 10},
+      {3, " Стамбул", "Europe/Istanbul", 2017, 1, 10},   {5, " Каракас", "America/Caracas", 2015, 6, 1},
+      {5, " Каракас", "America/Caracas", 2017, 6, 1},    {7, " Пхеньян", "Asia/Pyongyang", 2016, 6, 1},
+      {7, " Пхеньян", "Asia/Pyongyang", 2019, 6, 1},     {8, " Апиа", "Pacific/Apia", 2011, 6, 1},
+      {8, " Апиа", "Pacific/Apia", 2012, 6, 1},          {8, " Сидней", "Australia/Sydney", 2020, 6, 1},
+      {4, " Нью-Йорк", "America/New_York", 2020, 6, 1},
+  };
+  for (const auto& c : cases) {
+    TAtlas atlas;
+    std::string error;
+    ASSERT_TRUE(Load_Atlas(Join_Path(folder, Atlas_File_Names[c.region]), atlas, &error, c.region)) << error;
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d.%02d.%04d", c.day, c.month, c.year);
+    bool found = false;
+    for (const auto& country : Atlas_Countries(atlas)) {
+      for (const auto& city : Atlas_Cities(atlas, country)) {
+        if (city.rfind(c.city, 0) != 0 || city.find_first_not_of(' ', std::string_view(c.city).size()) !=
+                                              std::string::npos) {
+          continue;
+        }
+        TAtlasPlace place;
+        ASSERT_EQ(Lookup_Atlas_Place(atlas, c.region, country, city, date, place, &error), TPlaceLookup::Found)
+            << error;
+        EXPECT_DOUBLE_EQ(place.zone_hours, Database_Standard_Offset(c.zone, c.year, c.month, c.day))
+            << c.city << " " << date << " (" << Atlas_File_Names[c.region] << ")";
+        found = true;
+      }
+    }
+    EXPECT_TRUE(found) << c.city << " in " << Atlas_File_Names[c.region];
   }
 }
 

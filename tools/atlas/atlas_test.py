@@ -2,7 +2,8 @@
 """Checks of the city atlases: a sample regenerated from the installed
 gazetteer and time-zone database, read back the way the place-choice window
 reads it (first 30 characters name a line, zone fields in columns 33..,
-period by Julian day), and the layout of the committed atlases."""
+period by Julian day, later periods after the last field), and the layout
+of the committed atlases."""
 
 import os
 import sys
@@ -48,22 +49,44 @@ def atlas_lines(data):
     return text[:-2].split('\r\n')
 
 
+def later_groups(header, file_name):
+    """((day, month, year), offset text) of the later periods after the last
+    field."""
+    count = 7 if file_name == 'rossia.wdt' else 11
+    rest = header[32 + 4 * count:]
+    groups = []
+    while rest:
+        group, rest = rest[:15], rest[15:]
+        assert len(group) == 15 and group[0] == ' ', header
+        day, month, year = group[1:11].split('.')
+        groups.append(((int(day), int(month), int(year)), group[11:]))
+    return groups
+
+
 def zone_of(header, file_name, date):
     """The window's zone for a date (None: the Russian atlas refuses dates
-    before 31.03.1991)."""
+    before 31.03.1991); a later period that has begun holds after the last
+    field."""
     fields = [header[32 + 4 * i:36 + 4 * i] for i in range(11)]
     jd = input_date_to_jd(*date)
     if file_name == 'rossia.wdt':
         if jd < RUSSIA_JD[0]:
             return None
         index = max(i for i, limit in enumerate(RUSSIA_JD) if jd >= limit)
+        last = 6
     else:
         # F1 before the second limit (the first split keeps F1 on both sides)
         index = 0
         for i, limit in enumerate(REGION_JD[1:], start=1):
             if jd >= limit:
                 index = i
-    return float(fields[index])
+        last = 10
+    value = float(fields[index])
+    if index == last:
+        for (day, month, year), text in later_groups(header, file_name):
+            if jd >= input_date_to_jd(year, month, day):
+                value = float(text)
+    return value
 
 
 def place_text(city_line):
@@ -172,6 +195,20 @@ class SampleAtlases(unittest.TestCase):
             ('austral.wdt', 'Сидней', (2011, 3, 27), 10.0),
             ('azia.wdt', 'Токио', (1930, 6, 16), 9.0),
             ('azia.wdt', 'Токио', (2011, 3, 27), 9.0),
+            # after the last fixed period: the later periods of the header
+            ('rossia.wdt', 'Москва', (2014, 10, 25), 4.0),
+            ('rossia.wdt', 'Москва', (2014, 10, 26), 3.0),
+            ('rossia.wdt', 'Москва', (2025, 6, 1), 3.0),
+            ('sng.wdt', 'Москва', (2020, 1, 1), 3.0),
+            ('rossia.wdt', 'Новосибирск', (2016, 7, 23), 6.0),
+            ('rossia.wdt', 'Новосибирск', (2016, 7, 24), 7.0),
+            ('sng.wdt', 'Киев', (2020, 1, 1), 2.0),
+            ('sng.wdt', 'Алма-Ата', (2024, 2, 29), 6.0),
+            ('sng.wdt', 'Алма-Ата', (2024, 3, 1), 5.0),
+            ('europa.wdt', 'Дублин', (2020, 1, 1), 0.0),
+            ('europa.wdt', 'Лондон', (2020, 7, 1), 0.0),
+            ('namerica.wdt', 'Нью-Йорк', (2020, 7, 1), -5.0),
+            ('austral.wdt', 'Сидней', (2020, 1, 1), 10.0),
         ]
         for file_name, city, date, expected in cases:
             with self.subTest(city=city, atlas=file_name, date=date):
@@ -240,7 +277,16 @@ def check_layout(test, name, lines):
         test.assertNotIn('\n', line)
         if line.startswith('*'):
             test.assertFalse(previous_header, 'a header without cities: %r' % line)
-            test.assertEqual(len(line), 60 if russian else 76, line)
+            fixed = 60 if russian else 76
+            test.assertEqual((len(line) - fixed) % 15, 0, line)
+            test.assertGreaterEqual(len(line), fixed, line)
+            days = [input_date_to_jd(y, m, d) for (d, m, y), text in
+                    later_groups(line, name)]
+            test.assertEqual(days, sorted(set(days)), line)
+            test.assertTrue(all(d >= (RUSSIA_JD if russian else REGION_JD)[-1] for d in days), line)
+            for _, text in later_groups(line, name):
+                test.assertEqual(text, text.strip().rjust(4), line)
+                test.assertTrue(-12.0 <= float(text) <= 14.0, line)
             test.assertNotIn(line[:30], headers, 'header twice: %r' % line)
             headers.add(line[:30])
             test.assertEqual(line[30:32], '  ')

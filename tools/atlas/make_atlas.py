@@ -19,6 +19,14 @@ Atlas file: CP1251 text, CR LF line ends.
   minutes (44-45). South and west are negative; "-0" keeps the hemisphere
   of places within one degree of the equator or of Greenwich.
 
+Later periods: after the last zone field, a header may hold further periods
+as groups of 15 characters, a blank, the first day of the period as
+"DD.MM.YYYY" and the standard offset in four characters as in a zone field
+(" 26.10.2014 3.0"): the changes of the place's standard offset after the
+last fixed period begins (2011-03-27). A reader that takes only F1..F11
+(F1..F7 in the Russian atlas) ignores them and keeps the last field for
+every later date.
+
 The zone fields cover fixed periods. Every field holds the standard offset
 in force for the greater part of the period's first 30 days (of the whole
 period when it is shorter), sampled at local noon, so a change that the
@@ -505,8 +513,15 @@ def city_line(name_bytes, lat, lon):
     return b' ' + fit(name_bytes, NAME_WIDTH) + tail.encode('ascii')
 
 
-def header_line(name_bytes, offsets):
+def later_group(day, hours):
+    """One later period of a header: a blank, "DD.MM.YYYY", the offset in
+    four characters."""
+    return ' %02d.%02d.%04d%s' % (day.day, day.month, day.year, format_offset(hours))
+
+
+def header_line(name_bytes, offsets, later=()):
     fields = ''.join(format_offset(h) for h in offsets)
+    fields += ''.join(later_group(day, hours) for day, hours in later)
     return b'*' + fit(name_bytes, NAME_WIDTH) + b'  ' + fields.encode('ascii')
 
 
@@ -626,6 +641,108 @@ def zone_fields(zone, russian):
         windows = RUSSIA_WINDOWS if russian else REGION_WINDOWS
         _fields_cache[key] = tuple(prevailing_offset(zone, a, b) for a, b in windows)
     return _fields_cache[key]
+
+
+# Later periods are looked for from the end of the last field's sampling
+# window up to this day; a change that the database undoes within
+# SHORTEST_PERIOD days is not a period.
+LATER_END = D(2037, 1, 1)
+SHORTEST_PERIOD = 30
+
+
+def _clock_days(zone, first, last):
+    """(UTC offset, summer-time part) at local noon of each day of
+    [first, last), in hours; None for days marked "-00"."""
+    days = []
+    day = first
+    one = datetime.timedelta(days=1)
+    while day < last:
+        offset, dst, name = _clock(zone, day)
+        days.append(None if name == '-00' else (offset, dst))
+        day += one
+    return days
+
+
+def user_offsets(zone, first, last):
+    """The offset a user enters beside the summer-time flag, for each day of
+    [first, last), or None for days marked "-00":
+      - a day without summer time: its clock, except the summer days that
+        lead into a negative summer time (standard time in summer, as
+        Ireland), which take that winter clock;
+      - a day with summer time: the clock less the summer time, where a day
+        without summer time before or after shows that offset; otherwise the
+        clock of the days without summer time around it (the database's
+        summer time of two hours where a zone changed its standard offset
+        and its summer clock stayed, as Inuvik's)."""
+    margin = datetime.timedelta(days=400)
+    days = _clock_days(zone, first - margin, last + margin)
+    before = [None] * len(days)     # clock of the last earlier day without summer time
+    seen = None
+    for i, day in enumerate(days):
+        before[i] = seen
+        if day is not None and day[1] == 0:
+            seen = day[0]
+    values = [None] * len(days)
+    after = None                    # clock of the next later day without summer time
+    next_negative = None            # (clock, standard) of the next negative summer time
+    for i in range(len(days) - 1, -1, -1):
+        day = days[i]
+        if day is None:
+            continue
+        offset, dst = day
+        if dst < 0:
+            next_negative = (offset, offset - dst)
+            values[i] = offset
+        elif dst > 0:
+            standard = offset - dst
+            neighbours = [v for v in (before[i], after) if v is not None]
+            if standard in neighbours or not neighbours:
+                values[i] = standard
+            else:
+                values[i] = neighbours[0]
+            next_negative = None
+        else:
+            after = offset
+            if next_negative is not None and next_negative[1] == offset:
+                values[i] = next_negative[0]
+            else:
+                values[i] = offset
+                next_negative = None
+    skip = margin.days
+    return values[skip:skip + (last - first).days]
+
+
+_later_cache = {}
+
+
+def later_periods(zone, russian):
+    """The periods after the last zone field: ((first day, offset), ...) for
+    each change of the standard offset that lasts at least SHORTEST_PERIOD
+    days, in order."""
+    key = (zone, russian)
+    if key in _later_cache:
+        return _later_cache[key]
+    windows = RUSSIA_WINDOWS if russian else REGION_WINDOWS
+    start = windows[-1][1]
+    current = zone_fields(zone, russian)[-1]
+    values = user_offsets(zone, start, LATER_END)
+    periods = []
+    i = 0
+    while i < len(values):
+        value = values[i]
+        if value is None or value == current:
+            i += 1
+            continue
+        # A change: it counts when it lasts; a blip is stepped over.
+        run = i
+        while run < len(values) and (values[run] is None or values[run] == value):
+            run += 1
+        if run - i >= SHORTEST_PERIOD or run == len(values):
+            periods.append((start + datetime.timedelta(days=i), value))
+            current = value
+        i = run
+    _later_cache[key] = tuple(periods)
+    return _later_cache[key]
 
 
 # ---------------------------------------------------------------- gazetteer
@@ -801,7 +918,7 @@ def build_atlas(file_name, countries, exemplars):
     for country in countries:
         groups = {}
         for city in country.cities:
-            fields = zone_fields(city.zone, russian)
+            fields = (zone_fields(city.zone, russian), later_periods(city.zone, russian))
             groups.setdefault(fields, []).append(city)
         if not groups:
             continue
@@ -834,7 +951,7 @@ def build_atlas(file_name, countries, exemplars):
         unique.append((name, fields, cities))
     lines = []
     for name, fields, cities in sorted(unique, key=lambda s: _sort_key(s[0])):
-        lines.append(header_line(name, fields))
+        lines.append(header_line(name, fields[0], fields[1]))
         for name, city in city_names(cities):
             lines.append(city_line(name, city.lat, city.lon))
     return lines
