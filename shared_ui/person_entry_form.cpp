@@ -60,7 +60,10 @@ TInput1Form::TInput1Form(TInput2Form* place_form, QWidget* parent) : QDialog(par
   auto* numbers = new QGridLayout;
   day_ = Number_Field(this, 1, 31);
   month_ = Number_Field(this, 1, 12);
-  year_ = Number_Field(this, 1890, 2100);
+  // The year field takes any four digits, so that a year outside the
+  // range is refused with a word instead of silently going back to the
+  // previous one.
+  year_ = Number_Field(this, 0, 9999);
   hour_ = Number_Field(this, 0, 23);
   minute_ = Number_Field(this, 0, 59);
   second_ = Number_Field(this, 0, 59);
@@ -195,6 +198,14 @@ void TInput1Form::Continue_Click() {
     return;
   }
   const int day = day_->value(), month = month_->value(), year = year_->value();
+  if (year < kFirstYear || year > kLastYear) {
+    Show_Error(QStringLiteral(" Поле \"Год\": допустимы годы от %1 до %2. Данные не записаны. ")
+                   .arg(kFirstYear)
+                   .arg(kLastYear));
+    year_->setFocus();
+    year_->selectAll();
+    return;
+  }
   if (!QDate(year, month, day).isValid()) {
     // Nothing is stored for a date the calendar does not have.
     Show_Error(QStringLiteral(" Такой даты нет: ") + Date_Text(day, month, year) + u' ');
@@ -246,14 +257,13 @@ void TInput1Form::Continue_Click() {
     QDialog::done(QDialog::Accepted);
     return;
   }
-  // The place was not chosen: nothing is written and the person's date,
-  // time and place are as they were. No entry was accepted, so no person
-  // counts as chosen either (else the caller would take the InputData.dat of
-  // an earlier entry for this one), as when the place choice is cancelled.
+  // The place choice was cancelled: nothing is written and the person's
+  // date, time and place are as they were. No entry was accepted, so no
+  // person counts as chosen either (else the caller would take the
+  // InputData.dat of an earlier entry for this one). The window stays open
+  // with everything typed, for another choice of the place or "Отменить".
   g.Person_1 = saved;
   g.Archive_Chosen = 0;
-  note_->clear();
-  QDialog::done(QDialog::Rejected);
 }
 
 void TInput1Form::Cancel_Click() {

@@ -49,6 +49,9 @@ class TInput1Form : public QDialog {
 
   // Longest note, in characters.
   static constexpr int kNoteLimit = 113;
+  // Years the entry accepts.
+  static constexpr int kFirstYear = 1890;
+  static constexpr int kLastYear = 2100;
 
  public slots:
   void reject() override;

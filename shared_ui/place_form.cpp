@@ -304,10 +304,10 @@ void TInput2Form::Restore_Person() {
 void TInput2Form::Continue_Click() {
   TMainvar7& g = Mainvar7();
   if (!countries_loaded_ || !cities_loaded_ || !city_taken_) {
+    // The window stays open so that a city can still be chosen; leaving it
+    // is "  Отменить".
     Show_Message(QStringLiteral("   Не выбран город!   "));
     g.Place_Accepted = 0;
-    Restore_Person();
-    QDialog::done(QDialog::Rejected);
     return;
   }
   QDialog::done(QDialog::Accepted);

@@ -161,24 +161,47 @@ TEST_F(PersonEntry, CancelledPlaceChoiceWritesNothingAndGivesBackThePerson) {
   form.show();
   form.Name_Field()->setText(QStringLiteral("Вера"));
   form.Note_Field()->setPlainText(QStringLiteral("заметка"));
+  Set_Moment(form, 3, 4, 1975, 6, 30, 15);
   Place_Answer(form, false);
   form.Continue_Click();
   EXPECT_EQ(Read(input), "earlier\r\n");
   EXPECT_EQ(Mainvar7().Archive_Chosen, 0);
   Expect_Person_Unchanged();
-  EXPECT_FALSE(form.isVisible());
+  // The entry stays open with everything typed.
+  auto expect_fields_kept = [&] {
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.Name_Field()->text(), QStringLiteral("Вера"));
+    EXPECT_EQ(form.Note_Field()->toPlainText(), QStringLiteral("заметка"));
+    EXPECT_EQ(form.Day_Field()->value(), 3);
+    EXPECT_EQ(form.Month_Field()->value(), 4);
+    EXPECT_EQ(form.Year_Field()->value(), 1975);
+    EXPECT_EQ(form.Hour_Field()->value(), 6);
+    EXPECT_EQ(form.Minute_Field()->value(), 30);
+    EXPECT_EQ(form.Second_Field()->value(), 15);
+  };
+  expect_fields_kept();
 
-  // The place window left without a city: the same, and a person chosen
-  // before no longer counts as chosen (the entry was not accepted).
+  // "Продолжить" in the place window without a city: the message, and the
+  // place window stays open until a city is chosen; the entry keeps its
+  // fields throughout, and then files the person with the city.
   Mainvar7().Archive_Chosen = 1;
-  form.show();
-  form.Name_Field()->setText(QStringLiteral("Вера"));
-  QTimer::singleShot(0, [&form] { form.Place_Form()->Continue_Click(); });
+  bool place_open_after_message = false;
+  QTimer::singleShot(0, [&] {
+    TInput2Form* place = form.Place_Form();
+    place->Continue_Click();
+    place_open_after_message = place->isVisible();
+    place->Region_Click(3);
+    place->Choose_Country("Бельгия");
+    place->Choose_City("Брюссель");
+    place->Continue_Click();
+  });
   form.Continue_Click();
   EXPECT_TRUE(messages.Contains(QStringLiteral("Не выбран город!")));
-  EXPECT_EQ(Read(input), "earlier\r\n");
-  EXPECT_EQ(Mainvar7().Archive_Chosen, 0);
-  Expect_Person_Unchanged();
+  EXPECT_TRUE(place_open_after_message);
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 1);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(Cp1251_To_Utf8(Read(input)).rfind(Fit_Field("Вера", 35) + " 03.04.1975 06:30:15 Брюссель", 0), 0u);
+  Mainvar7().Person_1 = before;
 
   // Esc on the entry window itself.
   Mainvar7().Archive_Chosen = 1;
@@ -226,6 +249,44 @@ TEST_F(PersonEntry, ImpossibleDatesAndUnwritableTextAreRefusedBeforeThePlace) {
           << messages.messages[0].text.toStdString();
     else if (name == QStringLiteral("日本") || note.contains(u'♫'))
       EXPECT_TRUE(messages.messages[0].text.contains(name == QStringLiteral("日本") ? name : QStringLiteral("♫")));
+  }
+  form.Cancel_Click();
+}
+
+// A year outside 1890..2100 typed into the year field is refused with a
+// message naming the field and the range: the field keeps what was typed
+// and nothing is filed.
+TEST_F(PersonEntry, YearOutsideTheRangeIsRefusedNamingFieldAndRange) {
+  TInput1Form form;
+  for (const char* typed : {"1850", "1500", "2300", "1889", "2101"}) {
+    form.show();
+    form.Name_Field()->setText(QStringLiteral("Анна"));
+    Set_Moment(form, 1, 1, 1990, 10, 0, 0);
+    form.Year_Field()->setFocus();
+    form.Year_Field()->selectAll();
+    QTest::keyClicks(form.Year_Field(), QString::fromLatin1(typed));
+    form.Name_Field()->setFocus();  // the field is left, as before a click on "Продолжить"
+    messages.Clear();
+    form.Continue_Click();  // no place answer scheduled: the place window must not open
+    ASSERT_EQ(messages.messages.size(), 1u) << typed;
+    EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+    EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("\"Год\"")));
+    EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("от 1890 до 2100")));
+    EXPECT_EQ(form.Year_Field()->value(), QString::fromLatin1(typed).toInt());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.Place_Form()->isVisible());
+    EXPECT_FALSE(File_Exists(input));
+    Expect_Person_Unchanged();
+  }
+  // The limits themselves are taken.
+  for (int year : {1890, 2100}) {
+    Set_Moment(form, 1, 1, year, 10, 0, 0);
+    Place_Answer(form, true);
+    form.Continue_Click();
+    EXPECT_NE(Cp1251_To_Utf8(Read(input)).find(QStringLiteral("01.01.%1").arg(year).toStdString()),
+              std::string::npos);
+    form.show();
+    form.Name_Field()->setText(QStringLiteral("Анна"));
   }
   form.Cancel_Click();
 }

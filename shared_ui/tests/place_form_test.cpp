@@ -188,12 +188,20 @@ TEST_F(PlaceForm, IncompleteChoiceOrCancelGivesBackWhatWasThere) {
   QTest::mouseClick(form.Continue_Button(), Qt::LeftButton);
   ASSERT_EQ(messages.messages.size(), 1u);
   EXPECT_EQ(messages.messages[0].text, QStringLiteral("   Не выбран город!   "));
-  EXPECT_FALSE(form.isVisible());
+  // The window stays open for the city to be chosen.
+  EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(Mainvar7().Place_Accepted, 0);
   EXPECT_EQ(Mainvar7().Archive_Chosen, 1);
+  Expect_Person_Unchanged();
+  // A region and a country but no city: the same.
+  form.Region_Click(3);
+  form.Choose_Country("Бельгия");
+  QTest::mouseClick(form.Continue_Button(), Qt::LeftButton);
+  EXPECT_EQ(messages.messages.size(), 2u);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(Mainvar7().Place_Accepted, 0);
 
   // A city taken, the zone moved, then Esc: all of it is given back.
-  form.show();
   form.Region_Click(3);
   form.Choose_Country("Бельгия");
   form.Choose_City("Брюссель");
@@ -204,10 +212,15 @@ TEST_F(PlaceForm, IncompleteChoiceOrCancelGivesBackWhatWasThere) {
   EXPECT_EQ(Mainvar7().Archive_Chosen, 0);
   Expect_Person_Unchanged();
 
-  // Zone arrows without a city, then "Продолжить": nothing kept either.
+  // Zone arrows without a city, then "Продолжить" and "  Отменить":
+  // nothing kept either.
   form.show();
   form.Zone_Up_Click();
   form.Continue_Click();
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(Mainvar7().Place_Accepted, 0);
+  form.Cancel_Click();
+  EXPECT_FALSE(form.isVisible());
   Expect_Person_Unchanged();
 }
 
