@@ -195,6 +195,16 @@ void TZ_BonatiForm::BitBtn1Click() {
   if (!marriage_given_) {
     results_[0][0]->setText(QStringLiteral("Расчеты не проводились"));
   } else {
+    // The calendar arithmetic would carry 31.02 into March and compute for
+    // another day: such a date is refused.
+    if (!QDate(year_->value(), month_->value(), day_->value()).isValid()) {
+      Show_Error(QStringLiteral(" Дата брака не существует: %1.%2.%3. Расчет не проводится. ")
+                     .arg(day_->value(), 2, 10, QChar(u'0'))
+                     .arg(month_->value(), 2, 10, QChar(u'0'))
+                     .arg(year_->value(), 4, 10, QChar(u'0')));
+      day_->setFocus();
+      return;
+    }
     TInData m = g.Person_1;
     m.SeasonFlag = summer_->isChecked() ? "L" : "Z";
     m.LocalDay = day_->value();

@@ -249,6 +249,48 @@ TEST_F(TRectifyTest, ACancelledPlaceChoiceStopsHamburgOnlyAndRestoresTheChoice) 
   EXPECT_NE(printer.Find_Text(QStringLiteral("Результаты ректификации по методу Бонати:")), nullptr);
 }
 
+// A marriage date the calendar does not have is refused before the place
+// is asked for: nothing is computed for another day.
+TEST_F(TRectifyTest, HamburgRefusesAnImpossibleMarriageDate) {
+  TZ_BonatiForm form;
+  ASSERT_TRUE(form.FormActivate());
+  const struct {
+    int d, m, y;
+    const char* shown;
+  } cases[] = {{31, 2, 2010, "31.02.2010"}, {29, 2, 2011, "29.02.2011"}, {31, 4, 1999, "31.04.1999"},
+               {31, 11, 2001, "31.11.2001"}};
+  for (const auto& c : cases) {
+    form.Day()->setValue(c.d);
+    form.Month()->setValue(c.m);
+    form.Year()->setValue(c.y);
+    int places = 0;
+    form.Choose_Marriage_Place = [&](TInData&) { return ++places, true; };
+    messages_.Clear();
+    form.BitBtn1Click();
+    EXPECT_EQ(places, 0) << c.shown;
+    ASSERT_EQ(messages_.messages.size(), 1u) << c.shown;
+    EXPECT_EQ(messages_.messages[0].kind, TMsgKind::Error);
+    EXPECT_TRUE(messages_.messages[0].text.contains(QString::fromLatin1(c.shown))) << c.shown;
+    EXPECT_FALSE(form.Hamburg().Ok);
+    EXPECT_FALSE(form.Bonati_Done());
+    EXPECT_TRUE(form.Result_Label(0, 0)->text().isEmpty());
+  }
+  // A leap day that exists is taken.
+  form.Day()->setValue(29);
+  form.Month()->setValue(2);
+  form.Year()->setValue(2012);
+  form.Choose_Marriage_Place = [](TInData& m) {
+    m.PlaceName = "Санкт-Петербург";
+    m.Coords = std::string(kSpb);
+    m.ZoneText = "3";
+    return true;
+  };
+  messages_.Clear();
+  form.BitBtn1Click();
+  EXPECT_TRUE(form.Hamburg().Ok) << form.Hamburg().Error;
+  EXPECT_TRUE(form.Bonati_Done());
+}
+
 TEST_F(TRectifyTest, TheShellMenuOpensItsToolsOnlyWithAPerson) {
   TOV_2012Form window;
   window.Screen_Width_Source = [] { return 1280; };
