@@ -32,14 +32,21 @@ bool End_Page() { return Printer().End_Doc(); }
 
 using namespace chart_pages_detail;
 
+std::string Page_Header_Person_Line(const TInData& Data) {
+  std::string date = Data.DateText2, time = Data.TimeText2;
+  if ((date.empty() || time.empty()) && Data.UtYear != 0) {
+    date = Two_Digits(Data.UtDay) + "." + Two_Digits(Data.UtMonth) + "." + Four_Digit_Year(Data.UtYear);
+    time = Two_Digits(Data.UtHour) + ":" + Two_Digits(Data.UtMinute) + ":" + Two_Digits(Data.UtSecond);
+  }
+  return Data.PersonName + "     " + Data.DateText + "   " + Data.TimeText + "   (" + date + "  " + time + " GMT)";
+}
+
 void Print_Page_Header(const TInData& Data, const QString& Title) {
   const double width = Mainvar7().Page_Width_Cm;
   Text(Title, 19.5 - 0.26 * Title.size(), 0.4, 10);
   Rule(1, 1, 0.85, width - 1, 0.85);
   Rule(1, 1, 0.9, width - 1, 0.9);
-  const std::string person = Data.PersonName + "     " + Data.DateText + "   " + Data.TimeText + "   (" +
-                             Data.DateText2 + "  " + Data.TimeText2 + " GMT)";
-  Text(QString::fromStdString(person), 1, 1.0, 10, Font_Italic);
+  Text(QString::fromStdString(Page_Header_Person_Line(Data)), 1, 1.0, 10, Font_Italic);
   Text(QString::fromStdString(Data.PlaceName + "  Координаты:  " + Data.Coords), 1, 1.4, 10, Font_Italic);
 }
 

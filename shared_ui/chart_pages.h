@@ -19,6 +19,11 @@
 // The person header: the title ending near x = 19.5, two rules, the person's
 // name with local and universal date and time, the place and its coordinates.
 void Print_Page_Header(const TInData& Data, const QString& Title);
+// The header's person line: name, local date and time, and in brackets the
+// universal date and time with "GMT". The universal texts are the record's
+// DateText2 / TimeText2 where the program filled them, else the UT fields
+// the person reader derives from the day number.
+std::string Page_Header_Person_Line(const TInData& Data);
 
 // Lots with their longitudes and their aspects to points 1..18.
 bool Print_Lots_Page(const TChartPoints& Points, const TLots& Lots, const TLotAspects& LotAspects);

@@ -69,9 +69,7 @@ void Print_Harmonic_Header(const TInData& Data, const QString& Title) {
   Text(Title, 19.5 - 0.26 * Title.size(), 0, 10);
   Rule(1, 1, 0.45, width - 1, 0.45);
   Rule(1, 1, 0.5, width - 1, 0.5);
-  const std::string person = Data.PersonName + "     " + Data.DateText + "   " + Data.TimeText + "   (" +
-                             Data.DateText2 + "  " + Data.TimeText2 + " GMT)";
-  Text(QString::fromStdString(person), 1, 0.7, 10, Font_Italic);
+  Text(QString::fromStdString(Page_Header_Person_Line(Data)), 1, 0.7, 10, Font_Italic);
   Text(QString::fromStdString(Data.PlaceName + "  Координаты:  " + Data.Coords), 1, 1.1, 10, Font_Italic);
 }
 

@@ -129,6 +129,37 @@ TEST_F(PagesTest, EveryPageIsOneJobWithThePersonHeader) {
   }
 }
 
+// The universal date and time of the header: the texts the program filled,
+// else the UT fields the person reader derived from the day number; never
+// an empty "( GMT)".
+TEST(PageHeader, UniversalTimeOfTheChart) {
+  TInData read;  // as the person reader leaves a record: UT fields, no texts
+  read.PersonName = "Анна";
+  read.DateText = "05.03.1990";
+  read.TimeText = "07:04:09";
+  read.UtDay = 5;
+  read.UtMonth = 3;
+  read.UtYear = 1990;
+  read.UtHour = 4;
+  read.UtMinute = 4;
+  read.UtSecond = 9;
+  TInData filled = read;  // a program that filled the texts (a moved moment)
+  filled.DateText2 = "04.03.1990";
+  filled.TimeText2 = "23:59:00";
+  TInData early = read;  // a year below 1000 keeps four digits
+  early.UtYear = 812;
+  early.UtDay = 1;
+  const struct {
+    const TInData* record;
+    const char* line;
+  } cases[] = {
+      {&read, "Анна     05.03.1990   07:04:09   (05.03.1990  04:04:09 GMT)"},
+      {&filled, "Анна     05.03.1990   07:04:09   (04.03.1990  23:59:00 GMT)"},
+      {&early, "Анна     05.03.1990   07:04:09   (01.03.0812  04:04:09 GMT)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Page_Header_Person_Line(*c.record), c.line);
+}
+
 TEST_F(PagesTest, HeaderFontsAndRulesFollowThePageWidth) {
   TRecordingPrinter wide(210, 297, 2480, 3508);  // 21 cm wide
   ASSERT_TRUE(Print_Lot_Formulas_Page());
