@@ -1,5 +1,6 @@
 #include "text_editor.h"
 
+#include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -290,7 +291,10 @@ void TMyEdit5Form::Load() {
   if (File_Exists(g.Edit_File)) Read_File_Bytes(g.Edit_File, bytes);
   memo_->setPlainText(Memo_Text_From_Edit_File(bytes));
   memo_->document()->setModified(false);
-  setWindowTitle(QStringLiteral("Редактируем файл ") + To_QString(g.Edit_Source_File));
+  // The file as it lies on disk: the system's separators and the folders'
+  // real case, whatever spelling the program asked for.
+  setWindowTitle(QStringLiteral("Редактируем файл ") +
+                 QDir::toNativeSeparators(To_QString(Resolve_Path(g.Edit_Source_File))));
 }
 
 void TMyEdit5Form::Save_Changes() {

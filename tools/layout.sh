@@ -7,32 +7,91 @@ set -euo pipefail
 src="$1"; build="$2"; main="$3"
 ephe="${ORVALIS_EPHE_DIR:-/usr/share/libswe/ephe}"
 
-mkdir -p "$main/System" "$main/Archivs" "$main/TEXTS" "$main/Output/Print" \
-         "$main/Images" "$main/Help"
-for d in T_Raziz T_Reloc T_Ruvu T_Solar T_Lunar T_Mercur T_Venera T_Mars \
-         T_c_UU T_c_DP T_c_NP T_c_RR T_c_MF T_c_MC \
-         T_s_UU T_s_DP T_s_NP T_s_RR T_s_MF T_s_MC T_DayMoon T_Gradus; do
+# The folders below the main folder, as the layout spells them.
+folders=(System Archivs TEXTS Output Images Help
+         T_Raziz T_Reloc T_Ruvu T_Solar T_Lunar T_Mercur T_Venera T_Mars
+         T_c_UU T_c_DP T_c_NP T_c_RR T_c_MF T_c_MC
+         T_s_UU T_s_DP T_s_NP T_s_RR T_s_MF T_s_MC T_DayMoon T_Gradus)
+for d in "${folders[@]}"; do
   mkdir -p "$main/$d"
 done
+mkdir -p "$main/Output/Print"
 
 # True when <folder>/<name> exists under any spelling of the name's case
 # (the programs match file names without regard to case).
+# Built-ins only, so that no process is started per file.
 exists_any_case() {
-  local dir="$1" name="$2"
+  local dir="$1" name="$2" e base
   [ -e "$dir/$name" ] && return 0
   [ -d "$dir" ] || return 1
-  [ -n "$(find "$dir" -maxdepth 1 -iname "$name" -print -quit 2>/dev/null)" ]
+  for e in "$dir"/* "$dir"/.[!.]*; do
+    base="${e##*/}"
+    [ -e "$e" ] && [ "${base,,}" = "${name,,}" ] && return 0
+  done
+  return 1
 }
+
+# <main>/<relative path> with the first component spelt as the layout
+# spells its folders, and each further component that exists under another
+# spelling of its case taken as it is spelt there ("Texts/x" -> "TEXTS/x"),
+# so the seed never makes a second folder beside one the programs use.
+# The result is left in $resolved.
+in_main() {
+  local cur="$main" part d e base first=1 found
+  local IFS=/
+  for part in $1; do
+    [ -z "$part" ] || [ "$part" = . ] && continue
+    if [ $first = 1 ]; then
+      first=0
+      for d in "${folders[@]}"; do
+        if [ "${d,,}" = "${part,,}" ]; then part="$d"; break; fi
+      done
+    fi
+    found=
+    if [ ! -e "$cur/$part" ] && [ -d "$cur" ]; then
+      for e in "$cur"/*; do
+        base="${e##*/}"
+        if [ -e "$e" ] && [ "${base,,}" = "${part,,}" ]; then found="$e"; break; fi
+      done
+    fi
+    cur="${found:-$cur/$part}"
+  done
+  resolved="$cur"
+}
+
+# A folder laid out earlier may hold a second spelling of one of these
+# folders (a seeded "Texts" beside "TEXTS"): its files move into the
+# folder as the layout spells it where that has none of their name, a file
+# the same in both is dropped, and the emptied folder goes.
+for d in "${folders[@]}"; do
+  find "$main" -mindepth 1 -maxdepth 1 -type d -iname "$d" ! -name "$d" -print0 |
+  while IFS= read -r -d '' other; do
+    find "$other" -mindepth 1 -maxdepth 1 -print0 | while IFS= read -r -d '' f; do
+      b="${f##*/}"
+      in_main "$d/$b"
+      if ! exists_any_case "$main/$d" "$b"; then
+        mv "$f" "$main/$d/"
+      elif [ -f "$f" ] && cmp -s "$f" "$resolved"; then
+        rm -f "$f"
+      fi
+    done
+    rmdir "$other" 2>/dev/null ||
+      echo "Folder $other is kept beside $main/$d: files of the same names but other contents are in both" >&2
+  done
+done
 
 # Seed data: never overwrite what is there.
 if [ -d "$src/data" ]; then
   (cd "$src/data" && find . -type d -print0) | while IFS= read -r -d '' d; do
-    mkdir -p "$main/$d"
+    in_main "$d"
+    [ -d "$resolved" ] || mkdir -p "$resolved"
   done
   (cd "$src/data" && find . -type f -print0) | while IFS= read -r -d '' f; do
-    [ "$(basename "$f")" = "README.md" ] && continue
-    if ! exists_any_case "$main/$(dirname "$f")" "$(basename "$f")"; then
-      cp -p "$src/data/$f" "$main/$f"
+    b="${f##*/}"
+    [ "$b" = "README.md" ] && continue
+    in_main "${f%/*}"
+    if ! exists_any_case "$resolved" "$b"; then
+      cp -p "$src/data/$f" "$resolved/$b"
     fi
   done
 fi

@@ -3,7 +3,7 @@
 and the empty lunar-day and degree texts arrive where they are missing, and
 a user's own copies (under any case of their names) are kept; the monthly
 transit program's files arrive in System and its bar images beside its page
-in Output."""
+in Output; one folder of each name whatever the case of its spelling."""
 
 import os
 import subprocess
@@ -53,6 +53,37 @@ class Layout(unittest.TestCase):
             self.assertEqual(read(os.path.join(main, 'System', 'Times.txt')), b'own notes\r\n')
             self.assertEqual(read(os.path.join(main, 'T_DayMoon', 'DAYMOON.DOC')), b'own texts\r\n')
             self.assertFalse(os.path.exists(os.path.join(main, 'T_DayMoon', 'DayMoon.doc')))
+
+    def test_one_folder_whatever_the_case(self):
+        with tempfile.TemporaryDirectory() as main:
+            # A fresh folder: the seed's "Texts" goes into the layout's TEXTS.
+            self.lay_out(main)
+            texts = [d for d in os.listdir(main) if d.lower() == 'texts']
+            self.assertEqual(texts, ['TEXTS'])
+            self.assertTrue(os.path.isfile(os.path.join(main, 'TEXTS', 'TmpFile1.tmp')))
+            # A folder laid out before with both spellings: the reports move
+            # into TEXTS, the seed's copies the same in both go, and a file
+            # of the same name with other contents is kept where it is.
+            os.mkdir(os.path.join(main, 'Texts'))
+            for name, data in (('Reloc.txt', b'reloc\r\n'), ('TmpFile2.tmp', b''),
+                               ('Raziz.txt', b'older\r\n')):
+                with open(os.path.join(main, 'Texts', name), 'wb') as f:
+                    f.write(data)
+            with open(os.path.join(main, 'TEXTS', 'Raziz.txt'), 'wb') as f:
+                f.write(b'newer\r\n')
+            os.mkdir(os.path.join(main, 't_raziz'))
+            with open(os.path.join(main, 't_raziz', 'Raziz.doc'), 'wb') as f:
+                f.write(b'texts\r\n')
+            self.lay_out(main)
+            self.assertEqual(read(os.path.join(main, 'TEXTS', 'Reloc.txt')), b'reloc\r\n')
+            self.assertEqual(read(os.path.join(main, 'TEXTS', 'Raziz.txt')), b'newer\r\n')
+            self.assertEqual(sorted(os.listdir(os.path.join(main, 'Texts'))), ['Raziz.txt'])
+            self.assertEqual(read(os.path.join(main, 'T_Raziz', 'Raziz.doc')), b'texts\r\n')
+            self.assertFalse(os.path.exists(os.path.join(main, 't_raziz')))
+            # Once the kept file is gone, the second spelling goes too.
+            os.remove(os.path.join(main, 'Texts', 'Raziz.txt'))
+            self.lay_out(main)
+            self.assertEqual([d for d in os.listdir(main) if d.lower() == 'texts'], ['TEXTS'])
 
 
 if __name__ == '__main__':

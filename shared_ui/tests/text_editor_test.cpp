@@ -202,8 +202,9 @@ TEST_F(TextEditor, OpensTheRecordAndSavingUnchangedKeepsTheFile) {
     Pick();
     form.show();
     EXPECT_EQ(form.Memo()->toPlainText(), QStringLiteral("Солнце\n  two\n\n"));
+    // The path as it lies on disk, with the system's separators.
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Редактируем файл ") + QString::fromStdString(root) +
-                                      QStringLiteral("T_Raziz\\Planets.doc"));
+                                      QStringLiteral("T_Raziz/Planets.doc"));
     form.Save_Changes();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(Source(), file) << "round " << round;
