@@ -77,6 +77,11 @@ TArchiv1Form::TArchiv1Form(QWidget* parent) : QDialog(parent) {
 
   connect(list_, &QListWidget::currentItemChanged, this, [this] { ListBox1Click(); });
   connect(list_, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+  // A double click on a row chooses it, as "   Выбрать" does.
+  connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
+    ListBox1Click();
+    Choose_Click();
+  });
   connect(choose_, &QPushButton::clicked, this, [this] { Choose_Click(); });
   connect(delete_, &QPushButton::clicked, this, [this] { Delete_Click(); });
   connect(help_, &QPushButton::clicked, this, [this] { Help_Click(); });

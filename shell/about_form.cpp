@@ -23,7 +23,7 @@ TAbout_Form::TAbout_Form(QWidget* parent) : QDialog(parent) {
                      "Положения планет: Swiss Ephemeris."),
       this);
   text->setAlignment(Qt::AlignCenter);
-  ok_ = new QPushButton(QStringLiteral("Ok"), this);
+  ok_ = new QPushButton(QStringLiteral("OK"), this);  // as the standard buttons spell it
   ok_->setDefault(true);
   layout->addWidget(title);
   layout->addWidget(text);

@@ -143,10 +143,18 @@ TEST_F(ArchiveForm, ChoiceWritesTheLineUnchangedToClientDat) {
   form.show();
   EXPECT_EQ(Mainvar7().Archive_Chosen, 0);
   EXPECT_TRUE(form.Memo()->toPlainText().isEmpty());
+  // A double click on a row chooses it at once.
+  const QRect row = form.List()->visualItemRect(form.List()->item(1));
+  QTest::mouseDClick(form.List()->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(Mainvar7().Archive_Chosen, 1);
+  EXPECT_EQ(Read(client), Line("Вера") + "\r\n");
+
+  form.show();
   QTest::mouseClick(form.Exit_Button(), Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(Mainvar7().Archive_Chosen, 0);
-  EXPECT_EQ(Read(client), anna + "\r\n");
+  EXPECT_EQ(Read(client), Line("Вера") + "\r\n");
 }
 
 TEST_F(ArchiveForm, DeleteAsksByNameAndRewritesTheArchiveSorted) {

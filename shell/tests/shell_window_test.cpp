@@ -10,6 +10,7 @@
 #include <QListWidget>
 
 #include "about_form.h"
+#include <QPushButton>
 #include "archive_form.h"
 #include "person_entry_form.h"
 #include "copy_client_form.h"
@@ -540,6 +541,8 @@ TEST_F(TShellTest, AboutAndLegendWindowsOpenFromTheMenu) {
   });
   Trigger(QStringLiteral("   Помощь   "), QStringLiteral("О программе"));
   EXPECT_TRUE(about_shown);
+  // Its button is spelt as the standard buttons are.
+  EXPECT_EQ(window_->About_Form()->Ok_Button()->text(), QStringLiteral("OK"));
 
   bool legend_shown = false;
   QTimer::singleShot(0, window_.get(), [&] {
