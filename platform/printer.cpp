@@ -287,11 +287,17 @@ void TQtPrinter::Do_Text(int x, int y, const QString& text) {
 
 void TQtPrinter::Do_Line(QPoint from, QPoint to) {
   Apply_Pen();
+  // A line from a point to itself only chooses the pen (as the pages use
+  // it) and draws nothing: drawn, it becomes a path without a current point
+  // in a PDF file, which a PDF reader reports.
+  if (from == to) return;
   Device().painter.drawLine(from, to);
 }
 
 void TQtPrinter::Do_Polyline(const std::vector<QPoint>& points) {
   Apply_Pen();
+  // The same for a polyline that never leaves its first point.
+  if (std::all_of(points.begin(), points.end(), [&](const QPoint& q) { return q == points.front(); })) return;
   Device().painter.drawPolyline(points.data(), static_cast<int>(points.size()));
 }
 

@@ -135,6 +135,7 @@ void TZ_HermesForm::BitBtn1Click() {
   int index = 0;
   for (int i = 0; i < 5; ++i)
     if (kPregnancyDays[static_cast<std::size_t>(i)] == n) index = i;
+  const int first_new = list_->count();
   list_->addItem(QStringLiteral(" "));
   list_->addItem(QString::fromUtf8(kLengthHeads[index]));
   list_->addItem(QStringLiteral(" "));
@@ -145,6 +146,8 @@ void TZ_HermesForm::BitBtn1Click() {
   }
   list_->addItem(QStringLiteral(" "));
   list_->addItem(QStringLiteral("   (Указано гринвичское время рождения)"));
+  // The list keeps the earlier blocks: the new one is brought into view.
+  list_->scrollToItem(list_->item(first_new), QAbstractItemView::PositionAtTop);
   done_ = true;
   Save_List();
 }

@@ -1,6 +1,7 @@
 #include "printer.h"
 
 #include "message_box.h"
+#include "pdf_check.h"
 #include "qt_test_app.h"
 #include "test_files.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -178,6 +180,26 @@ TEST_F(PrinterTest, PdfJobProducesAFileAndSaysWhere) {
   EXPECT_NE(pdf.Last_Pdf_File(), file);
   EXPECT_TRUE(QFile::exists(file));
   EXPECT_TRUE(QFile::exists(pdf.Last_Pdf_File()));
+}
+
+// A line or polyline that does not leave its point (the pages draw one to
+// choose the frame's pen) puts nothing into the PDF file a reader refuses;
+// the lines around it are drawn.
+TEST_F(PrinterTest, PointLinesLeaveThePdfReadable) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  QTemporaryDir folder;
+  const QString file = pdf_check::Print_To_Pdf(folder, [] {
+    if (!Printer().Begin_Doc("Линии")) return false;
+    Printer().pen = TPen{Color_Black, 1, TPenStyle::Solid};
+    Printer().Line(500, 500, 500, 500);
+    Printer().Polyline({{600, 600}, {600, 600}, {600, 600}});
+    Printer().Line(500, 700, 1500, 700);
+    Printer().Polyline({{600, 800}, {900, 900}});
+    return Printer().End_Doc();
+  });
+  ASSERT_FALSE(file.isEmpty());
+  EXPECT_EQ(pdf_check::Reader_Complaints(file).toStdString(), "");
 }
 
 TEST_F(PrinterTest, PdfFolderThatCannotBeMadeIsReported) {

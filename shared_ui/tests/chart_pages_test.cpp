@@ -3,11 +3,14 @@
 #include "chart_fixture.h"
 #include "chart_info.h"
 #include "message_box.h"
+#include "pdf_check.h"
 #include "print_prims.h"
 #include "printer.h"
 #include "qt_text.h"
 
 #include <QFontDatabase>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -94,13 +97,14 @@ QPointF Polar(double cx, double cy, double r, double a) {
 
 // ------------------------------------------------------------ every page
 
-TEST_F(PagesTest, EveryPageIsOneJobWithThePersonHeader) {
+// Every page kind of the kit, printed from the program state.
+struct TPageCase {
+  QString title;
+  std::function<bool()> print;
+};
+std::vector<TPageCase> Page_Cases() {
   TMainvar7& s = Mainvar7();
-  struct TCase {
-    QString title;
-    std::function<bool()> print;
-  };
-  const TCase cases[] = {
+  return {
       {"ЖРЕБИИ", [&] { return Print_Lots_Page(s.Points_1, s.Lots_1, s.Lot_Aspects_1); }},
       {"ЖРЕБИИ", [&] { return Print_Lot_Cusp_Aspects_Page(s.Points_1, s.Lots_1, s.Lot_Aspects_1); }},
       {"ФОРМУЛЫ ЖРЕБИЕВ", [] { return Print_Lot_Formulas_Page(); }},
@@ -113,8 +117,11 @@ TEST_F(PagesTest, EveryPageIsOneJobWithThePersonHeader) {
       {"ЭФЕМЕРИДЫ", [&] { return Print_Ephemeris_Page(s.Points_1); }},
       {"ИНФОРМАЦИЯ", [] { return Print_Info_Page(); }},
   };
+}
+
+TEST_F(PagesTest, EveryPageIsOneJobWithThePersonHeader) {
   messages_.default_answer = TMsgAnswer::No;
-  for (const TCase& c : cases) {
+  for (const TPageCase& c : Page_Cases()) {
     printer_.Clear();
     printer_.jobs_begun = printer_.jobs_ended = 0;
     ASSERT_TRUE(c.print()) << c.title.toStdString();
@@ -158,6 +165,20 @@ TEST(PageHeader, UniversalTimeOfTheChart) {
       {&early, "Анна     05.03.1990   07:04:09   (01.03.0812  04:04:09 GMT)"},
   };
   for (const auto& c : cases) EXPECT_EQ(Page_Header_Person_Line(*c.record), c.line);
+}
+
+// Each page kind written as a PDF file opens in a PDF reader without a
+// complaint.
+TEST_F(PagesTest, EveryPageOpensInAPdfReaderWithoutComplaint) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  QTemporaryDir folder;
+  messages_.default_answer = TMsgAnswer::No;
+  for (const TPageCase& c : Page_Cases()) {
+    const QString file = pdf_check::Print_To_Pdf(folder, c.print);
+    ASSERT_FALSE(file.isEmpty()) << c.title.toStdString();
+    EXPECT_EQ(pdf_check::Reader_Complaints(file).toStdString(), "") << c.title.toStdString();
+  }
 }
 
 TEST_F(PagesTest, HeaderFontsAndRulesFollowThePageWidth) {

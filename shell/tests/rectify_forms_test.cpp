@@ -8,11 +8,14 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "message_box.h"
 #include "notifier.h"
 #include "numbers.h"
+#include "pdf_check.h"
 #include "positions.h"
 #include "printer.h"
 #include "print_prims.h"
@@ -88,12 +91,19 @@ TEST_F(TRectifyTest, TrutineListsItsVariantsSavesAndPrintsThem) {
   ASSERT_TRUE(Read_Report_File(Path(QStringLiteral("System/Hermes1.doc")), file));
   EXPECT_EQ(file, list);
 
-  // Another length in the same showing: a second block below the first.
+  // Another length in the same showing: a second block below the first,
+  // brought into view even where the list shows only a few rows.
+  form.show();
+  form.List()->setFixedHeight(5 * form.List()->sizeHintForRow(0));
+  QApplication::processEvents();
   form.Choose_Pregnancy_Days(191);
   form.BitBtn1Click();
+  QApplication::processEvents();
   const std::vector<std::string> twice = Lines(form.List());
   ASSERT_GT(twice.size(), list.size());
   EXPECT_EQ(twice[list.size() + 1], "  Исходный срок беременности 191 день");
+  const QRect heading = form.List()->visualItemRect(form.List()->item(static_cast<int>(list.size()) + 1));
+  EXPECT_TRUE(form.List()->viewport()->rect().contains(heading)) << "the new block's heading is not in view";
   ASSERT_TRUE(Read_Report_File(Path(QStringLiteral("System/Hermes1.doc")), file));
   EXPECT_EQ(file, twice);
 
@@ -289,6 +299,40 @@ TEST_F(TRectifyTest, HamburgRefusesAnImpossibleMarriageDate) {
   form.BitBtn1Click();
   EXPECT_TRUE(form.Hamburg().Ok) << form.Hamburg().Error;
   EXPECT_TRUE(form.Bonati_Done());
+}
+
+// The trutine's and the Hamburg page's PDF files open in a PDF reader
+// without a complaint.
+TEST_F(TRectifyTest, RectificationPagesOpenInAPdfReaderWithoutComplaint) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  QTemporaryDir folder;
+  TZ_HermesForm trutine;
+  ASSERT_TRUE(trutine.FormActivate());
+  trutine.BitBtn1Click();
+  TZ_BonatiForm hamburg;
+  ASSERT_TRUE(hamburg.FormActivate());
+  hamburg.Day()->setValue(20);
+  hamburg.Month()->setValue(8);
+  hamburg.Year()->setValue(2012);
+  hamburg.Choose_Marriage_Place = [](TInData& m) {
+    m.PlaceName = "Санкт-Петербург";
+    m.Coords = std::string(kSpb);
+    m.ZoneText = "3";
+    return true;
+  };
+  hamburg.BitBtn1Click();
+  ASSERT_TRUE(hamburg.Bonati_Done());
+  const struct {
+    const char* page;
+    std::function<bool()> print;
+  } pages[] = {{"trutine", [&] { return trutine.BitBtn4Click(), true; }},
+               {"Hamburg", [&] { return hamburg.BitBtn2Click(), true; }}};
+  for (const auto& p : pages) {
+    const QString file = pdf_check::Print_To_Pdf(folder, p.print);
+    ASSERT_FALSE(file.isEmpty()) << p.page;
+    EXPECT_EQ(pdf_check::Reader_Complaints(file).toStdString(), "") << p.page;
+  }
 }
 
 TEST_F(TRectifyTest, TheShellMenuOpensItsToolsOnlyWithAPerson) {

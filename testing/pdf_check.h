@@ -1,0 +1,48 @@
+// Printing a page into a PDF file and asking a PDF reader about it: the
+// pages the system writes when no printer is installed must open without a
+// complaint. poppler's pdftoppm (Debian package poppler-utils) renders every
+// page; anything on its error stream is a complaint.
+#pragma once
+
+#include <QDir>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "message_box.h"
+#include "printer.h"
+
+namespace pdf_check {
+
+// What the reader said about the file: empty when it rendered every page
+// without a word.
+inline QString Reader_Complaints(const QString& pdf) {
+  QTemporaryDir out;
+  QProcess reader;
+  reader.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"), pdf,
+                                            out.filePath(QStringLiteral("page"))});
+  if (!reader.waitForFinished(60000)) return QStringLiteral("pdftoppm did not run: ") + reader.errorString();
+  const QString complaints = QString::fromLocal8Bit(reader.readAllStandardError()).trimmed();
+  if (!complaints.isEmpty()) return complaints;
+  if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
+    return QStringLiteral("pdftoppm ended with code %1").arg(reader.exitCode());
+  if (QDir(out.path()).entryList({QStringLiteral("page*.png")}, QDir::Files).isEmpty())
+    return QStringLiteral("pdftoppm rendered no page");
+  return {};
+}
+
+// Runs `print` with the PDF printer writing into a temporary folder; the
+// file written, or empty when none was (`print` failed or printed nothing).
+// The message saying where the page went is answered.
+inline QString Print_To_Pdf(const QTemporaryDir& folder, const std::function<bool()>& print) {
+  TMessageRecorder messages;
+  Set_Print_Output_Folder(folder.path());
+  TQtPrinter pdf(TQtPrinter::TTarget::Pdf);
+  TPrinterOverride use(pdf);
+  const bool printed = print();
+  Set_Print_Output_Folder(QString());
+  return printed ? pdf.Last_Pdf_File() : QString();
+}
+
+}  // namespace pdf_check
