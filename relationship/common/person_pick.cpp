@@ -24,10 +24,21 @@ bool Pick_Person_From_Archive(QWidget* parent, TInData& record) {
   return true;
 }
 
+QLabel* Panel_Label(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setWordWrap(true);
+  return label;
+}
+
+void Show_Panel_Text(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->setToolTip(text);
+}
+
 void Show_Person_Labels(const std::array<QLabel*, 3>& labels, const TInData& p) {
-  labels[0]->setText(To_QString(p.PersonName).trimmed());
-  labels[1]->setText((To_QString(p.DateText) + QStringLiteral("  ") + To_QString(p.TimeText)).left(20));
-  labels[2]->setText(To_QString(p.PlaceName).trimmed());
+  Show_Panel_Text(labels[0], To_QString(p.PersonName).trimmed());
+  Show_Panel_Text(labels[1], (To_QString(p.DateText) + QStringLiteral("  ") + To_QString(p.TimeText)).left(20));
+  Show_Panel_Text(labels[2], To_QString(p.PlaceName).trimmed());
 }
 
 QWidget* Person_Box(QWidget* panel, const QString& caption, const std::array<QString, 3>& label_captions,
@@ -41,7 +52,8 @@ QWidget* Person_Box(QWidget* panel, const QString& caption, const std::array<QSt
   bv->addWidget(button);
   for (std::size_t i = 0; i < labels.size(); ++i) {
     QLabel*& l = labels[i];
-    l = new QLabel(label_captions[i], box);
+    l = Panel_Label(box);
+    l->setText(label_captions[i]);
     l->setMinimumWidth(150);
     bv->addWidget(l);
   }

@@ -66,7 +66,8 @@ void TCompositeForm::Build() {
                     auto* bv = new QVBoxLayout(box);
                     bv->setContentsMargins(3, 3, 3, 3);
                     BitBtn8 = Panel_Button(QStringLiteral("Место композита"), box);
-                    Place_Label = new QLabel(QStringLiteral("Город"), box);
+                    Place_Label = Panel_Label(box);
+                    Place_Label->setText(QStringLiteral("Город"));
                     bv->addWidget(BitBtn8);
                     bv->addWidget(Place_Label);
                     v->addWidget(box);
@@ -195,9 +196,10 @@ void TCompositeForm::BitBtn8Click() {
   if (Choose_Place && Choose_Place(record)) {
     place_record_ = record;
     place_chosen_ = true;
-    Place_Label->setText(To_QString(record.PlaceName).trimmed());
+    Show_Panel_Text(Place_Label, To_QString(record.PlaceName).trimmed());
   } else {
     Place_Label->setText(QStringLiteral("Город"));  // no place chosen
+    Place_Label->setToolTip(QString());
   }
 }
 

@@ -153,6 +153,37 @@ TEST_P(CompositeWindowTest, OwnCaptionsComputesAndDraws) {
 // then the wheel button prints the page of the current tab, and the grid
 // pages print for the tab they were opened from. A new choice of a person
 // stops them again.
+// Names and places as long as a person line holds stay whole in the side
+// panel: wrapped within the panel's width, the whole text in the tooltip.
+TEST_P(CompositeWindowTest, LongNamesFitTheSidePanel) {
+  auto w = Open();
+  TInData a = Known_Person(), b = Known_Partner(), place = Kazan();
+  a.PersonName = "Константинопольская Александра Вл";  // 35 characters at most
+  b.PersonName = "Преображенский-Оболенский Максимил";
+  a.PlaceName = "Петропавловск-Камчатский Ю";
+  place.PlaceName = "Санкт-Петербург (Ленингр.)";
+  next_people_ = {a, b};
+  w->Button1Click();
+  w->Button2Click();
+  next_place_ = place;
+  w->BitBtn8Click();
+  QApplication::processEvents();
+  QLabel* const labels[] = {w->Labels_A[0], w->Labels_B[0], w->Labels_A[2], w->Place_Label};
+  const QString texts[] = {QString::fromUtf8(a.PersonName.c_str()), QString::fromUtf8(b.PersonName.c_str()),
+                           QString::fromUtf8(a.PlaceName.c_str()), QString::fromUtf8(place.PlaceName.c_str())};
+  for (int i = 0; i < 4; ++i) {
+    QLabel* l = labels[i];
+    EXPECT_EQ(l->text(), texts[i].trimmed());
+    EXPECT_EQ(l->toolTip(), texts[i].trimmed());
+    // The text as the label lays it out fits the label.
+    const QRect room = l->contentsRect();
+    const QRect needed = l->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
+                                                       l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
+    EXPECT_LE(needed.width(), room.width()) << texts[i].toStdString();
+    EXPECT_LE(needed.height(), room.height()) << texts[i].toStdString();
+  }
+}
+
 TEST_P(CompositeWindowTest, PrintsEachPageOnceComputed) {
   TRecordingPrinter printer;
   auto w = Open();
