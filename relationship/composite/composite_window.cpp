@@ -28,6 +28,7 @@
 #include "glyph_font.h"
 #include "message_box.h"
 #include "panel_widgets.h"
+#include "dialog_frame.h"
 #include "person_pick.h"
 #include "person_line.h"
 #include "place_form.h"
@@ -135,10 +136,9 @@ void TCompositeForm::Build() {
     });
   Clear_Composite_View();
 
-  // Window size by the screen, within 1024 x 768 and up.
-  const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry()
-                                                      : QRect(0, 0, 1280, 1024);
-  resize(std::min(1100, screen.width() - 20), std::min(880, screen.height() - 40));
+  // Window size by the screen, within 1024 x 768 and up, centred as the
+  // synastry windows are.
+  Fit_And_Center(this, 1100, 880);
 }
 
 TCompositeForm::~TCompositeForm() { Set_Print_Status_Notifier({}); }

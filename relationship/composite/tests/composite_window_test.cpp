@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -153,6 +154,17 @@ TEST_P(CompositeWindowTest, OwnCaptionsComputesAndDraws) {
 // then the wheel button prints the page of the current tab, and the grid
 // pages print for the tab they were opened from. A new choice of a person
 // stops them again.
+// The window opens centred on the screen's free area, as the synastry
+// windows do.
+TEST_P(CompositeWindowTest, OpensCentred) {
+  TCompositeForm w(Type());
+  const QRect area = QApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(w.width(), area.width());
+  EXPECT_LE(w.height(), area.height());
+  EXPECT_LE(std::abs(w.geometry().center().x() - area.center().x()), 1);
+  EXPECT_LE(std::abs(w.geometry().center().y() - area.center().y()), 1);
+}
+
 // Names and places as long as a person line holds stay whole in the side
 // panel: wrapped within the panel's width, the whole text in the tooltip.
 TEST_P(CompositeWindowTest, LongNamesFitTheSidePanel) {
