@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -232,9 +233,9 @@ bool TZ_BirthTuner_Form::Read_Fields(TCalendarMoment& birth, TCalendarMoment& ev
     if (Valid_Day(m)) continue;
     Show_Error(QStringLiteral(" Дата %1 не существует: %2.%3.%4. %5 ")
                    .arg(QString::fromUtf8(what))
-                   .arg(m.Day)
-                   .arg(m.Month)
-                   .arg(m.Year)
+                   .arg(m.Day, 2, 10, QChar(u'0'))
+                   .arg(m.Month, 2, 10, QChar(u'0'))
+                   .arg(m.Year, 4, 10, QChar(u'0'))
                    .arg(stopped));
     edit->setFocus();
     return false;
@@ -320,9 +321,13 @@ void TZ_BirthTuner_Form::Step(bool forwards) {
   TCalendarMoment birth, event;
   if (!Read_Fields(birth, event, QStringLiteral("Время не изменено."))) return;
   if (!Step_Ten_Seconds(birth.Hour, birth.Minute, birth.Second, forwards)) {
-    QApplication::beep();  // the ends of the day: the date fields never change
+    // The ends of the day: the date fields never change, and the status
+    // line says why nothing moved.
+    QApplication::beep();
+    statusBar()->showMessage(forwards ? kStepPastMidnight : kStepBeforeMidnight, 8000);
     return;
   }
+  statusBar()->clearMessage();
   Birth[3]->Set_Text(QString::number(birth.Hour));
   Birth[4]->Set_Text(QString::number(birth.Minute));
   Birth[5]->Set_Text(QString::number(birth.Second));

@@ -35,6 +35,13 @@ class TWheelImage : public TImagePage {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// The status line's word when a ten-second step would leave the day (the
+// date fields never change).
+inline const QString kStepPastMidnight =
+    QStringLiteral(" Шаг вперед на 10 секунд перешел бы в следующие сутки: дата здесь не меняется, время не изменено ");
+inline const QString kStepBeforeMidnight =
+    QStringLiteral(" Шаг назад на 10 секунд перешел бы в предыдущие сутки: дата здесь не меняется, время не изменено ");
+
 class TZ_BirthTuner_Form : public QMainWindow {
   Q_OBJECT
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 #include "draw_grid.h"
@@ -106,11 +107,14 @@ TEST_F(BirthTunerWindowTest, TenSecondStepsAndTheirRefusals) {
     EXPECT_EQ(Time_Of(*w), QString::fromUtf8(e.time));
     EXPECT_EQ(Mainvar7().Person_2.DayNumber, before);
     EXPECT_EQ(w->Birth[0]->Text(), QStringLiteral("15"));
+    // The status line says why nothing moved.
+    EXPECT_EQ(w->statusBar()->currentMessage(), e.forwards ? kStepPastMidnight : kStepBeforeMidnight);
   }
-  // A typed 60 seconds counts on.
+  // A typed 60 seconds counts on; a step that is made clears the word.
   Set(w->Birth, {15, 6, 1990, 12, 0, 60});
   w->BitBtn18Click();
   EXPECT_EQ(Time_Of(*w), QStringLiteral("12:1:10"));
+  EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
   EXPECT_TRUE(messages_->messages.empty());
 }
 
@@ -124,7 +128,7 @@ TEST_F(BirthTunerWindowTest, RefusedFieldsAndHouseSystems) {
   } cases[] = {
       {"minutes not a number", 4, "3a", 0, "Поле \"Мин\""},
       {"event year out of range", 8, "2300", 0, "Поле \"Год события\""},
-      {"birth day the month lacks", 0, "31", 0, "Дата рождения не существует"},
+      {"birth day the month lacks", 0, "31", 0, "Дата рождения не существует: 31.06.1990"},
       {"equal houses", 3, "12", 9, "неравнодомных"},
   };
   for (const auto& c : cases) {
