@@ -78,10 +78,13 @@ TZ_VevedurForm::TZ_VevedurForm(QWidget* parent) : QMainWindow(parent) {
   Label1 = new QLabel(QStringLiteral("Месяц и год прогноза"), central);
   date_box->addWidget(Label1);
   auto* spins = new QHBoxLayout;
+  // The fields take any two or four digits, so that a value outside the
+  // range is refused with a word at "Рассчитать" instead of silently going
+  // back to the previous one.
   SpinEdit1 = new QSpinBox(central);
-  SpinEdit1->setRange(1, 12);
+  SpinEdit1->setRange(0, 99);
   SpinEdit2 = new QSpinBox(central);
-  SpinEdit2->setRange(1850, 2050);
+  SpinEdit2->setRange(0, 9999);
   spins->addWidget(SpinEdit1);
   spins->addWidget(SpinEdit2);
   date_box->addLayout(spins);
@@ -183,6 +186,22 @@ bool TZ_VevedurForm::BitBtn1Click() {
     Show_Warning(QStringLiteral("     Не выбран клиент     "));
     return false;
   }
+  const struct {
+    QSpinBox* field;
+    const char* name;
+    int first, last;
+  } ranges[] = {{SpinEdit1, "Месяц прогноза", kFirstMonth, kLastMonth},
+                {SpinEdit2, "Год прогноза", kFirstYear, kLastYear}};
+  for (const auto& r : ranges) {
+    if (r.field->value() >= r.first && r.field->value() <= r.last) continue;
+    Show_Error(QStringLiteral(" Поле \"%1\": допустимы значения от %2 до %3. Прогноз не составлен. ")
+                   .arg(QString::fromUtf8(r.name))
+                   .arg(r.first)
+                   .arg(r.last));
+    r.field->setFocus();
+    r.field->selectAll();
+    return false;
+  }
   const TMainvar7& v = Mainvar7();
   TMonthRequest request;
   request.month = SpinEdit1->value();
@@ -254,7 +273,9 @@ bool TZ_VevedurForm::Open_In_Browser() {
   const QString page = QString::fromStdString(Month_Page_Path(Mainvar7().Main_Dir));
   if (Open_Help_Page(page)) return true;
   Show_Error(QStringLiteral(" Не удалось открыть страницу ") + QDir::toNativeSeparators(page) +
-             QStringLiteral(" в браузере. "));
+             QStringLiteral(" в браузере: в системе не задан браузер для страниц HTML. Откройте этот файл "
+                            "в браузере сами или назначьте браузер по умолчанию; прогноз виден и здесь, "
+                            "в окне программы. "));
   return false;
 }
 

@@ -30,6 +30,11 @@ class TZ_VevedurForm : public QMainWindow {
   // current person; the month and year of today. Also run by the first show.
   void FormActivate();
 
+  // The month and year "Рассчитать" takes; others are refused naming the
+  // field and the range.
+  static constexpr int kFirstMonth = 1, kLastMonth = 12;
+  static constexpr int kFirstYear = 1850, kLastYear = 2050;
+
   // "Рассчитать": writes and shows the page. False when nothing was shown.
   bool BitBtn1Click();
   // "Печать": prints the page shown. False when nothing was printed.

@@ -15,6 +15,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QSpinBox>
+#include <QTest>
 
 #include "files.h"
 #include "month_report.h"
@@ -191,6 +193,41 @@ TEST_F(Vevedur_Window, A_Missing_Input_Is_Named_And_Nothing_Is_Touched) {
 
     ASSERT_TRUE(QFile::rename(path + QStringLiteral(".away"), path));
   }
+}
+
+// A month or year typed outside the fields' ranges is refused with a word
+// naming the field and the range; it is neither put back silently nor used.
+TEST_F(Vevedur_Window, A_Month_Or_Year_Out_Of_Range_Is_Named) {
+  TZ_VevedurForm w;
+  w.show();
+  const struct {
+    int field;  // 1 month, 2 year
+    const char* typed;
+    const char* message;
+  } cases[] = {{1, "13", "Поле \"Месяц прогноза\": допустимы значения от 1 до 12"},
+               {1, "0", "Поле \"Месяц прогноза\": допустимы значения от 1 до 12"},
+               {2, "1849", "Поле \"Год прогноза\": допустимы значения от 1850 до 2050"},
+               {2, "2300", "Поле \"Год прогноза\": допустимы значения от 1850 до 2050"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Set_Month(w, 6, 2026);
+    QSpinBox* field = c.field == 1 ? w.SpinEdit1 : w.SpinEdit2;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QString::fromLatin1(c.typed));
+    w.BitBtn3->setFocus();  // the field is left
+    messages_->Clear();
+    EXPECT_FALSE(w.BitBtn1Click());
+    ASSERT_EQ(messages_->messages.size(), 1u);
+    EXPECT_TRUE(messages_->Contains(QString::fromUtf8(c.message))) << messages_->messages[0].text.toStdString();
+    EXPECT_EQ(field->value(), QString::fromLatin1(c.typed).toInt());
+    EXPECT_FALSE(w.Page_Shown());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Output("Horoscop.html"))));
+  }
+  // The ends of the ranges are taken.
+  Set_Month(w, 12, 2050);
+  messages_->Clear();
+  EXPECT_TRUE(w.BitBtn1Click());
 }
 
 TEST_F(Vevedur_Window, A_Refused_Run_Leaves_The_Shown_Page_And_Its_Files) {
