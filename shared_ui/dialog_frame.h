@@ -18,3 +18,7 @@ QFont Fixed_Pitch_Font(int points = 9);
 // Resizes the window to the wished size, cut to the screen's available area,
 // and centres it there.
 void Fit_And_Center(QWidget* window, int width, int height);
+// Widens the window (within the screen's available area, centred again) so
+// that its title bar shows the whole of its title; a window wide enough
+// already stays as it is.
+void Fit_Width_To_Title(QWidget* window);

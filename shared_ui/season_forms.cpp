@@ -70,6 +70,8 @@ void TLetoForm::FormActivate() {
                  QString::number(moment_->LocalMonth) + u'.' + QString::number(moment_->LocalYear) +
                  QStringLiteral("  ") + QString::number(moment_->LocalHour) + u':' +
                  QString::number(moment_->LocalMinute) + QStringLiteral("  (Время предварительное)"));
+  // The title holds the moment asked about: the window is as wide as it.
+  Fit_Width_To_Title(this);
 }
 
 void TLetoForm::Continue_Click() {

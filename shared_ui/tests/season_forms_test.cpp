@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,6 +29,11 @@ TEST(LetoForm, CaptionWithoutLeadingZerosAndTheLatinFlag) {
   form.Set_Moment(&moment);
   form.show();
   EXPECT_EQ(form.windowTitle(), QStringLiteral("   Обращение (цикл)    3.4.2005  9:7  (Время предварительное)"));
+  // The title, which holds the moment asked about, fits the window's width
+  // (its title bar with the frame's buttons).
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  EXPECT_GE(form.width(), QFontMetrics(bold).horizontalAdvance(form.windowTitle()) + 100);
   EXPECT_TRUE(form.Winter_Button()->isChecked());
 
   // Esc and the window system's close do not leave the question unanswered.
