@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "chart.h"
+#include "chart_window_frame.h"
 #include "program_start.h"
 #include "draw_grid.h"
 #include "glyph_font.h"
@@ -128,9 +129,7 @@ void TReturnWindow::Build() {
   Minors = Button(QStringLiteral("Миноры..."), panel);
   Interpreter = Button(QStringLiteral("Интерпретатор..."), panel);
   Analysis = Button(QStringLiteral("Анализ"), panel);
-  QPalette red = Analysis->palette();
-  red.setColor(QPalette::ButtonText, Qt::red);
-  Analysis->setPalette(red);
+  Colour_Button_Text(Analysis, Qt::red);
   Nastrojka = Button(QStringLiteral("Настройка"), panel);
   Help = Button(QStringLiteral(" Помощь"), panel);
   Exit = Button(QStringLiteral("  Выход"), panel);
@@ -140,9 +139,7 @@ void TReturnWindow::Build() {
   v->addWidget(Analysis);
   v->addStretch(1);
   for (QPushButton* b : {Nastrojka, Help, Exit}) v->addWidget(b);
-  QPalette blue = Nastrojka->palette();
-  blue.setColor(QPalette::ButtonText, Qt::blue);
-  Nastrojka->setPalette(blue);
+  Colour_Button_Text(Nastrojka, Qt::blue);
   h->addWidget(panel);
   setCentralWidget(central);
 
@@ -462,7 +459,12 @@ void TReturnWindow::Analysis_Click() {
 }
 
 void TReturnWindow::Print_Found(const std::function<void()>& print) {
-  if (!Return_Computed) return;
+  if (!Return_Computed) {
+    // A page of empty return slots would print a chart with every point at
+    // 0° Aries: the page waits for the search, and says so.
+    Show_Info(kNoReturnYet);
+    return;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   print();
   QApplication::restoreOverrideCursor();
@@ -496,7 +498,10 @@ void TReturnWindow::Print_Chart_Click() {
 
 void TReturnWindow::Print_Ephemeris_Click() {
   // The star question follows the ephemeris page: no hourglass over it.
-  if (!Return_Computed) return;
+  if (!Return_Computed) {
+    Show_Info(kNoReturnYet);
+    return;
+  }
   const TMainvar7& v = Mainvar7();
   TPageHeader cycle;
   Print_Return_Ephemeris_Page(Or_Cycle(config_.ephemeris_header, cycle, Page_Body(), Page_Angle()), config_.ephemeris_page,
@@ -567,11 +572,11 @@ void TReturnWindow::Karta_Click() {
 }
 
 void TReturnWindow::Mark_Aspect_Mode() {
+  // Coloured only while the button can be pressed: a disabled one keeps the
+  // style's grey caption.
   for (QPushButton* b : {Aspect_Return, Aspect_Cross}) {
-    QPalette p = b->palette();
     const bool on = b == Aspect_Return ? Wheel_Aspects_Return : Wheel_Aspects_Cross;
-    p.setColor(QPalette::ButtonText, on ? Qt::red : Qt::black);
-    b->setPalette(p);
+    Colour_Button_Text(b, on ? Qt::red : Qt::black);
   }
 }
 

@@ -99,6 +99,10 @@ struct TReturnWindowConfig {
   bool karta_rereads_settings = true;
 };
 
+// What a page's "Печать" says before the first return is found: the page
+// waits for a return chart.
+inline const QString kNoReturnYet = QStringLiteral(" Возвращение еще не рассчитано: печатать пока нечего. ");
+
 // The words a return window is made of: "соляра", "S", "Соляр", "Сол".
 struct TReturnWords {
   QString genitive, letter, noun, short_noun;

@@ -178,6 +178,8 @@ TEST_F(DazuvWindowTest, ReportAndPrintsWaitForAReturn) {
   w->Print_Midpoints_Click();
   w->BitBtn31Click();
   EXPECT_EQ(printer.jobs_begun, 0);
+  // The pages say why nothing was printed.
+  EXPECT_TRUE(messages_->Contains(kNoReturnYet.trimmed()));
   EXPECT_FALSE(QFile::exists(QString::fromStdString(main_ + "TEXTS/Dazuv.txt")));
   w->Choose_Place = [] {};
   w->SpinEdit1->Set_Text(QStringLiteral("2026"));

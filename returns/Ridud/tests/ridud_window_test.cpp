@@ -131,6 +131,15 @@ TEST_F(RidudWindowTest, SearchRefinesThePickedReturnAtTheChosenPlace) {
   TMainvar7& v = Mainvar7();
   EXPECT_FALSE(w->Karta->isEnabled());
   EXPECT_FALSE(w->Ephemeris->isEnabled());
+  // The disabled buttons look disabled: their captions take the style's
+  // grey, not their red or black; enabled they are coloured again.
+  QPushButton* const coloured[] = {w->Analysis, w->Aspect_Return, w->Aspect_Cross};
+  auto caption = [](QPushButton* b) { return b->palette().color(QPalette::Disabled, QPalette::ButtonText); };
+  const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
+  for (QPushButton* b : coloured) {
+    EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_EQ(caption(b), grey) << b->text().toStdString();
+  }
   TLunarReturns rows;
   ASSERT_TRUE(List_Lunar_Returns(v.Points_2[1].Longitude, 2026, rows).Found);
   w->Choose_Return = [&] {
@@ -158,6 +167,7 @@ TEST_F(RidudWindowTest, SearchRefinesThePickedReturnAtTheChosenPlace) {
   EXPECT_EQ(v.Person_1.Sex, "F");
   EXPECT_TRUE(w->Karta->isEnabled());
   EXPECT_TRUE(w->Ephemeris->isEnabled());
+  EXPECT_EQ(w->Analysis->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::red));
   EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("Новосибирск")));
   two_chart_grids::Expect_Two_Chart_Grids(*w, QStringLiteral("    Лунара"), QStringLiteral(" лун."),
                                           {130, 60, 100, 80, 80, 50, 4, 100, 50, 50});
