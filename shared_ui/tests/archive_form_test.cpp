@@ -145,6 +145,7 @@ TEST_F(ArchiveForm, ChoiceWritesTheLineUnchangedToClientDat) {
   EXPECT_TRUE(form.Memo()->toPlainText().isEmpty());
   // A double click on a row chooses it at once.
   const QRect row = form.List()->visualItemRect(form.List()->item(1));
+  QTest::mouseClick(form.List()->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
   QTest::mouseDClick(form.List()->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(Mainvar7().Archive_Chosen, 1);

@@ -56,6 +56,7 @@ class TRectifyTest : public TMainFolderTest {
 
 TEST_F(TRectifyTest, TrutineListsItsVariantsSavesAndPrintsThem) {
   TZ_HermesForm form;
+  form.show();  // each showing starts an empty list
   ASSERT_TRUE(form.FormActivate());
   EXPECT_TRUE(form.windowTitle().endsWith(QStringLiteral("Трутина Гермеса")));
   EXPECT_TRUE(form.windowTitle().contains(QStringLiteral("Иванова Мария")));
@@ -93,7 +94,6 @@ TEST_F(TRectifyTest, TrutineListsItsVariantsSavesAndPrintsThem) {
 
   // Another length in the same showing: a second block below the first,
   // brought into view even where the list shows only a few rows.
-  form.show();
   form.List()->setFixedHeight(5 * form.List()->sizeHintForRow(0));
   QApplication::processEvents();
   form.Choose_Pregnancy_Days(191);
