@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "chart_pages.h"
 #include "chart_pages_detail.h"
 #include "message_box.h"
 #include "qt_text.h"
