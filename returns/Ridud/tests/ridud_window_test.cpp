@@ -205,12 +205,14 @@ TEST_F(RidudWindowTest, PrintsUseTheLunarWordsAndTheReportTheRulersNowSet) {
   TRecordingPrinter printer;
   TMessageRecorder messages;
   // Nothing prints before a return: the buttons are off and the handlers
-  // do nothing.
+  // only say that there is nothing to print yet.
   EXPECT_FALSE(w->Print_Chart->isEnabled());
   w->Print_Chart_Click();
   w->Print_Aspect_Page(0);
   w->Print_Lots_Click();
   EXPECT_EQ(printer.jobs_begun, 0);
+  EXPECT_TRUE(messages.Contains(kNoReturnYet.trimmed()));
+  messages.Clear();
   w->Choose_Return = [&] {
     TLun_Vybor_Form* c = w->Chooser();
     c->SpinEdit1->Set_Text(QStringLiteral("2026"));
