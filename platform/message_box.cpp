@@ -21,10 +21,12 @@ bool TMessageRecorder::Contains(const QString& fragment) const {
 TMessageRecorder* Active_Message_Recorder() { return g_recorder; }
 
 TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& caption,
-                            TMsgDefault default_button) {
+                            TMsgDefault default_button, TMsgButton single_button) {
+  const bool question = kind == TMsgKind::Question || kind == TMsgKind::Question_With_Cancel;
+  const TMsgAnswer single_answer = single_button == TMsgButton::Yes ? TMsgAnswer::Yes : TMsgAnswer::Ok;
   if (g_recorder) {
-    g_recorder->messages.push_back({kind, text, caption, default_button});
-    if (kind != TMsgKind::Question && kind != TMsgKind::Question_With_Cancel) return TMsgAnswer::Ok;
+    g_recorder->messages.push_back({kind, text, caption, default_button, single_button});
+    if (!question) return single_answer;
     if (!g_recorder->answers.empty()) {
       const TMsgAnswer a = g_recorder->answers.front();
       g_recorder->answers.pop_front();
@@ -42,7 +44,7 @@ TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& c
     std::fprintf(stderr, "%s\n", line.toUtf8().constData());
     std::fflush(stderr);
     if (kind == TMsgKind::Question_With_Cancel) return TMsgAnswer::Cancel;
-    return kind == TMsgKind::Question ? TMsgAnswer::No : TMsgAnswer::Ok;
+    return kind == TMsgKind::Question ? TMsgAnswer::No : single_answer;
   }
   QString title = caption;
   if (title.isEmpty()) {
@@ -77,7 +79,7 @@ TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& c
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes ? TMsgAnswer::Yes : TMsgAnswer::No;
   }
-  box.setStandardButtons(QMessageBox::Ok);
+  box.setStandardButtons(single_button == TMsgButton::Yes ? QMessageBox::Yes : QMessageBox::Ok);
   box.exec();
-  return TMsgAnswer::Ok;
+  return single_answer;
 }

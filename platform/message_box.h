@@ -11,19 +11,26 @@ enum class TMsgAnswer { Ok, Yes, No, Cancel };
 // Which button of a question Enter (and a careless key press) takes.
 enum class TMsgDefault { Yes, No };
 
+// The single button of a box that asks nothing: "OK", or "Да" where the
+// window's box has one Yes button.
+enum class TMsgButton { Ok, Yes };
+
 // Shows a box and waits for the answer. Plain, Information, Warning and Error
-// have one OK button; Question has Yes and No, with `default_button` the
+// have one button, `single_button`; Question has Yes and No, with `default_button` the
 // default one; Question_With_Cancel has Yes, No and Cancel (Esc), Yes the
 // default. With the environment variable ORVALIS_MESSAGES_TO_STDERR set
 // (programs started by tests), the box is a line on the standard error
 // instead and a question is answered No.
 TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& caption = QString(),
-                            TMsgDefault default_button = TMsgDefault::Yes);
+                            TMsgDefault default_button = TMsgDefault::Yes,
+                            TMsgButton single_button = TMsgButton::Ok);
 
 inline void Show_Message(const QString& text) { Show_Message_Box(TMsgKind::Plain, text); }
 inline void Show_Info(const QString& text) { Show_Message_Box(TMsgKind::Information, text); }
 inline void Show_Warning(const QString& text) { Show_Message_Box(TMsgKind::Warning, text); }
-inline void Show_Error(const QString& text) { Show_Message_Box(TMsgKind::Error, text); }
+inline void Show_Error(const QString& text, TMsgButton button = TMsgButton::Ok) {
+  Show_Message_Box(TMsgKind::Error, text, QString(), TMsgDefault::Yes, button);
+}
 inline bool Ask_Yes_No(const QString& text, const QString& caption = QString()) {
   return Show_Message_Box(TMsgKind::Question, text, caption) == TMsgAnswer::Yes;
 }
@@ -43,6 +50,7 @@ struct TRecordedMessage {
   QString text;
   QString caption;
   TMsgDefault default_button = TMsgDefault::Yes;  // of a question
+  TMsgButton button = TMsgButton::Ok;             // of a box that asks nothing
 };
 
 // While an instance lives, boxes are recorded, not shown. Questions take the

@@ -253,7 +253,7 @@ bool TZ_BirthTuner_Form::Direct(const TCalendarMoment& birth, const TCalendarMom
   const bool done = Compute_Directions(Mainvar7(), birth, event, Direction);
   QApplication::restoreOverrideCursor();
   if (!done) {
-    Show_Error(U(kEqualHousesRefused));
+    Show_Error(U(kEqualHousesRefused), TMsgButton::Yes);
     return false;
   }
   computed_ = true;

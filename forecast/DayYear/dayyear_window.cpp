@@ -248,7 +248,7 @@ bool TZ_RealProg_Form::Progress(const TCalendarMoment& date) {
   QApplication::restoreOverrideCursor();
   switch (result) {
     case TProgressionResult::Equal_Houses:
-      Show_Error(U(kEqualHousesRefused));
+      Show_Error(U(kEqualHousesRefused), TMsgButton::Yes);
       return false;
     case TProgressionResult::Before_Birth:
       Show_Error(QStringLiteral(" Дата %1 раньше рождения: прогрессии считаются только от даты рождения вперед. ")

@@ -48,6 +48,12 @@ QString House_System_Name(int system) {
   return To_QString(House_System_Names[static_cast<std::size_t>(std::clamp(system, 0, kHouseSystemCount - 1))]);
 }
 
+// A computation's refusal: the one of equal house systems with its single
+// "Да" button, the others with OK.
+void Show_Refusal(const std::string& error) {
+  Show_Error(To_QString(error), error == kEqualHousesRefused ? TMsgButton::Yes : TMsgButton::Ok);
+}
+
 }  // namespace
 
 int Overlay_Glyph_Size(int screen_width) { return screen_width > 1000 && screen_width <= 1100 ? 13 : 15; }
@@ -261,7 +267,7 @@ void TZ_Superpos_Form::Solar_Return() {
   const bool ok = Compute_Solar_Return(v, year_, year, error);
   QApplication::restoreOverrideCursor();
   if (!ok) {
-    Show_Error(To_QString(error));
+    Show_Refusal(error);
     return;
   }
   const TInData& p = v.Person_1;
@@ -305,7 +311,7 @@ void TZ_Superpos_Form::Step(bool forwards) {
   stepped.Forecast_Year = next.Year;
   std::string error;
   if (!Compute_Superposition(Mainvar7(), stepped, error)) {
-    Show_Error(To_QString(error));
+    Show_Refusal(error);
     return;
   }
   year_ = stepped;

@@ -10,10 +10,16 @@
 
 namespace {
 
-// Shows a real question and answers it with Enter once it is up; `seen` gets
-// the text of the default button. A box that never shows fails the test
-// instead of waiting: the timer gives up and closes whatever is modal.
-TMsgAnswer Answer_With_Enter(TMsgDefault default_button, QString& seen) {
+// What a real box showed: its default button's text and its buttons.
+struct TSeenBox {
+  QString default_text;
+  QList<QMessageBox::StandardButton> buttons;
+};
+
+// Shows a real box and answers it with Enter once it is up. A box that
+// never shows fails the test instead of waiting: the timer gives up and
+// closes whatever is modal.
+TMsgAnswer Answer_With_Enter(TMsgKind kind, TMsgDefault default_button, TMsgButton single_button, TSeenBox& seen) {
   Test_App();
   int tries = 0;
   QTimer timer;
@@ -25,11 +31,19 @@ TMsgAnswer Answer_With_Enter(TMsgDefault default_button, QString& seen) {
       return;
     }
     timer.stop();
-    if (box->defaultButton()) seen = box->defaultButton()->text();
+    if (box->defaultButton()) seen.default_text = box->defaultButton()->text();
+    for (QAbstractButton* b : box->buttons()) seen.buttons << box->standardButton(b);
     QTest::keyClick(box, Qt::Key_Return);
   });
   timer.start();
-  return Show_Message_Box(TMsgKind::Question, QStringLiteral(" Удалить? "), QString(), default_button);
+  return Show_Message_Box(kind, QStringLiteral(" Удалить? "), QString(), default_button, single_button);
+}
+
+TMsgAnswer Answer_With_Enter(TMsgDefault default_button, QString& seen) {
+  TSeenBox box;
+  const TMsgAnswer answer = Answer_With_Enter(TMsgKind::Question, default_button, TMsgButton::Ok, box);
+  seen = box.default_text;
+  return answer;
 }
 
 TEST(MessageBoxTest, EnterTakesTheDefaultButtonOfAQuestion) {
@@ -44,6 +58,25 @@ TEST(MessageBoxTest, EnterTakesTheDefaultButtonOfAQuestion) {
   }
 }
 
+// A box that asks nothing has one button: OK, or the single Yes button of
+// the refusals whose windows have one.
+TEST(MessageBoxTest, ABoxThatAsksNothingHasItsOneButton) {
+  struct TCase {
+    TMsgKind kind;
+    TMsgButton button;
+    QMessageBox::StandardButton shown;
+    TMsgAnswer answer;
+  };
+  for (const TCase& c : {TCase{TMsgKind::Error, TMsgButton::Yes, QMessageBox::Yes, TMsgAnswer::Yes},
+                         TCase{TMsgKind::Error, TMsgButton::Ok, QMessageBox::Ok, TMsgAnswer::Ok},
+                         TCase{TMsgKind::Information, TMsgButton::Ok, QMessageBox::Ok, TMsgAnswer::Ok}}) {
+    TSeenBox seen;
+    EXPECT_EQ(Answer_With_Enter(c.kind, TMsgDefault::Yes, c.button, seen), c.answer);
+    ASSERT_EQ(seen.buttons.size(), 1) << static_cast<int>(c.button);
+    EXPECT_EQ(seen.buttons[0], c.shown);
+  }
+}
+
 TEST(MessageBoxTest, TheRecorderKeepsTheDefaultButton) {
   TMessageRecorder recorder;
   recorder.Answer_Next(TMsgAnswer::No);
@@ -52,6 +85,10 @@ TEST(MessageBoxTest, TheRecorderKeepsTheDefaultButton) {
   ASSERT_EQ(recorder.messages.size(), 2u);
   EXPECT_EQ(recorder.messages[0].default_button, TMsgDefault::No);
   EXPECT_EQ(recorder.messages[1].default_button, TMsgDefault::Yes);
+  Show_Error(QStringLiteral("z"), TMsgButton::Yes);
+  Show_Error(QStringLiteral("w"));
+  EXPECT_EQ(recorder.messages[2].button, TMsgButton::Yes);
+  EXPECT_EQ(recorder.messages[3].button, TMsgButton::Ok);
 }
 
 }  // namespace

@@ -207,7 +207,8 @@ void TCompositeForm::BitBtn6Click() {
   TMainvar7& v = Mainvar7();
   Read_Settings(v.Settings_File, v.Settings);  // the status bar keeps its house system text
   if (v.Settings.House_System >= 9) {
-    Show_Error(QStringLiteral("   Расчеты ведутся только для неравнодомных систем домов. Выберите неравнодомную систему домов   "));
+    Show_Error(QStringLiteral("   Расчеты ведутся только для неравнодомных систем домов. Выберите неравнодомную систему домов   "),
+               TMsgButton::Yes);
     return;
   }
   QStringList missing;

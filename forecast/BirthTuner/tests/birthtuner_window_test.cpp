@@ -144,6 +144,8 @@ TEST_F(BirthTunerWindowTest, RefusedFieldsAndHouseSystems) {
     w->BitBtn5Click();
     ASSERT_EQ(messages_->messages.size(), 1u);
     EXPECT_TRUE(messages_->Contains(QString::fromUtf8(c.message))) << messages_->messages[0].text.toStdString();
+    // The refusal of equal houses has a single "Да" button.
+    EXPECT_EQ(messages_->messages[0].button, c.house_system >= 9 ? TMsgButton::Yes : TMsgButton::Ok);
     EXPECT_FALSE(w->Chart_Computed());
     EXPECT_EQ(Mainvar7().Points_1[0].Longitude, before);
   }

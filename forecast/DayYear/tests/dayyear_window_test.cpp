@@ -136,6 +136,8 @@ TEST_F(DayYearWindowTest, RefusedInputsChangeNothing) {
       w->BitBtn5Click();
     ASSERT_EQ(messages_->messages.size(), 1u);
     EXPECT_TRUE(messages_->Contains(QString::fromUtf8(c.message))) << messages_->messages[0].text.toStdString();
+    // The refusal of equal houses has a single "Да" button.
+    EXPECT_EQ(messages_->messages[0].button, c.house_system >= 9 ? TMsgButton::Yes : TMsgButton::Ok);
     EXPECT_EQ(w->Chart_Computed(), stepping);
     EXPECT_EQ(Mainvar7().Person_1.DayNumber, moment);
     EXPECT_EQ(Date_Of(*w), QStringLiteral("%1.%2.%3").arg(c.day, c.month, c.year));

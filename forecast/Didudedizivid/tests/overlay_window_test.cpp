@@ -119,6 +119,8 @@ TEST_F(OverlayWindowTest, RefusalsOfThePanel) {
     ASSERT_EQ(messages_->messages.size(), 1u) << c.year;
     EXPECT_TRUE(messages_->messages[0].text.contains(QString::fromUtf8(c.message_part)))
         << messages_->messages[0].text.toStdString();
+    // The refusal of equal houses has a single "Да" button.
+    EXPECT_EQ(messages_->messages[0].button, c.house_system >= 9 ? TMsgButton::Yes : TMsgButton::Ok) << c.year;
     EXPECT_FALSE(w->Year().Charts_Computed) << c.year;
     EXPECT_FALSE(w->BitBtn18->isEnabled());
   }

@@ -312,6 +312,7 @@ TEST_P(CompositeWindowFaults, RefusedHouseSystemsAndLatitudes) {
   ASSERT_EQ(messages_->messages.size(), 1u);
   EXPECT_TRUE(messages_->messages[0].text.contains(QStringLiteral("только для неравнодомных систем домов")));
   EXPECT_EQ(messages_->messages[0].kind, TMsgKind::Error);
+  EXPECT_EQ(messages_->messages[0].button, TMsgButton::Yes);
   // The computation reads the settings but leaves the status bar's house
   // system as the start (or "Настройка") wrote it.
   EXPECT_EQ(w->Status_Panels[2]->text(), houses_at_start);
