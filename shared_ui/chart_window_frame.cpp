@@ -8,11 +8,15 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "dialog_frame.h"
 #include "draw_grid.h"
+#include "printer.h"
 
 QPushButton* Panel_Button(const QString& caption, QWidget* parent, const QString& hint) {
   auto* b = new QPushButton(caption, parent);
@@ -105,4 +109,38 @@ void Add_Panel_Foot(QVBoxLayout* layout, QWidget* panel,
   help = Panel_Button(QStringLiteral(" Помощь"), panel);
   exit = Panel_Button(QStringLiteral("  Выход"), panel);
   for (QPushButton* b : {settings, help, exit}) layout->addWidget(b);
+}
+
+void Apply_Chart_Frame(QMainWindow& window, const TChartFrameStyle& style) {
+  if (style.colour) Set_Background(&window, To_QColor(*style.colour));
+  if (!style.close_box) window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+std::array<QLabel*, 4> Add_Status_Panels(QMainWindow& window) {
+  std::array<QLabel*, 4> panels{};
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    panels[i] = new QLabel(&window);
+    panels[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    panels[i]->setFrameShape(QFrame::Panel);
+    panels[i]->setFrameShadow(QFrame::Sunken);
+    if (i < kStatusPanelWidths.size()) panels[i]->setFixedWidth(kStatusPanelWidths[i]);
+    window.statusBar()->addWidget(panels[i], i == 3 ? 1 : 0);
+  }
+  // The printer tells where a page went while the panel lives; a later
+  // window's panels take over.
+  const QPointer<QLabel> last = panels[3];
+  Set_Print_Status_Notifier([last](const QString& text) {
+    if (!last) return;
+    last->setText(QStringLiteral(" ") + text);
+    last->setToolTip(text);  // the whole path, however narrow the panel
+  });
+  return panels;
+}
+
+void Add_Field_Row(QGridLayout* grid, int row, const QString& caption, std::initializer_list<QWidget*> fields) {
+  QWidget* owner = grid->parentWidget();
+  auto* label = new QLabel(caption, owner);
+  grid->addWidget(label, row, 0, 1, static_cast<int>(fields.size()));
+  int column = 0;
+  for (QWidget* field : fields) grid->addWidget(field, row + 1, column++);
 }

@@ -1,4 +1,5 @@
-// What the forecast chart windows build alike: the buttons of the
+// What the chart windows build alike: the frame of the main window (its
+// colour, its title bar, its status panels) as each program describes it, the buttons of the
 // right-hand panel, a page of a caption over a grid, and the window's body
 // (a notebook filling the left, the panel scrolled in a fixed width on the
 // right).
@@ -7,12 +8,18 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
+#include <array>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
+#include "paint_types.h"
+
 class QButtonGroup;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
+class QLabel;
 class QMainWindow;
 class QPushButton;
 class QStackedWidget;
@@ -49,3 +56,28 @@ QGroupBox* Step_Group(QWidget* parent, const QString& title, const QStringList& 
 void Add_Panel_Foot(QVBoxLayout* layout, QWidget* panel,
                     std::initializer_list<std::pair<QPushButton**, QString>> pages, QPushButton*& settings,
                     QPushButton*& help, QPushButton*& exit);
+
+// Fields side by side in a row of `grid` under one caption as the window
+// writes it, whose blanks place its words over the fields ("День  Месяц
+// Год"): the caption in `row` across the fields, the fields in the row below.
+void Add_Field_Row(QGridLayout* grid, int row, const QString& caption, std::initializer_list<QWidget*> fields);
+
+// The colour the windows call money green.
+inline constexpr TColor kMoneyGreen = Rgb_Color(192, 220, 192);
+
+// How a program's main window looks around its pages.
+struct TChartFrameStyle {
+  std::optional<TColor> colour;  // the window's colour; unset: the style's own
+  // Without a close box the title bar has no border icons and "  Выход" is
+  // the way out; closing the window otherwise still ends the program.
+  bool close_box = true;
+};
+// Gives the window the colour and the title bar of the style.
+void Apply_Chart_Frame(QMainWindow& window, const TChartFrameStyle& style);
+
+// The four status panels of a chart window: the first three of fixed widths
+// (300, 250, 250 pixels), the fourth, designed 2 pixels wide, takes what is
+// left, so a long message there squeezes none of the others. The printer's
+// status goes to the fourth while it lives.
+std::array<QLabel*, 4> Add_Status_Panels(QMainWindow& window);
+inline constexpr std::array<int, 3> kStatusPanelWidths = {300, 250, 250};

@@ -22,6 +22,7 @@
 #include "text_codec.h"
 #include "time_angles.h"
 #include "tool_fields.h"
+#include "window_size.h"
 #include "qt_text.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "message_box.h"
 #include "time_angles.h"
 #include "tool_fields.h"
+#include "window_size.h"
 
 namespace {
 

@@ -3,15 +3,11 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QFont>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSpinBox>
 #include <QWidget>
 
-#include "dialog_frame.h"
 #include "files.h"
 #include "message_box.h"
-#include "window_size.h"
 
 QSpinBox* Make_Year_Field(QWidget* parent) {
   auto* field = new QSpinBox(parent);
@@ -29,13 +25,6 @@ bool Year_From_Field(QSpinBox* field, int& year) {
   }
   year = value;
   return true;
-}
-
-void Size_By_Screen(QWidget* window) {
-  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  const QSize full = screen ? screen->geometry().size() : QSize(1024, 768);
-  const TWindowSize size = Screen_Window_Size(full.width(), full.height());
-  Fit_And_Center(window, size.width, size.height);
 }
 
 QFont Courier_Font(int pixels) {

@@ -17,10 +17,6 @@ QSpinBox* Make_Year_Field(QWidget* parent);
 // its text is no year of the range (an emptied or half-typed field).
 bool Year_From_Field(QSpinBox* field, int& year);
 
-// Sizes the window by the screen (800/1000/1100 wide, 550..880 high), fitted
-// to the available area and centred.
-void Size_By_Screen(QWidget* window);
-
 // A fixed-pitch font of the given pixel size.
 QFont Courier_Font(int pixels);
 

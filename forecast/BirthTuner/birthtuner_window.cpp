@@ -65,25 +65,22 @@ QWidget* TZ_BirthTuner_Form::Build_Panel() {
   v->setContentsMargins(4, 4, 4, 4);
   v->setSpacing(4);
 
-  const auto fields = [](QGroupBox* box, const char* const* labels, std::size_t first, TSpinEdit** edits,
-                         const int* mins, const int* maxs, const int* values, std::size_t count, int row0,
-                         QGridLayout* grid) {
-    for (std::size_t i = 0; i < count; ++i) {
-      grid->addWidget(new QLabel(QString::fromUtf8(labels[i]), box), row0, static_cast<int>(i));
-      edits[first + i] = new TSpinEdit(mins[i], maxs[i], values[i], box);
-      grid->addWidget(edits[first + i], row0 + 1, static_cast<int>(i));
-    }
+  // Three fields under one caption as the window writes it.
+  const auto fields = [](QGroupBox* box, const QString& caption, std::size_t first, TSpinEdit** edits,
+                         const int* mins, const int* maxs, const int* values, int row0, QGridLayout* grid) {
+    for (std::size_t i = 0; i < 3; ++i) edits[first + i] = new TSpinEdit(mins[i], maxs[i], values[i], box);
+    Add_Field_Row(grid, row0, caption, {edits[first], edits[first + 1], edits[first + 2]});
   };
   auto* natal = new QGroupBox(QStringLiteral("РАДИКС"), panel);
   auto* ng = new QGridLayout(natal);
   ng->setContentsMargins(4, 4, 4, 4);
   ng->setSpacing(2);
-  const char* const date_labels[3] = {"День", "Месяц", "Год"};
-  const char* const time_labels[3] = {"Час", "Мин", "Сек"};
+  const QString date_caption = QStringLiteral("День  Месяц    Год");
   const int zero[3] = {1, 1, 2000};
-  fields(natal, date_labels, 0, Birth.data(), kBirthMin, kBirthMax, zero, 3, 0, ng);
+  fields(natal, date_caption, 0, Birth.data(), kBirthMin, kBirthMax, zero, 0, ng);
   const int midnight[3] = {0, 0, 0};
-  fields(natal, time_labels, 3, Birth.data(), kBirthMin + 3, kBirthMax + 3, midnight, 3, 2, ng);
+  fields(natal, QStringLiteral(" Час       Мин      Сек"), 3, Birth.data(), kBirthMin + 3, kBirthMax + 3, midnight, 2,
+         ng);
   QHBoxLayout* arrows = Shift_Arrows(natal, QStringLiteral("Сдвиг\nпо 10 сек."), BitBtn19, BitBtn18);
   ng->addLayout(arrows, 4, 0, 1, 3);
   BitBtn5 = Coloured_Panel_Button(QStringLiteral("Рассчитать !"), natal, Qt::red);
@@ -96,7 +93,7 @@ QWidget* TZ_BirthTuner_Form::Build_Panel() {
   eg->setSpacing(2);
   const QDate today = QDate::currentDate();
   const int now[3] = {today.day(), today.month(), std::clamp(today.year(), 1600, 2200)};
-  fields(event, date_labels, 0, Event.data(), kEventMin, kEventMax, now, 3, 0, eg);
+  fields(event, date_caption, 0, Event.data(), kEventMin, kEventMax, now, 0, eg);
   v->addWidget(event);
 
   Add_Panel_Foot(v, panel,
@@ -109,7 +106,7 @@ QWidget* TZ_BirthTuner_Form::Build_Panel() {
 
 void TZ_BirthTuner_Form::Build() {
   setWindowTitle(QStringLiteral("   Дирекции для ректификации"));
-  Notebook1 = Build_Forecast_Frame(this, Build_Panel(), 190);
+  Notebook1 = Build_Forecast_Frame(this, Build_Panel(), 190, TChartFrameStyle{kMoneyGreen, true});
 
   // Page 0: the wheel.
   Image1 = new TWheelImage(Notebook1);
@@ -154,7 +151,7 @@ void TZ_BirthTuner_Form::Build() {
   setup(DrawGrid10, Moved_Distance_Geometry(),
         [charts](int c, int r) { return Cross_Number_Cell(TMovedChart::Directed, c, r, charts()); });
 
-  Status_Panels = Add_Status_Panels(this);
+  Status_Panels = Add_Status_Panels(*this);
 
   connect(BitBtn5, &QPushButton::clicked, this, &TZ_BirthTuner_Form::BitBtn5Click);
   connect(BitBtn7, &QPushButton::clicked, this, &TZ_BirthTuner_Form::BitBtn7Click);

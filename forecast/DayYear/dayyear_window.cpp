@@ -40,7 +40,6 @@ namespace {
 
 QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-const char* const kDateNames[3] = {"День", "Месяц", "Год"};
 constexpr int kDateMin[3] = {1, 1, kProgressionFirstYear};
 constexpr int kDateMax[3] = {31, 12, kProgressionLastYear};
 
@@ -68,12 +67,10 @@ QWidget* TZ_RealProg_Form::Build_Panel() {
   grid->setSpacing(2);
   const QDate today = QDate::currentDate();
   const int starts[3] = {today.day(), today.month(), today.year()};
-  for (int i = 0; i < 3; ++i) {
-    grid->addWidget(new QLabel(QString::fromUtf8(kDateNames[i]), input), 0, i);
+  for (int i = 0; i < 3; ++i)
     SpinEdit[static_cast<std::size_t>(i)] =
         new TSpinEdit(kDateMin[i], kDateMax[i], std::clamp(starts[i], kDateMin[i], kDateMax[i]), input);
-    grid->addWidget(SpinEdit[static_cast<std::size_t>(i)], 1, i);
-  }
+  Add_Field_Row(grid, 0, QStringLiteral("День  Месяц    Год"), {SpinEdit[0], SpinEdit[1], SpinEdit[2]});
   grid->setColumnStretch(0, 3);
   grid->setColumnStretch(1, 3);
   grid->setColumnStretch(2, 4);
@@ -103,7 +100,8 @@ void TZ_RealProg_Form::Build() {
   setWindowTitle(QStringLiteral(" Реальные прогрессии"));
   // No close box: "Выход" is the way out.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  Notebook1 = Build_Forecast_Frame(this, Build_Panel(), 170);
+  // Money green, and no border icons: "  Выход" is the way out.
+  Notebook1 = Build_Forecast_Frame(this, Build_Panel(), 170, TChartFrameStyle{kMoneyGreen, false});
 
   // Page 0: the wheels.
   PageControl1 = Add_Wheel_Tabs(Notebook1,
@@ -159,7 +157,7 @@ void TZ_RealProg_Form::Build() {
     return Cross_Number_Cell(TMovedChart::Progressed, c, r, Grid_Charts(Mainvar7(), computed_));
   });
 
-  Status_Panels = Add_Status_Panels(this);
+  Status_Panels = Add_Status_Panels(*this);
 
   connect(BitBtn5, &QPushButton::clicked, this, &TZ_RealProg_Form::BitBtn5Click);
   connect(BitBtn18, &QPushButton::clicked, this, &TZ_RealProg_Form::BitBtn18Click);

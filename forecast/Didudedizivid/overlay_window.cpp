@@ -116,9 +116,8 @@ QWidget* TZ_Superpos_Form::Build_Panel() {
 void TZ_Superpos_Form::Build() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize full = screen ? screen->geometry().size() : QSize(1024, 768);
-  const TWindowSize size = Screen_Window_Size(full.width(), full.height());
   Wheel_Glyph_Size = Overlay_Glyph_Size(full.width());
-  Fit_And_Center(this, size.width, size.height);
+  Size_By_Screen(this);
   setWindowTitle(QStringLiteral(" Наложения"));
 
   QFont font(QStringLiteral("Arial"));
@@ -179,10 +178,7 @@ void TZ_Superpos_Form::Build() {
   }
   Notebook1->addWidget(TabbedNotebook1);
 
-  for (int i = 0; i < 4; ++i) {
-    Status_Panels[static_cast<std::size_t>(i)] = new QLabel(statusBar());
-    statusBar()->addWidget(Status_Panels[static_cast<std::size_t>(i)], i == 3 ? 0 : 1);
-  }
+  Status_Panels = Add_Status_Panels(*this);
 
   connect(BitBtn5, &QPushButton::clicked, this, &TZ_Superpos_Form::BitBtn5Click);
   connect(BitBtn29, &QPushButton::clicked, this, &TZ_Superpos_Form::BitBtn29Click);

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -21,7 +20,6 @@
 #include "chart_pages.h"
 #include "chart_window_frame.h"
 #include "chart_wheel.h"
-#include "dialog_frame.h"
 #include "draw_grid.h"
 #include "glyph_font.h"
 #include "grid_cells.h"
@@ -80,13 +78,11 @@ QWidget* TZ_TransitChartForm::Build_Panel() {
   const QDateTime now = QDateTime::currentDateTime();
   const int starts[6] = {now.date().day(), now.date().month(), now.date().year(), now.time().hour(),
                          now.time().minute(), 0};
-  for (int i = 0; i < 6; ++i) {
-    auto* label = new QLabel(QString::fromUtf8(Moment_Field_Names[static_cast<std::size_t>(i)]), input);
+  for (int i = 0; i < 6; ++i)
     SpinEdit[static_cast<std::size_t>(i)] =
         new TSpinEdit(kFieldMin[i], kFieldMax[i], std::clamp(starts[i], kFieldMin[i], kFieldMax[i]), input);
-    grid->addWidget(label, (i / 3) * 2, i % 3);
-    grid->addWidget(SpinEdit[static_cast<std::size_t>(i)], (i / 3) * 2 + 1, i % 3);
-  }
+  Add_Field_Row(grid, 0, QStringLiteral("День    Месяц     Год"), {SpinEdit[0], SpinEdit[1], SpinEdit[2]});
+  Add_Field_Row(grid, 2, QStringLiteral("  Час        Мин        Сек "), {SpinEdit[3], SpinEdit[4], SpinEdit[5]});
   grid->setColumnStretch(2, 4);
   grid->setColumnStretch(0, 3);
   grid->setColumnStretch(1, 3);
@@ -141,11 +137,9 @@ QWidget* TZ_TransitChartForm::Build_Panel() {
 }
 
 void TZ_TransitChartForm::Build() {
-  // Size from the screen, fitted to its free area and centred.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize full = screen ? screen->geometry().size() : QSize(1024, 768);
-  const TWindowSize size = Screen_Window_Size(full.width(), full.height());
-  Fit_And_Center(this, size.width, size.height);
+  Size_By_Screen(this);
+  // Silver, and no border icons: "  Выход" is the way out.
+  Apply_Chart_Frame(*this, TChartFrameStyle{Color_Silver, false});
 
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(13);
@@ -232,10 +226,7 @@ void TZ_TransitChartForm::Build() {
   stars.widths = {108, 72, 72, 95, 125, 32, 105};
   setup(DrawGrid4, stars, [state](int c, int r) { return Natal_Cell(TNatalGrid::Stars, c, r, Mainvar7(), state()); });
 
-  for (int i = 0; i < 4; ++i) {
-    Status_Panels[static_cast<std::size_t>(i)] = new QLabel(statusBar());
-    statusBar()->addWidget(Status_Panels[static_cast<std::size_t>(i)], i == 3 ? 0 : 1);
-  }
+  Status_Panels = Add_Status_Panels(*this);
 
   connect(BitBtn8, &QPushButton::clicked, this, &TZ_TransitChartForm::BitBtn8Click);
   connect(BitBtn6, &QPushButton::clicked, this, &TZ_TransitChartForm::BitBtn6Click);
@@ -294,8 +285,9 @@ void TZ_TransitChartForm::FormActivate() {
   computed_ = false;
   Label7->setText(QStringLiteral("Город не выбран"));
   const TInData& n = v.Person_2;
-  setWindowTitle(QStringLiteral("   Транзитная карта   ") + F(n.PersonName) + QStringLiteral("   ") + F(n.PlaceName) +
-                 QStringLiteral("   ") + F(n.DateText) + QStringLiteral("  ") + F(n.TimeText));
+  // The fields keep the blanks that pad them.
+  setWindowTitle(QStringLiteral("   Транзитная карта   ") + U(n.PersonName) + QStringLiteral("   ") + U(n.PlaceName) +
+                 QStringLiteral("   ") + U(n.DateText) + QStringLiteral("  ") + U(n.TimeText));
   View_State = 1;
   Draw_Wheel(TabbedNotebook2->currentIndex());
 }

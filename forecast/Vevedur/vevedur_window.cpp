@@ -31,6 +31,8 @@
 namespace {
 
 QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).trimmed(); }
+// A field as it stands, with the blanks that pad it.
+QString Padded(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QGroupBox* Radio_Group(const QString& caption, const std::initializer_list<const char*>& items, int preset,
                        QButtonGroup*& buttons, QWidget* parent) {
@@ -176,8 +178,9 @@ void TZ_VevedurForm::FormActivate() {
   Status_Panels[0]->setText(QStringLiteral("  Имя:  ") + U(v.Person_1.PersonName));
   Status_Panels[1]->setText(QStringLiteral(" Архив:  ") + U(v.Archive_Name));
   Status_Panels[2]->setText(QStringLiteral(" "));
-  setWindowTitle(QStringLiteral("   ") + U(v.Person_1.PersonName) + QStringLiteral("   ") + U(v.Person_1.DateText) +
-                 QStringLiteral("  ") + U(v.Person_1.TimeText) + QStringLiteral("   ") + U(v.Person_1.PlaceName));
+  setWindowTitle(QStringLiteral("   ") + Padded(v.Person_1.PersonName) + QStringLiteral("   ") +
+                 Padded(v.Person_1.DateText) + QStringLiteral("  ") + Padded(v.Person_1.TimeText) + QStringLiteral("   ") +
+                 Padded(v.Person_1.PlaceName));
 }
 
 bool TZ_VevedurForm::BitBtn1Click() {

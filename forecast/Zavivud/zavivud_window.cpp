@@ -308,7 +308,7 @@ void TZ_PrefeForm::Build() {
   StringGrid1->Set_Highlight_Current(false);
   connect(StringGrid1, &TDrawGrid::Cell_Clicked, this, &TZ_PrefeForm::StringGrid1Click);
 
-  Status_Panels = Add_Status_Panels(this);
+  Status_Panels = Add_Status_Panels(*this);
 
   connect(BitBtn5, &QPushButton::clicked, this, &TZ_PrefeForm::BitBtn5Click);
   connect(BitBtn11, &QPushButton::clicked, this, &TZ_PrefeForm::BitBtn11Click);

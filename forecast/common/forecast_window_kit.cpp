@@ -1,11 +1,9 @@
 #include "forecast_window_kit.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -14,7 +12,6 @@
 #include <algorithm>
 
 #include "chart_window_frame.h"
-#include "dialog_frame.h"
 #include "draw_grid.h"
 #include "mainvar7.h"
 #include "message_box.h"
@@ -24,11 +21,10 @@
 #include "settings_dialog.h"
 #include "window_size.h"
 
-QStackedWidget* Build_Forecast_Frame(QMainWindow* window, QWidget* panel, int panel_width) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize full = screen ? screen->geometry().size() : QSize(1024, 768);
-  const TWindowSize size = Screen_Window_Size(full.width(), full.height());
-  Fit_And_Center(window, size.width, size.height);
+QStackedWidget* Build_Forecast_Frame(QMainWindow* window, QWidget* panel, int panel_width,
+                                     const TChartFrameStyle& style) {
+  Size_By_Screen(window);
+  Apply_Chart_Frame(*window, style);
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(13);
   window->setFont(font);
@@ -144,17 +140,6 @@ QString Running_Caption(std::initializer_list<QString> parts, std::initializer_l
 QString House_System_Label(int system, int length) {
   const std::string_view name = House_System_Names[static_cast<std::size_t>(std::clamp(system, 0, kHouseSystemCount - 1))];
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).left(length);
-}
-
-std::array<QLabel*, 4> Add_Status_Panels(QMainWindow* window) {
-  std::array<QLabel*, 4> panels{};
-  const int widths[4] = {300, 250, 250, 2};
-  for (std::size_t i = 0; i < panels.size(); ++i) {
-    panels[i] = new QLabel(window->statusBar());
-    panels[i]->setMinimumWidth(std::min(widths[i], 200));
-    window->statusBar()->addWidget(panels[i], i == 3 ? 0 : 1);
-  }
-  return panels;
 }
 
 void Fill_Status_Panels(const std::array<QLabel*, 4>& panels, const TMainvar7& v) {

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "chart_window_frame.h"
 #include "grid_cells.h"
 #include "mainvar7.h"
 
@@ -24,9 +25,11 @@ class TImagePage;
 class TSpinEdit;
 
 // The frame of a forecast window: its size from the screen, fitted and
-// centred, the Arial window font, and the shared body of the page notebook
-// on the left and `panel` scrolled `panel_width` pixels wide on the right.
-QStackedWidget* Build_Forecast_Frame(QMainWindow* window, QWidget* panel, int panel_width);
+// centred, the colour and title bar of `style`, the Arial window font, and
+// the shared body of the page notebook on the left and `panel` scrolled
+// `panel_width` pixels wide on the right.
+QStackedWidget* Build_Forecast_Frame(QMainWindow* window, QWidget* panel, int panel_width,
+                                     const TChartFrameStyle& style = {});
 
 // A panel button of the shared window frame with its caption in `colour`.
 QPushButton* Coloured_Panel_Button(const QString& caption, QWidget* parent, Qt::GlobalColor colour);
@@ -77,9 +80,7 @@ QString Running_Caption(std::initializer_list<QString> parts, std::initializer_l
 // The name of house system `system` cut to `length` characters.
 QString House_System_Label(int system, int length);
 
-// Four status panels: name, archive, house system and a narrow empty one.
-std::array<QLabel*, 4> Add_Status_Panels(QMainWindow* window);
-// The panels at the start: "  Имя:  " and the current person's name (without
+// The status panels (Add_Status_Panels of the chart window frame) at the start: "  Имя:  " and the current person's name (without
 // the blanks of its column), " Архив:  " and the archive, " Дома:  " and the
 // house system of the settings.
 void Fill_Status_Panels(const std::array<QLabel*, 4>& panels, const TMainvar7& v);

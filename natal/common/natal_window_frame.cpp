@@ -56,26 +56,6 @@ QWidget* Add_Side_Panel(QWidget* owner, QHBoxLayout* row, int width, int font_pi
   return panel;
 }
 
-std::array<QLabel*, 4> Add_Status_Panels(QMainWindow& window) {
-  std::array<QLabel*, 4> panels{};
-  static const int widths[4] = {300, 250, 250, 2};
-  for (int i = 0; i < 4; ++i) {
-    panels[i] = new QLabel(&window);
-    panels[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    panels[i]->setFrameShape(QFrame::Panel);
-    panels[i]->setFrameShadow(QFrame::Sunken);
-    if (i < 3) panels[i]->setFixedWidth(widths[i]);
-    window.statusBar()->addWidget(panels[i], i == 3 ? 1 : 0);
-  }
-  window.statusBar()->setSizeGripEnabled(true);
-  QLabel* last = panels[3];
-  Set_Print_Status_Notifier([last](const QString& text) {
-    last->setText(QStringLiteral(" ") + text);
-    last->setToolTip(text);  // the whole path, however narrow the panel
-  });
-  return panels;
-}
-
 void Clear_Print_Status() { Set_Print_Status_Notifier({}); }
 
 QString House_System_Status(const QString& prefix, const TMainvar7& v) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 
+#include "chart_window_frame.h"
 #include "mainvar7.h"
 
 class QHBoxLayout;
@@ -21,10 +22,8 @@ void Place_Chart_Window(QMainWindow& window);
 // `row`; font_pixels > 0 gives the panel a smaller text of its own.
 QWidget* Add_Side_Panel(QWidget* owner, QHBoxLayout* row, int width, int font_pixels = 0);
 
-// Four status panels (300, 250, 250 pixels and the rest); the printer's
-// status goes to the fourth while the window lives (its destructor calls
-// Clear_Print_Status).
-std::array<QLabel*, 4> Add_Status_Panels(QMainWindow& window);
+// The status panels are the chart windows' (Add_Status_Panels); a window
+// that ends calls Clear_Print_Status.
 void Clear_Print_Status();
 
 // The start-up texts: the person's name, the archive and the house system.

@@ -63,14 +63,6 @@ void TPairForm::Build_Pair_Body(const TPairPanelCaptions& captions,
   setCentralWidget(central);
 }
 
-void TPairForm::Build_Status_Panels(const std::array<int, 4>& min_widths) {
-  for (std::size_t i = 0; i < Status_Panels.size(); ++i) {
-    Status_Panels[i] = new QLabel(statusBar());
-    if (min_widths[i] > 0) Status_Panels[i]->setMinimumWidth(std::min(min_widths[i], 200));
-    statusBar()->addWidget(Status_Panels[i], i == 3 ? 0 : 1);
-  }
-}
-
 void TPairForm::Connect_Pair_Buttons(int help_topic) {
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

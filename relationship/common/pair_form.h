@@ -70,8 +70,6 @@ class TPairForm : public QMainWindow {
   // program's own boxes under the persons' (may be empty).
   void Build_Pair_Body(const TPairPanelCaptions& captions,
                        const std::function<void(QWidget* panel, QVBoxLayout* layout)>& extra = {});
-  // The status bar's four panels, each at least its width (capped at 200).
-  void Build_Status_Panels(const std::array<int, 4>& min_widths = {});
   // Connects the panel's and the grid pages' buttons to the handlers and
   // "Помощь" to the help topic. Call once every button exists.
   void Connect_Pair_Buttons(int help_topic);

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -37,6 +36,7 @@
 #include "process.h"
 #include "settings_dialog.h"
 #include "settings_file.h"
+#include "window_size.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ void TCompositeForm::Build() {
     grid->Set_Fixed_Color(kHeaderColor);
   }
 
-  Build_Status_Panels();
+  Status_Panels = Add_Status_Panels(*this);
   // Where a page printed to a file went.
   Set_Print_Status_Notifier([this](const QString& text) {
     Status_Panels[0]->setText(QStringLiteral("  ") + text);
@@ -136,9 +136,7 @@ void TCompositeForm::Build() {
     });
   Clear_Composite_View();
 
-  // Window size by the screen, within 1024 x 768 and up, centred as the
-  // synastry windows are.
-  Fit_And_Center(this, 1100, 880);
+  Size_By_Screen(this);
 }
 
 TCompositeForm::~TCompositeForm() { Set_Print_Status_Notifier({}); }

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -12,11 +11,11 @@
 
 #include "qt_text.h"
 #include "chart.h"
-#include "dialog_frame.h"
 #include "draw_grid.h"
 #include "files.h"
 #include "glyph_font.h"
 #include "message_box.h"
+#include "chart_window_frame.h"
 #include "panel_widgets.h"
 #include "person_pick.h"
 #include "process.h"
@@ -83,17 +82,13 @@ void TSynastryForm::Build() {
                                    type_);
   });
 
-  Build_Status_Panels({300, 250, 250, 2});
+  Status_Panels = Add_Status_Panels(*this);
   Connect_Pair_Buttons(560);
   // Every type redraws the wheel when the window changes size.
   connect(Image1, &TImagePage::Resized, this, [this] { Draw_Wheel(); });
   Clear_Synastry_View();
 
-  // Size from the screen, fitted to its free area and centred.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize full = screen ? screen->geometry().size() : QSize(1024, 768);
-  const TWindowSize size = Screen_Window_Size(full.width(), full.height());
-  Fit_And_Center(this, size.width, size.height);
+  Size_By_Screen(this);
 }
 
 QWidget* TSynastryForm::Grid_Page(QWidget* caption, TDrawGrid*& grid, QPushButton*& print,

@@ -14,7 +14,6 @@
 #include "cycle_one_report.h"
 #include "cycle_one_search.h"
 #include "cycle_window.h"
-#include "dialog_frame.h"
 #include "message_box.h"
 #include "picker_menu.h"
 #include "positions.h"
@@ -41,7 +40,9 @@ TReturnWindowConfig Cycle_One_Window_Config() {
   c.settings_file = "Set_cikl.dat";
   c.texts_file = "TEXTS\\Cicl.txt";
   c.help_topic = 660;
+  c.frame.colour = kMoneyGreen;
   c.caption_start = QStringLiteral("   Возвращения и циклы быстрых планет      ");
+  c.caption_time_separator = QStringLiteral("   ");
   c.start_limits = {78, 81, 91, 94, 102, 105, 130};
   c.caption_time_separator = QStringLiteral("   ");
   c.calc_caption = QStringLiteral("Рассчитать !");
@@ -65,7 +66,6 @@ TReturnWindowConfig Cycle_One_Window_Config() {
 }
 
 TZ_Cikle1Form::TZ_Cikle1Form(QWidget* parent) : TCycleWindow(Cycle_One_Window_Config(), parent) {
-  Set_Background(this, QColor(192, 220, 192));
   QWidget* panel = BitBtn6->parentWidget();
   Panel_Top->addWidget(new QLabel(QStringLiteral("Начало периода"), panel));
   SpinEdit1 = new TSpinEdit(-99999, 99999, QDate::currentDate().year(), panel);

@@ -19,7 +19,6 @@
 #include "person_line.h"
 #include "positions.h"
 #include "cycle_common.h"
-#include "dialog_frame.h"
 #include "qt_text.h"
 #include "return_grids.h"
 #include "return_search.h"
@@ -45,6 +44,7 @@ TYearRange Plot_Years(int planet) {
 
 TReturnWindowConfig Cycle_Two_Window_Config() {
   TReturnWindowConfig c = Cycle_Window_Config();
+  c.frame.colour = Color_White;
   c.settings_file = "Set_Retur2.dat";
   c.help_topic = 740;
   c.strength_help_topic = 330;
@@ -54,7 +54,6 @@ TReturnWindowConfig Cycle_Two_Window_Config() {
 }
 
 TZ_Cikl2Form::TZ_Cikl2Form(QWidget* parent) : TCycleWindow(Cycle_Two_Window_Config(), parent) {
-  Set_Background(this, Qt::white);
   QWidget* panel = BitBtn6->parentWidget();
   Panel_Top->addWidget(new QLabel(QStringLiteral("Начало периода"), panel));
   SpinEdit1 = new TSpinEdit(-99999, 99999, QDate::currentDate().year() - 5, panel);

@@ -28,6 +28,7 @@ QString U(const std::string& s) { return QString::fromStdString(s); }
 TReturnWindowConfig Solar_Window_Config() {
   TReturnWindowConfig c = Return_Window_Config({QStringLiteral("соляра"), QStringLiteral("S"),
                                                 QStringLiteral("Соляр"), QStringLiteral("Сол")});
+  c.frame.colour = Color_Silver;
   c.settings_file = "Set_sola.dat";
   c.texts_file = "TEXTS\\Dazuv.txt";
   c.help_topic = 630;

@@ -12,6 +12,7 @@
 TReturnWindowConfig Lunar_Window_Config() {
   TReturnWindowConfig c = Return_Window_Config({QStringLiteral("лунара"), QStringLiteral("L"),
                                                 QStringLiteral("Лунар"), QStringLiteral("Лун")});
+  c.frame.colour = Color_Silver;
   c.settings_file = "Set_luna.dat";
   c.texts_file = "TEXTS\\Ridud.txt";
   c.help_topic = 650;

@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -23,6 +22,7 @@
 #include "grid_cells.h"
 #include "houses.h"
 #include "message_box.h"
+#include "chart_window_frame.h"
 #include "natal_grids.h"
 #include "panel_widgets.h"
 #include "person_line.h"
@@ -38,6 +38,7 @@
 #include "season_forms.h"
 #include "settings_dialog.h"
 #include "settings_file.h"
+#include "window_size.h"
 
 namespace {
 
@@ -246,10 +247,7 @@ void TReturnWindow::Build() {
     Setup_Grid(Minor_Grids[3], Natal_Grid_Geometry(TNatalGrid::House_Strength), natal(TNatalGrid::House_Strength));
   }
 
-  for (int i = 0; i < 4; ++i) {
-    Status_Panels[i] = new QLabel(statusBar());
-    statusBar()->addWidget(Status_Panels[i], i == 3 ? 0 : 1);
-  }
+  Status_Panels = Add_Status_Panels(*this);
 
   connect(BitBtn6, &QPushButton::clicked, this, &TReturnWindow::BitBtn6Click);
   connect(Karta, &QPushButton::clicked, this, &TReturnWindow::Karta_Click);
@@ -275,9 +273,8 @@ void TReturnWindow::Build() {
   Mark_Aspect_Mode();
   Enable_Return_Buttons(!config_.disable_until_found);
 
-  const QScreen* screen = QApplication::primaryScreen();
-  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-  resize(std::min(1100, area.width() - 20), std::min(880, area.height() - 40));
+  Size_By_Screen(this);
+  Apply_Chart_Frame(*this, config_.frame);
 }
 
 void TReturnWindow::Setup_Layout_Grids(const TReturnGridLayout& layout) {

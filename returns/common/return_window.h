@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart_window_frame.h"
 #include "natal_grids.h"
 #include "return_grids.h"
 #include "grid_pages.h"
@@ -34,6 +35,7 @@ class TDrawGrid;
 class TImagePage;
 
 struct TReturnWindowConfig {
+  TChartFrameStyle frame;                    // the window's colour and title bar
   std::string settings_file;                 // in the system folder
   std::string texts_file;                    // below the main folder
   int help_topic = 630;

@@ -1,9 +1,18 @@
-// The panel buttons of the chart windows: a coloured caption while the
-// button can be pressed, the style's grey one while it cannot.
+// The frame of the chart windows: the panel buttons (a coloured caption
+// while the button can be pressed, the style's grey one while it cannot),
+// the status panels, the window's colour and title bar, and a row of fields
+// under one spaced caption.
 #include <gtest/gtest.h>
 
+#include <QGridLayout>
 #include <QImage>
+#include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QApplication>
+#include <memory>
 
 #include "chart_window_frame.h"
 #include "qt_test_app.h"
@@ -38,6 +47,68 @@ TEST(PanelButton, ColouredCaptionOnlyWhileEnabled) {
     button->setEnabled(true);
     EXPECT_GT(Pixels_Of(*button, colour), 0);
     delete button;
+  }
+}
+
+// Panels 1..3 keep their widths whatever the fourth says (a printed
+// page's long file name goes there).
+TEST(ChartFrame, StatusPanelsOfFixedWidths) {
+  Test_App();
+  auto w = std::make_unique<QMainWindow>();
+  w->resize(1000, 720);
+  const std::array<QLabel*, 4> panels = Add_Status_Panels(*w);
+  w->show();
+  for (const QString& fourth :
+       {QString(), QStringLiteral("Страница записана в файл ") + QString(300, QLatin1Char('x')) + QStringLiteral(".pdf")}) {
+    panels[3]->setText(fourth);
+    QApplication::processEvents();
+    EXPECT_EQ(panels[0]->width(), 300);
+    EXPECT_EQ(panels[1]->width(), 250);
+    EXPECT_EQ(panels[2]->width(), 250);
+  }
+  EXPECT_GT(panels[3]->width(), 0);
+}
+
+// The window's colour and title bar as the program's style says.
+TEST(ChartFrame, ColourAndCloseBoxOfTheStyle) {
+  Test_App();
+  const struct {
+    TChartFrameStyle style;
+    QColor colour;  // invalid: the style's own
+    bool close_box;
+  } cases[] = {
+      {TChartFrameStyle{Color_Silver, false}, QColor(192, 192, 192), false},
+      {TChartFrameStyle{kMoneyGreen, true}, QColor(192, 220, 192), true},
+      {TChartFrameStyle{}, QColor(), true},
+  };
+  for (const auto& c : cases) {
+    QMainWindow w;
+    const QColor before = w.palette().color(QPalette::Window);
+    Apply_Chart_Frame(w, c.style);
+    EXPECT_EQ(w.palette().color(QPalette::Window), c.colour.isValid() ? c.colour : before);
+    EXPECT_EQ(bool(w.windowFlags() & Qt::WindowCloseButtonHint), c.close_box);
+    EXPECT_EQ(bool(w.windowFlags() & Qt::WindowTitleHint), true);
+  }
+}
+
+// One caption, as written, over the fields of its row.
+TEST(ChartFrame, FieldRowUnderOneCaption) {
+  Test_App();
+  QWidget box;
+  auto* grid = new QGridLayout(&box);
+  QSpinBox* fields[3] = {new QSpinBox(&box), new QSpinBox(&box), new QSpinBox(&box)};
+  Add_Field_Row(grid, 0, QStringLiteral("День    Месяц     Год"), {fields[0], fields[1], fields[2]});
+  const QList<QLabel*> labels = box.findChildren<QLabel*>();
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels[0]->text(), QStringLiteral("День    Месяц     Год"));
+  int row = 0, column = 0, rows = 0, columns = 0;
+  grid->getItemPosition(grid->indexOf(labels[0]), &row, &column, &rows, &columns);
+  EXPECT_EQ(row, 0);
+  EXPECT_EQ(columns, 3);
+  for (int i = 0; i < 3; ++i) {
+    grid->getItemPosition(grid->indexOf(fields[i]), &row, &column, &rows, &columns);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(column, i);
   }
 }
 

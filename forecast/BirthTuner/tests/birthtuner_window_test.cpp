@@ -6,6 +6,7 @@
 #include "birthtuner_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QStatusBar>
@@ -200,6 +201,19 @@ TEST_F(BirthTunerWindowTest, PagesAndScreenshots) {
         image.save(shots + QStringLiteral("/birthtuner_%1_%2_%3.png").arg(size.width()).arg(view.page).arg(view.tab));
     }
   }
+}
+
+// The frame as the window's design gives it: money green, the close box, and
+// the fields under the spaced captions.
+TEST_F(BirthTunerWindowTest, FrameOfTheWindow) {
+  auto w = Open();
+  EXPECT_EQ(w->palette().color(QPalette::Window), QColor(192, 220, 192));
+  EXPECT_EQ(bool(w->windowFlags() & Qt::WindowCloseButtonHint), true);
+  QStringList labels;
+  for (const QLabel* l : w->findChildren<QLabel*>()) labels << l->text();
+  EXPECT_EQ(labels.count(QStringLiteral("День  Месяц    Год")), 2);  // the birth and the event
+  EXPECT_EQ(labels.count(QStringLiteral(" Час       Мин      Сек")), 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(w->Status_Panels[static_cast<std::size_t>(i)]->width(), i == 0 ? 300 : 250);
 }
 
 }  // namespace

@@ -219,4 +219,16 @@ TEST_F(DayYearWindowTest, PagesAndScreenshots) {
   }
 }
 
+// The frame as the window's design gives it: money green, no border icons, and
+// the fields under the spaced captions.
+TEST_F(DayYearWindowTest, FrameOfTheWindow) {
+  auto w = Open();
+  EXPECT_EQ(w->palette().color(QPalette::Window), QColor(192, 220, 192));
+  EXPECT_EQ(bool(w->windowFlags() & Qt::WindowCloseButtonHint), false);
+  QStringList labels;
+  for (const QLabel* l : w->findChildren<QLabel*>()) labels << l->text();
+  EXPECT_EQ(labels.count(QStringLiteral("День  Месяц    Год")), 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(w->Status_Panels[static_cast<std::size_t>(i)]->width(), i == 0 ? 300 : 250);
+}
+
 }  // namespace

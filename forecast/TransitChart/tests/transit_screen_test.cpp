@@ -3,6 +3,7 @@
 #include "screen_fit.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -48,6 +49,20 @@ TEST_F(TransitScreenTest, FitsA1024By768ScreenOnEveryPage) {
     shot(("aspects_" + std::to_string(tab)).c_str());
   }
   screen_fit::Expect_Fits_The_Screen(w, "transit window, aspect page");
+}
+
+// The frame on this screen: the size of the screen rule, silver, no border
+// icons, and the moment's fields under the two spaced captions.
+TEST_F(TransitScreenTest, FrameOfTheWindow) {
+  TZ_TransitChartForm w;
+  EXPECT_EQ(w.size(), QSize(1000, 720));
+  EXPECT_EQ(w.palette().color(QPalette::Window), QColor(192, 192, 192));
+  EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+  QStringList labels;
+  for (const QLabel* l : w.findChildren<QLabel*>()) labels << l->text();
+  EXPECT_TRUE(labels.contains(QStringLiteral("День    Месяц     Год")));
+  EXPECT_TRUE(labels.contains(QStringLiteral("  Час        Мин        Сек ")));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(w.Status_Panels[static_cast<std::size_t>(i)]->width(), i == 0 ? 300 : 250);
 }
 
 }  // namespace

@@ -436,4 +436,13 @@ TEST_F(CycleOneWindowTest, Screenshots) {
   }
 }
 
+// The window's frame as its program gives it: the colour, the close box, the
+// blanks between the date and the time of the caption.
+TEST(CycleOneFrame, FrameOfTheWindow) {
+  const TReturnWindowConfig c = Cycle_One_Window_Config();
+  EXPECT_EQ(c.frame.colour, std::optional<TColor>(kMoneyGreen));
+  EXPECT_TRUE(c.frame.close_box);
+  EXPECT_EQ(c.caption_time_separator, QStringLiteral("   "));
+}
+
 }  // namespace

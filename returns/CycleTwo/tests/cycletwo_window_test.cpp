@@ -473,4 +473,13 @@ TEST_F(CycleTwoWindowTest, Screenshots) {
   }
 }
 
+// The window's frame as its program gives it: the colour, the close box, the
+// blanks between the date and the time of the caption.
+TEST(CycleTwoFrame, FrameOfTheWindow) {
+  const TReturnWindowConfig c = Cycle_Two_Window_Config();
+  EXPECT_EQ(c.frame.colour, std::optional<TColor>(Color_White));
+  EXPECT_TRUE(c.frame.close_box);
+  EXPECT_EQ(c.caption_time_separator, QStringLiteral("  "));
+}
+
 }  // namespace

@@ -289,4 +289,13 @@ TEST_F(DazuvWindowTest, WheelModesAndScreenshots) {
   }
 }
 
+// The window's frame as its program gives it: the colour, the close box, the
+// blanks between the date and the time of the caption.
+TEST(DazuvFrame, FrameOfTheWindow) {
+  const TReturnWindowConfig c = Solar_Window_Config();
+  EXPECT_EQ(c.frame.colour, std::optional<TColor>(Color_Silver));
+  EXPECT_TRUE(c.frame.close_box);
+  EXPECT_EQ(c.caption_time_separator, QStringLiteral("  "));
+}
+
 }  // namespace

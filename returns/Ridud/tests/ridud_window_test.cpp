@@ -315,4 +315,13 @@ TEST_F(RidudWindowTest, CancelledChoiceOrPlaceLeavesEverythingAsItWas) {
   EXPECT_EQ(v.Person_1.Sex, before.Sex);
 }
 
+// The window's frame as its program gives it: the colour, the close box, the
+// blanks between the date and the time of the caption.
+TEST(RidudFrame, FrameOfTheWindow) {
+  const TReturnWindowConfig c = Lunar_Window_Config();
+  EXPECT_EQ(c.frame.colour, std::optional<TColor>(Color_Silver));
+  EXPECT_TRUE(c.frame.close_box);
+  EXPECT_EQ(c.caption_time_separator, QStringLiteral("  "));
+}
+
 }  // namespace
