@@ -169,6 +169,9 @@ TGMTForm::TGMTForm(QWidget* parent) : QDialog(parent) {
   list_font.setPixelSize(13);
   list_->setFont(list_font);
   list_->setFixedSize(300, 196);
+  QPalette list_colour = list_->palette();
+  list_colour.setColor(QPalette::Base, QColor(240, 240, 240));
+  list_->setPalette(list_colour);
   memo_ = new QPlainTextEdit(this);
   memo_->setReadOnly(true);
   memo_->setFont(Courier_Font(16));
@@ -193,14 +196,16 @@ TGMTForm::TGMTForm(QWidget* parent) : QDialog(parent) {
   top->addLayout(buttons);
   top->addWidget(list_, 0, Qt::AlignTop);
   top->addStretch(1);
-  auto* bottom = new QHBoxLayout;
+  QWidget* bottom_strip = Colour_Strip(this, QColor(162, 198, 183), 45);
+  auto* bottom = new QHBoxLayout(bottom_strip);
+  bottom->setContentsMargins(6, 2, 6, 2);
   bottom->addStretch(1);
   bottom->addWidget(close);
   bottom->addStretch(1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(memo_, 1);
-  layout->addLayout(bottom);
+  layout->addWidget(bottom_strip);
 
   connect(list_, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
   connect(time_, &QPushButton::clicked, this, [this] { BitBtn2Click(); });

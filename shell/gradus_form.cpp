@@ -15,6 +15,7 @@
 #include "message_box.h"
 #include "numbers.h"
 #include "text_codec.h"
+#include "chart_window_frame.h"
 #include "tool_fields.h"
 
 namespace {
@@ -175,29 +176,25 @@ TGradusForm::TGradusForm(QWidget* parent) : QDialog(parent) {
   auto* help = new QPushButton(QStringLiteral("  Помощь"), this);
   auto* close = new QPushButton(QStringLiteral("  Выйти"), this);
 
-  // The top and bottom panels, money-green (41 and 42 pixels high).
-  const auto panel = [this](int height) {
-    auto* w = new QWidget(this);
-    w->setFixedHeight(height);
-    Set_Background(w, QColor(0xC0, 0xDC, 0xC0));
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(6, 2, 6, 2);
-    return std::pair{w, h};
-  };
-  auto [top_panel, top] = panel(41);
+  // The money-green strips above and below the text.
+  QWidget* top_strip = Colour_Strip(this, To_QColor(kMoneyGreen), 41);
+  auto* top = new QHBoxLayout(top_strip);
+  top->setContentsMargins(6, 2, 6, 2);
   top->addWidget(signs_);
   top->addWidget(degrees_);
   top->addWidget(label, 1);
-  auto [bottom_panel, bottom] = panel(42);
+  QWidget* bottom_strip = Colour_Strip(this, To_QColor(kMoneyGreen), 42);
+  auto* bottom = new QHBoxLayout(bottom_strip);
+  bottom->setContentsMargins(6, 2, 6, 2);
   for (QPushButton* b : {previous, next, help}) bottom->addWidget(b);
   bottom->addStretch(1);
   bottom->addWidget(close);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(top_panel);
+  layout->addWidget(top_strip);
   layout->addWidget(memo_, 1);
-  layout->addWidget(bottom_panel);
+  layout->addWidget(bottom_strip);
 
   connect(signs_, &QComboBox::activated, this, [this] { ComboBox1Change(); });
   connect(degrees_, &QComboBox::activated, this, [this] { ComboBox1Change(); });

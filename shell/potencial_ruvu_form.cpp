@@ -1,4 +1,5 @@
 #include "potencial_ruvu_form.h"
+#include "tool_fields.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,12 +79,7 @@ TPotencialRuvuForm::TPotencialRuvuForm(QWidget* parent) : QDialog(parent) {
   list_->setPalette(pal);
   layout->addWidget(list_, 1);
 
-  auto* panel = new QWidget(this);
-  panel->setFixedHeight(40);
-  panel->setAutoFillBackground(true);
-  QPalette pp = panel->palette();
-  pp.setColor(QPalette::Window, QColor(162, 198, 183));
-  panel->setPalette(pp);
+  QWidget* panel = Colour_Strip(this, QColor(162, 198, 183), 40);
   auto* row = new QHBoxLayout(panel);
   row->setContentsMargins(8, 4, 8, 4);
   QFont button_font(QStringLiteral("Arial"));

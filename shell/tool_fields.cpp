@@ -2,7 +2,9 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QSpinBox>
 #include <QWidget>
 
@@ -25,6 +27,16 @@ bool Year_From_Field(QSpinBox* field, int& year) {
   }
   year = value;
   return true;
+}
+
+QWidget* Colour_Strip(QWidget* parent, const QColor& colour, int height) {
+  auto* strip = new QWidget(parent);
+  strip->setFixedHeight(height);
+  strip->setAutoFillBackground(true);
+  QPalette p = strip->palette();
+  p.setColor(QPalette::Window, colour);
+  strip->setPalette(p);
+  return strip;
 }
 
 QFont Courier_Font(int pixels) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class QColor;
 class QFont;
 class QSpinBox;
 class QWidget;
@@ -16,6 +17,10 @@ QSpinBox* Make_Year_Field(QWidget* parent);
 // The year the field holds; false, after a message naming the range, when
 // its text is no year of the range (an emptied or half-typed field).
 bool Year_From_Field(QSpinBox* field, int& year);
+
+// A strip of a window's design: `height` pixels high, in `colour`, for the
+// controls laid out on it.
+QWidget* Colour_Strip(QWidget* parent, const QColor& colour, int height);
 
 // A fixed-pitch font of the given pixel size.
 QFont Courier_Font(int pixels);

@@ -505,6 +505,24 @@ TEST_F(TGradusTest, HelpText) {
 
 // ---------------------------------------------------------------- notes
 
+// The strips of the windows' design in their colours: money green above
+// and below the degree texts, the notes window's strip under its text.
+TEST_F(TLunarToolsTest, ColouredStripsOfTheReferenceWindows) {
+  const auto strips = [](const QWidget& w) {
+    std::vector<std::pair<int, QColor>> found;
+    for (const QWidget* c : w.findChildren<QWidget*>())
+      if (QString::fromLatin1(c->metaObject()->className()) == QStringLiteral("QWidget") && c->autoFillBackground() &&
+          c->minimumHeight() == c->maximumHeight())
+        found.emplace_back(c->maximumHeight(), c->palette().color(QPalette::Window));
+    return found;
+  };
+  const QColor money_green(192, 220, 192);
+  TGradusForm degrees;
+  EXPECT_EQ(strips(degrees), (std::vector<std::pair<int, QColor>>{{41, money_green}, {42, money_green}}));
+  TGMTForm notes;
+  EXPECT_EQ(strips(notes), (std::vector<std::pair<int, QColor>>{{45, QColor(162, 198, 183)}}));
+}
+
 TEST_F(TLunarToolsTest, NotesSectionsSortedAndShown) {
   const std::string long_line(100, 'x');
   Put_File(QStringLiteral("System/europa.gmt"),
