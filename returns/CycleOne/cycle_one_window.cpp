@@ -44,7 +44,6 @@ TReturnWindowConfig Cycle_One_Window_Config() {
   c.caption_start = QStringLiteral("   Возвращения и циклы быстрых планет      ");
   c.caption_time_separator = QStringLiteral("   ");
   c.start_limits = {78, 81, 91, 94, 102, 105, 130};
-  c.caption_time_separator = QStringLiteral("   ");
   c.calc_caption = QStringLiteral("Рассчитать !");
   c.aspect_tabs = {QStringLiteral("Аспекты обращения"), QStringLiteral("Аспекты - цифры"),
                    QStringLiteral("Асп обращ/радикс"), QStringLiteral("Обращ/рад цифры")};

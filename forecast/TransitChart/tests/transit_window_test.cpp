@@ -108,7 +108,9 @@ TEST_F(TransitWindowTest, StartUpComputesTheNatalChartAndWaitsForACity) {
   auto w = Open();
   const TMainvar7& v = Mainvar7();
   ASSERT_TRUE(w->Person_Ready());
-  EXPECT_EQ(w->windowTitle(), QStringLiteral("   Транзитная карта   Иванова Анна   Москва   15.06.1990  12:30:00"));
+  // The caption keeps the blanks that pad the birth record's fields.
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("   Транзитная карта   Иванова Анна                          Москва     "
+                                             "                 15.06.1990  12:30:00"));
   EXPECT_EQ(w->Status_Panels[0]->text(), QStringLiteral("  Имя:  Иванова Анна"));
   EXPECT_TRUE(w->Status_Panels[2]->text().startsWith(QStringLiteral(" Дома:  ")));
   EXPECT_EQ(w->Label7->text(), QStringLiteral("Город не выбран"));

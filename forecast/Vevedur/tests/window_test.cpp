@@ -74,7 +74,9 @@ class Vevedur_Window : public TMainFolder {
 TEST_F(Vevedur_Window, Start_Up_Fills_Caption_Status_And_Today) {
   TZ_VevedurForm w;
   w.show();
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("   Иванова Анна   15.06.1990  12:30:00   Москва"));
+  // The caption keeps the blanks that pad the person's fields in the record.
+  EXPECT_EQ(w.windowTitle(),
+            QStringLiteral("   Иванова Анна                          15.06.1990  12:30:00   Москва                   "));
   EXPECT_EQ(w.Status_Panels[0]->text(), QStringLiteral("  Имя:  Иванова Анна"));
   EXPECT_EQ(w.Status_Panels[1]->text(), QStringLiteral(" Архив:  Archiv1"));
   EXPECT_EQ(w.SpinEdit1->value(), QDate::currentDate().month());
