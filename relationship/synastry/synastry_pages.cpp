@@ -271,6 +271,8 @@ bool Print_Synastry_Chart_Page(const TChartPoints& A, const TChartPoints& B, con
   }
   // Cross aspects: solid or dotted black on a black-and-white printer,
   // the group's colour on a colour printer, none when the kind is negative.
+  // Every shown kind is drawn, applying or separating alike, as on the
+  // screen's bi-wheel.
   if (s.Print_Kind >= 0) {
     TPen pen{Color_Black, 1, TPenStyle::Solid};
     for (int i = 1; i <= 43; ++i) {
@@ -279,7 +281,7 @@ bool Print_Synastry_Chart_Page(const TChartPoints& A, const TChartPoints& B, con
         if (!shown(j, B)) continue;
         const TAspectCell& cell = Cross[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
         const std::uint32_t code = cell.AspectIndex;
-        if (code == 0 || code > 180 || !Aspect_Passes(s, cell)) continue;
+        if (code == 0 || code > 180 || !s.Shown_Aspect_Set.test(code)) continue;
         const int group = Aspect_Colour_Group(static_cast<int>(code));
         if (s.Print_Kind == 0) {
           if (group == 1 || group == 3) pen.style = TPenStyle::Solid;

@@ -246,3 +246,35 @@ TEST_F(SynastryPagesTest, PointNamesKeepClearOfWhatFollowsThem) {
 }
 
 }  // namespace
+
+// The chart page draws every cross aspect whose points and kind are shown,
+// applying, exact and separating alike: the page has no phase filter (the
+// choice of applying or separating aspects is not asked for here, as on the
+// screen bi-wheel).
+TEST_F(SynastryPagesTest, ChartPageChordsIgnoreThePhaseChoice) {
+  TMainvar7& v = Mainvar7();
+  TAspectMatrix cross{};
+  cross[0][1] = {90, kPhaseApplying};     // A's Sun square B's Moon
+  cross[1][0] = {120, kPhaseSeparating};  // A's Moon trine B's Sun
+  cross[2][3] = {60, kPhaseExact};        // A's Mercury sextile B's Venus
+  for (std::size_t p : {1, 2, 3, 4}) ASSERT_TRUE(v.Settings.Shown_Point_Set.test(p)) << p;
+  for (std::size_t code : {60, 90, 120}) ASSERT_TRUE(v.Settings.Shown_Aspect_Set.test(code)) << code;
+  for (int kind : {0, 1}) {
+    for (int group : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "print kind " << kind << ", aspect choice " << group);
+      v.Settings.Print_Kind = kind;
+      v.Settings.Aspect_Group = group;
+      printer.Clear();
+      ASSERT_TRUE(Print_Synastry_Chart_Page(v.Points_2, v.Points_3, v.Cusps_2, v.Cusps_3, cross, chief,
+                                            QStringLiteral("СИНАСТРИЧЕСКИЙ ГОРОСКОП")));
+      // Chords join two points of the circle 7 cm inside the page's half
+      // width, around the wheel's centre.
+      const double w = v.Page_Width_Cm, cx = w / 2, cy = w / 2 + 0.7, r4 = w / 2 - 7;
+      const auto on_r4 = [&](double x, double y) { return std::fabs(std::hypot(x - cx, y - cy) - r4) < 3 * kPixel; };
+      int chords = 0;
+      for (const TPrintRecord& r : printer.Of(TPrintOp::Line))
+        chords += on_r4(r.x1, r.y1) && on_r4(r.x2, r.y2) && std::hypot(r.x2 - r.x1, r.y2 - r.y1) > 0.1;
+      EXPECT_EQ(chords, 3);
+    }
+  }
+}
