@@ -10,6 +10,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "canvas.h"
 #include "daily_ascendant_pages.h"
 #include "glyph_font.h"
 #include "message_box.h"
@@ -22,6 +25,9 @@
 namespace {
 
 QString U(const std::string& s) { return QString::fromStdString(s); }
+
+// The least widths of the daily Ascendant table's columns.
+constexpr int kAscendantColumnWidths[3] = {100, 100, 600};
 
 }  // namespace
 
@@ -116,20 +122,19 @@ TZ_SolarForm::TZ_SolarForm(QWidget* parent) : TReturnWindow(Solar_Window_Config(
   StringGrid1 = new QTableWidget(kDailyAscendantRows, 3);
   StringGrid1->setHorizontalHeaderLabels(
       {QStringLiteral("Дата"), QStringLiteral("Эф. Асц."), QStringLiteral("          Аспекты Асцендента Соляра")});
-  StringGrid1->setColumnWidth(0, 100);
-  StringGrid1->setColumnWidth(1, 100);
-  StringGrid1->setColumnWidth(2, 600);
+  for (int c = 0; c < 3; ++c) StringGrid1->setColumnWidth(c, kAscendantColumnWidths[c]);
   StringGrid1->setTextElideMode(Qt::ElideNone);
   StringGrid1->setWordWrap(false);
   StringGrid1->verticalHeader()->hide();
   StringGrid1->verticalHeader()->setDefaultSectionSize(30);
   StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  QFont glyphs(Glyph_Font_Face);
-  glyphs.setPixelSize(22);
+  // The whole grid, heading row included, in the glyph font of 17 points.
+  const QFont glyphs = Screen_Font(TFontChoice{Glyph_Font_Face, 17});
   StringGrid1->setFont(glyphs);
-  QFont header(QStringLiteral("Arial"));
-  header.setPixelSize(14);
-  StringGrid1->horizontalHeader()->setFont(header);
+  StringGrid1->horizontalHeader()->setFont(glyphs);
+  // Headings start at the left of their cells, as the rows do; the third
+  // heading's leading blanks place it.
+  StringGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
   v->setContentsMargins(2, 2, 2, 2);
@@ -194,5 +199,12 @@ void TZ_SolarForm::BitBtn5Click() {
     StringGrid1->setItem(i - 1, 0, new QTableWidgetItem(U(row.DateText)));
     StringGrid1->setItem(i - 1, 1, new QTableWidgetItem(U(row.AscText)));
     StringGrid1->setItem(i - 1, 2, new QTableWidgetItem(U(row.AspectText)));
+  }
+  // Each column keeps its width unless its texts need more: the dates and
+  // positions of the glyph font are wider than 100 pixels, and a day with
+  // many aspects may pass 600; the grid then scrolls across.
+  for (int c = 0; c < 3; ++c) {
+    StringGrid1->resizeColumnToContents(c);
+    StringGrid1->setColumnWidth(c, std::max(kAscendantColumnWidths[c], StringGrid1->columnWidth(c)));
   }
 }

@@ -116,6 +116,8 @@ TSwitchWindowConfig Return_Switch_Config(TReturnKind kind) {
   TSwitchWindowConfig c;
   c.help_topic = 710;
   c.exit_caption = QStringLiteral("   Выйти");
+  c.hint = {QStringLiteral("Щелчком мышки в левом списке укажите элементы, которые Вы хотите"),
+            QStringLiteral("включить в итоговый текст  - они будут отмечены птичкой")};
   if (kind == TReturnKind::Solar) {
     c.caption = QStringLiteral("   Настройка интерпретатора соляра");
     c.heading = QStringLiteral("    ЭЛЕМЕНТЫ  ИНТЕРПРЕТАТОРА   СОЛЯРА                                 ТЕКСТЫ В ПОСТАВКЕ  ");

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -20,7 +21,9 @@
 #include <cmath>
 
 #include "../../common/tests/two_chart_grids.h"
+#include "canvas.h"
 #include "crossing.h"
+#include "glyph_font.h"
 #include "message_box.h"
 #include "panel_widgets.h"
 #include "program_fixture.h"
@@ -123,10 +126,22 @@ TEST_F(DazuvWindowTest, SearchFindsTheReturnAtTheChosenPlace) {
   std::snprintf(date, sizeof date, " %02d.%02d.%04d", next.Day, next.Month, next.Year);
   EXPECT_EQ(w->StringGrid1->item(0, 0)->text(), QString::fromLatin1(date));
   EXPECT_FALSE(w->StringGrid1->item(364, 1)->text().isEmpty());
-  // Three columns of 100, 100 and 600 pixels, no column of row numbers.
-  EXPECT_EQ(w->StringGrid1->columnWidth(0), 100);
-  EXPECT_EQ(w->StringGrid1->columnWidth(1), 100);
-  EXPECT_EQ(w->StringGrid1->columnWidth(2), 600);
+  // Three columns of at least 100, 100 and 600 pixels, each wide enough for
+  // every text of its column and its heading in the grid's glyph font of 17
+  // points; no column of row numbers.
+  const QFont glyphs = Screen_Font(TFontChoice{Glyph_Font_Face, 17});
+  EXPECT_EQ(w->StringGrid1->font(), glyphs);
+  EXPECT_EQ(w->StringGrid1->horizontalHeader()->font(), glyphs);
+  const QFontMetrics metrics(glyphs);
+  const int least[3] = {100, 100, 600};
+  for (int c = 0; c < 3; ++c) {
+    int widest = metrics.horizontalAdvance(w->StringGrid1->horizontalHeaderItem(c)->text());
+    for (int r = 0; r < w->StringGrid1->rowCount(); ++r)
+      widest = std::max(widest, metrics.horizontalAdvance(w->StringGrid1->item(r, c)->text()));
+    EXPECT_GE(w->StringGrid1->columnWidth(c), least[c]) << c;
+    // The cell's text margins take a few pixels on each side.
+    EXPECT_GE(w->StringGrid1->columnWidth(c), widest + 6) << c << ": " << widest;
+  }
   EXPECT_TRUE(w->StringGrid1->verticalHeader()->isHidden());
 }
 

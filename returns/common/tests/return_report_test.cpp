@@ -301,7 +301,11 @@ TEST(ReturnPickers, CaptionsHeadingsAndClearing) {
       EXPECT_EQ(t[i].clear_on_show, i == 1 || i == 6) << i;
       EXPECT_FALSE(t[i].keep_keys_after_edit) << i;
     }
-    EXPECT_EQ(Return_Switch_Config(kind).exit_caption, QStringLiteral("   Выйти"));
+    const TSwitchWindowConfig switches = Return_Switch_Config(kind);
+    EXPECT_EQ(switches.exit_caption, QStringLiteral("   Выйти"));
+    // The hint's first line ends without a blank.
+    EXPECT_EQ(switches.hint, (QStringList{QStringLiteral("Щелчком мышки в левом списке укажите элементы, которые Вы хотите"),
+                                          QStringLiteral("включить в итоговый текст  - они будут отмечены птичкой")}));
   }
 }
 
