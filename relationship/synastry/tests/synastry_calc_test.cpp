@@ -7,6 +7,8 @@
 #include <swephexp.h>
 
 #include <cmath>
+#include <set>
+#include <vector>
 
 #include "chart.h"
 #include "chart_houses.h"
@@ -162,3 +164,74 @@ TEST(SynastryHousesTest, UnavailablePointsAndRefusedCuspsGiveNoHouseAndNoAspect)
 }
 
 }  // namespace
+
+// The houses of each person's points in the other person's chart against the
+// ephemeris library's own house position: A's bodies and cusps (their
+// longitudes taken from the library too) among B's Placidus houses, and B's
+// among A's.
+TEST_F(SynastryCalcTest, HousesInTheOtherChartAgreeWithTheLibrarysHousePositions) {
+  TMainvar7& v = Mainvar7();
+  v.Settings = chart_test::Uniform_Orbs(3.0);
+  v.Settings.House_System = 0;  // Placidus
+  v.Person_2 = chart_test::Moscow_1990_Person();
+  v.Person_3 = Petersburg_1975();
+  Compute_Synastry_Charts(v);
+  ASSERT_TRUE(notices_.notices.empty());
+
+  struct TSky {
+    double jd, lat, lon;
+    double cusps[13], ascmc[10];
+    double armc() const { return ascmc[2]; }
+  };
+  const auto sky = [](const TInData& p, double lat, double lon) {
+    TSky s{p.DayNumber + 2415020.0, lat, lon, {}, {}};
+    EXPECT_GE(swe_houses_ex(s.jd, 0, lat, lon, 'P', s.cusps, s.ascmc), 0);
+    return s;
+  };
+  const TSky a = sky(v.Person_2, 55 + 45 / 60.0, 37 + 37 / 60.0);
+  const TSky b = sky(v.Person_3, 59 + 57 / 60.0, 30 + 19 / 60.0);
+
+  // The longitudes of entries 0..9 (Sun..Pluto) and 31..42 (cusps) of a
+  // person, all from the library.
+  const auto longitudes = [](const TSky& s) {
+    std::vector<std::pair<std::size_t, double>> out;
+    for (int body = 0; body < 10; ++body) {
+      double xx[6];
+      char err[256];
+      EXPECT_GE(swe_calc_ut(s.jd, body, SEFLG_SPEED, xx, err), 0) << err;
+      out.emplace_back(static_cast<std::size_t>(body), xx[0]);
+    }
+    for (int k = 1; k <= 12; ++k) out.emplace_back(static_cast<std::size_t>(kVertexEntry + k), s.cusps[k]);
+    return out;
+  };
+  // The house in which the library places ecliptic longitude `lon` among the
+  // houses of `s` (0 when it lies within a hair of a cusp).
+  const auto library_house = [](const TSky& s, double lon) {
+    double nut[6];
+    char err[256];
+    EXPECT_GE(swe_calc_ut(s.jd, SE_ECL_NUT, 0, nut, err), 0) << err;
+    double xpin[2] = {lon, 0.0};
+    const double pos = swe_house_pos(s.armc(), s.lat, nut[0], 'P', xpin, err);
+    return std::fabs(pos - std::round(pos)) < 1e-6 ? 0 : static_cast<int>(std::floor(pos));
+  };
+
+  const struct {
+    const char* what;
+    const TSky& from;
+    const TSky& among;
+    const THouseNumbers& houses;
+  } sides[] = {{"A in B", a, b, v.Houses_A_In_B}, {"B in A", b, a, v.Houses_B_In_A}};
+  for (const auto& side : sides) {
+    int houses_seen = 0;
+    std::set<int> distinct;
+    for (const auto& [entry, lon] : longitudes(side.from)) {
+      const int expected = library_house(side.among, lon);
+      if (expected == 0) continue;
+      EXPECT_EQ(side.houses[entry], expected) << side.what << ", entry " << entry << " at " << lon;
+      ++houses_seen;
+      distinct.insert(expected);
+    }
+    EXPECT_EQ(houses_seen, 22) << side.what;
+    EXPECT_GE(distinct.size(), 6u) << side.what;  // the points spread over the chart
+  }
+}
