@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 #include "chart.h"
@@ -123,32 +124,48 @@ void BM_Library_Calls_Of_Chart(benchmark::State& state) {
 }
 BENCHMARK(BM_Library_Calls_Of_Chart);
 
+// Processor time of the calling thread (seconds), the kernel's share
+// included: on a shared machine it does not count the time the thread
+// waits for a processor.
+double Thread_Seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // The chart and a reference side by side in alternating blocks over the
 // same moments (the reference a millisecond later, so the library's cache of
 // the last position of each body cannot serve it); "ratio" is the time of
-// the charts over the time of the reference.
+// the charts over the time of the reference, "cpu_ratio" the same in
+// processor time of the thread.
 void Chart_Over(benchmark::State& state, void (*reference)(double, double*)) {
   Setup();
   using Clock = std::chrono::steady_clock;
   TChartSlots c;
   c.Compute(kStart);
   double sink[2] = {0, 0};
-  double own = 0, ref = 0;
+  double own = 0, ref = 0, own_cpu = 0, ref_cpu = 0;
   double x = kStart;
   for (auto _ : state) {
     constexpr int kBlock = 20;
+    const double c0 = Thread_Seconds();
     const auto t0 = Clock::now();
     for (int i = 0; i < kBlock; ++i) c.Compute(x + i * kStep);
     const auto t1 = Clock::now();
+    const double c1 = Thread_Seconds();
     for (int i = 0; i < kBlock; ++i) reference(x + i * kStep + 0.001 / 86.4, sink);
     const auto t2 = Clock::now();
+    const double c2 = Thread_Seconds();
     benchmark::DoNotOptimize(c.chart.House_Scores);
     benchmark::DoNotOptimize(sink);
     own += std::chrono::duration<double>(t1 - t0).count();
     ref += std::chrono::duration<double>(t2 - t1).count();
+    own_cpu += c1 - c0;
+    ref_cpu += c2 - c1;
     x += kBlock * kStep;
   }
   state.counters["ratio"] = own / ref;
+  state.counters["cpu_ratio"] = own_cpu / ref_cpu;
 }
 
 // The chart against the library calls it makes.

@@ -5,6 +5,16 @@
 
 #include "time_angles.h"
 
+double Combined_Orb(double orb_a, double orb_b, int mode, double other) {
+  switch (mode) {
+    case 0: return (orb_a + orb_b) / 2.0;
+    case 1: return orb_a + orb_b;
+    case 2: return std::min(orb_a, orb_b);
+    case 3: return std::max(orb_a, orb_b);
+    default: return other;
+  }
+}
+
 namespace {
 
 constexpr int kLastEntry = 42;  // entries 0..42 take part
@@ -46,20 +56,38 @@ void Set_Phase(int i, int j, double angle, double s, double lon_i, double speed_
     cell.Phase = d > d_later ? kPhaseApplying : kPhaseSeparating;
 }
 
-// Tries the 18 aspects in order for one pair; stops at the first found.
+// The combined orbs of a pair for the 18 aspects, the way of combining
+// known when compiled, so that the loop runs without a branch.
+template <int Mode>
+void Fill_Combined_Orbs(const std::array<double, kAspectCount>& orbs_a,
+                        const std::array<double, kAspectCount>& orbs_b, double other,
+                        std::array<double, kAspectCount>& orbs) {
+  for (int k = 0; k < kAspectCount; ++k) orbs[k] = Combined_Orb(orbs_a[k], orbs_b[k], Mode, other);
+}
+
+// Tries the 18 aspects in order for one pair; the first found counts. All
+// are tested: a loop without branches on the data is faster than one that
+// stops early.
 void Find_Aspect(int i, int j, const TChartPoint& a, const TChartPoint& b,
                  const std::array<double, kAspectCount>& orbs_a,
                  const std::array<double, kAspectCount>& orbs_b, int mode, double other,
                  TAspectCell& cell) {
   if (a.Unavailable || b.Unavailable) return;
   const double s = Separation(a.Longitude, b.Longitude);
-  for (int k = 0; k < kAspectCount; ++k) {
-    const double orb = Combined_Orb(orbs_a[k], orbs_b[k], mode, other);
-    if (std::fabs(s - Aspect_Angles[k]) > orb + kBoundaryTolerance) continue;
-    cell.AspectIndex = static_cast<std::uint32_t>(Aspect_Codes[k]);
-    Set_Phase(i, j, Aspect_Angles[k], s, a.Longitude, a.Speed, b.Longitude, b.Speed, cell);
-    return;
+  std::array<double, kAspectCount> orbs;
+  switch (mode) {
+    case 0: Fill_Combined_Orbs<0>(orbs_a, orbs_b, other, orbs); break;
+    case 1: Fill_Combined_Orbs<1>(orbs_a, orbs_b, other, orbs); break;
+    case 2: Fill_Combined_Orbs<2>(orbs_a, orbs_b, other, orbs); break;
+    case 3: Fill_Combined_Orbs<3>(orbs_a, orbs_b, other, orbs); break;
+    default: orbs.fill(other);
   }
+  int k = kAspectCount;
+  for (int t = kAspectCount - 1; t >= 0; --t)
+    k = std::fabs(s - Aspect_Angles[t]) > orbs[t] + kBoundaryTolerance ? k : t;
+  if (k == kAspectCount) return;
+  cell.AspectIndex = static_cast<std::uint32_t>(Aspect_Codes[k]);
+  Set_Phase(i, j, Aspect_Angles[k], s, a.Longitude, a.Speed, b.Longitude, b.Speed, cell);
 }
 
 }  // namespace
@@ -71,16 +99,6 @@ bool Aspect_Of_Pair(int i, int j, std::uint32_t code, double angle, double orb, 
   cell.AspectIndex = code;
   Set_Phase(i, j, angle, s, lon_i, speed_i, lon_j, speed_j, cell);
   return true;
-}
-
-double Combined_Orb(double orb_a, double orb_b, int mode, double other) {
-  switch (mode) {
-    case 0: return (orb_a + orb_b) / 2.0;
-    case 1: return orb_a + orb_b;
-    case 2: return std::min(orb_a, orb_b);
-    case 3: return std::max(orb_a, orb_b);
-    default: return other;
-  }
 }
 
 void Aspect_Matrix(const TChartPoints& points, const TChartSettings& settings,

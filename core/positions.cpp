@@ -26,6 +26,21 @@ void Set_Sign(double lon, int& sign) {
     }
 }
 
+// Ephemeris time of universal time jd (Julian days). The value of the last
+// moment asked is kept: the points of one chart share it. The time
+// correction depends on the ephemeris files in use, so a new folder of
+// files forgets it.
+double g_last_jd = std::numeric_limits<double>::quiet_NaN();
+double g_last_et = 0.0;
+
+double Ephemeris_Time(double jd) {
+  if (jd != g_last_jd) {
+    g_last_et = jd + swe_deltat(jd);
+    g_last_jd = jd;
+  }
+  return g_last_et;
+}
+
 // The true obliquity of the ecliptic (degrees) at ephemeris time t_et, as
 // the library turns its ecliptic positions into equatorial ones. The value
 // of the last moment asked is kept: the points of one chart share it.
@@ -53,7 +68,10 @@ double Declination_Of(double lon, double lat, double eps) {
 
 }  // namespace
 
-void Set_Ephemeris_Path(const std::string& folder) { swe_set_ephe_path(folder.c_str()); }
+void Set_Ephemeris_Path(const std::string& folder) {
+  swe_set_ephe_path(folder.c_str());
+  g_last_jd = std::numeric_limits<double>::quiet_NaN();
+}
 
 int Ephemeris_Body(int type) {
   if (type < 1 || type > kPointTypeCount) return -1;
@@ -65,7 +83,7 @@ bool Point_Position(int type, double x, double& lon, double& decl, double& speed
   const int body = Ephemeris_Body(type);
   if (body >= 0) {
     const double jd = x + kJulianDayOffset;
-    const double t_et = jd + swe_deltat(jd);
+    const double t_et = Ephemeris_Time(jd);
     double ecl[6];
     double eps = 0.0;
     char serr[AS_MAXCH];
@@ -112,7 +130,7 @@ bool Point_Longitude(int type, double x, double& lon, double& speed, std::string
   double ecl[6];
   char serr[AS_MAXCH];
   serr[0] = '\0';
-  if (swe_calc(jd + swe_deltat(jd), body, SEFLG_SPEED, ecl, serr) < 0) {
+  if (swe_calc(Ephemeris_Time(jd), body, SEFLG_SPEED, ecl, serr) < 0) {
     if (error) *error = serr;
     return false;
   }

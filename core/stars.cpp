@@ -140,11 +140,18 @@ void Star_Conjunctions(const TChartPoints& points, const TInData& person, TStarT
     for (int col = 1; col <= 9; ++col) {
       std::string& cell = table[row][col];
       if (cell.capacity() < kCellCapacity) cell.reserve(kCellCapacity);
-      cell = " ";
+      if (cell != " ") cell = " ";
     }
 
+  // Each star's longitude in the year of the chart and how close a point
+  // must come to it.
   std::array<double, kStarCount> star_lon;
-  for (int s = 0; s < kStarCount; ++s) star_lon[s] = Star_Longitude(s + 1, person.LocalYear);
+  std::array<double, kStarCount> reach;
+  for (int s = 0; s < kStarCount; ++s) {
+    star_lon[s] = Star_Longitude(s + 1, person.LocalYear);
+    reach[s] = Star_Class_Orbs[Star_Records[static_cast<std::size_t>(s)].MagClass] +
+               kBoundaryTolerance;
+  }
 
   int n = 0;
   std::string short_text, long_text;
@@ -152,10 +159,10 @@ void Star_Conjunctions(const TChartPoints& points, const TInData& person, TStarT
     const TChartPoint& point = points[p - 1];
     if (point.Unavailable) continue;
     for (int s = 0; s < kStarCount && n < kStarRows; ++s) {
-      const TStarRecord& star = Star_Records[static_cast<std::size_t>(s)];
       double d = std::fabs(point.Longitude - star_lon[s]);
       if (d > 180.0) d = 360.0 - d;
-      if (d > Star_Class_Orbs[star.MagClass] + kBoundaryTolerance) continue;
+      if (d > reach[s]) continue;
+      const TStarRecord& star = Star_Records[static_cast<std::size_t>(s)];
       TStarRow& row = table[++n];
       row[1] = Point_Names[p - 1];
       Lon_To_Zodiac_Text(point.Longitude, short_text, long_text);
