@@ -157,6 +157,12 @@ TThemeTexts TThemeTexts::Parse(std::string_view bytes) {
   return texts;
 }
 
+TThemeTexts TThemeTexts::Missing() {
+  TThemeTexts texts;
+  texts.present_ = false;
+  return texts;
+}
+
 const TThemeRecord* TThemeTexts::Find(int transit, int angle, int natal) const {
   const auto it = records_.find({transit, angle, natal});
   return it == records_.end() ? nullptr : &it->second;
@@ -172,6 +178,7 @@ void Find_Asp_tra2(const TThemeTexts& texts, int TransitPlanet, int Angle, std::
                    std::int32_t& Weight, bool ShowAspect, int NatalPlanet) {
   Weight = 0;
   Text.clear();
+  if (!texts.File_Present()) return;
   if (const TThemeRecord* record = texts.Find(TransitPlanet, Angle, NatalPlanet)) {
     Weight = record->weight;
     Text = record->text;

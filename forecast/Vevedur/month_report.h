@@ -47,11 +47,16 @@ struct TThemeRecord {
 class TThemeTexts {
  public:
   static TThemeTexts Parse(std::string_view cp1251_bytes);
+  // The texts of a theme whose file is not there: no record, and no line
+  // of an aspect is written at all (see Find_Asp_tra2).
+  static TThemeTexts Missing();
   const TThemeRecord* Find(int transit, int angle, int natal) const;
   std::size_t Size() const { return records_.size(); }
+  bool File_Present() const { return present_; }
 
  private:
   std::map<std::array<int, 3>, TThemeRecord> records_;
+  bool present_ = true;
 };
 
 // The raw weight of a header (1..5, 101..105) as the page and the curve use
@@ -62,7 +67,8 @@ std::int32_t Theme_Weight(int key);
 // text, then the aspect note (" (Солнце в трине с Луной) <br>") when
 // `ShowAspect`, else "<br>". Text is the line, Weight the record's weight;
 // both empty and 0 when the theme has no such record (Text then still
-// carries the note or "<br>").
+// carries the note or "<br>"). Without a theme file Text is empty, note
+// and "<br>" included, and Weight is 0.
 void Find_Asp_tra2(const TThemeTexts& texts, int TransitPlanet, int Angle, std::string& Text,
                    std::int32_t& Weight, bool ShowAspect, int NatalPlanet);
 

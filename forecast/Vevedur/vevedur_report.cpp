@@ -62,7 +62,11 @@ std::string Month_Picture_Path(const std::string& main_dir) {
 bool Make_Month_Report(const TMonthRequest& request) {
   const TMonthChoice& choice = request.choice;
   std::string theme_bytes, style_bytes, help_bytes, background_bytes;
-  if (!Read_Input(Theme_File_Name(request.sys_dir, choice.theme), theme_bytes)) return false;
+  // A theme without its text file still gives the page and the curve: its
+  // aspect lines are empty and weigh nothing.
+  const std::string theme_path = Theme_File_Name(request.sys_dir, choice.theme);
+  const bool theme_present = File_Exists(theme_path);
+  if (theme_present && !Read_Input(theme_path, theme_bytes)) return false;
   if (!Read_Input(Style_File_Name(request.sys_dir, request.font_size), style_bytes)) return false;
   if (!Read_Input(Help_File_Name(request.sys_dir), help_bytes)) return false;
   const std::string background_path = Background_File_Name(request.sys_dir);
@@ -81,7 +85,7 @@ bool Make_Month_Report(const TMonthRequest& request) {
     Refuse(QString::fromStdString(error));
     return false;
   }
-  const TThemeTexts texts = TThemeTexts::Parse(theme_bytes);
+  const TThemeTexts texts = theme_present ? TThemeTexts::Parse(theme_bytes) : TThemeTexts::Missing();
 
   Make_Month_Graph(picture, Day_Scores(month, texts), request.year, request.month);
   std::string jpeg;

@@ -25,7 +25,7 @@ std::string Month_Page_Path(const std::string& main_dir);
 std::string Month_Picture_Path(const std::string& main_dir);
 
 // Reads every input first (theme, style and help files, the background
-// picture), computes the month, then writes the picture and the page in
+// picture; a missing theme file leaves the aspect lines empty), computes the month, then writes the picture and the page in
 // full beside the old ones and puts both in place together (when the second
 // cannot be replaced, the first gets its old contents back); creates Output
 // when it is missing and puts the bar images beside the page when they are

@@ -129,6 +129,10 @@ TEST(Vevedur_Theme, Aspect_Line_Has_Bar_Text_And_Note) {
     Find_Asp_tra2(texts, c.transit, c.angle, text, weight, c.note, c.natal);
     EXPECT_EQ(text, c.line);
     EXPECT_EQ(weight, c.weight);
+    // Without a theme file the line is empty, note and "<br>" included.
+    Find_Asp_tra2(TThemeTexts::Missing(), c.transit, c.angle, text, weight, c.note, c.natal);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(weight, 0);
   }
 }
 

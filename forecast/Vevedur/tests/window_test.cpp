@@ -171,8 +171,46 @@ TEST_F(Vevedur_Window, Leap_February_Lists_29_Days_And_Each_Choice_Changes_The_P
   EXPECT_NE(large, bare);
 }
 
+// Without the theme's text file the month is still written and shown: one
+// empty line for each aspect found (no bar, no note), a flat curve.
+TEST_F(Vevedur_Window, A_Missing_Theme_File_Gives_Empty_Aspect_Lines) {
+  TZ_VevedurForm w;
+  w.show();
+  Set_Month(w, 3, 2026);
+  ASSERT_TRUE(w.BitBtn1Click());
+  const QStringList with_texts = Page_Text().split(QStringLiteral("\r\n"));
+  const QString theme = QString::fromStdString(sys_) + QStringLiteral("1.dat");
+  ASSERT_TRUE(QFile::rename(theme, theme + QStringLiteral(".away")));
+
+  ASSERT_TRUE(w.BitBtn1Click());
+  EXPECT_TRUE(messages_->messages.empty()) << Messages();
+  EXPECT_TRUE(w.Page_Shown());
+  const QStringList without = Page_Text().split(QStringLiteral("\r\n"));
+  ASSERT_EQ(without.size(), with_texts.size());
+  int empty_lines = 0;
+  for (int i = 0; i < without.size(); ++i) {
+    const bool aspect_line = with_texts[i].endsWith(QStringLiteral("<br>")) &&
+                             !with_texts[i].contains(QStringLiteral("указание"));
+    if (aspect_line) {
+      EXPECT_EQ(without[i], QString()) << with_texts[i].toStdString();
+      ++empty_lines;
+    } else {
+      EXPECT_EQ(without[i], with_texts[i]);
+    }
+  }
+  EXPECT_GT(empty_lines, 0);
+  // No weight: the curve lies on its base line (y 92) all month; above and
+  // below it the picture is the background.
+  const QImage curve(QString::fromStdString(Output("Horoscop.jpeg")));
+  const QImage background(QString::fromStdString(sys_) + QStringLiteral("month.bmp"));
+  for (int x = 95; x < 540; x += 15)
+    for (int y : {40, 70, 86, 98, 120})
+      EXPECT_LT(std::abs(qGray(curve.pixel(x, y)) - qGray(background.pixel(x, y))), 40) << x << "," << y;
+  ASSERT_TRUE(QFile::rename(theme + QStringLiteral(".away"), theme));
+}
+
 TEST_F(Vevedur_Window, A_Missing_Input_Is_Named_And_Nothing_Is_Touched) {
-  const char* const inputs[] = {"1.dat", "style_2.dat", "help_tranz.dat", "month.bmp"};
+  const char* const inputs[] = {"style_2.dat", "help_tranz.dat", "month.bmp"};
   for (const char* input : inputs) {
     SCOPED_TRACE(input);
     messages_->Clear();
