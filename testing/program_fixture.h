@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "chart_test_support.h"
+#include "draw_grid.h"
 #include "files.h"
 #include "folder_fixture.h"
 #include "keyed_text.h"
@@ -126,6 +127,17 @@ inline bool White_Picture(const QImage& image) {
     for (int x = 0; x < image.width(); x += 7)
       if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
   return true;
+}
+
+// The colour a grid paints under a cell: its pixel one in from the cell's
+// lower right corner, where no text of the cell reaches (the grid must be
+// on the page shown; a cell out of view gives no colour).
+inline QRgb Cell_Background(TDrawGrid* grid, int col, int row) {
+  grid->Scroll_To(0, 0);
+  const QImage image = grid->Render();
+  const QRect cell = grid->Cell_Rect(col, row);
+  if (cell.isEmpty() || !image.rect().contains(cell.bottomRight())) return 0;
+  return image.pixel(cell.right() - 1, cell.bottom() - 1);
 }
 
 // Day, month and year typed into three date fields (spin edits).

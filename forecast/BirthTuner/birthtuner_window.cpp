@@ -144,6 +144,7 @@ void TZ_BirthTuner_Form::Build() {
   setup(DrawGrid5, Natal_Grid_Geometry(TNatalGrid::Stars), [this](int c, int r) {
     TNatalGridState s;
     s.chart_ready = person_ready_;
+    s.star_head_colour = kHeaderColor;
     return Natal_Cell(TNatalGrid::Stars, c, r, Mainvar7(), s);
   });
   setup(DrawGrid4, Moved_Aspect_Geometry(),

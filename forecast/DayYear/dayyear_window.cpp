@@ -144,6 +144,7 @@ void TZ_RealProg_Form::Build() {
   setup(DrawGrid5, Natal_Grid_Geometry(TNatalGrid::Stars), [this](int c, int r) {
     TNatalGridState s;
     s.chart_ready = computed_;
+    s.star_head_colour = kHeaderColor;
     return Natal_Cell(TNatalGrid::Stars, c, r, Mainvar7(), s);
   });
   setup(Aspect_Grids[0], Moved_Aspect_Geometry(),
