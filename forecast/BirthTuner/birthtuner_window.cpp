@@ -135,10 +135,11 @@ void TZ_BirthTuner_Form::Build() {
   const auto setup = Setup_Header_Grid;
   // The ephemeris shows the chart read at start in both halves until the
   // first computation.
-  setup(DrawGrid2, Forecast_Ephemeris_Geometry(TMovedChart::Directed), [this, charts](int c, int r) {
+  const TForecastEphemerisStyle ephemeris = Direction_Ephemeris_Style();
+  setup(DrawGrid2, Forecast_Ephemeris_Geometry(ephemeris), [this, charts, ephemeris](int c, int r) {
     TForecastGridCharts ch = charts();
     ch.ready = person_ready_;
-    return Forecast_Ephemeris_Cell(TMovedChart::Directed, c, r, ch);
+    return Forecast_Ephemeris_Cell(ephemeris, c, r, ch);
   });
   DrawGrid2->Set_Fixed_Rows(2);
   setup(DrawGrid5, Natal_Grid_Geometry(TNatalGrid::Stars), [this](int c, int r) {
@@ -147,10 +148,11 @@ void TZ_BirthTuner_Form::Build() {
     s.star_head_colour = kHeaderColor;
     return Natal_Cell(TNatalGrid::Stars, c, r, Mainvar7(), s);
   });
-  setup(DrawGrid4, Moved_Aspect_Geometry(),
-        [charts](int c, int r) { return Cross_Glyph_Cell(TMovedChart::Directed, c, r, charts()); });
-  setup(DrawGrid10, Moved_Distance_Geometry(),
-        [charts](int c, int r) { return Cross_Number_Cell(TMovedChart::Directed, c, r, charts()); });
+  const TForecastSquareStyles squares = Direction_Square_Styles();
+  setup(DrawGrid4, Square_Grid_Geometry(squares.cross_glyphs),
+        [charts, squares](int c, int r) { return Cross_Glyph_Cell(squares, c, r, charts()); });
+  setup(DrawGrid10, Square_Grid_Geometry(squares.cross_distances),
+        [charts, squares](int c, int r) { return Cross_Number_Cell(squares, c, r, charts()); });
 
   Status_Panels = Add_Status_Panels(*this);
 

@@ -137,8 +137,9 @@ void TZ_RealProg_Form::Build() {
 
   // What each grid shows, from the slots as they stand.
   const auto setup = Setup_Header_Grid;
-  setup(DrawGrid2, Forecast_Ephemeris_Geometry(TMovedChart::Progressed), [this](int c, int r) {
-    return Forecast_Ephemeris_Cell(TMovedChart::Progressed, c, r, Grid_Charts(Mainvar7(), computed_));
+  const TForecastEphemerisStyle ephemeris = Progression_Ephemeris_Style();
+  setup(DrawGrid2, Forecast_Ephemeris_Geometry(ephemeris), [this, ephemeris](int c, int r) {
+    return Forecast_Ephemeris_Cell(ephemeris, c, r, Grid_Charts(Mainvar7(), computed_));
   });
   DrawGrid2->Set_Fixed_Rows(2);
   setup(DrawGrid5, Natal_Grid_Geometry(TNatalGrid::Stars), [this](int c, int r) {
@@ -147,15 +148,18 @@ void TZ_RealProg_Form::Build() {
     s.star_head_colour = kHeaderColor;
     return Natal_Cell(TNatalGrid::Stars, c, r, Mainvar7(), s);
   });
-  setup(Aspect_Grids[0], Moved_Aspect_Geometry(),
-        [this](int c, int r) { return Moved_Aspect_Cell(c, r, Grid_Charts(Mainvar7(), computed_)); });
-  setup(Aspect_Grids[1], Moved_Distance_Geometry(),
-        [this](int c, int r) { return Moved_Distance_Cell(c, r, Grid_Charts(Mainvar7(), computed_)); });
-  setup(Aspect_Grids[2], Moved_Aspect_Geometry(), [this](int c, int r) {
-    return Cross_Glyph_Cell(TMovedChart::Progressed, c, r, Grid_Charts(Mainvar7(), computed_));
+  const TForecastSquareStyles squares = Progression_Square_Styles();
+  setup(Aspect_Grids[0], Square_Grid_Geometry(squares.own_glyphs), [this, squares](int c, int r) {
+    return Moved_Aspect_Cell(squares, c, r, Grid_Charts(Mainvar7(), computed_));
   });
-  setup(Aspect_Grids[3], Moved_Distance_Geometry(), [this](int c, int r) {
-    return Cross_Number_Cell(TMovedChart::Progressed, c, r, Grid_Charts(Mainvar7(), computed_));
+  setup(Aspect_Grids[1], Square_Grid_Geometry(squares.own_distances), [this, squares](int c, int r) {
+    return Moved_Distance_Cell(squares, c, r, Grid_Charts(Mainvar7(), computed_));
+  });
+  setup(Aspect_Grids[2], Square_Grid_Geometry(squares.cross_glyphs), [this, squares](int c, int r) {
+    return Cross_Glyph_Cell(squares, c, r, Grid_Charts(Mainvar7(), computed_));
+  });
+  setup(Aspect_Grids[3], Square_Grid_Geometry(squares.cross_distances), [this, squares](int c, int r) {
+    return Cross_Number_Cell(squares, c, r, Grid_Charts(Mainvar7(), computed_));
   });
 
   Status_Panels = Add_Status_Panels(*this);

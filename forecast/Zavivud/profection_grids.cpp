@@ -20,3 +20,12 @@ TSquareGridStyle Profection_Distance_Style(bool cross) {
   s.blank_diagonal = !cross;
   return s;
 }
+
+TForecastEphemerisStyle Profection_Ephemeris_Style() {
+  TForecastEphemerisStyle s = Direction_Ephemeris_Style();
+  s.widths = {110, 40, 100, 70, 60, 40, 80, 40, 40};
+  s.head1 = {"", "", "  радикса", "  радикса", "  радикса", " рад.", " профекций", "проф", "рад."};
+  s.name_font = Arial_Font(10);
+  s.speed_font = Arial_Font(11);
+  return s;
+}

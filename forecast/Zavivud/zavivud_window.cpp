@@ -243,8 +243,9 @@ void TZ_PrefeForm::Build() {
   // computation slot 1 holds the natal chart: the ephemeris, the stars and
   // the own aspects show it in the profection columns; the grids of the
   // profection against the natal chart stay blank.
-  Setup_Header_Grid(DrawGrid2, Forecast_Ephemeris_Geometry(TMovedChart::Profected), [this](int c, int r) {
-    return Forecast_Ephemeris_Cell(TMovedChart::Profected, c, r, Grid_Charts(Mainvar7(), person_ready_));
+  const TForecastEphemerisStyle ephemeris = Profection_Ephemeris_Style();
+  Setup_Header_Grid(DrawGrid2, Forecast_Ephemeris_Geometry(ephemeris), [this, ephemeris](int c, int r) {
+    return Forecast_Ephemeris_Cell(ephemeris, c, r, Grid_Charts(Mainvar7(), person_ready_));
   });
   DrawGrid2->Set_Fixed_Rows(2);
   Setup_Header_Grid(DrawGrid5, Natal_Grid_Geometry(TNatalGrid::Stars), [this](int c, int r) {

@@ -1,19 +1,20 @@
-// The grids of the progression and the direction windows: the ephemeris of
-// the natal chart beside the moved chart (the progressed or the directed
-// chart), and the aspect grids of the moved chart's own aspects and of its
-// cross aspects with the natal chart, as glyphs and as angular distances.
-// Every cell is described from the charts as they stand, so a repaint after
-// a computation shows the new values; before the first computation the
-// bodies stay empty.
+// The grids of the progression, direction and profection windows: the
+// ephemeris of the natal chart beside the moved chart (the progressed,
+// directed or profected chart), and the 44 x 44 grids of the moved chart's
+// own aspects and of its cross aspects with the natal chart, as glyphs and
+// as angular distances. Every cell is described from the charts as they
+// stand, so a repaint after a computation shows the new values; before the
+// first computation the bodies stay empty. What differs between the windows
+// (columns, heads, fonts, places, which codes are red) is a style record
+// that each window fills.
 #pragma once
 
+#include <QStringList>
+#include <vector>
+
+#include "cross_grids.h"
 #include "grid_cells.h"
 #include "mainvar7.h"
-
-// Which window's grids: the moved chart is progressed, directed or
-// profected (the profection layout is the direction one with its own
-// words and widths).
-enum class TMovedChart { Progressed, Directed, Profected };
 
 // Header of the moved chart's columns and the moved chart's cells.
 inline constexpr TColor kMovedHeaderColor = 11855100;  // RGB(252, 228, 180)
@@ -30,25 +31,43 @@ struct TForecastGridCharts {
   bool ready;                             // a moved chart has been computed
 };
 
-// The ephemeris grid: 11 columns (progression) or 9 (direction, profection), two
-// heading rows, rows 2..44 the chart entries 0..42.
-TGridGeometry Forecast_Ephemeris_Geometry(TMovedChart kind);
-TCellContent Forecast_Ephemeris_Cell(TMovedChart kind, int col, int row, const TForecastGridCharts& charts);
+// The ephemeris grid: two heading rows, rows 2..44 the chart entries 0..42.
+// Columns 0..5 are the natal chart (name, glyph, position, speed,
+// declination, house); from column 6 the moved chart: its position, then,
+// with moved_motion, its speed and declination, then its house among its
+// own cusps and its house among the natal cusps.
+struct TForecastEphemerisStyle {
+  std::vector<int> widths;            // one per column
+  QStringList head0, head1;           // rows 0 and 1, one per column
+  int head_y = 2;                     // heads this far down
+  TFontChoice name_font;              // column 0
+  TFontChoice speed_font;             // the speed columns
+  bool moved_motion = false;          // the moved chart's speed, declination and retrograde mark
+};
 
-// 44 x 44 grids of the moved chart's own aspects (progression only): the
-// glyph of the nine main aspects in red, and the angular distances, red
-// where the cell holds one of the nine.
-TGridGeometry Moved_Aspect_Geometry();
-TGridGeometry Moved_Distance_Geometry();
-TCellContent Moved_Aspect_Cell(int col, int row, const TForecastGridCharts& charts);
-TCellContent Moved_Distance_Cell(int col, int row, const TForecastGridCharts& charts);
+TGridGeometry Forecast_Ephemeris_Geometry(const TForecastEphemerisStyle& style);
+TCellContent Forecast_Ephemeris_Cell(const TForecastEphemerisStyle& style, int col, int row,
+                                     const TForecastGridCharts& charts);
 
-// 44 x 44 grids of the cross aspects, rows moved, columns natal: the aspect
-// glyph (by phase for the progression, black for the direction) and the
-// angular distance, red where the cross cell holds one of the main angles
-// (seven for the progression: not 45 and 135; all nine for the direction).
-TCellContent Cross_Glyph_Cell(TMovedChart kind, int col, int row, const TForecastGridCharts& charts);
-TCellContent Cross_Number_Cell(TMovedChart kind, int col, int row, const TForecastGridCharts& charts);
+// The four 44 x 44 grids of a window: the moved chart's own aspects and
+// distances (rows and columns moved), the cross aspects and distances (rows
+// moved, columns natal).
+struct TForecastSquareStyles {
+  TSquareGridStyle own_glyphs, own_distances, cross_glyphs, cross_distances;
+};
+
+TCellContent Moved_Aspect_Cell(const TForecastSquareStyles& styles, int col, int row, const TForecastGridCharts& charts);
+TCellContent Moved_Distance_Cell(const TForecastSquareStyles& styles, int col, int row,
+                                 const TForecastGridCharts& charts);
+TCellContent Cross_Glyph_Cell(const TForecastSquareStyles& styles, int col, int row, const TForecastGridCharts& charts);
+TCellContent Cross_Number_Cell(const TForecastSquareStyles& styles, int col, int row, const TForecastGridCharts& charts);
 
 // The nine main aspect codes 0, 30, 45, 60, 90, 120, 135, 150, 180.
 bool Main_Aspect_Code(std::uint32_t code);
+
+// The grids of the progression window and of the direction window, which
+// share their layout and differ in a few columns, heads and colours.
+TForecastEphemerisStyle Progression_Ephemeris_Style();
+TForecastEphemerisStyle Direction_Ephemeris_Style();
+TForecastSquareStyles Progression_Square_Styles();
+TForecastSquareStyles Direction_Square_Styles();

@@ -111,9 +111,41 @@ void Set_Square_Geometry(TReturnGridLayout& l) {
   for (std::size_t i = 0; i < l.square.size(); ++i) l.geometry[i] = Square_Grid_Geometry(l.square[i]);
 }
 
+TCellRule Rule(int row_first, int row_last, int col_first, int col_last) {
+  TCellRule r;
+  r.row_first = row_first;
+  r.row_last = row_last;
+  r.col_first = col_first;
+  r.col_last = col_last;
+  return r;
+}
+
+TCellRule Place_Rule(int row_first, int row_last, int col_first, int col_last, std::optional<int> x,
+                     std::optional<int> y, bool every_text = true) {
+  TCellRule r = Rule(row_first, row_last, col_first, col_last);
+  r.x = x;
+  r.y = y;
+  r.every_text = every_text;
+  return r;
+}
+
+std::vector<TCellRule>& Rules(TReturnGridLayout& l, TReturnGrid grid) { return l.rules[static_cast<std::size_t>(grid)]; }
+
+// The star grid: column 0 and the first head in the header colour, the
+// heads `head_y` down, the first text of each body column at its place.
+void Star_Rules(TReturnGridLayout& l, int head_y, const int (&x)[7], const int (&y)[7]) {
+  std::vector<TCellRule>& r = Rules(l, TReturnGrid::Stars);
+  r.clear();
+  TCellRule side = Rule(0, 1000, 0, 0), head = Rule(0, 0, 1, 1);
+  side.background = head.background = kHeaderColor;
+  r.push_back(side);
+  r.push_back(head);
+  r.push_back(Place_Rule(0, 0, 0, 1000, std::nullopt, head_y));
+  for (int c = 0; c < 7; ++c) r.push_back(Place_Rule(1, 1000, c, c, x[c], y[c], false));
+}
+
 TReturnGridLayout Solar_Layout() {
   TReturnGridLayout l;
-  l.variant = TReturnGridVariant::Solar;
   l.ephemeris = Solar_Ephemeris();
   std::vector<int> widths;
   for (const TEphemerisColumn& c : l.ephemeris) widths.push_back(c.width);
@@ -126,6 +158,11 @@ TReturnGridLayout Solar_Layout() {
   l.geometry[static_cast<std::size_t>(TReturnGrid::House_Strength)] = Geometry(13, 18, Strength_Widths(), 35);
   Square_Styles(l);
   Set_Square_Geometry(l);
+  static const int star_x[7] = {5, 3, 3, 2, 3, 13, 2}, star_y[7] = {0, 2, 2, 2, 2, 2, 2};
+  Star_Rules(l, 1, star_x, star_y);
+  std::vector<TCellRule>& strength = Rules(l, TReturnGrid::House_Strength);
+  strength.push_back(Place_Rule(0, 0, 0, 1000, std::nullopt, 10));
+  strength.push_back(Place_Rule(17, 17, 0, 0, 5, 10, false));
   return l;
 }
 
@@ -133,7 +170,6 @@ TReturnGridLayout Solar_Layout() {
 // columns, cusp labels one size smaller and larger aspect glyphs.
 TReturnGridLayout Lunar_Layout() {
   TReturnGridLayout l = Solar_Layout();
-  l.variant = TReturnGridVariant::Lunar;
   l.ephemeris[7].head1 = QStringLiteral("    Лунара");
   l.ephemeris[8].head1 = QStringLiteral(" лун.");
   l.ephemeris[8].width = l.ephemeris[9].width = 50;
@@ -158,7 +194,6 @@ void Set_Ephemeris_Widths(TReturnGridLayout& l, const std::vector<int>& widths) 
 // empty columns after them.
 TReturnGridLayout Cycle_One_Layout() {
   TReturnGridLayout l = Solar_Layout();
-  l.variant = TReturnGridVariant::Cycle_One;
   Set_Ephemeris_Widths(l, {130, 60, 100, 80, 80, 50, 4, 100, 70, 70, 40, 40});
   for (TEphemerisColumn& c : l.ephemeris) c.head0_y = c.head1_y = 3;
   l.ephemeris[9].head1_y = 1;
@@ -179,7 +214,6 @@ TReturnGridLayout Cycle_One_Layout() {
 TReturnGridLayout Cycle_Two_Layout() {
   using C = TEphemerisContent;
   TReturnGridLayout l = Solar_Layout();
-  l.variant = TReturnGridVariant::Cycle_Two;
   Set_Ephemeris_Widths(l, {130, 60, 100, 70, 70, 50, 4, 100, 70, 70, 50, 50});
   struct Column {
     C content;
@@ -230,6 +264,30 @@ TReturnGridLayout Cycle_Two_Layout() {
   l.square[1].cell.y = 5;
   l.geometry[static_cast<std::size_t>(TReturnGrid::House_Strength)].row_height = 36;
   l.midpoint_return_mark = QStringLiteral("о");
+  // The other grids: texts lower and further in, the house strength body
+  // white under a total row in the header colour.
+  static const int star_x[7] = {5, 5, 5, 5, 5, 13, 5}, star_y[7] = {5, 4, 5, 5, 5, 5, 5};
+  Star_Rules(l, 5, star_x, star_y);
+  const auto with_font = [](TCellRule r, const TFontChoice& font) {
+    r.font = font;
+    return r;
+  };
+  std::vector<TCellRule>& strength = Rules(l, TReturnGrid::House_Strength);
+  TCellRule body = Rule(1, 16, 1, 1000), total = Rule(17, 17, 0, 1000);
+  body.background = Color_White;
+  total.background = kHeaderColor;
+  strength = {body,
+              total,
+              with_font(Place_Rule(0, 0, 0, 1000, 5, 6), Arial_Font(9)),
+              with_font(Place_Rule(17, 17, 0, 0, 5, 10), Arial_Font(11, Font_Bold)),
+              with_font(Place_Rule(17, 17, 1, 1000, 12, 10), Arial_Font(11, Font_Bold)),
+              with_font(Place_Rule(1, 16, 1, 1000, 12, 6), Arial_Font(11))};
+  Rules(l, TReturnGrid::Midpoints) = {with_font(Place_Rule(0, 0, 0, 1000, std::nullopt, 1), Glyph_Cell_Font(11)),
+                                      Place_Rule(1, 1000, 1, 1, 7, 2, false)};
+  Rules(l, TReturnGrid::Lots) = {with_font(Place_Rule(0, 0, 0, 0, 15, 5), Arial_Font(9)),
+                                 with_font(Place_Rule(0, 0, 1, 1, 7, 5), Arial_Font(9)),
+                                 Place_Rule(0, 0, 33, 1000, 10, 5, false), Place_Rule(1, 1000, 1, 1, 7, 5, false)};
+  Rules(l, TReturnGrid::Lot_Formulas) = {with_font(Place_Rule(0, 0, 0, 1000, 15, 5), Arial_Font(9))};
   return l;
 }
 
@@ -312,73 +370,6 @@ TCellContent Square_Cell(const TReturnGridLayout& l, TReturnGrid grid, int col, 
   return Square_Distance_Cell(s, col, row, v.Points_1, cross ? v.Points_2 : v.Points_1, aspects, ready);
 }
 
-void Move(TCellContent& c, std::size_t i, int x, int y) {
-  if (i < c.texts.size()) {
-    c.texts[i].x = x;
-    c.texts[i].y = y;
-  }
-}
-
-// The star, lot, lot formula, midpoint and house strength grids are the
-// chart grids with their texts placed as the window kind has them.
-void Restyle(const TReturnGridLayout& l, TReturnGrid grid, int col, int row, TCellContent& c) {
-  const bool two = l.variant == TReturnGridVariant::Cycle_Two;
-  switch (grid) {
-    case TReturnGrid::Stars: {
-      if (col == 0 || (row == 0 && col == 1)) c.background = l.star_header_colour;
-      if (row == 0) {
-        for (TCellText& t : c.texts) t.y = two ? 5 : 1;
-        return;
-      }
-      static const int solar_x[7] = {5, 3, 3, 2, 3, 13, 2}, solar_y[7] = {0, 2, 2, 2, 2, 2, 2};
-      static const int two_x[7] = {5, 5, 5, 5, 5, 13, 5}, two_y[7] = {5, 4, 5, 5, 5, 5, 5};
-      if (col >= 0 && col < 7) Move(c, 0, (two ? two_x : solar_x)[col], (two ? two_y : solar_y)[col]);
-      return;
-    }
-    case TReturnGrid::House_Strength:
-      if (two) {
-        if (row != 0 && col != 0 && row != 17) c.background = Color_White;
-        if (row == 17) c.background = kHeaderColor;
-        if (row == 0) {
-          for (TCellText& t : c.texts) t = TCellText{5, 6, t.text, Arial_Font(9)};
-        } else if (row == 17) {
-          for (TCellText& t : c.texts) t = TCellText{col == 0 ? 5 : 12, 10, t.text, Arial_Font(11, Font_Bold)};
-        } else if (col != 0) {
-          for (TCellText& t : c.texts) t = TCellText{12, 6, t.text, Arial_Font(11)};
-        }
-      } else if (row == 0) {
-        for (TCellText& t : c.texts) t.y = 10;
-      } else if (row == 17 && col == 0) {
-        Move(c, 0, 5, 10);
-      }
-      return;
-    case TReturnGrid::Midpoints:
-      if (!two) return;
-      if (row == 0) {
-        for (TCellText& t : c.texts) t = TCellText{t.x, 1, t.text, Glyph_Cell_Font(11)};
-      } else if (col == 1) {
-        Move(c, 0, 7, 2);
-      }
-      return;
-    case TReturnGrid::Lots:
-      if (!two) return;
-      if (row == 0 && col <= 1) {
-        for (TCellText& t : c.texts) t = TCellText{col == 0 ? 15 : 7, 5, t.text, Arial_Font(9)};
-      } else if (row == 0 && col >= 33) {
-        Move(c, 0, 10, 5);
-      } else if (col == 1) {
-        Move(c, 0, 7, 5);
-      }
-      return;
-    case TReturnGrid::Lot_Formulas:
-      if (two && row == 0)
-        for (TCellText& t : c.texts) t = TCellText{15, 5, t.text, Arial_Font(9)};
-      return;
-    default:
-      return;
-  }
-}
-
 TNatalGrid Chart_Grid(TReturnGrid grid) {
   switch (grid) {
     case TReturnGrid::Stars: return TNatalGrid::Stars;
@@ -416,14 +407,14 @@ TCellContent Return_Grid_Cell(const TReturnGridLayout& layout, TReturnGrid grid,
     case TReturnGrid::Midpoints: {
       TCellContent c = Return_Midpoint_Cell(col, row, v, s.midpoint_point, s.midpoint_orb, s.ready,
                                             layout.midpoint_return_mark);
-      Restyle(layout, grid, col, row, c);
+      Apply_Cell_Rules(layout.rules[static_cast<std::size_t>(grid)], col, row, c);
       return c;
     }
     default: {
       TNatalGridState state;
       state.chart_ready = s.ready;
       TCellContent c = Natal_Cell(Chart_Grid(grid), col, row, v, state);
-      Restyle(layout, grid, col, row, c);
+      Apply_Cell_Rules(layout.rules[static_cast<std::size_t>(grid)], col, row, c);
       return c;
     }
   }

@@ -68,7 +68,6 @@ struct TEphemerisColumn {
 };
 
 struct TReturnGridLayout {
-  TReturnGridVariant variant = TReturnGridVariant::Solar;
   std::array<TGridGeometry, kReturnGridCount> geometry;
   std::vector<TEphemerisColumn> ephemeris;
   int ephemeris_heading_rows = 2;
@@ -77,8 +76,10 @@ struct TReturnGridLayout {
   // The return columns of the ephemeris drawn from the slots before the
   // first search (the empty slots' zeros), or left blank until then.
   bool return_columns_before_search = true;
-  // Column 0 and the first head of the star grid.
-  TColor star_header_colour = kHeaderColor;
+  // The places, fonts and backgrounds of the star, midpoint, lot, lot
+  // formula and house strength grids, whose cells are the chart grids'
+  // cells moved as the window has them.
+  std::array<std::vector<TCellRule>, kReturnGridCount> rules;
   // The letter a midpoint's aspect to a return point carries ("с", "о").
   QString midpoint_return_mark = QStringLiteral("с");
   QString midpoint_natal_mark = QStringLiteral("р");

@@ -76,6 +76,13 @@ bool Square_Head(TCellContent& c, const TSquareGridStyle& s, int col, int row) {
   return true;
 }
 
+bool Red_Code(const TSquareGridStyle& s, std::uint32_t code) { return code <= 180 && s.red_codes.test(code); }
+
+TColor Cell_Colour(const TSquareGridStyle& s, const TAspectCell& cell) {
+  if (s.colour_by_phase) return Phase_Color(cell.Phase);
+  return Red_Code(s, cell.AspectIndex) ? Color_Red : Color_Black;
+}
+
 }  // namespace
 
 TCellContent Square_Aspect_Cell(const TSquareGridStyle& s, int col, int row, const TAspectMatrix& aspects,
@@ -84,8 +91,9 @@ TCellContent Square_Aspect_Cell(const TSquareGridStyle& s, int col, int row, con
   if (Square_Head(c, s, col, row) || (!ready && !s.before_ready) || row > 43 || col > 43) return c;
   const TAspectCell& cell = aspects[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
   if (cell.AspectIndex == kNoAspect || cell.AspectIndex > 180) return c;
+  if (s.only_red_codes && !Red_Code(s, cell.AspectIndex)) return c;
   TFontChoice font = s.cell.font;
-  font.color = Phase_Color(cell.Phase);
+  font.color = Cell_Colour(s, cell);
   Add_Text(c, s.cell.x, s.cell.y, Glyph(Aspect_Glyphs[cell.AspectIndex]), font);
   return c;
 }
@@ -96,7 +104,7 @@ TCellContent Square_Distance_Cell(const TSquareGridStyle& s, int col, int row, c
   if (Square_Head(c, s, col, row) || (!ready && !s.before_ready) || row > 43 || col > 43) return c;
   if (s.blank_diagonal && row == col) return c;
   TFontChoice font = s.cell.font;
-  font.color = Phase_Color(aspects[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)].Phase);
+  font.color = Cell_Colour(s, aspects[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)]);
   Add_Distance(c, rows[static_cast<std::size_t>(row - 1)], cols[static_cast<std::size_t>(col - 1)], s.cell.x,
                s.cell.y, font);
   return c;

@@ -7,6 +7,8 @@
 // cells coloured by the phase of the cross aspect.
 #pragma once
 
+#include <bitset>
+
 #include "grid_cells.h"
 #include "mainvar7.h"
 
@@ -41,6 +43,12 @@ struct TSquareGridStyle {
   // the phase of the grid's aspect cell).
   TCellPlace cell;
   bool blank_diagonal = false;  // distances: an entry against itself left blank
+  // The colour of a cell: by the phase of its aspect cell, or (with
+  // colour_by_phase false) red for the codes in red_codes, black otherwise.
+  bool colour_by_phase = true;
+  std::bitset<181> red_codes;
+  // Glyphs: only the codes in red_codes are drawn.
+  bool only_red_codes = false;
   // The body drawn from the slots as they stand before the first
   // computation (the empty slots' zeros); otherwise blank until then.
   bool before_ready = false;

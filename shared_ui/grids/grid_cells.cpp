@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -45,6 +46,20 @@ QWidget* Make_Grid_Page(TDrawGrid*& grid, const QString& caption, QWidget* paren
   grid = new TDrawGrid(page);
   v->addWidget(grid, 1);
   return page;
+}
+
+void Apply_Cell_Rules(const std::vector<TCellRule>& rules, int col, int row, TCellContent& content) {
+  for (const TCellRule& r : rules) {
+    if (row < r.row_first || row > r.row_last || col < r.col_first || col > r.col_last) continue;
+    if (r.background) content.background = *r.background;
+    const std::size_t count = r.every_text ? content.texts.size() : std::min<std::size_t>(1, content.texts.size());
+    for (std::size_t i = 0; i < count; ++i) {
+      TCellText& t = content.texts[i];
+      if (r.x) t.x = *r.x;
+      if (r.y) t.y = *r.y;
+      if (r.font) t.font = *r.font;
+    }
+  }
 }
 
 QString Glyph(unsigned char code) { return QString::fromStdString(Glyph_Text(code)); }

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "canvas.h"
@@ -57,6 +58,21 @@ void Setup_Cell_Grid(TDrawGrid* grid, const TGridGeometry& geometry,
 // `caption` is not empty (its label goes to `caption_label` when given).
 QWidget* Make_Grid_Page(TDrawGrid*& grid, const QString& caption, QWidget* parent,
                         QLabel** caption_label = nullptr);
+
+// A change to the cells of a grid that a program's look makes to the cells
+// another program draws: within rows row_first..row_last and columns
+// col_first..col_last, the background, the place of the first text or of
+// every text, and the font of every text it places.
+struct TCellRule {
+  int row_first = 0, row_last = 1000, col_first = 0, col_last = 1000;
+  std::optional<TColor> background;
+  bool every_text = true;  // false: only the first text moves
+  std::optional<int> x, y;
+  std::optional<TFontChoice> font;
+};
+
+// Applies the rules that hold for (col, row), in their order.
+void Apply_Cell_Rules(const std::vector<TCellRule>& rules, int col, int row, TCellContent& content);
 
 // Text of a glyph-font byte.
 QString Glyph(unsigned char code);

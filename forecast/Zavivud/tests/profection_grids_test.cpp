@@ -76,4 +76,41 @@ TEST(ProfectionGrids, StyleOfEachGrid) {
   EXPECT_TRUE(Square_Aspect_Cell(Profection_Aspect_Style(), 2, 1, ch.aspects, false).texts.empty());
 }
 
+// The ephemeris: the direction layout under the profection heads and
+// widths, the names in Arial 10 and the speeds in Arial 11 numbers (not the
+// glyph font).
+TEST(ProfectionGrids, EphemerisStyle) {
+  Test_App();
+  Charts ch;
+  ch.natal[0].Speed = 0.985;
+  ch.natal[0].Declination = 12.5;
+  THouseNumbers moved_houses{}, natal_houses{};
+  moved_houses.fill(4);
+  natal_houses.fill(7);
+  const TForecastGridCharts charts{ch.moved, ch.natal, ch.aspects, ch.aspects, moved_houses, natal_houses, true};
+  const TForecastEphemerisStyle style = Profection_Ephemeris_Style();
+  EXPECT_EQ(Forecast_Ephemeris_Geometry(style).widths, (std::vector<int>{110, 40, 100, 70, 60, 40, 80, 40, 40}));
+  const auto text = [&](int col, int row) {
+    const TCellContent c = Forecast_Ephemeris_Cell(style, col, row, charts);
+    return c.texts.empty() ? TCellText{} : c.texts[0];
+  };
+  const struct {
+    int col, row;
+    const char* text;  // nullptr: not checked
+    const char* font;
+    int size;
+  } cases[] = {
+      {6, 1, " профекций", "Arial", 9}, {7, 1, "проф", "Arial", 9}, {8, 1, "рад.", "Arial", 9},
+      {0, 2, " Солнце", "Arial", 10},   {3, 2, "  0.985", "Arial", 11}, {4, 2, nullptr, "Arial", 11},
+      {7, 2, " 4", "Arial", 11},        {8, 2, " 7", "Arial", 11},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.col * 100 + c.row);
+    const TCellText t = text(c.col, c.row);
+    if (c.text) EXPECT_EQ(t.text, QString::fromUtf8(c.text));
+    EXPECT_EQ(t.font.name, QString::fromUtf8(c.font));
+    EXPECT_EQ(t.font.size, c.size);
+  }
+}
+
 }  // namespace
