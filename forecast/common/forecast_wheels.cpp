@@ -25,16 +25,25 @@ void Box(TCanvas& canvas, int x1, int y1, int x2, int y2) {
 }
 
 // The arc and age box at the top right and the date box at the top left.
-void Progression_Boxes(TCanvas& canvas, int width, const TProgressionTexts& t) {
-  canvas.font = Font(QStringLiteral("Arial"), 10);
-  Box(canvas, width - 150, 10, width - 5, 90);
-  canvas.Text_Out(width - 140, 15, QStringLiteral("Прогрессивная дуга"));
-  canvas.Text_Out(width - 140, 30, Q(t.arc));
-  canvas.Text_Out(width - 140, 50, QStringLiteral("Возраст"));
-  canvas.Text_Out(width - 140, 65, Q(t.age));
-  Box(canvas, 10, 10, 190, 55);
-  canvas.Text_Out(20, 15, QStringLiteral("Прогрессивная дата"));
-  canvas.Text_Out(20, 30, Q(t.date));
+std::vector<TWheelBox> Progression_Boxes(const TProgressionTexts& t) {
+  const TFontChoice arial = Font(QStringLiteral("Arial"), 10);
+  TWheelBox arc;
+  arc.rect = QRect(QPoint(150, 10), QPoint(5, 90));
+  arc.from_right = true;
+  arc.font = arial;
+  arc.texts = {{QPoint(140, 15), QStringLiteral("Прогрессивная дуга")},
+               {QPoint(140, 30), Q(t.arc)},
+               {QPoint(140, 50), QStringLiteral("Возраст")},
+               {QPoint(140, 65), Q(t.age)}};
+  TWheelBox date;
+  date.rect = QRect(QPoint(10, 10), QPoint(190, 55));
+  date.font = arial;
+  date.texts = {{QPoint(20, 15), QStringLiteral("Прогрессивная дата")}, {QPoint(20, 30), Q(t.date)}};
+  return {arc, date};
+}
+
+void Draw_Boxes(TCanvas& canvas, int width, const std::vector<TWheelBox>& boxes) {
+  for (const TWheelBox& box : boxes) Draw_Wheel_Box(canvas, width, box);
 }
 
 TDoubleWheelGeometry Inner_Band_Geometry() {
@@ -52,19 +61,29 @@ TDoubleWheelGeometry Inner_Band_Geometry() {
   return g;
 }
 
+// The progression and profection wheels: natal dots black, the cusps'
+// numerals and degrees in Arial 9, the sign glyphs 17 px inside the band's
+// outer edge, and a chord of no colour group in the colour of the one
+// before it.
+TDoubleWheelGeometry Natal_Outside_Geometry() {
+  TDoubleWheelGeometry g = Inner_Band_Geometry();
+  g.outer_dot_colour = Color_Black;
+  g.cusp_degree_font = Font(QStringLiteral("Arial"), 9);
+  g.sign_inset = 17;
+  g.ungrouped_keeps_colour = true;
+  return g;
+}
+
 }  // namespace
 
-TDoubleWheelGeometry Progression_Wheel_Geometry(int Height) {
-  TDoubleWheelGeometry g = Inner_Band_Geometry();
+TDoubleWheelGeometry Progression_Wheel_Geometry(int Height, const TProgressionTexts& Texts) {
+  TDoubleWheelGeometry g = Natal_Outside_Geometry();
   g.sectors = 60;
-  g.legend_1 = QStringLiteral("Внутренний круг -");
-  g.legend_2 = QStringLiteral("дома и планеты");
-  g.legend_3 = QStringLiteral("прогрессий");
-  g.legend_font = Font(QStringLiteral("Arial"), 10);
-  g.legend_box = QRect(QPoint(10, Height - 70), QPoint(135, Height - 10));
-  g.legend_at = QPoint(15, Height - 66);
-  g.legend_step = 17;
-  g.ungrouped_keeps_colour = true;
+  g.boxes = Progression_Boxes(Texts);
+  g.boxes.push_back(Wheel_Box(QRect(QPoint(10, Height - 70), QPoint(135, Height - 10)), QPoint(15, Height - 66), 17,
+                              {QStringLiteral("Внутренний круг -"), QStringLiteral("дома и планеты"),
+                               QStringLiteral("прогрессий")},
+                              Font(QStringLiteral("Arial"), 10)));
   return g;
 }
 
@@ -74,13 +93,11 @@ TDoubleWheelGeometry Direction_Wheel_Geometry() {
   g.sign_inset = 13;
   g.outer_degree_offset = 7;
   g.inner_degree_offset = 9;
-  g.legend_1 = QStringLiteral("Внутренний круг -");
-  g.legend_2 = QStringLiteral("дома и планеты");
-  g.legend_3 = QStringLiteral("дирекций");
-  g.legend_font = Font(QStringLiteral("System"), 10);
-  g.legend_box = QRect(QPoint(10, 10), QPoint(160, 72));  // wide enough for its first line
-  g.legend_at = QPoint(15, 17);
-  g.legend_step = 17;
+  g.boxes = {Wheel_Box(QRect(QPoint(10, 10), QPoint(160, 72)),  // wide enough for its first line
+                       QPoint(15, 17), 17,
+                       {QStringLiteral("Внутренний круг -"), QStringLiteral("дома и планеты"),
+                        QStringLiteral("дирекций")},
+                       Font(QStringLiteral("System"), 10))};
   g.cross_conjunctions = true;
   g.skip_inner_row = 13;     // the directed north node
   g.skip_outer_column = 14;  // the natal south node
@@ -88,21 +105,20 @@ TDoubleWheelGeometry Direction_Wheel_Geometry() {
 }
 
 TDoubleWheelGeometry Profection_Wheel_Geometry(const QString& ArcText) {
-  TDoubleWheelGeometry g = Inner_Band_Geometry();
+  TDoubleWheelGeometry g = Natal_Outside_Geometry();
   g.sectors = 50;
-  g.sign_inset = 17;
+  g.outer_numeral_offset = 4;
   g.outer_degree_offset = 8;
   g.inner_degree_offset = 8;
-  g.legend_1 = QStringLiteral("Внутренний круг -");
-  g.legend_2 = QStringLiteral("дома и планеты");
-  g.legend_3 = QStringLiteral("профекций");
-  g.legend_font = Font(QStringLiteral("System"), 10);
-  g.legend_box = QRect(QPoint(10, 10), QPoint(160, 72));  // wide enough for its first line
-  g.legend_at = QPoint(15, 17);
-  g.legend_step = 17;
-  g.legend_right = QStringList{QStringLiteral("Профекционная"), QStringLiteral("дуга"), ArcText};
+  const TFontChoice system = Font(QStringLiteral("System"), 10);
+  g.boxes = {Wheel_Box(QRect(QPoint(10, 10), QPoint(160, 72)),  // wide enough for its first line
+                       QPoint(15, 17), 17,
+                       {QStringLiteral("Внутренний круг -"), QStringLiteral("дома и планеты"),
+                        QStringLiteral("профекций")},
+                       system),
+             Wheel_Box(QRect(QPoint(135, 10), QPoint(10, 72)), QPoint(130, 17), 17,
+                       {QStringLiteral("Профекционная"), QStringLiteral("дуга"), ArcText}, system, true)};
   g.skip_opposite_pairs = true;
-  g.ungrouped_keeps_colour = true;
   return g;
 }
 
@@ -110,7 +126,7 @@ void Draw_Progressed_Wheel(TCanvas& Canvas, int Width, int Height, bool DrawChar
                            int GlyphSize, const TAspectMatrix& Aspects, const TCusps& Cusps,
                            const TChartPoints& Points, const TChartSettings& Settings) {
   Draw_Chart_Wheel(Canvas, Width, Height, Points, Cusps, Aspects, GlyphSize, DrawChart, Settings);
-  if (DrawChart) Progression_Boxes(Canvas, Width, Texts);
+  if (DrawChart) Draw_Boxes(Canvas, Width, Progression_Boxes(Texts));
 }
 
 void Draw_Progression_Biwheel(TCanvas& Canvas, int Width, int Height, const TChartPoints& ProgressedPoints,
@@ -118,11 +134,10 @@ void Draw_Progression_Biwheel(TCanvas& Canvas, int Width, int Height, const TCha
                               bool DrawCross, int GlyphSize, const TAspectMatrix& CrossAspects,
                               const TCusps& NatalCusps, const TCusps& ProgressedCusps,
                               const TChartSettings& Settings) {
-  Draw_Double_Wheel(Canvas, Width, Height, Progression_Wheel_Geometry(Height),
+  Draw_Double_Wheel(Canvas, Width, Height, Progression_Wheel_Geometry(Height, Texts),
                     Double_Wheel_Charts(ProgressedPoints, ProgressedCusps, NatalPoints, NatalCusps, nullptr,
                                         &CrossAspects),
                     false, DrawCross, GlyphSize, DrawChart, Settings);
-  if (DrawChart) Progression_Boxes(Canvas, Width, Texts);
 }
 
 void Draw_Direction_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints& DirectedPoints,

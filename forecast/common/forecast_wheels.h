@@ -19,11 +19,12 @@ struct TProgressionTexts {
   std::string arc, age, date;
 };
 
-// The double wheel geometry of the bi-wheel (60 glyph sectors) and of the
-// direction wheel (50 sectors, conjunction chords, the directed north node's
-// row and the natal south node's column without chords), for a picture of
-// the given height (the bi-wheel's legend stands at its bottom).
-TDoubleWheelGeometry Progression_Wheel_Geometry(int Height);
+// The double wheel geometry of the bi-wheel (60 glyph sectors, its boxes
+// drawn before the wheel, the legend at the bottom of a picture of the given
+// height) and of the direction wheel (50 sectors, conjunction chords, the
+// directed north node's row and the natal south node's column without
+// chords).
+TDoubleWheelGeometry Progression_Wheel_Geometry(int Height, const TProgressionTexts& Texts);
 TDoubleWheelGeometry Direction_Wheel_Geometry();
 // The profection chart inside the natal chart (50 sectors), the legend at
 // the top left and the profection arc in a box at the top right; the

@@ -1,5 +1,6 @@
 #include "synastry_wheel.h"
 
+#include "print_prims.h"
 #include "qt_text.h"
 
 namespace {
@@ -9,17 +10,54 @@ constexpr TColor kColourB = 0xFF00FF;  // fuchsia
 
 TDoubleWheelGeometry Synastry_Wheel_Geometry(int Mode, const TSynastryType& Type) {
   TDoubleWheelGeometry g;
+  // A's band from 0.65 h to the zodiac band at 0.92 h, B's from the aspect
+  // circle at 0.38 h to 0.65 h.
   g.zodiac_outer = 0.99;
   g.zodiac_inner = 0.92;
   g.outer_inner = 0.65;
-  g.inner_outer = 0.57;
+  g.inner_outer = 0.65;
   g.aspect_circle = 0.38;
+  g.inner_disc = 0.38;
   g.centre_disc = 0.03;
-  g.legend_1 = QStringLiteral("Внешний круг -");
-  g.legend_2 = QStringLiteral("дома и планеты");
-  g.legend_3 = To_QString(Type.Genitive_A);
-  g.legend_box = QRect(QPoint(10, 10), QPoint(180, 74));
-  g.legend_right = {QStringLiteral("Внутренний круг -"), QStringLiteral("дома и планеты"), To_QString(Type.Genitive_B)};
+  const TFontChoice legend{QStringLiteral("Arial"), 9, Font_Regular, Color_Black};
+  g.boxes = {Wheel_Box(QRect(QPoint(5, 5), QPoint(140, 67)), QPoint(15, 12), 17,
+                       {QStringLiteral("Внешний круг -"), QStringLiteral("дома и планеты"), To_QString(Type.Genitive_A)},
+                       legend),
+             Wheel_Box(QRect(QPoint(140, 5), QPoint(5, 67)), QPoint(136, 12), 17,
+                       {QStringLiteral("Внутренний круг -"), QStringLiteral("дома и планеты"),
+                        To_QString(Type.Genitive_B)},
+                       legend, true)};
+  g.sign_font = TFontChoice{Glyph_Font_Name, 11, Font_Regular, Color_Red};
+  g.sign_inset = 15;
+  // Grey cusp lines; B's from the aspect circle. Numerals bold in each
+  // person's colour, without the cusp's degree.
+  g.cusp_line_colour = Color_Gray;
+  g.inner_cusp_from = 0.38;
+  g.outer_numeral_offset = 4;
+  g.outer_numeral_font = TFontChoice{QStringLiteral("Arial"), 9, Font_Bold, kColourA};
+  g.outer_degrees = false;
+  g.inner_numeral_above_aspect = 16;
+  g.inner_numeral_offset = 5;
+  g.inner_numeral_font = TFontChoice{QStringLiteral("Arial"), 9, Font_Bold, kColourB};
+  g.inner_degrees = false;
+  // A's points: glyphs 15, dots of 3 px just outside A's band edge, a mark
+  // line outward from the aspect circle. B's: glyphs 14, dots just inside
+  // that edge, a mark line inward. The chords 8 px inside the circle.
+  g.point_pen_width = 2;
+  g.outer_glyph_size = 15;
+  g.outer_dot = 3;
+  g.outer_dot_shift = 3;
+  g.outer_slot_in = 8;
+  g.outer_slot_out = 5;
+  g.outer_mark = TAspectMark{0, 6, 2, 0};
+  g.inner_glyph_size = 14;
+  g.inner_dot = 3;
+  g.inner_dot_shift = -3;
+  g.inner_slot_start = 10;
+  g.inner_slot_end = 10;
+  g.inner_band_tick = false;
+  g.inner_mark = TAspectMark{6, 0, 2, 0};
+  g.chord_inset = 8;
   g.outer_colour = kColourA;
   g.inner_colour = kColourB;
   // Septiles and other codes outside the groups keep the chord colour

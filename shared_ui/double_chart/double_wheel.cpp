@@ -40,6 +40,17 @@ TDoubleWheelCharts Double_Wheel_Charts(const TChartPoints& inner, const TCusps& 
   return charts;
 }
 
+TWheelBox Wheel_Box(const QRect& rect, const QPoint& at, int step, const QStringList& lines, const TFontChoice& font,
+                    bool from_right) {
+  TWheelBox box;
+  box.rect = rect;
+  box.from_right = from_right;
+  box.font = font;
+  for (int i = 0; i < lines.size(); ++i)
+    if (!lines[i].isEmpty()) box.texts.emplace_back(QPoint(at.x(), at.y() + step * i), lines[i]);
+  return box;
+}
+
 TDoubleWheelGeometry Transit_Wheel_Geometry() {
   TDoubleWheelGeometry g;
   g.zodiac_inner = 0.89;
@@ -50,15 +61,31 @@ TDoubleWheelGeometry Transit_Wheel_Geometry() {
   g.outer_numeral_offset = 4;
   g.outer_degree_offset = 9;
   g.inner_degree_offset = 9;
-  g.legend_1 = QStringLiteral("Внутренний круг -");
-  g.legend_2 = QStringLiteral("дома и планеты");
-  g.legend_3 = QStringLiteral("транзитов");
-  g.legend_font = TFontChoice{QStringLiteral("System"), 10, Font_Regular, Color_Black};
-  g.legend_box = QRect(QPoint(5, 5), QPoint(140, 67));
-  g.legend_at = QPoint(10, 12);
-  g.legend_step = 17;
+  g.boxes = {Wheel_Box(QRect(QPoint(5, 5), QPoint(140, 67)), QPoint(10, 12), 17,
+                       {QStringLiteral("Внутренний круг -"), QStringLiteral("дома и планеты"),
+                        QStringLiteral("транзитов")},
+                       TFontChoice{QStringLiteral("System"), 10, Font_Regular, Color_Black})};
   return g;
 }
+
+void Draw_Wheel_Box(TCanvas& canvas, int width, const TWheelBox& box) {
+  const auto x = [&](int v) { return box.from_right ? width - v : v; };
+  canvas.font = box.font;
+  canvas.pen = TPen{Color_Black, 1, TPenStyle::Solid};
+  canvas.brush = TBrush{Color_White, TBrushStyle::Solid};
+  canvas.Rectangle(x(box.rect.left()), box.rect.top(), x(box.rect.right()), box.rect.bottom());
+  for (const auto& [at, text] : box.texts) canvas.Text_Out(x(at.x()), at.y(), text);
+}
+
+namespace {
+
+void Aspect_Mark(TCanvas& canvas, int cx, int cy, int r, double a, const TAspectMark& m, TColor colour) {
+  if (m.in != 0 || m.out != 0)
+    Canvas_Polar_Line(cx, cy, r - m.in, a, r + m.out, a, m.width, colour, TPenStyle::Solid, canvas);
+  if (m.dot > 0) Canvas_Polar_Dot(cx, cy, r, m.dot, a, colour, canvas);
+}
+
+}  // namespace
 
 void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWheelGeometry& G,
                        const TDoubleWheelCharts& C, bool DrawInnerAspects, bool DrawCrossAspects,
@@ -72,6 +99,8 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
   const int r99 = Round(G.zodiac_outer * cy), r90 = Round(G.zodiac_inner * cy);
   const int r61 = Round(G.outer_inner * cy), r53 = Round(G.inner_outer * cy);
   const int r25 = Round(G.aspect_circle * cy), r4 = Round(G.centre_disc * cy);
+  const int r_disc = G.inner_disc < 0 ? r53 : Round(G.inner_disc * cy);
+  const int r_cusp = G.inner_cusp_from < 0 ? r53 : Round(G.inner_cusp_from * cy);
   const int style = G.style >= 0 ? G.style : S.Chart_Style;
   const double asc = (G.orient_by_outer ? *C.outer_cusps : *C.inner_cusps)[1];
   const auto angle_of = [&](double lon) { return Wheel_Angle(style, lon, asc); };
@@ -79,27 +108,7 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
     return S.Shown_Point_Set.test(p) && !pts[p - 1].Unavailable;
   };
 
-  if (!G.legend_1.isEmpty() || !G.legend_2.isEmpty() || !G.legend_3.isEmpty()) {
-    Canvas.font = G.legend_font;
-    Canvas.pen = TPen{Color_Black, 1, TPenStyle::Solid};
-    Canvas.brush = TBrush{Color_White, TBrushStyle::Solid};
-    Canvas.Rectangle(G.legend_box.left(), G.legend_box.top(), G.legend_box.right(), G.legend_box.bottom());
-    int y = G.legend_at.y();
-    for (const QString* line : {&G.legend_1, &G.legend_2, &G.legend_3}) {
-      if (!line->isEmpty()) Canvas.Text_Out(G.legend_at.x(), y, *line);
-      y += G.legend_step;
-    }
-  }
-  if (!G.legend_right.isEmpty()) {
-    Canvas.font = G.legend_font;
-    Canvas.pen = TPen{Color_Black, 1, TPenStyle::Solid};
-    Canvas.brush = TBrush{Color_White, TBrushStyle::Solid};
-    const int w = G.legend_box.width(), h = G.legend_box.top() + 7 + G.legend_step * static_cast<int>(G.legend_right.size());
-    Canvas.Rectangle(Width - G.legend_box.left() - w, G.legend_box.top(), Width - G.legend_box.left(), h);
-    for (int i = 0; i < G.legend_right.size(); ++i)
-      Canvas.Text_Out(Width - G.legend_box.left() - w + (G.legend_at.x() - G.legend_box.left()),
-                      G.legend_at.y() + G.legend_step * i, G.legend_right[i]);
-  }
+  for (const TWheelBox& box : G.boxes) Draw_Wheel_Box(Canvas, Width, box);
 
   Canvas.pen = TPen{Color_Black, 1, TPenStyle::Solid};
   Canvas.brush = TBrush{Wheel_Ring_Color, TBrushStyle::Solid};
@@ -107,15 +116,14 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
   Canvas.brush = TBrush{Color_White, TBrushStyle::Solid};
   Disc(Canvas, cx, cy, r90);
   Disc(Canvas, cx, cy, r61);
-  Disc(Canvas, cx, cy, r53);
+  Disc(Canvas, cx, cy, r_disc);
 
   // Signs.
-  const TFontChoice sign_font{Glyph_Font_Name, 14, Font_Regular, Color_Red};
   for (int k = 1; k <= 12; ++k) {
     const double a = angle_of(30.0 * (k - 1));
     Canvas_Polar_Line(cx, cy, r90, a, r99, a, 1, Color_Black, TPenStyle::Solid, Canvas);
-    Canvas_Polar_Text(cx, cy, r99 - G.sign_inset, Wheel_Offset(style, a, 4), Glyph_Char(Sign_Glyphs[k]),
-                      sign_font, Canvas, 1);
+    Canvas_Polar_Text(cx, cy, r99 - G.sign_inset, Wheel_Offset(style, a, G.sign_offset), Glyph_Char(Sign_Glyphs[k]),
+                      G.sign_font, Canvas, 1);
   }
 
   // Outer chart cusps.
@@ -123,63 +131,68 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
   for (int k = 1; k <= 12; ++k) {
     if (out[kVertexEntry + k].Unavailable) continue;
     const double a = angle_of((*C.outer_cusps)[k]);
-    Canvas_Polar_Line(cx, cy, r61, a, r90, a, wide(k), Color_Black, TPenStyle::Solid, Canvas);
-    Canvas_Polar_Text(cx, cy, r90 - 10, Wheel_Offset(style, a, G.outer_numeral_offset), QString::fromLatin1(kNumerals[k]),
-                      TFontChoice{QStringLiteral("Arial"), 9, Font_Regular, Color_Black}, Canvas, 1);
-    Canvas_Polar_Text(cx, cy, r90 - 10, Wheel_Offset(style, a, G.outer_degree_offset),
-                      QString::number(out[kVertexEntry + k].SignDeg1),
-                      TFontChoice{QStringLiteral("Arial"), 8, Font_Regular, Color_Black}, Canvas, 1);
+    Canvas_Polar_Line(cx, cy, r61, a, r90, a, wide(k), G.cusp_line_colour, TPenStyle::Solid, Canvas);
+    const int rn = r90 - G.outer_numeral_inset;
+    Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, G.outer_numeral_offset), QString::fromLatin1(kNumerals[k]),
+                      G.outer_numeral_font, Canvas, 1);
+    if (G.outer_degrees)
+      Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, G.outer_degree_offset),
+                        QString::number(out[kVertexEntry + k].SignDeg1), G.cusp_degree_font, Canvas, 1);
   }
 
   // Outer chart points, glyph slots counted from the inner edge of the band.
+  const TColor outer_dot_colour = G.outer_dot_colour.value_or(G.outer_colour);
   TGlyphSlotTable outer_table = New_Glyph_Slot_Table(G.sectors, 2);
   for (int p = 1; p <= 31; ++p) {
     if (!shown(p, out)) continue;
     const double a = angle_of(out[p - 1].Longitude);
-    Canvas.pen = TPen{G.outer_colour, 1, TPenStyle::Solid};
-    Canvas_Polar_Dot(cx, cy, r61, G.outer_dot, a, G.outer_colour, Canvas);
-    Canvas_Polar_Dot(cx, cy, r25, 1, a, G.outer_colour, Canvas);
+    Canvas.pen = TPen{outer_dot_colour, G.point_pen_width, TPenStyle::Solid};
+    Canvas_Polar_Dot(cx, cy, r61 + G.outer_dot_shift, G.outer_dot, a, outer_dot_colour, Canvas);
+    Aspect_Mark(Canvas, cx, cy, r25, a, G.outer_mark, outer_dot_colour);
     double sa = a;
     int sr = r61;
-    Find_Slot_From_Inner(r61, r90 - 8, G.sectors, a, 2, outer_table, sa, sr);
-    Canvas_Point_Glyph(out, cx, cy, sr, sa, p, Canvas, GlyphSize, G.outer_colour, 2);
+    Find_Slot_From_Inner(r61 + G.outer_slot_in, r90 - G.outer_slot_out, G.sectors, a, 2, outer_table, sa, sr);
+    Canvas_Point_Glyph(out, cx, cy, sr, sa, p, Canvas, G.outer_glyph_size > 0 ? G.outer_glyph_size : GlyphSize,
+                       G.outer_colour, 2);
     if (C.outer_glyph_centres) (*C.outer_glyph_centres)[static_cast<std::size_t>(p - 1)] = Polar_Pixel(cx, cy, sr, sa);
   }
 
   // Inner chart points, glyph slots counted from the outer edge.
+  const TColor inner_dot_colour = G.inner_dot_colour.value_or(G.inner_colour);
   TGlyphSlotTable inner_table = New_Glyph_Slot_Table(G.sectors, 2);
   for (int p = 1; p <= 31; ++p) {
     if (!shown(p, in)) continue;
     const double a = angle_of(in[p - 1].Longitude);
-    Canvas.pen = TPen{G.inner_colour, 1, TPenStyle::Solid};
-    Canvas_Polar_Dot(cx, cy, r53, 1, a, G.inner_colour, Canvas);
+    Canvas.pen = TPen{inner_dot_colour, G.point_pen_width, TPenStyle::Solid};
+    Canvas_Polar_Dot(cx, cy, r53 + G.inner_dot_shift, G.inner_dot, a, inner_dot_colour, Canvas);
     double sa = a;
     int sr = r53;
-    Find_Slot_From_Outer(r25 + G.inner_slot_start, r53 - 13, G.sectors, a, 2, inner_table, sa, sr);
-    Canvas_Point_Glyph(in, cx, cy, sr, sa, p, Canvas, GlyphSize, G.inner_colour, 2);
+    Find_Slot_From_Outer(r25 + G.inner_slot_start, r53 - G.inner_slot_end, G.sectors, a, 2, inner_table, sa, sr);
+    Canvas_Point_Glyph(in, cx, cy, sr, sa, p, Canvas, G.inner_glyph_size > 0 ? G.inner_glyph_size : GlyphSize,
+                       G.inner_colour, 2);
     if (C.inner_glyph_centres) (*C.inner_glyph_centres)[static_cast<std::size_t>(p - 1)] = Polar_Pixel(cx, cy, sr, sa);
-    Canvas_Polar_Line(cx, cy, r53 - 4, a, r61 + 4, a, 1, G.inner_colour, TPenStyle::Solid, Canvas);
-    Canvas_Polar_Line(cx, cy, r25 - 4, a, r25 + 4, a, 1, G.inner_colour, TPenStyle::Solid, Canvas);
+    if (G.inner_band_tick) Canvas_Polar_Line(cx, cy, r53 - 4, a, r61 + 4, a, 1, G.inner_colour, TPenStyle::Solid, Canvas);
+    Aspect_Mark(Canvas, cx, cy, r25, a, G.inner_mark, G.inner_colour);
   }
 
   // Inner chart cusps.
   const int numeral_mode = style == 2 || style == 3 ? 1 : 0;
-  const int rn = static_cast<int>(r61 - (r61 - r53) / 2.0);
+  const int rn = G.inner_numeral_above_aspect >= 0 ? r25 + G.inner_numeral_above_aspect
+                                                   : static_cast<int>(r61 - (r61 - r53) / 2.0);
   for (int k = 1; k <= 12; ++k) {
     if (in[kVertexEntry + k].Unavailable) continue;
     const double a = angle_of((*C.inner_cusps)[k]);
-    Canvas_Polar_Line(cx, cy, r53, a, r61, a, wide(k), Color_Black, TPenStyle::Solid, Canvas);
-    Canvas_Polar_Line(cx, cy, r90, a, r90 + 8, a, wide(k), Color_Black, TPenStyle::Solid, Canvas);
-    Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, 4), QString::fromLatin1(kNumerals[k]),
-                      TFontChoice{QStringLiteral("Arial"), 9, Font_Regular, Color_Black}, Canvas,
-                      numeral_mode);
-    Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, G.inner_degree_offset),
-                      QString::number(in[kVertexEntry + k].SignDeg1),
-                      TFontChoice{QStringLiteral("Arial"), 8, Font_Regular, Color_Black}, Canvas,
-                      numeral_mode);
+    Canvas_Polar_Line(cx, cy, r_cusp, a, r61, a, wide(k), G.cusp_line_colour, TPenStyle::Solid, Canvas);
+    Canvas_Polar_Line(cx, cy, r90, a, r90 + 8, a, wide(k), G.cusp_line_colour, TPenStyle::Solid, Canvas);
+    Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, G.inner_numeral_offset), QString::fromLatin1(kNumerals[k]),
+                      G.inner_numeral_font, Canvas, numeral_mode);
+    if (G.inner_degrees)
+      Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, G.inner_degree_offset),
+                        QString::number(in[kVertexEntry + k].SignDeg1), G.cusp_degree_font, Canvas, numeral_mode);
   }
 
   // Aspect chords.
+  const int r_chord = r25 - G.chord_inset;
   TColor last_colour = static_cast<TColor>(S.Aspect_Colours[1]);
   const auto chord = [&](const TAspectCell& cell, double a1, double a2, bool conjunctions = false) {
     const std::uint32_t code = cell.AspectIndex;
@@ -191,7 +204,7 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
                           : G.ungrouped_keeps_colour ? last_colour
                                                      : Color_Black;
     last_colour = colour;
-    Canvas_Polar_Line(cx, cy, r25, a1, r25, a2, 1, colour, TPenStyle::Solid, Canvas);
+    Canvas_Polar_Line(cx, cy, r_chord, a1, r_chord, a2, 1, colour, TPenStyle::Solid, Canvas);
   };
   if (DrawInnerAspects && C.inner_aspects) {
     for (int w = 1; w <= 43; ++w) {

@@ -11,10 +11,41 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "canvas.h"
 #include "mainvar7.h"
+#include "print_prims.h"
 
+// A box of texts drawn on the picture before the wheel: its corners and
+// its texts' top-left corners, x counted from the left edge or, with
+// from_right, leftwards from the right edge.
+struct TWheelBox {
+  QRect rect;
+  bool from_right = false;
+  TFontChoice font{QStringLiteral("Arial"), 10, Font_Regular, Color_Black};
+  std::vector<std::pair<QPoint, QString>> texts;
+};
+
+// A box of lines one under another, the first at `at`, one every `step`.
+TWheelBox Wheel_Box(const QRect& rect, const QPoint& at, int step, const QStringList& lines, const TFontChoice& font,
+                    bool from_right = false);
+
+// Draws the box on a picture `width` pixels wide.
+void Draw_Wheel_Box(TCanvas& canvas, int width, const TWheelBox& box);
+
+// A mark of a point on the aspect circle: a line from `in` px inside the
+// circle to `out` px outside it (none when both are 0) of the given width,
+// or a dot of radius `dot` (none when 0) on the circle.
+struct TAspectMark {
+  int in = 0, out = 0, width = 1;
+  int dot = 0;
+};
+
+// The look of a double wheel; each program fills it from its own
+// description of the wheel.
 struct TDoubleWheelGeometry {
   // Radii as fractions of half the height.
   double zodiac_outer = 0.99;  // outer edge of the zodiac band
@@ -23,23 +54,59 @@ struct TDoubleWheelGeometry {
   double inner_outer = 0.53;   // outer edge of the inner band (ring between: inner cusp numerals)
   double aspect_circle = 0.25; // aspect chords run between points on this circle
   double centre_disc = 0.04;
+  // The innermost white disc (below 0: the inner band's outer edge).
+  double inner_disc = -1;
   int sectors = 50;            // glyph slot sectors per band
-  int sign_inset = 16;         // sign glyphs this many pixels inside the outer edge
-  int outer_dot = 2;           // radius of the outer points' dots on the outer band's inner edge
-  // The inner band's glyph slots start this many pixels outside the aspect circle.
-  int inner_slot_start = -3;
-  // Angle offsets (degrees) of the outer cusps' numerals and degrees and of
-  // the inner cusps' degrees.
-  double outer_numeral_offset = 3, outer_degree_offset = 7, inner_degree_offset = 8;
-  // Legend in the top left corner: up to three lines (empty lines draw no
-  // legend) in a box, the first line at legend_at, one line every legend_step.
-  QString legend_1 = QStringLiteral("Внутренний круг - ");
-  QString legend_2 = QStringLiteral("планеты обращения");
-  QString legend_3;
-  TFontChoice legend_font{QStringLiteral("Arial"), 11, Font_Regular, Color_Black};
-  QRect legend_box{QPoint(10, 10), QPoint(180, 55)};
-  QPoint legend_at{20, 13};
-  int legend_step = 19;
+  // Sign glyphs: this many pixels inside the outer edge, this many degrees
+  // into the sign, in this font.
+  int sign_inset = 16;
+  double sign_offset = 4;
+  TFontChoice sign_font{Glyph_Font_Name, 14, Font_Regular, Color_Red};
+  TColor cusp_line_colour = Color_Black;
+  // Outer cusps: numerals (and, with outer_degrees, the cusp's degree in
+  // its sign) outer_numeral_inset pixels inside the zodiac band, the given
+  // degrees after the line.
+  int outer_numeral_inset = 10;
+  double outer_numeral_offset = 3, outer_degree_offset = 7;
+  TFontChoice outer_numeral_font{QStringLiteral("Arial"), 9, Font_Regular, Color_Black};
+  bool outer_degrees = true;
+  // Inner cusps: lines from inner_cusp_from (below 0: the inner band's
+  // outer edge) to the outer band; numerals in the middle of the ring
+  // between the bands or, when inner_numeral_above_aspect is 0 or more,
+  // that many pixels outside the aspect circle.
+  double inner_cusp_from = -1;
+  int inner_numeral_above_aspect = -1;
+  double inner_numeral_offset = 4, inner_degree_offset = 8;
+  TFontChoice inner_numeral_font{QStringLiteral("Arial"), 9, Font_Regular, Color_Black};
+  bool inner_degrees = true;
+  TFontChoice cusp_degree_font{QStringLiteral("Arial"), 8, Font_Regular, Color_Black};
+  // Outer points: a dot of radius outer_dot, outer_dot_shift pixels outside
+  // the outer band's inner edge, in outer_dot_colour (none: the band's
+  // colour), pen point_pen_width; the glyph slots from outer_slot_in pixels
+  // outside the band's inner edge to outer_slot_out inside its outer edge;
+  // glyphs of outer_glyph_size (0: the size the caller gives).
+  int outer_dot = 2, outer_dot_shift = 0;
+  std::optional<TColor> outer_dot_colour;
+  int outer_slot_in = 0, outer_slot_out = 8;
+  int outer_glyph_size = 0;
+  TAspectMark outer_mark{0, 0, 1, 1};
+  // Inner points alike: the dot inner_dot_shift pixels outside the inner
+  // band's outer edge; the slots from inner_slot_start pixels outside the
+  // aspect circle to inner_slot_end inside the band's outer edge; a tick
+  // across the ring between the bands when inner_band_tick.
+  int inner_dot = 1, inner_dot_shift = 0;
+  std::optional<TColor> inner_dot_colour;
+  int inner_slot_start = -3, inner_slot_end = 13;
+  int inner_glyph_size = 0;
+  bool inner_band_tick = true;
+  TAspectMark inner_mark{4, 4, 1, 0};
+  int point_pen_width = 1;
+  // Chords run this many pixels inside the aspect circle.
+  int chord_inset = 0;
+  // Boxes of texts, drawn before the wheel.
+  std::vector<TWheelBox> boxes{Wheel_Box(QRect(QPoint(10, 10), QPoint(180, 55)), QPoint(20, 13), 19,
+                                         {QStringLiteral("Внутренний круг - "), QStringLiteral("планеты обращения")},
+                                         TFontChoice{QStringLiteral("Arial"), 11, Font_Regular, Color_Black})};
   // Cross aspect chords: conjunctions drawn too, and a row of the inner
   // chart and a column of the outer chart left out (point numbers, 0 none).
   bool cross_conjunctions = false;
@@ -53,7 +120,6 @@ struct TDoubleWheelGeometry {
   bool ungrouped_keeps_colour = false;
   // Chords pass the settings' choice of applying or separating aspects.
   bool phase_filter = true;
-  QStringList legend_right;    // a box in the top right corner, when not empty
   // Orientation: a style of Wheel_Angle (below 0: the settings' Chart_Style),
   // turned by cusp 1 of the inner chart or, with orient_by_outer, the outer.
   int style = -1;

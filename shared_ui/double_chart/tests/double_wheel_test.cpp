@@ -207,4 +207,61 @@ TEST(ReturnWheel, UngroupedChordsAndThePhaseFilterFollowTheGeometry) {
   EXPECT_EQ(render(true, false, 1), green_septile);
 }
 
+// The record places the inner cusps' lines, the outer points' marks on the
+// aspect circle and the chords: the return wheel's record beside one that
+// starts the inner cusp lines at the aspect circle in grey, marks the outer
+// points with a line outward from the circle and draws the chords 8 px
+// inside it.
+TEST(DoubleWheel, LinesStandWhereTheRecordPutsThem) {
+  Load_Font();
+  const Charts c = Make_Charts();
+  TChartSettings s = Default_Settings("Set_sola.dat");
+  s.Chart_Style = 0;
+  s.Aspect_Colours = {0, 0x00FF00, 0xFF00FF, 0xFF0000, 0x00FFFF};
+  const auto render = [&](const TDoubleWheelGeometry& g) {
+    QImage image(800, 700, QImage::Format_RGB32);
+    TCanvas canvas(image);
+    Draw_Double_Wheel(canvas, 800, 700, g,
+                      Double_Wheel_Charts(c.ret, c.ret_cusps, c.nat, c.nat_cusps, &c.ret_aspects, &c.cross), false,
+                      true, 15, true, s);
+    return image;
+  };
+  TDoubleWheelGeometry moved = Return_Wheel_Geometry();
+  moved.inner_cusp_from = moved.aspect_circle;
+  moved.cusp_line_colour = Color_Gray;
+  moved.outer_mark = TAspectMark{0, 6, 2, 0};
+  moved.chord_inset = 8;
+  const QImage base = render(Return_Wheel_Geometry());
+  const QImage shifted = render(moved);
+  const int r25 = 88;  // round(0.25 * 350)
+  // The outermost pixel of the trine's chord (green).
+  const auto chord_reach = [](const QImage& image) {
+    double reach = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) == qRgb(0, 255, 0)) reach = std::max(reach, std::hypot(x - 400.0, y - 350.0));
+    return reach;
+  };
+  const auto blue = [](QRgb p) { return qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60; };
+  // The return's cusp I stands at 180 degrees; the natal Sun (200, with the
+  // return Ascendant at 100) at 80 degrees.
+  const struct {
+    const char* what;
+    bool in_base, in_moved;
+    bool found_base, found_moved;
+  } cases[] = {
+      {"cusp I line inside the inner band", base.pixel(Polar(0.45 * 350, 180.0)) == qRgb(0x80, 0x80, 0x80),
+       shifted.pixel(Polar(0.45 * 350, 180.0)) == qRgb(0x80, 0x80, 0x80), false, true},
+      {"natal Sun's mark outside the aspect circle", blue(base.pixel(Polar(r25 + 4, 80.0))),
+       blue(shifted.pixel(Polar(r25 + 4, 80.0))), false, true},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.what);
+    EXPECT_EQ(t.in_base, t.found_base);
+    EXPECT_EQ(t.in_moved, t.found_moved);
+  }
+  EXPECT_NEAR(chord_reach(base), r25, 1.5);
+  EXPECT_NEAR(chord_reach(shifted), r25 - 8, 1.5);
+}
+
 }  // namespace
