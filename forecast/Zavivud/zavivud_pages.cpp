@@ -36,6 +36,10 @@ bool Print_Profection_Chart_Page(bool mutual, const QString& arc_text) {
   style.band = 2.0;
   style.inner_slot_inset = 0.3;
   style.centre_disc = 0.5;
+  style.cusp_tick_in = style.cusp_tick_out = 0.1;
+  style.trimmed_cusp_numerals = true;
+  style.degree_out = 0.4;
+  style.retrograde_mark = false;
   style.legend_inner = QStringLiteral("профекционные дома и планеты");
   style.inner_word = QStringLiteral("профекций");
   style.aspect_caption = mutual ? QStringLiteral("Взаимные аспекты") : QStringLiteral("Аспекты профекций");

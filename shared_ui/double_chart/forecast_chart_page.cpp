@@ -69,6 +69,20 @@ bool Print_Forecast_Chart_Page(const TForecastChartPageStyle& st, const TChartPo
   };
   const auto wide = [](int k) { return k == 1 || k == 4 || k == 7 || k == 10 ? 4 : 1; };
   const auto degree = [](const TChartPoint& p) { return QString::number(p.SignDeg1); };
+  const auto numeral = [&](int k) {
+    const QString label = U(Cusp_Labels[static_cast<std::size_t>(k)]);
+    return st.trimmed_cusp_numerals ? label.trimmed() : label;
+  };
+  // A point's degree beside its glyph at (sr, sa).
+  const auto point_degree = [&](const TChartPoint& pt, double sr, double sa) {
+    const double r = sr + st.degree_out;
+    if (st.retrograde_mark && pt.Speed < 0) {
+      Polar_Text(degree(pt), Glyph_Font_Name, 7, cx, cy, r, sa + 1.5);
+      Polar_Text(QStringLiteral("R"), QStringLiteral("Arial"), 7, cx, cy, r, sa - 1.5);
+    } else {
+      Polar_Text(degree(pt), Glyph_Font_Name, 7, cx, cy, r, sa);
+    }
+  };
 
   // Rings.
   Printer().pen = TPen{Color_Black, 1, TPenStyle::Solid};
@@ -89,7 +103,7 @@ bool Print_Forecast_Chart_Page(const TForecastChartPageStyle& st, const TChartPo
     if (cusp.Unavailable) continue;
     const double a = angle(natal_cusps[static_cast<std::size_t>(k)]);
     Print_Polar_Line(wide(k), Color_Black, TPenStyle::Solid, cx, cy, r2, a, r3, a);
-    Polar_Text(U(Cusp_Labels[static_cast<std::size_t>(k)]).trimmed(), QStringLiteral("Arial"), 11, cx, cy, r2 - 0.3,
+    Polar_Text(numeral(k), QStringLiteral("Arial"), 11, cx, cy, r2 - 0.3,
                beside(a, 4));
     Polar_Text(degree(cusp), Glyph_Font_Name, 8, cx, cy, r2 - 0.3, beside(a, 7));
   }
@@ -103,12 +117,7 @@ bool Print_Forecast_Chart_Page(const TForecastChartPageStyle& st, const TChartPo
     double sa = a, sr = r3;
     Find_Print_Slot_From_Inner(60, 2, natal_table, a, r3, r2 - 0.2, sa, sr);
     Polar_Text(Glyph_Char(Point_Glyphs[static_cast<std::size_t>(p)]), Glyph_Font_Name, 15, cx, cy, sr, sa);
-    if (pt.Speed < 0) {
-      Polar_Text(degree(pt), Glyph_Font_Name, 7, cx, cy, sr + 0.45, sa + 1.5);
-      Polar_Text(QStringLiteral("R"), QStringLiteral("Arial"), 7, cx, cy, sr + 0.45, sa - 1.5);
-    } else {
-      Polar_Text(degree(pt), Glyph_Font_Name, 7, cx, cy, sr + 0.45, sa);
-    }
+    point_degree(pt, sr, sa);
   }
 
   // Forecast cusps and points.
@@ -117,8 +126,8 @@ bool Print_Forecast_Chart_Page(const TForecastChartPageStyle& st, const TChartPo
     if (cusp.Unavailable) continue;
     const double a = angle(forecast_cusps[static_cast<std::size_t>(k)]);
     Print_Polar_Line(wide(k), Color_Black, TPenStyle::Solid, cx, cy, r3, a, r4, a);
-    Print_Polar_Line(2, Color_Black, TPenStyle::Solid, cx, cy, r2 - 0.2, a, r2, a);
-    Polar_Text(U(Cusp_Labels[static_cast<std::size_t>(k)]).trimmed(), QStringLiteral("Arial"), 11, cx, cy, r3 - 0.4,
+    Print_Polar_Line(2, Color_Black, TPenStyle::Solid, cx, cy, r2 - st.cusp_tick_in, a, r2 + st.cusp_tick_out, a);
+    Polar_Text(numeral(k), QStringLiteral("Arial"), 11, cx, cy, r3 - 0.4,
                beside(a, 4));
     Polar_Text(degree(cusp), Glyph_Font_Name, 8, cx, cy, r3 - 0.4, beside(a, 8));
   }
@@ -134,12 +143,7 @@ bool Print_Forecast_Chart_Page(const TForecastChartPageStyle& st, const TChartPo
                Font_Regular, forecast_colour);
     Print_Polar_Line(1, forecast_colour, TPenStyle::Solid, cx, cy, r3 + 0.1, a, r4 - 0.1, a);
     Print_Polar_Line(2, forecast_colour, TPenStyle::Solid, cx, cy, r5 + 0.1, a, r5 - 0.1, a);
-    if (pt.Speed < 0) {
-      Polar_Text(degree(pt), Glyph_Font_Name, 7, cx, cy, sr + 0.45, sa + 1.5);
-      Polar_Text(QStringLiteral("R"), QStringLiteral("Arial"), 7, cx, cy, sr + 0.45, sa - 1.5);
-    } else {
-      Polar_Text(degree(pt), Glyph_Font_Name, 7, cx, cy, sr + 0.45, sa);
-    }
+    point_degree(pt, sr, sa);
   }
 
   // Aspect chords (no conjunctions): within the forecast chart, or between

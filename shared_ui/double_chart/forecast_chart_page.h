@@ -19,6 +19,17 @@ struct TForecastChartPageStyle {
   // The forecast glyphs' slots end this far inside the forecast cusp ring.
   double inner_slot_inset = 0.4;
   double centre_disc = 0.4;
+  // The tick of each forecast cusp at the natal cusps' outer circle, from
+  // this far inside it to this far outside (cm).
+  double cusp_tick_in = 0.2, cusp_tick_out = 0;
+  // The cusp numerals as the labels hold them, their leading blanks kept,
+  // or trimmed to the bare numeral.
+  bool trimmed_cusp_numerals = false;
+  // Each point's degree within its sign this far outside its glyph (cm);
+  // with retrograde_mark, a retrograde point's degree stands 1.5 degrees
+  // to one side and an "R" 1.5 degrees to the other.
+  double degree_out = 0.45;
+  bool retrograde_mark = true;
   // The forecast chart in the words of the page: the legend's second line
   // ("дома и планеты транзитов") and the heads of the tables ("транзитов").
   QString legend_inner = QStringLiteral("дома и планеты транзитов");

@@ -251,6 +251,20 @@ TEST_F(TransitChartPageTest, BlackAndWhitePrinterYellowRingBlackLines) {
   for (const TPrintRecord& r : printer.Of(TPrintOp::Text)) EXPECT_NE(r.font.color, Color_Red) << r.text.toStdString();
 }
 
+// The cusp numerals of both rings are the labels with their leading
+// blanks, as the ephemeris block's cusp column prints them.
+TEST_F(TransitChartPageTest, CuspNumeralsKeepTheirLeadingBlanks) {
+  ASSERT_TRUE(Print());
+  int padded = 0, bare = 0;
+  for (const TPrintRecord& r : printer.Of(TPrintOp::Text)) {
+    if (r.font.name != QStringLiteral("Arial") || r.font.size != 11) continue;
+    if (r.text == QStringLiteral("  XII")) ++padded;
+    if (r.text == QStringLiteral("XII")) ++bare;
+  }
+  EXPECT_EQ(padded, 2);  // the natal and the transit cusp XII
+  EXPECT_EQ(bare, 0);
+}
+
 TEST_F(TransitChartPageTest, HiddenPointsLoseGlyphsAndChordsButKeepTheirRows) {
   TMainvar7& v = Mainvar7();
   v.Settings.Shown_Point_Set.reset(1);  // the Sun: the trine's transit point

@@ -98,6 +98,52 @@ TEST_F(ZavivudPagesTest, ChartPageOwnAndMutualChords) {
   }
 }
 
+// The wheel's texts: bare cusp numerals, and each point's degree 0.4 cm
+// outside its glyph at the glyph's own angle, a retrograde point's too,
+// with no "R" beside it.
+TEST_F(ZavivudPagesTest, ChartPageNumeralsAndDegrees) {
+  TMainvar7& v = Mainvar7();
+  v.Points_1[0].Speed = -0.2;  // the profected Sun retrograde
+  v.Points_3[0].Speed = -0.2;  // the natal Sun too
+  ASSERT_TRUE(Print_Profection_Chart_Page(false, QStringLiteral("1зн  0°0’0”")));
+  const double w = 20.0, cx = w / 2, cy = w / 2 + 1.3;
+  // Where a polar text was centred: its corner moved back by the shift the
+  // primitive takes off.
+  const auto polar = [&](const TPrintRecord& r) {
+    const double shift = std::nearbyint(r.font.size * 240 * 0.01764) / 240;
+    const double x = r.x1 + shift - cx, y = r.y1 + shift - cy;
+    return std::pair{std::hypot(x, y), std::atan2(y, x) * 180 / M_PI};
+  };
+  int suns = 0, numerals = 0;
+  for (const TPrintRecord& r : printer.Of(TPrintOp::Text)) {
+    // (A point glyph may be the letter R in the glyph font.)
+    if (r.font.name == QStringLiteral("Arial")) EXPECT_NE(r.text, QStringLiteral("R"));
+    if (r.font.name == QStringLiteral("Arial") && r.font.size == 11 && r.text.contains(QLatin1Char('X'))) {
+      EXPECT_EQ(r.text, r.text.trimmed());
+      ++numerals;
+    }
+    if (r.text != Glyph_Char(Point_Glyphs[1]) || r.font.size != 15) continue;
+    ++suns;
+    const auto [glyph_r, glyph_a] = polar(r);
+    // The degree printed nearest outside the glyph.
+    double best = 1e9, degree_r = 0, degree_a = 0;
+    for (const TPrintRecord& d : printer.Of(TPrintOp::Text)) {
+      if (d.font.size != 7) continue;
+      const auto [dr, da] = polar(d);
+      const double gap = std::hypot(d.x1 - r.x1, d.y1 - r.y1);
+      if (dr > glyph_r && gap < best) {
+        best = gap;
+        degree_r = dr;
+        degree_a = da;
+      }
+    }
+    EXPECT_NEAR(degree_r - glyph_r, 0.4, 0.02);
+    EXPECT_NEAR(degree_a, glyph_a, 0.3);
+  }
+  EXPECT_EQ(suns, 2);
+  EXPECT_EQ(numerals, 2 * 4);  // X, IX, XI and XII of both rings
+}
+
 // 43 rows of both charts; the houses of the profected points among the
 // natal cusps in the last column; the star page only on "Да".
 TEST_F(ZavivudPagesTest, EphemerisPageAndTheStarPageOnRequest) {
