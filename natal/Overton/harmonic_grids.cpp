@@ -16,8 +16,8 @@ QString Format(const char* fmt, double value) {
 
 QString Long_Zodiac(double lon) { return QString::fromStdString(Lon_To_Zodiac_Long_Text(lon)); }
 
-// Rows of the harmonic columns: the points 1..31, the Vertex (32) and the
-// four angles (cusps 1, 4, 7, 10).
+// Rows of the harmonic columns: the points 1..31 (the Vertex the last) and
+// the four angles (rows 32, 35, 38, 41: cusps 1, 4, 7, 10).
 bool Harmonic_Row(int row) { return (row >= 1 && row <= 32) || row == 35 || row == 38 || row == 41; }
 
 }  // namespace

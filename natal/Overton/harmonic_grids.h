@@ -17,7 +17,7 @@ struct THarmonicGridState {
 
 // DrawGrid5, 8 x 44: name, glyph, natal longitude, speed, declination and
 // house, then the harmonic longitude and its house among the natal cusps
-// (rows of the points 1..31, the Vertex and the four angles).
+// (rows of the points 1..31, the Vertex the last, and of the four angles).
 TGridGeometry Harmonic_Ephemeris_Geometry();
 TCellContent Harmonic_Ephemeris_Cell(int col, int row, const TMainvar7& v, const THarmonicGridState& s);
 
