@@ -184,7 +184,11 @@ void TZ_SolarForm::Fill_Ascendant_Table() {
 }
 
 void TZ_SolarForm::BitBtn31Click() {
-  if (!Return_Computed) return;
+  // Like every page of the window, the table waits for a return and says so.
+  if (!Return_Computed) {
+    Show_Info(kNoReturnYet);
+    return;
+  }
   // The table of the return shown, also when its page was not opened.
   if (!table_filled_) Fill_Ascendant_Table();
   Print_Daily_Ascendant_Pages(Solar_Header(QStringLiteral("АСПЕКТЫ АСЦЕНДЕНТА")), Ascendant_Table);

@@ -187,14 +187,16 @@ TEST_F(DazuvWindowTest, ReportAndPrintsWaitForAReturn) {
   auto w = Open();
   TRecordingPrinter printer;
   w->Analysis_Click();
-  w->Print_Aspect_Page(0);
-  w->Print_Chart_Click();
-  w->Print_Ephemeris_Click();
-  w->Print_Midpoints_Click();
-  w->BitBtn31Click();
+  // Each page says why nothing was printed.
+  const std::function<void()> unprinted[] = {[&] { w->Print_Aspect_Page(0); }, [&] { w->Print_Chart_Click(); },
+                                             [&] { w->Print_Ephemeris_Click(); }, [&] { w->Print_Midpoints_Click(); },
+                                             [&] { w->BitBtn31Click(); }};
+  for (std::size_t i = 0; i < std::size(unprinted); ++i) {
+    messages_->messages.clear();
+    unprinted[i]();
+    EXPECT_TRUE(messages_->Contains(kNoReturnYet.trimmed())) << i;
+  }
   EXPECT_EQ(printer.jobs_begun, 0);
-  // The pages say why nothing was printed.
-  EXPECT_TRUE(messages_->Contains(kNoReturnYet.trimmed()));
   EXPECT_FALSE(QFile::exists(QString::fromStdString(main_ + "TEXTS/Dazuv.txt")));
   w->Choose_Place = [] {};
   w->SpinEdit1->Set_Text(QStringLiteral("2026"));
