@@ -199,6 +199,18 @@ void TZ_Superpos_Form::showEvent(QShowEvent* event) {
   FormActivate();
 }
 
+void TZ_Superpos_Form::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (!activated_) return;
+  {
+    const QSignalBlocker block(PageControl1);
+    PageControl1->setCurrentIndex(Tab_Profections);
+    Draw_Wheel(Tab_Profections);
+    PageControl1->setCurrentIndex(Tab_Progressions);
+  }
+  Draw_Wheel(Tab_Progressions);
+}
+
 void TZ_Superpos_Form::Set_House_Panel(const QString& prefix) {
   Status_Panels[2]->setText(prefix + House_System_Name(Mainvar7().Settings.House_System));
 }
@@ -230,7 +242,7 @@ void TZ_Superpos_Form::FormActivate() {
   Notebook1->setCurrentIndex(Page_Wheels);
   {
     const QSignalBlocker block(PageControl1);
-    PageControl1->setCurrentIndex(1);
+    PageControl1->setCurrentIndex(Tab_Progressions);
   }
   Draw_Wheel(PageControl1->currentIndex());
 }

@@ -47,6 +47,7 @@ class TZ_Superpos_Form : public QMainWindow {
   int Wheel_Glyph_Size = 15;
 
   enum TPage { Page_Wheels = 0, Page_Ephemeris = 1, Page_Aspects = 2 };
+  enum TWheelTab { Tab_Profections = 0, Tab_Progressions = 1, Tab_Transits = 2 };
 
   TSpinEdit* SpinEdit3 = nullptr;                  // the year of the solar return
   std::array<QLineEdit*, 3> Edit_Forecast{};       // Edit1..Edit3: day, month, year
@@ -70,6 +71,9 @@ class TZ_Superpos_Form : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // A new size draws the profection and the progression wheels again and
+  // leaves " Прогрессии  " the wheel tab shown.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QWidget* Build_Panel();

@@ -199,6 +199,33 @@ TEST(OverlayWheel, CrowdedGlyphsTakeSlotsThenTheirOwnAngle) {
   EXPECT_EQ(radius, 239);
 }
 
+// A new size draws the profection and the progression wheels and leaves the
+// progressions' tab shown, whichever tab was shown before; the page shown
+// stays.
+TEST_F(OverlayWindowTest, ResizeLeavesTheProgressionTabShown) {
+  auto w = Open();
+  w->SpinEdit3->Set_Text(QStringLiteral("2026"));
+  w->BitBtn5Click();
+  ASSERT_TRUE(w->Year().Charts_Computed);
+  const struct {
+    int page, tab;
+  } cases[] = {{TZ_Superpos_Form::Page_Wheels, TZ_Superpos_Form::Tab_Transits},
+               {TZ_Superpos_Form::Page_Wheels, TZ_Superpos_Form::Tab_Profections},
+               {TZ_Superpos_Form::Page_Aspects, TZ_Superpos_Form::Tab_Transits}};
+  QSize size = w->size();
+  for (const auto& c : cases) {
+    w->Notebook1->setCurrentIndex(c.page);
+    w->PageControl1->setCurrentIndex(c.tab);
+    QApplication::processEvents();
+    size += QSize(-20, -10);
+    w->resize(size);
+    QApplication::processEvents();
+    EXPECT_EQ(w->PageControl1->currentIndex(), TZ_Superpos_Form::Tab_Progressions) << c.page << "/" << c.tab;
+    EXPECT_EQ(w->Notebook1->currentIndex(), c.page);
+    EXPECT_FALSE(Blank(w->Images[TZ_Superpos_Form::Tab_Progressions]->Bitmap()));
+  }
+}
+
 TEST(OverlayGrids, TransitColumnLeavesLotsVertexAndCuspsEmpty) {
   TMainvar7 v;
   for (auto* points : {&v.Points_1, &v.Points_2, &v.Points_3, &v.Points_4, &v.Points_5, &v.Points_6})
