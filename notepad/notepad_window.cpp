@@ -85,8 +85,8 @@ QString Line_Numbers(const std::vector<int>& lines) {
 bool TNotepadWindow::Save_File() {
   if (path_.isEmpty()) return false;
   std::string bytes, error;
-  std::vector<int> guessed;
-  if (!Encode_Text_File(Text().toStdString(), opened_, bytes, error, &guessed)) {
+  std::vector<int> guessed, parted;
+  if (!Encode_Text_File(Text().toStdString(), opened_, bytes, error, &guessed, &parted)) {
     Show_Error(QStringLiteral(" Текст не сохранен: символ не записывается в кодировке Windows-1251, ") +
                QString::fromStdString(error) + u' ');
     return false;
@@ -98,6 +98,14 @@ bool TNotepadWindow::Save_File() {
                                             "был у какой строки, неизвестно: программа подобрала их сама, так что "
                                             "байты концов этих строк могут измениться. \n Сохранить файл ") +
                              name + QStringLiteral("? "))) {
+    return false;
+  }
+  if (!parted.empty() &&
+      !Ask_Yes_No_Default_No(QStringLiteral(" Конец CR перед пустой строкой с концом LF прочитался бы как один конец "
+                                            "CR LF, и пустая строка пропала бы, поэтому строки (") +
+                             Line_Numbers(parted) +
+                             QStringLiteral(") получают конец CR LF. \n Сохранить файл ") + name +
+                             QStringLiteral("? "))) {
     return false;
   }
   // Another window or program may have written the file since it was read:

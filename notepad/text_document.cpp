@@ -129,7 +129,8 @@ TTextDocument Decode_Text_File(std::string_view bytes) {
 }
 
 bool Encode_Text_File(std::string_view utf8_text, const TTextDocument& opened, std::string& bytes,
-                      std::string& error, std::vector<int>* guessed_lines) {
+                      std::string& error, std::vector<int>* guessed_lines,
+                      std::vector<int>* parted_lines) {
   const std::vector<std::string_view> old_lines = Split_Lines(opened.text);
   const std::vector<std::string_view> new_lines = Split_Lines(utf8_text);
   const std::vector<int> match = Match_Lines(old_lines, new_lines);
@@ -138,14 +139,17 @@ bool Encode_Text_File(std::string_view utf8_text, const TTextDocument& opened, s
                                                                            : fallback;
   };
 
-  // The end of every new line (the last one gets none).
+  // The end of every new line (the last one gets none), and whether it is
+  // the line's own end as opened.
   std::vector<TLineEnd> ends(new_lines.size(), opened.line_end);
+  std::vector<bool> own(new_lines.size(), false);
   std::vector<int> guessed;
   std::size_t j = 0;
   int old_next = 0;  // the first opened line after the last matched one
   while (j < new_lines.size()) {
     if (match[j] >= 0) {
       ends[j] = old_end(match[j], opened.line_end);
+      own[j] = static_cast<std::size_t>(match[j]) < opened.line_ends.size();
       old_next = match[j] + 1;
       ++j;
       continue;
@@ -175,6 +179,18 @@ bool Encode_Text_File(std::string_view utf8_text, const TTextDocument& opened, s
     j = j_end;
   }
 
+  // A CR end right before the LF end of an empty line would read back as one
+  // CR LF end, and the empty line would be lost. One of the two ends becomes
+  // CR LF: the one that is not the line's own where there is one, else the
+  // empty line's. CR LF never meets another end that way, so one pass does.
+  std::vector<int> parted;
+  for (std::size_t line = 0; line + 2 < new_lines.size(); ++line) {
+    if (ends[line] != TLineEnd::Cr || !new_lines[line + 1].empty() || ends[line + 1] != TLineEnd::Lf) continue;
+    const std::size_t changed = !own[line] && own[line + 1] ? line : line + 1;
+    ends[changed] = TLineEnd::Cr_Lf;
+    parted.push_back(static_cast<int>(changed) + 1);
+  }
+
   std::string out;
   out.reserve(utf8_text.size() + new_lines.size());
   for (std::size_t line = 0; line < new_lines.size(); ++line) {
@@ -188,6 +204,7 @@ bool Encode_Text_File(std::string_view utf8_text, const TTextDocument& opened, s
   }
   bytes.swap(out);
   if (guessed_lines) *guessed_lines = std::move(guessed);
+  if (parted_lines) *parted_lines = std::move(parted);
   return true;
 }
 

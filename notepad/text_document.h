@@ -30,11 +30,16 @@ TTextDocument Decode_Text_File(std::string_view bytes);
 //  - where a different number of lines replaces lines of one end, all get
 //    that end; where those ends were mixed, the end of each new line is a
 //    guess: its 1-based number goes to `guessed_lines`.
+// Where a line would end in CR and the next, empty line in LF, the two would
+// read back as one CR LF end: one of them (the one that is not the line's own
+// end as opened, else the empty line's) becomes CR LF and its 1-based number
+// goes to `parted_lines`.
 // A text that ends without '\n' ends without a line end. False, with `error`
 // naming the character and its line, when a character has no CP1251 byte;
 // `bytes` is then unchanged.
 bool Encode_Text_File(std::string_view utf8_text, const TTextDocument& opened, std::string& bytes,
-                      std::string& error, std::vector<int>* guessed_lines = nullptr);
+                      std::string& error, std::vector<int>* guessed_lines = nullptr,
+                      std::vector<int>* parted_lines = nullptr);
 
 // "CR LF", "LF" or "CR".
 const char* Line_End_Name(TLineEnd line_end);

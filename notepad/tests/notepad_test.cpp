@@ -79,6 +79,38 @@ TEST(TextDocumentTest, EachLineKeepsItsOwnEnd) {
   }
 }
 
+// A CR end followed by an empty line's LF end would read back as one CR LF
+// end and lose the empty line: one of the two is written CR LF (the one that
+// is not the line's own, else the empty line's) and named.
+TEST(TextDocumentTest, AnEmptyLineAfterACrEndIsNotLost) {
+  struct TCase {
+    const char* what;
+    std::string bytes;
+    std::string edited;
+    std::string saved;
+    std::vector<int> guessed;
+    std::vector<int> parted;
+  };
+  const TCase cases[] = {
+      {"a deleted line brings them together", "a\rb\n\nc", "a\n\nc", "a\r\r\nc", {}, {2}},
+      {"a line emptied after a CR", "a\rb\nc", "a\n\nc", "a\r\r\nc", {}, {2}},
+      {"the last line gets the most frequent end", "x\ny\na\r", "x\ny\na\n\nb", "x\ny\na\r\r\nb", {}, {4}},
+      {"a guessed CR before an empty line", "a\rb\n\nc", "A\n\nc", "A\r\n\nc", {1}, {1}},
+      {"a line end the fuzzing found", "\n\r\xff\xff\xff\xff\x83\n\r", "\n\n\xd1\x8f\xd1\x8f\xd1\x8f\xd1\x8f\xd1\x93\nnew0\n\n\nnew2",
+       "\n\r\xff\xff\xff\xff\x83\nnew0\n\r\r\nnew2", {}, {6}},
+  };
+  for (const TCase& c : cases) {
+    const TTextDocument doc = Decode_Text_File(c.bytes);
+    std::string saved, error;
+    std::vector<int> guessed, parted;
+    ASSERT_TRUE(Encode_Text_File(c.edited, doc, saved, error, &guessed, &parted)) << c.what << error;
+    EXPECT_EQ(saved, c.saved) << c.what;
+    EXPECT_EQ(Decode_Text_File(saved).text, c.edited) << c.what;
+    EXPECT_EQ(guessed, c.guessed) << c.what;
+    EXPECT_EQ(parted, c.parted) << c.what;
+  }
+}
+
 TEST(TextDocumentTest, ACharacterOutsideTheCodePageIsNamedWithItsLine) {
   std::string bytes = "unchanged", error;
   EXPECT_FALSE(Encode_Text_File("Солнце\nЛуна ♫\n", Decode_Text_File(""), bytes, error));
@@ -177,24 +209,38 @@ TEST_F(NotepadTest, BytesTheUserDidNotTouchAreKept) {
   EXPECT_TRUE(messages_.messages.empty());
 }
 
-// Where the ends of replaced lines cannot be known, the window says so and
-// saves only when told to.
-TEST_F(NotepadTest, AGuessedLineEndIsToldBeforeSaving) {
-  const std::string original = "a\nb\r\nc\rd";
-  ASSERT_TRUE(Write_File_Atomic(path_, original));
-  TNotepadWindow w;
-  ASSERT_TRUE(w.Open_File(QString::fromStdString(path_)));
-  w.Editor()->setPlainText(QStringLiteral("a\nx\nd"));
-  messages_.Answer_Next(TMsgAnswer::No);
-  EXPECT_FALSE(w.Save_File());
-  ASSERT_EQ(messages_.messages.size(), 1u);
-  EXPECT_EQ(messages_.messages[0].kind, TMsgKind::Question);
-  EXPECT_EQ(messages_.messages[0].default_button, TMsgDefault::No);
-  EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("(2)")));
-  EXPECT_EQ(Read(), original);
-  messages_.Answer_Next(TMsgAnswer::Yes);
-  EXPECT_TRUE(w.Save_File());
-  EXPECT_EQ(Read(), "a\nx\r\nd");
+// Where the ends of replaced lines cannot be known, or where a CR end and an
+// empty line's LF end must be kept apart, the window says so and saves only
+// when told to.
+TEST_F(NotepadTest, AChangedLineEndIsToldBeforeSaving) {
+  struct TCase {
+    std::string original;
+    QString edited;
+    QString told;
+    std::string saved;
+  };
+  const TCase cases[] = {
+      {"a\nb\r\nc\rd", QStringLiteral("a\nx\nd"), QStringLiteral("Измененные строки (2)"), "a\nx\r\nd"},
+      {"a\rb\n\nc", QStringLiteral("a\n\nc"), QStringLiteral("строки (2) получают конец CR LF"), "a\r\r\nc"},
+  };
+  for (const TCase& c : cases) {
+    messages_.Clear();
+    ASSERT_TRUE(Write_File_Atomic(path_, c.original));
+    TNotepadWindow w;
+    ASSERT_TRUE(w.Open_File(QString::fromStdString(path_)));
+    w.Editor()->setPlainText(c.edited);
+    messages_.Answer_Next(TMsgAnswer::No);
+    EXPECT_FALSE(w.Save_File());
+    ASSERT_EQ(messages_.messages.size(), 1u);
+    EXPECT_EQ(messages_.messages[0].kind, TMsgKind::Question);
+    EXPECT_EQ(messages_.messages[0].default_button, TMsgDefault::No);
+    EXPECT_TRUE(messages_.messages[0].text.contains(c.told)) << messages_.messages[0].text.toStdString();
+    EXPECT_EQ(Read(), c.original);
+    messages_.Answer_Next(TMsgAnswer::Yes);
+    EXPECT_TRUE(w.Save_File());
+    EXPECT_EQ(Read(), c.saved);
+    EXPECT_EQ(Decode_Text_File(Read()).text, w.Text().toStdString());
+  }
 }
 
 // Two windows on one file: the second one to save is asked before it writes
