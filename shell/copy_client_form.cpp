@@ -10,8 +10,6 @@
 #include <QVBoxLayout>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <iterator>
 #include <map>
 #include <string>
@@ -582,13 +580,10 @@ bool TZCopyClientForm::Write_Lists() {
     for (int n = 0; n < 100 && backup.empty(); ++n) {
       const std::string name = base + (n == 0 ? std::string(".bak") : ".bak" + std::to_string(n));
       if (QFileInfo::exists(To_QString(name))) continue;
-      if (!Write_New_File(name, jobs[0].old_bytes, &error)) return refuse(jobs[0].path, error);
+      // (The owner's alone where the archive's bits cannot be had.)
       const int mode = Unix_Mode(jobs[0].path);
-      if (mode >= 0 && ::chmod(name.c_str(), static_cast<mode_t>(mode)) != 0) {
-        error = "Невозможно задать права файла " + name + ": " + std::strerror(errno);
-        QFile::remove(To_QString(name));
+      if (!Write_New_File(name, jobs[0].old_bytes, &error, mode >= 0 ? mode : 0600))
         return refuse(jobs[0].path, error);
-      }
       backup = name;
     }
     if (backup.empty()) return refuse(jobs[0].path, "нет свободного имени для резервной копии");

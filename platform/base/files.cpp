@@ -397,7 +397,7 @@ bool Commit_Staged_Files(TStagedFile* staged, std::size_t count, std::string* er
     bool ok = !aside.empty() && ::link(target.c_str(), aside.c_str()) == 0;
     if (!ok && !aside.empty()) {
       std::string bytes, why;
-      ok = Read_File_Bytes(target, bytes, &why) && Write_New_File(aside, bytes, &why);
+      ok = Read_File_Bytes(target, bytes, &why) && Write_New_File(aside, bytes, &why, st.st_mode & 07777);
     }
     if (!ok) {
       drop_aside();
@@ -445,19 +445,22 @@ bool Write_File_Atomic(std::string_view path, std::string_view bytes, std::strin
   return Stage_File(path, bytes, staged, error) && Commit_Staged_File(staged, error);
 }
 
-bool Write_New_File(std::string_view path, std::string_view bytes, std::string* error) {
+bool Write_New_File(std::string_view path, std::string_view bytes, std::string* error, int mode) {
   const std::string p = Resolve_Path(path);
   int e = Injected(TFileStep::Open, p);
   int fd = -1;
   if (e == 0) {
-    fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    // Given bits are set before anything is written (the file is the owner's
+    // alone until then); otherwise the usual bits less the umask.
+    fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode < 0 ? 0666 : 0600);
     if (fd < 0) e = errno;
   }
   if (fd < 0) {
     if (error) *error = "Невозможно создать файл " + p + ": " + (e == EEXIST ? "он уже есть" : Cause(e));
     return false;
   }
-  e = Write_All(fd, bytes, p) ? 0 : errno;
+  e = mode >= 0 && ::fchmod(fd, static_cast<mode_t>(mode) & 07777) != 0 ? errno : 0;
+  if (e == 0 && !Write_All(fd, bytes, p)) e = errno;
   if (e == 0) {
     e = Injected(TFileStep::Fsync, p);
     if (e == 0 && ::fsync(fd) != 0) e = errno;

@@ -60,9 +60,10 @@ void Discard_Staged_File(TStagedFile& staged);
 bool Commit_Staged_Files(TStagedFile* staged, std::size_t count, std::string* error = nullptr);
 
 // Creates a file that must not exist yet and writes it in full (no rename
-// is needed, so it works where replacing files fails). False, with nothing
-// left behind, when it exists or cannot be written.
-bool Write_New_File(std::string_view path, std::string_view bytes, std::string* error = nullptr);
+// is needed, so it works where replacing files fails). It gets the permission
+// bits `mode` where given, else those of any new file (0666 less the umask).
+// False, with nothing left behind, when it exists or cannot be written.
+bool Write_New_File(std::string_view path, std::string_view bytes, std::string* error = nullptr, int mode = -1);
 
 // The file a rewrite of `path` replaces: the path resolved, and a symbolic
 // link followed to the file it names (which need not exist yet).

@@ -90,16 +90,34 @@ TEST_F(RewriteTest, KeepsTheOwnerWhereAllowed) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+// A new file gets the bits any new file gets (0666 less the umask), from
+// either writer; given bits are kept whatever the umask.
 TEST_F(RewriteTest, NewFileFollowsTheUmask) {
-  const mode_t old_mask = ::umask(027);
-  std::string error;
-  const fs::path fresh = dir / "fresh.dat";
-  const bool ok = Write_File_Atomic(fresh.string(), "x", &error);
-  ::umask(old_mask);
-  ASSERT_TRUE(ok) << error;
-  struct stat st {};
-  ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  struct TCase {
+    const char* name;
+    bool atomic;
+    mode_t umask;
+    int mode;  // given to the writer of new files, -1 for none
+    mode_t expected;
+  };
+  const TCase cases[] = {
+      {"atomic_027", true, 027, -1, 0640},  {"atomic_002", true, 002, -1, 0664},
+      {"new_027", false, 027, -1, 0640},    {"new_002", false, 002, -1, 0664},
+      {"given_0640", false, 077, 0640, 0640}, {"given_0604", false, 022, 0604, 0604},
+  };
+  for (const TCase& c : cases) {
+    const fs::path fresh = dir / c.name;
+    const mode_t old_mask = ::umask(c.umask);
+    std::string error;
+    const bool ok = c.atomic ? Write_File_Atomic(fresh.string(), "x", &error)
+                             : Write_New_File(fresh.string(), "x", &error, c.mode);
+    ::umask(old_mask);
+    ASSERT_TRUE(ok) << c.name << error;
+    struct stat st {};
+    ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.expected) << c.name;
+    EXPECT_EQ(Contents(fresh), "x");
+  }
 }
 
 TEST_F(RewriteTest, ReplacesTheTargetOfASymbolicLinkAndKeepsTheLink) {

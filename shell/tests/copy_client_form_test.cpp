@@ -585,16 +585,22 @@ TEST_F(TCopyClientTest, CreationRefusesBadAndExistingNamesAndNeverHangs) {
   EXPECT_TRUE(messages_.Contains(QStringLiteral("Не удается создать архив")));
   EXPECT_FALSE(form_->In_Creation_Mode());
 
-  // An inner blank is fine; the new archive is empty, listed and not chosen.
+  // An inner blank is fine; the new archive is empty, listed and not chosen,
+  // with the bits any new file gets (0666 less the umask).
   messages_.Clear();
   form_->Create_Click();
   EXPECT_EQ(form_->Left_Caption()->text(), QStringLiteral("Список архивов"));
   EXPECT_FALSE(form_->Left_Files()->isEnabled());
   form_->Name_Input()->setText(QStringLiteral("Клиенты 2024"));
+  const mode_t old_mask = ::umask(002);
   form_->Ok_Click();
+  ::umask(old_mask);
   EXPECT_TRUE(messages_.messages.empty());
   EXPECT_TRUE(QFileInfo::exists(root_ + QStringLiteral("/Archivs/Клиенты 2024")));
   EXPECT_EQ(File(QStringLiteral("Archivs/Клиенты 2024")), "");
+  struct stat st {};
+  ASSERT_EQ(::stat(Path(QStringLiteral("Archivs/Клиенты 2024")).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
   EXPECT_TRUE(Texts(form_->Right_Files()).contains(QStringLiteral("Клиенты 2024")));
   EXPECT_TRUE(form_->Left_Files()->isEnabled());
   EXPECT_EQ(Mainvar7().Archive_Name, "Archiv1");
