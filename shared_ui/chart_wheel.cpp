@@ -172,6 +172,11 @@ void Draw_Chart_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints
   if (Draw) Draw_Wheel(TWheelKind::Chart, Canvas, Width, Height, Points, Cusps, Aspects, GlyphSize, Settings);
 }
 
+void Draw_Chart_Wheel_Over(TCanvas& Canvas, int Width, int Height, const TChartPoints& Points, const TCusps& Cusps,
+                           const TAspectMatrix& Aspects, int GlyphSize, const TChartSettings& Settings) {
+  Draw_Wheel(TWheelKind::Chart, Canvas, Width, Height, Points, Cusps, Aspects, GlyphSize, Settings);
+}
+
 void Draw_Harmonic_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints& Points, const TCusps& Cusps,
                          const TAspectMatrix& Aspects, int GlyphSize, const TChartSettings& Settings) {
   Canvas.brush = TBrush{Color_White, TBrushStyle::Solid};

@@ -38,6 +38,10 @@ bool Find_Glyph_Slot(int R1, int R2, int Count, double X, int N, TGlyphSlotTable
 // degree switch of Settings. With Draw false the canvas is only cleared.
 void Draw_Chart_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPoints& Points, const TCusps& Cusps,
                       const TAspectMatrix& Aspects, int GlyphSize, bool Draw, const TChartSettings& Settings);
+// The same wheel drawn over what the canvas holds (nothing is cleared), so
+// that a window's boxes drawn first lie under it.
+void Draw_Chart_Wheel_Over(TCanvas& Canvas, int Width, int Height, const TChartPoints& Points, const TCusps& Cusps,
+                           const TAspectMatrix& Aspects, int GlyphSize, const TChartSettings& Settings);
 // The wheel of a harmonic chart, always drawn: as the chart wheel, but
 // turned by its own ascendant (orientations 1 and 3 draw as 0 and 2), with
 // the four angles as its only cusps (the labels of the descendant and the MC

@@ -42,9 +42,6 @@ std::vector<TWheelBox> Progression_Boxes(const TProgressionTexts& t) {
   return {arc, date};
 }
 
-void Draw_Boxes(TCanvas& canvas, int width, const std::vector<TWheelBox>& boxes) {
-  for (const TWheelBox& box : boxes) Draw_Wheel_Box(canvas, width, box);
-}
 
 TDoubleWheelGeometry Inner_Band_Geometry() {
   TDoubleWheelGeometry g;
@@ -125,8 +122,11 @@ TDoubleWheelGeometry Profection_Wheel_Geometry(const QString& ArcText) {
 void Draw_Progressed_Wheel(TCanvas& Canvas, int Width, int Height, bool DrawChart, const TProgressionTexts& Texts,
                            int GlyphSize, const TAspectMatrix& Aspects, const TCusps& Cusps,
                            const TChartPoints& Points, const TChartSettings& Settings) {
-  Draw_Chart_Wheel(Canvas, Width, Height, Points, Cusps, Aspects, GlyphSize, DrawChart, Settings);
-  if (DrawChart) Draw_Boxes(Canvas, Width, Progression_Boxes(Texts));
+  Canvas.brush = TBrush{Color_White, TBrushStyle::Solid};
+  Canvas.Fill_Rect(Canvas.Clip_Rect());
+  if (!DrawChart) return;
+  for (const TWheelBox& box : Progression_Boxes(Texts)) Draw_Wheel_Box(Canvas, Width, box);
+  Draw_Chart_Wheel_Over(Canvas, Width, Height, Points, Cusps, Aspects, GlyphSize, Settings);
 }
 
 void Draw_Progression_Biwheel(TCanvas& Canvas, int Width, int Height, const TChartPoints& ProgressedPoints,

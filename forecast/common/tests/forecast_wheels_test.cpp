@@ -55,8 +55,9 @@ TEST(ForecastWheels, EachWindowsRecord) {
 }
 
 // On a tall narrow picture the zodiac band reaches the date box's corner:
-// the box is drawn first, so the band covers it.
-TEST(ForecastWheels, BiwheelBoxesLieUnderTheWheel) {
+// the boxes are drawn first, so the band covers them, in the bi-wheel and in
+// the progressed wheel alone.
+TEST(ForecastWheels, BoxesLieUnderTheWheel) {
   Test_App();
   QFontDatabase::addApplicationFont(QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf"));
   TChartPoints points{};
@@ -66,15 +67,21 @@ TEST(ForecastWheels, BiwheelBoxesLieUnderTheWheel) {
   for (auto& row : cross)
     for (auto& cell : row) cell.AspectIndex = kNoAspect;
   const TChartSettings s = Default_Settings("Set_sola.dat");
-  QImage image(300, 800, QImage::Format_RGB32);
-  {
-    TCanvas canvas(image);
-    Draw_Progression_Biwheel(canvas, 300, 800, points, points, true, TProgressionTexts{"a", "b", "c"}, true, 15,
-                             cross, cusps, cusps, s);
+  const TProgressionTexts texts{"a", "b", "c"};
+  for (const bool biwheel : {true, false}) {
+    SCOPED_TRACE(biwheel ? "bi-wheel" : "progressed wheel");
+    QImage image(300, 800, QImage::Format_RGB32);
+    {
+      TCanvas canvas(image);
+      if (biwheel)
+        Draw_Progression_Biwheel(canvas, 300, 800, points, points, true, texts, true, 15, cross, cusps, cusps, s);
+      else
+        Draw_Progressed_Wheel(canvas, 300, 800, true, texts, 15, cross, cusps, points, s);
+    }
+    // (60, 50): 361 px from the centre (150, 400), within the zodiac band
+    // of 356..396 px, and inside the date box (10, 10)-(190, 55).
+    EXPECT_NE(image.pixel(60, 50), qRgb(255, 255, 255));
   }
-  // (60, 50): 361 px from the centre (150, 400), within the band of 356..396
-  // px, and inside the date box (10, 10)-(190, 55).
-  EXPECT_NE(image.pixel(60, 50), qRgb(255, 255, 255));
 }
 
 }  // namespace
