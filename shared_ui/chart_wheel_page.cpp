@@ -49,10 +49,13 @@ double Print_Offset(int style, double angle, double offset) {
 const char* const kRomanNumerals[13] = {"",   "I",   "II",   "III", "IV", "V",  "VI",
                                         "VII", "VIII", "IX", "X",   "XI", "XII"};
 
+// Width of every aspect line on the printed wheel, by the printer kind.
+int Aspect_Line_Width(const TChartSettings& settings) { return settings.Print_Kind <= 0 ? 1 : settings.Print_Kind; }
+
 // Pen of an aspect line on the printed wheel; false for a code of no group.
 bool Aspect_Pen(int code, const TChartSettings& settings, TPen& pen) {
   const int kind = settings.Print_Kind;
-  pen.width = kind <= 0 ? 1 : kind;
+  pen.width = Aspect_Line_Width(settings);
   if (code == 0) {
     pen.color = static_cast<TColor>(settings.Aspect_Colours[1]);
     pen.style = TPenStyle::Solid;
@@ -152,18 +155,28 @@ void Print_Chart_Wheel_Body(TPrintWheelKind kind, const TChartPoints& Points, co
 
   // Aspect lines between the dots: on the chart page to the cusps too,
   // never the nodes' opposition; on the harmonic page between points 1..31
-  // only, the nodes' pair included.
+  // only, the nodes' pair included. There a code of no group (the
+  // conjunction, the septiles) has no pen of its own: its line takes the
+  // colour and style of the line before it (black and solid for the page's
+  // first), and the printer kind's width.
   printer.brush = TBrush{Color_White, TBrushStyle::Clear};
   const int last_l = harmonic ? 30 : 42, last_m = harmonic ? 31 : 43;
+  TPen before{Color_Black, 1, TPenStyle::Solid};
   for (int l = 1; l <= last_l; ++l) {
     if (!shown(l)) continue;
     for (int m = l + 1; m <= last_m; ++m) {
       if (harmonic ? !(shown(m) && Aspect_Passes(settings, Aspects[l - 1][m - 1]))
                    : !Aspect_Line_Shown(settings, Points, Aspects, l, m))
         continue;
-      const std::uint32_t code = Aspects[l - 1][m - 1].AspectIndex;
+      const int code = static_cast<int>(Aspects[l - 1][m - 1].AspectIndex);
       TPen pen;
-      if (!Aspect_Pen(static_cast<int>(code), settings, pen)) continue;
+      if (harmonic && code <= 180 && Aspect_Colour_Group(code) == 0) {
+        pen = before;
+        pen.width = Aspect_Line_Width(settings);
+      } else if (!Aspect_Pen(code, settings, pen)) {
+        continue;
+      }
+      before = pen;
       Print_Polar_Line(pen.width, pen.color, pen.style, g.cx, g.cy, g.r2, angle_of(Points[l - 1].Longitude), g.r2,
                        angle_of(Points[m - 1].Longitude));
     }

@@ -8,6 +8,7 @@
 
 #include "chart_fixture.h"
 #include "chart_houses.h"
+#include "chart_pages.h"
 #include "harmonic_chart.h"
 #include "harmonic_pages.h"
 #include "message_box.h"
@@ -115,28 +116,63 @@ TEST_F(HarmonicPagesTest, WheelPageShowsTheFourAnglesWithTheirLabelsApart) {
   }
 }
 
-TEST_F(HarmonicPagesTest, WheelAspectLinesJoinPointsOnlyAndTheConjunctionHasItsOwnPen) {
+// The wheel page's aspect lines join points only (the nodes' pair too, never
+// a cusp); a code of no group (the conjunction, the septiles) takes the pen
+// of the line before it, black and solid for the first line of the page.
+TEST_F(HarmonicPagesTest, WheelAspectLinesJoinPointsOnlyAndUngroupedCodesKeepThePenBefore) {
+  struct TCell {
+    int l, m;
+    std::uint32_t code;
+  };
+  struct TLine {
+    int l, m;
+    int group;  // 0: black
+    TPenStyle style;
+  };
+  struct TCase {
+    const char* what;
+    std::vector<TCell> cells;
+    std::vector<TLine> lines;  // in the order they are drawn
+  };
+  const TCase cases[] = {
+      {"a conjunction first", {{3, 4, 0}, {5, 6, 90}}, {{3, 4, 0, TPenStyle::Solid}, {5, 6, 2, TPenStyle::Dot}}},
+      {"a conjunction after a square, the nodes' opposition, no cusp",
+       {{1, 2, 90}, {3, 4, 0}, {13, 14, 180}, {1, 32, 120}},
+       {{1, 2, 2, TPenStyle::Dot}, {3, 4, 2, TPenStyle::Dot}, {13, 14, 2, TPenStyle::Dot}}},
+      {"a septile and a conjunction after a trine",
+       {{1, 2, 120}, {3, 4, 51}, {5, 6, 0}},
+       {{1, 2, 1, TPenStyle::Solid}, {3, 4, 1, TPenStyle::Solid}, {5, 6, 1, TPenStyle::Solid}}},
+  };
   TMainvar7& v = Mainvar7();
-  v.Aspects_1 = TAspectMatrix{};
-  v.Settings.Shown_Point_Set.set(14);
-  Set_Aspect(v.Aspects_1, 1, 2, 90, kPhaseApplying);    // tense: blue, dotted
-  Set_Aspect(v.Aspects_1, 3, 4, 0, kPhaseExact);        // the conjunction after it
-  Set_Aspect(v.Aspects_1, 13, 14, 180, kPhaseExact);    // the nodes' opposition too
-  Set_Aspect(v.Aspects_1, 1, 32, 120, kPhaseApplying);  // to the ascendant: never
-  ASSERT_TRUE(Print_Harmonic_Wheel_Page(v.Points_1, v.Aspects_1, v.Cusps_1, Harmonic_Title_Text(3)));
-  int tense = 0, conjunction = 0;
-  for (const TPrintRecord& r : printer_.Of(TPrintOp::Line)) {
-    if (r.pen.color == static_cast<TColor>(v.Settings.Aspect_Colours[2])) {
-      ++tense;
-      EXPECT_EQ(r.pen.style, TPenStyle::Dot);
-    }
-    if (r.pen.color == static_cast<TColor>(v.Settings.Aspect_Colours[1])) {
-      ++conjunction;
-      EXPECT_EQ(r.pen.style, TPenStyle::Solid);
+  v.Settings.Aspect_Group = 0;
+  v.Settings.Print_Kind = 2;
+  for (int p : {1, 2, 3, 4, 5, 6, 13, 14}) v.Settings.Shown_Point_Set.set(static_cast<std::size_t>(p));
+  for (int code : {0, 51, 90, 120, 180}) v.Settings.Shown_Aspect_Set.set(static_cast<std::size_t>(code));
+  // Apart from each other, so that every line has a length.
+  for (int p : {1, 2, 3, 4, 5, 6, 13, 14}) Set_Longitude(v.Points_1[static_cast<std::size_t>(p - 1)], 20.0 * p, 0.05);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    printer_.Clear();
+    v.Aspects_1 = TAspectMatrix{};
+    for (const TCell& cell : c.cells) Set_Aspect(v.Aspects_1, cell.l, cell.m, cell.code, kPhaseApplying);
+    ASSERT_TRUE(Print_Harmonic_Wheel_Page(v.Points_1, v.Aspects_1, v.Cusps_1, Harmonic_Title_Text(3)));
+    // The aspect lines: both ends on the circle of the point dots.
+    const TPrintWheelGeometry g = Print_Wheel_Geometry(v.Page_Width_Cm);
+    const auto on_circle = [&](double x, double y) { return Near(std::hypot(x - g.cx, y - g.cy), g.r2); };
+    std::vector<TPrintRecord> drawn;
+    for (const TPrintRecord& r : printer_.Of(TPrintOp::Line))
+      if (on_circle(r.x1, r.y1) && on_circle(r.x2, r.y2) && std::hypot(r.x2 - r.x1, r.y2 - r.y1) > 0.1)
+        drawn.push_back(r);
+    ASSERT_EQ(drawn.size(), c.lines.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      const TLine& want = c.lines[i];
+      const TColor colour =
+          want.group == 0 ? Color_Black : static_cast<TColor>(v.Settings.Aspect_Colours[static_cast<std::size_t>(want.group)]);
+      EXPECT_EQ(drawn[i].pen.color, colour) << want.l << "-" << want.m;
+      EXPECT_EQ(drawn[i].pen.style, want.style) << want.l << "-" << want.m;
+      EXPECT_EQ(drawn[i].pen.width, 2) << want.l << "-" << want.m;
     }
   }
-  EXPECT_EQ(tense, 2);
-  EXPECT_EQ(conjunction, 1);  // the trine to the ascendant is not drawn
 }
 
 TEST_F(HarmonicPagesTest, EphemerisPageThenTheStarPageOnRequest) {
