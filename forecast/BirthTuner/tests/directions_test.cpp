@@ -1,10 +1,12 @@
 // Directions of a birth time to an event date: the worked arcs, arc texts
 // and life points (an event before the birth included), the cross aspects
 // with their fixed orbs, the directed chart against the natal chart of the
-// edited birth time, the ten-second steps and their refusals.
+// edited birth time and against the ephemeris library's own positions, the
+// ten-second steps and their refusals.
 #include "directions.h"
 
 #include <gtest/gtest.h>
+#include <swephexp.h>
 
 #include <cmath>
 
@@ -169,6 +171,54 @@ TEST_F(DirectionsTest, DirectedChartIsTheNatalChartMovedByTheArc) {
     for (int k = 1; k <= 12; ++k) EXPECT_EQ(v.Cusps_1[k], v.Points_1[30 + k].Longitude) << k;
     // The star table is that of the directed points.
     EXPECT_NE(v.Star_Table_1[1][1], "");
+  }
+}
+
+// The library as the oracle: the bodies of the natal chart at the edited
+// birth time (less the zone and the summer hour), each moved on by the arc
+// from that moment to the event date at the birth clock time less the zone
+// alone, one degree a year.
+TEST_F(DirectionsTest, DirectedBodiesAgreeWithTheLibrary) {
+  const struct {
+    TCalendarMoment birth;
+    double zone;
+    bool summer;
+    TCalendarMoment event;
+  } cases[] = {
+      {{15, 6, 1990, 12, 30, 0}, 3, true, {1, 9, 2021}},
+      {{3, 11, 1957, 4, 17, 25}, 5, false, {3, 2, 1950}},  // an event before the birth
+      {{28, 2, 1923, 23, 55, 0}, -5, false, {14, 7, 1999}},
+      {{1, 1, 2000, 12, 0, 0}, 0, false, {1, 1, 2030}},
+  };
+  const struct {
+    int entry;
+    int body;
+  } bodies[] = {{0, SE_SUN},     {1, SE_MOON},   {2, SE_MERCURY}, {3, SE_VENUS},    {4, SE_MARS},
+                {5, SE_JUPITER}, {6, SE_SATURN}, {7, SE_URANUS},  {8, SE_NEPTUNE},  {9, SE_PLUTO},
+                {10, SE_CHIRON}, {12, SE_TRUE_NODE}, {18, SE_CERES}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.birth.Day << "." << c.birth.Month << "." << c.birth.Year);
+    Reset_Mainvar7();
+    TMainvar7& v = Mainvar7();
+    v.Settings = Default_Settings("Set_Rect.dat");
+    v.Settings.House_System = 0;
+    Start(Person_Born(c.birth, c.zone, c.summer));
+    TDirection d;
+    ASSERT_TRUE(Compute_Directions(v, c.birth, c.event, d));
+    const double clock = c.birth.Hour + c.birth.Minute / 60.0 + c.birth.Second / 3600.0;
+    const double jd_birth =
+        swe_julday(c.birth.Year, c.birth.Month, c.birth.Day, clock, SE_GREG_CAL) - (c.zone + (c.summer ? 1 : 0)) / 24.0;
+    const double jd_event = swe_julday(c.event.Year, c.event.Month, c.event.Day, clock, SE_GREG_CAL) - c.zone / 24.0;
+    const double arc = (jd_event - jd_birth) / 365.25;
+    EXPECT_NEAR(d.Arc, arc, 1e-9);
+    for (const auto& b : bodies) {
+      double xx[6];
+      char serr[AS_MAXCH];
+      ASSERT_GE(swe_calc_ut(jd_birth, b.body, SEFLG_SPEED, xx, serr), 0) << serr;
+      const auto e = static_cast<std::size_t>(b.entry);
+      EXPECT_NEAR(Arc_Diff(v.Points_2[e].Longitude, xx[0]), 0.0, 1e-7) << b.entry;
+      EXPECT_NEAR(Arc_Diff(v.Points_1[e].Longitude, xx[0] + arc), 0.0, 1e-7) << b.entry;
+    }
   }
 }
 
