@@ -42,6 +42,23 @@ void Put_Bar_Images(const std::string& sys_dir, const std::string& out_dir) {
   }
 }
 
+// The background of the curve from the bytes of its file. The picture of
+// the last bytes read is kept: a click after the first decodes it only when
+// the file has changed.
+bool Background_Picture(const std::string& bytes, QImage& picture) {
+  static std::string last_bytes;
+  static QImage last_picture;
+  if (last_picture.isNull() || bytes != last_bytes) {
+    QImage decoded;
+    if (!decoded.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size())))
+      return false;
+    last_bytes = bytes;
+    last_picture = decoded;
+  }
+  picture = last_picture;
+  return true;
+}
+
 }  // namespace
 
 std::string Theme_File_Name(const std::string& sys_dir, int theme) {
@@ -72,8 +89,7 @@ bool Make_Month_Report(const TMonthRequest& request) {
   const std::string background_path = Background_File_Name(request.sys_dir);
   if (!Read_Input(background_path, background_bytes)) return false;
   QImage picture;
-  if (!picture.loadFromData(reinterpret_cast<const uchar*>(background_bytes.data()),
-                            static_cast<int>(background_bytes.size()))) {
+  if (!Background_Picture(background_bytes, picture)) {
     Refuse(QStringLiteral(" Файл ") + Native(background_path) + QStringLiteral(" не является рисунком."));
     return false;
   }
@@ -113,11 +129,12 @@ bool Make_Month_Report(const TMonthRequest& request) {
   Put_Bar_Images(request.sys_dir, out_dir);
   // The picture and the page belong together: both are written in full
   // beside the old pair, then put in place together, or the old pair stays.
+  // Every run makes them again, so they are not flushed to disk.
   TStagedFile staged[2];
   const std::string paths[2] = {Month_Picture_Path(request.main_dir), Month_Page_Path(request.main_dir)};
   const std::string* contents[2] = {&jpeg, &page};
   for (int k = 0; k < 2; ++k) {
-    if (!Stage_File(paths[k], *contents[k], staged[k], &error)) {
+    if (!Stage_File(paths[k], *contents[k], staged[k], &error, TFlush::None)) {
       if (k == 1) Discard_Staged_File(staged[0]);
       Refuse(QStringLiteral(" Не удалось записать файл ") + Native(paths[k]) + QStringLiteral(": ") +
              QString::fromStdString(error) + u'.');

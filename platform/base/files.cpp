@@ -266,7 +266,8 @@ std::string Replaced_File(std::string_view path) {
   return p;
 }
 
-bool Stage_File(std::string_view path, std::string_view bytes, TStagedFile& staged, std::string* error) {
+bool Stage_File(std::string_view path, std::string_view bytes, TStagedFile& staged, std::string* error,
+                TFlush flush) {
   staged = TStagedFile{};
   const std::string p = Replaced_File(path);
   const fs::path target(p);
@@ -323,8 +324,8 @@ bool Stage_File(std::string_view path, std::string_view bytes, TStagedFile& stag
     ::close(fd);
     return fail(e);
   }
-  e = Injected(TFileStep::Fsync, p);
-  if (e == 0 && ::fsync(fd) != 0) e = errno;
+  e = flush == TFlush::ToDisk ? Injected(TFileStep::Fsync, p) : 0;
+  if (e == 0 && flush == TFlush::ToDisk && ::fsync(fd) != 0) e = errno;
   // The descriptor is closed whatever fsync said.
   int close_error = Injected(TFileStep::Close, p);
   if (::close(fd) != 0 && close_error == 0) close_error = errno;

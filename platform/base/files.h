@@ -42,9 +42,14 @@ struct TStagedFile {
   std::string target;  // the file to replace (as Replaced_File gives it)
   std::string temp;    // the written temporary file; empty once committed or discarded
 };
+// Whether a staged file is flushed to disk before it is put in place: the
+// user's own data is; a file the program makes again from the user's data
+// on every run (a page of the Output folder) need not be.
+enum class TFlush { ToDisk, None };
 // Writes the new contents to a temporary file beside the file (permission
 // bits and owner as Write_File_Atomic keeps them). Nothing is replaced yet.
-bool Stage_File(std::string_view path, std::string_view bytes, TStagedFile& staged, std::string* error = nullptr);
+bool Stage_File(std::string_view path, std::string_view bytes, TStagedFile& staged, std::string* error = nullptr,
+                TFlush flush = TFlush::ToDisk);
 // Puts a staged file in place (one rename). On failure the staged file is
 // removed and the old file is untouched.
 bool Commit_Staged_File(TStagedFile& staged, std::string* error = nullptr);

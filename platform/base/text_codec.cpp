@@ -56,6 +56,8 @@ char32_t Cp1251_Code_Point(unsigned char byte) {
 
 int Cp1251_Byte_Of(char32_t cp) {
   if (cp < 0x80) return static_cast<int>(cp);
+  // The Russian letters А..я are bytes 0xC0..0xFF in order.
+  if (cp >= 0x410 && cp <= 0x44F) return static_cast<int>(0xC0 + (cp - 0x410));
   for (int k = 0; k < 128; ++k) {
     if (kHigh[k] == cp) return 0x80 + k;
   }

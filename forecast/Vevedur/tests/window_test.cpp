@@ -299,7 +299,7 @@ TEST_F(Vevedur_Window, A_Failed_Write_Or_Replace_Keeps_The_Old_Pair) {
   const Case cases[] = {
       {TFileStep::Rename, "Horoscop.html", EIO},   {TFileStep::Rename, "Horoscop.jpeg", EACCES},
       {TFileStep::Write, "Horoscop.html", ENOSPC}, {TFileStep::Write, "Horoscop.jpeg", ENOSPC},
-      {TFileStep::Fsync, "Horoscop.html", EIO},    {TFileStep::Close, "Horoscop.jpeg", EIO},
+      {TFileStep::Close, "Horoscop.html", EIO},    {TFileStep::Close, "Horoscop.jpeg", EIO},
       {TFileStep::Open, "Horoscop.html", EACCES},
   };
   TZ_VevedurForm w;
@@ -331,6 +331,25 @@ TEST_F(Vevedur_Window, A_Failed_Write_Or_Replace_Keeps_The_Old_Pair) {
   EXPECT_NE(Read_Bytes(Output("Horoscop.html")), page);
   EXPECT_NE(Read_Bytes(Output("Horoscop.jpeg")), picture);
   EXPECT_EQ(output.entryList(QDir::Files | QDir::Hidden), files);
+}
+
+// The page and the picture are made again on every click, so they are
+// written without a flush to disk.
+TEST_F(Vevedur_Window, The_Pair_Is_Written_Without_A_Flush) {
+  TZ_VevedurForm w;
+  w.show();
+  Set_Month(w, 1, 2026);
+  int pair_steps = 0, pair_flushes = 0;
+  TFileFaultInjector faults([&](TFileStep step, const std::string& path) {
+    if (path.ends_with("Output/Horoscop.html") || path.ends_with("Output/Horoscop.jpeg")) {
+      ++pair_steps;
+      if (step == TFileStep::Fsync) ++pair_flushes;
+    }
+    return 0;
+  });
+  ASSERT_TRUE(w.BitBtn1Click());
+  EXPECT_GT(pair_steps, 0);
+  EXPECT_EQ(pair_flushes, 0);
 }
 
 // Should the picture not come back either, the box says where its old
