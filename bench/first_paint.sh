@@ -6,8 +6,10 @@
 #
 #   bench/first_paint.sh [build folder] [rounds] [program...]
 #
-# Defaults: ./build, 7 rounds, the shell, the text editor and one program of
-# each chart tree (18). The person of Client.dat is the sample archive's first.
+# Defaults: ./build, 7 rounds, a window with one line of text
+# (bench/start/text_window.cpp), the shell, the text editor and one program
+# of each chart tree (18). The person of Client.dat is the sample archive's
+# first.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$src/build}" && pwd)
@@ -15,10 +17,12 @@ rounds=${2:-7}
 shift $(( $# > 2 ? 2 : $# ))
 programs=("$@")
 if [ ${#programs[@]} -eq 0 ]; then
-  programs=(OrvalisShell Notepad Raziz Ruvu PlaceChart Overton Dazuv Ridud CycleOne CycleTwo
+  # The window with one line of text first: what text costs any window.
+  programs=("$build/bench/text_window"
+            OrvalisShell Notepad Raziz Ruvu PlaceChart Overton Dazuv Ridud CycleOne CycleTwo
             Zavivud Vevedur TransitChart Didudedizivid DayYear BirthTuner CompCouple SynCouple)
 fi
-for p in first_paint empty_window; do
+for p in first_paint empty_window text_window; do
   [ -x "$build/bench/$p" ] || { echo "first_paint.sh: $build/bench/$p is not built (xcb-damage missing?)" >&2; exit 2; }
 done
 command -v Xvfb >/dev/null || { echo "first_paint.sh: Xvfb is not installed (Debian: xvfb)" >&2; exit 2; }
