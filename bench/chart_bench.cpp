@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <new>
+#include <vector>
 
+#include "aspects.h"
 #include "chart.h"
 #include "positions.h"
 #include "settings_file.h"
@@ -167,6 +169,24 @@ void Chart_Over(benchmark::State& state, void (*reference)(double, double*)) {
   state.counters["ratio"] = own / ref;
   state.counters["cpu_ratio"] = own_cpu / ref_cpu;
 }
+
+// The aspect matrix alone, over the points of 64 charts computed before.
+void BM_Aspect_Matrix(benchmark::State& state) {
+  Setup();
+  TChartSlots c;
+  std::vector<TChartPoints> points(64);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    c.Compute(kStart + static_cast<double>(i) * kStep);
+    points[i] = c.chart.Points;
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    Aspect_Matrix(points[i], c.settings, c.chart.Aspects);
+    benchmark::DoNotOptimize(c.chart.Aspects);
+    i = (i + 1) % points.size();
+  }
+}
+BENCHMARK(BM_Aspect_Matrix);
 
 // The chart against the library calls it makes.
 void BM_Chart_Over_Library(benchmark::State& state) { Chart_Over(state, Library_Calls); }
