@@ -520,7 +520,14 @@ bool Append_File_Bytes(std::string_view path, std::string_view bytes, std::strin
   e = Injected(TFileStep::Close, p);
   if (::close(fd) != 0 && e == 0) e = errno;
   if (e != 0) {
-    if (error) *error = "Невозможно дописать файл " + p + ": " + Cause(e);
+    // The record may be in the file while the close reports a failure: it is
+    // cut back by name, so a failure never leaves it there.
+    const bool cut = Injected(TFileStep::Truncate, p) == 0 && ::truncate(p.c_str(), old_size) == 0;
+    if (error) {
+      *error = "Невозможно дописать файл " + p + ": " + Cause(e) +
+               (cut ? "; файл не изменен"
+                    : "; дописанное могло остаться в конце файла (после байта " + std::to_string(old_size) + ")");
+    }
     return false;
   }
   return true;

@@ -218,7 +218,7 @@ TEST_F(RewriteTest, AppendingOnAFullDiskLeavesNoPartOfTheRecord) {
   ASSERT_TRUE(Append_File_Bytes(file.string(), "second\r\n", &error)) << error;
   EXPECT_EQ(Contents(file), "old line\r\nsecond\r\n");
 
-  for (const TFileStep step : {TFileStep::Write, TFileStep::Fsync}) {
+  for (const TFileStep step : {TFileStep::Write, TFileStep::Fsync, TFileStep::Close}) {
     TFileFaultInjector inject([&](TFileStep s, const std::string&) { return s == step ? ENOSPC : 0; });
     EXPECT_FALSE(Append_File_Bytes(file.string(), std::string(5000, 'r'), &error));
     EXPECT_NE(error.find("нет места на диске"), std::string::npos) << error;
@@ -231,6 +231,12 @@ TEST_F(RewriteTest, AppendingOnAFullDiskLeavesNoPartOfTheRecord) {
   });
   EXPECT_FALSE(Append_File_Bytes(file.string(), "abcd", &error));
   EXPECT_NE(error.find("неполон"), std::string::npos) << error;
+  // A failed close whose record cannot be cut back says it may be there.
+  inject.fail = [](TFileStep s, const std::string&) {
+    return s == TFileStep::Close || s == TFileStep::Truncate ? EIO : 0;
+  };
+  EXPECT_FALSE(Append_File_Bytes(file.string(), "efgh", &error));
+  EXPECT_NE(error.find("могло остаться"), std::string::npos) << error;
 
   EXPECT_FALSE(Append_File_Bytes((dir / "missing.txt").string(), "x", &error));
   EXPECT_FALSE(fs::exists(dir / "missing.txt"));
