@@ -58,9 +58,9 @@ TDoubleWheelGeometry Inner_Band_Geometry() {
   return g;
 }
 
-// The progression and profection wheels: natal dots black, the cusps'
-// numerals and degrees in Arial 9, the sign glyphs 17 px inside the band's
-// outer edge, and a chord of no colour group in the colour of the one
+// The progression, profection and direction wheels: natal dots black, the
+// cusps' numerals and degrees in Arial 9, the sign glyphs 17 px inside the
+// band's outer edge, and a chord of no colour group in the colour of the one
 // before it.
 TDoubleWheelGeometry Natal_Outside_Geometry() {
   TDoubleWheelGeometry g = Inner_Band_Geometry();
@@ -85,7 +85,7 @@ TDoubleWheelGeometry Progression_Wheel_Geometry(int Height, const TProgressionTe
 }
 
 TDoubleWheelGeometry Direction_Wheel_Geometry() {
-  TDoubleWheelGeometry g = Inner_Band_Geometry();
+  TDoubleWheelGeometry g = Natal_Outside_Geometry();
   g.sectors = 50;
   g.sign_inset = 13;
   g.outer_degree_offset = 7;

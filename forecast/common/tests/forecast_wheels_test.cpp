@@ -1,6 +1,6 @@
 // The double wheels of the progression, profection and direction windows:
 // each window's record against its own description of the wheel, and the
-// progression bi-wheel's boxes drawn before the wheel.
+// progression wheels' boxes drawn before the wheel.
 #include "forecast_wheels.h"
 
 #include <QFontDatabase>
@@ -25,7 +25,7 @@ TEST(ForecastWheels, EachWindowsRecord) {
   } cases[] = {
       {"progression", progression, 60, 17, 9, 9, 10, true, true, 3},
       {"profection", profection, 50, 17, 9, 8, 8, true, true, 2},
-      {"direction", direction, 50, 13, 8, 7, 9, false, false, 1},
+      {"direction", direction, 50, 13, 9, 7, 9, true, true, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
