@@ -1,6 +1,8 @@
 #include "desktop.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -28,4 +30,11 @@ int Screen_Height() {
   QScreen* screen = Primary();
   const int h = screen ? screen->geometry().height() : 0;
   return h > 0 ? h : Default_Height;
+}
+
+int Title_Bar_Width(const QString& title) {
+  QFont font = QGuiApplication::font();
+  font.setBold(true);
+  constexpr int kTitleBarMargin = 140;
+  return QFontMetrics(font).horizontalAdvance(title) + kTitleBarMargin;
 }

@@ -1,12 +1,33 @@
 #include "message_box.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
+#include <algorithm>
 #include <cstdio>
+
+#include "desktop.h"
 
 namespace {
 TMessageRecorder* g_recorder = nullptr;
+
+// The box sizes itself to its text and buttons; a title longer than those
+// would be cut in the title bar. An empty row as wide as the title (within
+// the screen) keeps the whole title in view.
+int Exec_Showing_Whole_Title(QMessageBox& box) {
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    int need = Title_Bar_Width(box.windowTitle());
+    if (const QScreen* screen = box.screen()) need = std::min(need, screen->availableGeometry().width() - 16);
+    const QMargins m = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(std::max(0, need - m.left() - m.right()), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  return box.exec();
 }
+}  // namespace
 
 TMessageRecorder::TMessageRecorder() : previous_(g_recorder) { g_recorder = this; }
 TMessageRecorder::~TMessageRecorder() { g_recorder = previous_; }
@@ -70,16 +91,16 @@ TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& c
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
-    const int answer = box.exec();
+    const int answer = Exec_Showing_Whole_Title(box);
     return answer == QMessageBox::Yes ? TMsgAnswer::Yes : answer == QMessageBox::No ? TMsgAnswer::No : TMsgAnswer::Cancel;
   }
   if (kind == TMsgKind::Question) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(default_button == TMsgDefault::No ? QMessageBox::No : QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? TMsgAnswer::Yes : TMsgAnswer::No;
+    return Exec_Showing_Whole_Title(box) == QMessageBox::Yes ? TMsgAnswer::Yes : TMsgAnswer::No;
   }
   box.setStandardButtons(single_button == TMsgButton::Yes ? QMessageBox::Yes : QMessageBox::Ok);
-  box.exec();
+  Exec_Showing_Whole_Title(box);
   return single_answer;
 }

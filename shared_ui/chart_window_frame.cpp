@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QPointer>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "dialog_frame.h"
 #include "draw_grid.h"
+#include "panel_widgets.h"
 #include "printer.h"
 
 QPushButton* Panel_Button(const QString& caption, QWidget* parent, const QString& hint) {
@@ -55,13 +55,7 @@ QStackedWidget* Install_Notebook_And_Panel(QMainWindow* window, QWidget* panel, 
   row->setSpacing(0);
   auto* notebook = new QStackedWidget(central);
   row->addWidget(notebook, 1);
-  auto* scroll = new QScrollArea(central);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidgetResizable(true);
-  scroll->setFixedWidth(panel_width);
-  scroll->setWidget(panel);
-  row->addWidget(scroll);
+  row->addWidget(new TPanelScrollArea(panel, panel_width, central));
   window->setCentralWidget(central);
   return notebook;
 }

@@ -38,7 +38,8 @@ void Colour_Button_Text(QPushButton* button, Qt::GlobalColor colour);
 QWidget* Caption_Grid_Page(TDrawGrid*& grid, const QString& caption, QWidget* parent);
 
 // The window's central widget: the notebook (returned) on the left and
-// `panel` on the right in a vertical scroll area `panel_width` wide.
+// `panel` on the right in a vertical scroll area `panel_width` wide that
+// keeps the whole panel in view.
 QStackedWidget* Install_Notebook_And_Panel(QMainWindow* window, QWidget* panel, int panel_width);
 
 // The row of the two shift buttons, "◄" (back in time) and "►" (forward),

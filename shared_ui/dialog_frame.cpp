@@ -1,5 +1,7 @@
 #include "dialog_frame.h"
 
+#include "desktop.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -46,21 +48,8 @@ void Fit_And_Center(QWidget* window, int width, int height) {
   window->move(area.x() + (area.width() - window->width()) / 2, area.y() + (area.height() - window->height()) / 2);
 }
 
-namespace {
-
-int Title_Width(const QWidget* window) {
-  // The title bar's font is the window system's; a bold application font is
-  // as wide, and the margin holds the frame's icon and buttons.
-  QFont font = QGuiApplication::font();
-  font.setBold(true);
-  constexpr int kTitleBarMargin = 140;
-  return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + kTitleBarMargin;
-}
-
-}  // namespace
-
 void Fit_Width_To_Title(QWidget* window) {
-  const int needed = Title_Width(window);
+  const int needed = Title_Bar_Width(window->windowTitle());
   if (window->width() >= needed) return;
   Fit_And_Center(window, needed, window->height());
 }

@@ -1,10 +1,13 @@
 #include "panel_widgets.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <cmath>
 
 #include "canvas.h"
 #include "numbers.h"
@@ -45,7 +48,7 @@ QValidator::State TSpinEdit::validate(QString&, int&) const { return QValidator:
 
 TImagePage::TImagePage(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  setMinimumSize(200, 200);
+  setMinimumSize(kMinimumSide, kMinimumSide);
   // The paint covers every pixel it is asked for.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -66,7 +69,65 @@ void TImagePage::paintEvent(QPaintEvent* event) {
   for (const QRect& r : QRegion(asked) - QRegion(shown)) painter.fillRect(r, Qt::white);
 }
 
+int Wheel_Page_Width(int height, QSize corner) {
+  // The wheel's radius is half the height. A box's inner corner (w, h) lies
+  // outside the circle when the centre is at least w plus the circle's half
+  // chord at the box's lower edge from the page's side.
+  const double r = height / 2.0;
+  int width = height;
+  if (corner.width() > 0 && corner.height() > 0) {
+    const double dy = r - corner.height();
+    const double half_chord = dy >= r ? 0.0 : std::sqrt(std::max(0.0, r * r - dy * dy));
+    width = std::max(width, static_cast<int>(std::ceil(2.0 * (corner.width() + half_chord))));
+  }
+  return width;
+}
+
+void TImagePage::Keep_Wheel_Whole(QSize corner) {
+  wheel_ = true;
+  corner_ = corner;
+  Update_Minimum_Width();
+}
+
+bool TImagePage::Wheel_Fits() const { return !wheel_ || width() >= Wheel_Page_Width(height(), corner_); }
+
+void TImagePage::Update_Minimum_Width() {
+  if (!wheel_) return;
+  int wanted = Wheel_Page_Width(height(), corner_);
+  // Within the screen: what the window holds beside the page stays in view.
+  const QScreen* shown_on = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (shown_on) {
+    const QWidget* top = window();
+    const int beside = top != this ? std::max(0, top->width() - width()) : 0;
+    wanted = std::min(wanted, shown_on->availableGeometry().width() - 16 - beside);
+  }
+  wanted = std::max(wanted, kMinimumSide);
+  if (minimumWidth() != wanted) setMinimumWidth(wanted);
+}
+
 void TImagePage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  Update_Minimum_Width();
   emit Resized();
+}
+
+// ---------------------------------------------------------------- TPanelScrollArea
+
+TPanelScrollArea::TPanelScrollArea(QWidget* panel, int width, QWidget* parent) : QScrollArea(parent) {
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setWidgetResizable(true);
+  setFixedWidth(width);
+  setWidget(panel);
+}
+
+QSize TPanelScrollArea::minimumSizeHint() const {
+  QSize hint = QScrollArea::minimumSizeHint();
+  if (const QWidget* panel = widget()) {
+    int whole = panel->minimumSizeHint().height();
+    const QScreen* shown_on = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (shown_on) whole = std::min(whole, shown_on->availableGeometry().height() - kWindowChromeHeight);
+    hint.setHeight(std::max(hint.height(), whole));
+  }
+  return hint;
 }

@@ -1,9 +1,11 @@
 // Widgets of the chart windows' panels and pages: the spin edit whose text
-// is free and the image page that keeps its own picture.
+// is free, the image page that keeps its own picture, and the scroll area of
+// a side panel.
 #pragma once
 
 #include <QAbstractSpinBox>
 #include <QImage>
+#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 
@@ -49,6 +51,14 @@ class TImagePage : public QWidget {
   // The picture as large as the page for a drawer that paints all of it:
   // made anew only when the page's size changed, and not filled.
   QImage& Page_Sized_Bitmap();
+  // A page that draws a wheel as tall as the page, centred, with boxes
+  // (legends) of up to `corner` size in its corners: the page stays wide
+  // enough for the whole wheel and for the boxes beside it, so a window made
+  // narrower or taller cuts nothing off and lays no box over the wheel;
+  // within the screen's width. Any page is at least 200 x 200 pixels.
+  void Keep_Wheel_Whole(QSize corner = QSize());
+  // False only for a wheel page too narrow for its wheel and corners.
+  bool Wheel_Fits() const;
 
  signals:
   void Resized();
@@ -58,5 +68,27 @@ class TImagePage : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void Update_Minimum_Width();
+  static constexpr int kMinimumSide = 200;
+
   QImage bitmap_;
+  bool wheel_ = false;  // the width follows the height
+  QSize corner_;
 };
+
+// The width a page `height` pixels high needs for a centred wheel as tall as
+// the page and boxes of `corner` size in its corners clear of the wheel.
+int Wheel_Page_Width(int height, QSize corner);
+
+// The scroll area of a window's side panel, `width` pixels wide and as high
+// as the whole panel, so a window made smaller keeps every button and field
+// of the panel in view; only a screen too low for the panel makes it scroll.
+class TPanelScrollArea : public QScrollArea {
+ public:
+  TPanelScrollArea(QWidget* panel, int width, QWidget* parent = nullptr);
+  QSize minimumSizeHint() const override;
+};
+
+// The room a main window needs above and below its pages and panels on the
+// screen: the title bar and frame, a menu bar and the status bar.
+inline constexpr int kWindowChromeHeight = 110;

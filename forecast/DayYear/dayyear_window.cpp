@@ -107,7 +107,8 @@ void TZ_RealProg_Form::Build() {
   PageControl1 = Add_Wheel_Tabs(Notebook1,
                                 {QStringLiteral(" Радикс "), QStringLiteral(" Прогрессии "),
                                  QStringLiteral("Прогрессии + Радикс ")},
-                                Images.data(), [this](int tab) { Draw_Wheel(tab); });
+                                Images.data(), [this](int tab) { Draw_Wheel(tab); },
+                                QSize(135, 70));  // the legend in the bottom left corner
 
   // Page 1: the ephemeris and the stars.
   BitBtn10 = Panel_Button(QStringLiteral("  Помощь"), Notebook1);

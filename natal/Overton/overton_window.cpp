@@ -90,6 +90,7 @@ void TZ_OvertonForm::Build_Panel(QWidget* panel) {
 void TZ_OvertonForm::Build_Tabs() {
   Image1 = new TImagePage(TabbedNotebook1);
   Image2 = new TImagePage(TabbedNotebook1);
+  for (TImagePage* image : {Image1, Image2}) image->Keep_Wheel_Whole();
   // Only the shown tab's wheel is drawn (the other is drawn when its tab is
   // chosen); before the first computation neither page has a picture.
   for (TImagePage* image : {Image1, Image2})

@@ -277,6 +277,7 @@ QWidget* TNatalMainWindow::Make_Grid_Page(TDrawGrid*& grid, TNatalGrid kind, QWi
 void TNatalMainWindow::Build_Pages() {
   // 0 "Karta"
   Image1 = new TImagePage(Notebook1);
+  Image1->Keep_Wheel_Whole();
   connect(Image1, &TImagePage::Resized, this, [this] { Draw_Wheel(); });
   Notebook1->addWidget(Image1);
 

@@ -13,6 +13,7 @@
 
 #include "canvas.h"
 #include "natal_moment.h"
+#include "panel_widgets.h"
 #include "printer.h"
 #include "qt_text.h"
 
@@ -32,17 +33,11 @@ void Place_Chart_Window(QMainWindow& window) {
 }
 
 QWidget* Add_Side_Panel(QWidget* owner, QHBoxLayout* row, int width, int font_pixels) {
-  auto* scroll = new QScrollArea(owner);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidgetResizable(true);
-  scroll->setFixedWidth(width);
-  auto* panel = new QWidget(scroll);
+  auto* panel = new QWidget;
   panel->setAutoFillBackground(true);
   QPalette pal = panel->palette();
   pal.setColor(QPalette::Window, To_QColor(Color_Silver));
   panel->setPalette(pal);
-  scroll->setPalette(pal);
   if (font_pixels > 0) {
     // A narrow panel with smaller buttons: its own text size, which the
     // window's font does not override.
@@ -51,7 +46,8 @@ QWidget* Add_Side_Panel(QWidget* owner, QHBoxLayout* row, int width, int font_pi
     panel->setFont(small);
   }
   panel->setMaximumWidth(width);
-  scroll->setWidget(panel);
+  auto* scroll = new TPanelScrollArea(panel, width, owner);
+  scroll->setPalette(pal);
   row->addWidget(scroll);
   return panel;
 }

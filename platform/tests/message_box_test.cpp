@@ -1,5 +1,7 @@
 #include "message_box.h"
 
+#include "desktop.h"
+
 #include "qt_test_app.h"
 
 #include <QPushButton>
@@ -14,12 +16,15 @@ namespace {
 struct TSeenBox {
   QString default_text;
   QList<QMessageBox::StandardButton> buttons;
+  QString title;
+  int width = 0;
 };
 
 // Shows a real box and answers it with Enter once it is up. A box that
 // never shows fails the test instead of waiting: the timer gives up and
 // closes whatever is modal.
-TMsgAnswer Answer_With_Enter(TMsgKind kind, TMsgDefault default_button, TMsgButton single_button, TSeenBox& seen) {
+TMsgAnswer Answer_With_Enter(TMsgKind kind, TMsgDefault default_button, TMsgButton single_button, TSeenBox& seen,
+                             const QString& caption = QString()) {
   Test_App();
   int tries = 0;
   QTimer timer;
@@ -33,10 +38,12 @@ TMsgAnswer Answer_With_Enter(TMsgKind kind, TMsgDefault default_button, TMsgButt
     timer.stop();
     if (box->defaultButton()) seen.default_text = box->defaultButton()->text();
     for (QAbstractButton* b : box->buttons()) seen.buttons << box->standardButton(b);
+    seen.title = box->windowTitle();
+    seen.width = box->width();
     QTest::keyClick(box, Qt::Key_Return);
   });
   timer.start();
-  return Show_Message_Box(kind, QStringLiteral(" Удалить? "), QString(), default_button, single_button);
+  return Show_Message_Box(kind, QStringLiteral(" Удалить? "), caption, default_button, single_button);
 }
 
 TMsgAnswer Answer_With_Enter(TMsgDefault default_button, QString& seen) {
@@ -75,6 +82,21 @@ TEST(MessageBoxTest, ABoxThatAsksNothingHasItsOneButton) {
     ASSERT_EQ(seen.buttons.size(), 1) << static_cast<int>(c.button);
     EXPECT_EQ(seen.buttons[0], c.shown);
   }
+}
+
+// A short text under a long title: the box is as wide as its title bar
+// needs, so the title is not cut; a short title leaves the box as it is.
+TEST(MessageBoxTest, TheTitleIsNotCut) {
+  const QString long_title = QStringLiteral("Удаление записи из архива и всех её текстов в папках программ");
+  for (TMsgKind kind : {TMsgKind::Error, TMsgKind::Question, TMsgKind::Question_With_Cancel}) {
+    TSeenBox seen;
+    Answer_With_Enter(kind, TMsgDefault::No, TMsgButton::Ok, seen, long_title);
+    EXPECT_EQ(seen.title, long_title);
+    EXPECT_GE(seen.width, Title_Bar_Width(long_title)) << static_cast<int>(kind);
+  }
+  TSeenBox plain;
+  Answer_With_Enter(TMsgKind::Error, TMsgDefault::Yes, TMsgButton::Ok, plain, QStringLiteral("Ошибка"));
+  EXPECT_LT(plain.width, 400);
 }
 
 TEST(MessageBoxTest, TheRecorderKeepsTheDefaultButton) {

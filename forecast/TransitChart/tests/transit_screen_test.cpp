@@ -16,16 +16,20 @@ namespace {
 class TransitScreenTest : public program_test::TProgramFolderTest {
  protected:
   TransitScreenTest() : TProgramFolderTest({"TEXTS"}, {"Set_trancha.dat"}) {}
+  // The place window replaced by a choice of Novosibirsk.
+  static void Choose_Novosibirsk(TZ_TransitChartForm& w) {
+    w.Choose_Place = [](TInData& record) {
+      record.PlaceName = "Новосибирск";
+      record.Coords = program_test::Place(82, 56, true, 55, 2, true);
+      record.ZoneText = "7";
+      return true;
+    };
+  }
 };
 
 TEST_F(TransitScreenTest, FitsA1024By768ScreenOnEveryPage) {
   TZ_TransitChartForm w;
-  w.Choose_Place = [](TInData& record) {
-    record.PlaceName = "Новосибирск";
-    record.Coords = program_test::Place(82, 56, true, 55, 2, true);
-    record.ZoneText = "7";
-    return true;
-  };
+  Choose_Novosibirsk(w);
   w.show();
   QApplication::processEvents();
   screen_fit::Expect_Fits_The_Screen(w, "transit window");
@@ -49,6 +53,23 @@ TEST_F(TransitScreenTest, FitsA1024By768ScreenOnEveryPage) {
     shot(("aspects_" + std::to_string(tab)).c_str());
   }
   screen_fit::Expect_Fits_The_Screen(w, "transit window, aspect page");
+}
+
+// Made as small as it goes, the window keeps "  Выход" and every other
+// button and field in view and each wheel whole, clear of its legend.
+TEST_F(TransitScreenTest, WholeAtItsSmallest) {
+  TZ_TransitChartForm w;
+  Choose_Novosibirsk(w);
+  w.show();
+  QApplication::processEvents();
+  w.BitBtn8Click();
+  w.BitBtn6Click();
+  ASSERT_TRUE(w.Transit_Computed());
+  for (int tab = 0; tab < 3; ++tab) {
+    w.TabbedNotebook2->setCurrentIndex(tab);
+    screen_fit::Expect_Whole_At_Its_Smallest(w, "transit window");
+  }
+  EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(ORVALIS_BINARY_DIR "/transit_smallest.png")));
 }
 
 // The frame on this screen: the size of the screen rule, silver, no border

@@ -60,6 +60,16 @@ TEST_F(ZavivudScreenTest, FitsA1024By768ScreenOnEveryPage) {
     }
   };
   shots(QStringLiteral("1024"));
+  // Made as small as it goes: the wheels whole beside the legend and the
+  // arc's box, the search page's buttons in view.
+  w.BitBtn7Click();
+  for (int tab : {0, 1}) {
+    w.TabbedNotebook3->setCurrentIndex(tab);
+    screen_fit::Expect_Whole_At_Its_Smallest(w, "profection window, wheels");
+  }
+  EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(ORVALIS_BINARY_DIR "/zavivud_smallest.png")));
+  w.BitBtn6Click();
+  screen_fit::Expect_Whole_At_Its_Smallest(w, "profection window, search page");
   screen_fit::Expect_Fits_The_Screen(w, "profection window, search page");
   w.resize(1280, 990);
   shots(QStringLiteral("1280"));

@@ -20,6 +20,7 @@ TEST_F(ScreenFitTest, TheNatalWindowAndItsDialogsFitA1024By768Screen) {
   TZ_NatalForm w;
   w.show();
   Expect_Fits_The_Screen(w, "natal window");
+  screen_fit::Expect_Whole_At_Its_Smallest(w, "natal window");
 
   TOboznachForm legend;
   legend.show();
