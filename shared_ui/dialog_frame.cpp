@@ -42,14 +42,13 @@ void Fit_And_Center(QWidget* window, int width, int height) {
   }
   const QRect area = screen->availableGeometry();
   // Leave room for the window frame the window system adds.
-  const int w = std::min(width, area.width() - 16);
+  const int w = std::min(std::max(width, Title_Bar_Width(window->windowTitle())), area.width() - 16);
   const int h = std::min(height, area.height() - 40);
   window->resize(std::max(w, window->minimumWidth()), std::max(h, window->minimumHeight()));
   window->move(area.x() + (area.width() - window->width()) / 2, area.y() + (area.height() - window->height()) / 2);
 }
 
 void Fit_Width_To_Title(QWidget* window) {
-  const int needed = Title_Bar_Width(window->windowTitle());
-  if (window->width() >= needed) return;
-  Fit_And_Center(window, needed, window->height());
+  if (window->width() >= Title_Bar_Width(window->windowTitle())) return;
+  Fit_And_Center(window, window->width(), window->height());
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "canvas.h"
+#include "dialog_frame.h"
 #include "draw_grid.h"
 #include "glyph_font.h"
 #include "mainvar7.h"
@@ -200,17 +201,13 @@ TOboznachForm::TOboznachForm(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
 
   // The whole width of the table (and a scroll bar); as much height as the
-  // screen gives.
+  // screen gives with the title bar and the frame in view: centred, the
+  // window keeps a title bar's room above it and below it.
   const QSize full = grid_->Full_Size();
   QSize want(full.width() + 40, full.height() + 80);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    want = want.boundedTo(area.size() - QSize(16, 40));
-    resize(want);
-    move(area.x() + (area.width() - want.width()) / 2, area.y() + (area.height() - want.height()) / 2);
-  } else {
-    resize(want);
-  }
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    want = want.boundedTo(screen->availableGeometry().size() - QSize(16, 2 * kTitleBarRoom));
+  Fit_And_Center(this, want.width(), want.height());
 }
 
 void TOboznachForm::Set_Column_Widths() {

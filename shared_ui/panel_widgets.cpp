@@ -69,31 +69,32 @@ void TImagePage::paintEvent(QPaintEvent* event) {
   for (const QRect& r : QRegion(asked) - QRegion(shown)) painter.fillRect(r, Qt::white);
 }
 
-int Wheel_Page_Width(int height, QSize corner) {
+int Wheel_Page_Width(int height, const std::vector<QSize>& corners) {
   // The wheel's radius is half the height. A box's inner corner (w, h) lies
   // outside the circle when the centre is at least w plus the circle's half
-  // chord at the box's lower edge from the page's side.
+  // chord at the box's inner edge from the page's side.
   const double r = height / 2.0;
   int width = height;
-  if (corner.width() > 0 && corner.height() > 0) {
-    const double dy = r - corner.height();
-    const double half_chord = dy >= r ? 0.0 : std::sqrt(std::max(0.0, r * r - dy * dy));
+  for (const QSize& corner : corners) {
+    if (corner.width() <= 0 || corner.height() <= 0) continue;
+    const double dy = r - corner.height();  // from the centre up to the box's inner edge
+    const double half_chord = dy <= 0 ? r : std::sqrt(r * r - dy * dy);
     width = std::max(width, static_cast<int>(std::ceil(2.0 * (corner.width() + half_chord))));
   }
   return width;
 }
 
-void TImagePage::Keep_Wheel_Whole(QSize corner) {
+void TImagePage::Keep_Wheel_Whole(const std::vector<QSize>& corners) {
   wheel_ = true;
-  corner_ = corner;
+  corners_ = corners;
   Update_Minimum_Width();
 }
 
-bool TImagePage::Wheel_Fits() const { return !wheel_ || width() >= Wheel_Page_Width(height(), corner_); }
+bool TImagePage::Wheel_Fits() const { return !wheel_ || width() >= Wheel_Page_Width(height(), corners_); }
 
 void TImagePage::Update_Minimum_Width() {
   if (!wheel_) return;
-  int wanted = Wheel_Page_Width(height(), corner_);
+  int wanted = Wheel_Page_Width(height(), corners_);
   // Within the screen: what the window holds beside the page stays in view.
   const QScreen* shown_on = screen() ? screen() : QGuiApplication::primaryScreen();
   if (shown_on) {

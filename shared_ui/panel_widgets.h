@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 // A spin edit whose text is free, as the chart programs' spin edits are: the
 // arrows step the value within the range, the text is read when a command
@@ -52,11 +53,12 @@ class TImagePage : public QWidget {
   // made anew only when the page's size changed, and not filled.
   QImage& Page_Sized_Bitmap();
   // A page that draws a wheel as tall as the page, centred, with boxes
-  // (legends) of up to `corner` size in its corners: the page stays wide
-  // enough for the whole wheel and for the boxes beside it, so a window made
-  // narrower or taller cuts nothing off and lays no box over the wheel;
-  // within the screen's width. Any page is at least 200 x 200 pixels.
-  void Keep_Wheel_Whole(QSize corner = QSize());
+  // (legends) of the `corners` sizes in its corners (each measured from the
+  // page's nearest edges): the page stays wide enough for the whole wheel
+  // and for the boxes beside it, so a window made narrower or taller cuts
+  // nothing off and lays no box over the wheel; within the screen's width.
+  // Any page is at least 200 x 200 pixels.
+  void Keep_Wheel_Whole(const std::vector<QSize>& corners = {});
   // False only for a wheel page too narrow for its wheel and corners.
   bool Wheel_Fits() const;
 
@@ -73,12 +75,12 @@ class TImagePage : public QWidget {
 
   QImage bitmap_;
   bool wheel_ = false;  // the width follows the height
-  QSize corner_;
+  std::vector<QSize> corners_;
 };
 
 // The width a page `height` pixels high needs for a centred wheel as tall as
-// the page and boxes of `corner` size in its corners clear of the wheel.
-int Wheel_Page_Width(int height, QSize corner);
+// the page and boxes of the `corners` sizes in its corners clear of the wheel.
+int Wheel_Page_Width(int height, const std::vector<QSize>& corners);
 
 // The scroll area of a window's side panel, `width` pixels wide and as high
 // as the whole panel, so a window made smaller keeps every button and field

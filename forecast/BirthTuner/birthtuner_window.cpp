@@ -110,7 +110,7 @@ void TZ_BirthTuner_Form::Build() {
 
   // Page 0: the wheel.
   Image1 = new TWheelImage(Notebook1);
-  Image1->Keep_Wheel_Whole(QSize(160, 72));  // the legend in the top left corner
+  Image1->Keep_Wheel_Whole({QSize(160, 72)});  // the legend in the top left corner
   Notebook1->addWidget(Image1);
   connect(Image1, &TImagePage::Resized, this, &TZ_BirthTuner_Form::Draw_Wheel);
   connect(Image1, &TWheelImage::Pressed, this, &TZ_BirthTuner_Form::Image1MouseDown);

@@ -108,7 +108,9 @@ void TZ_RealProg_Form::Build() {
                                 {QStringLiteral(" Радикс "), QStringLiteral(" Прогрессии "),
                                  QStringLiteral("Прогрессии + Радикс ")},
                                 Images.data(), [this](int tab) { Draw_Wheel(tab); },
-                                QSize(135, 70));  // the legend in the bottom left corner
+                                // The date box top left, the arc and age box top
+                                // right, the legend bottom left.
+                                {QSize(190, 55), QSize(150, 90), QSize(135, 70)});
 
   // Page 1: the ephemeris and the stars.
   BitBtn10 = Panel_Button(QStringLiteral("  Помощь"), Notebook1);

@@ -131,8 +131,8 @@ void TZ_Superpos_Form::Build() {
                            QStringLiteral(" Транзиты  ")};
   for (int i = 0; i < 3; ++i) {
     Images[static_cast<std::size_t>(i)] = new TImagePage(PageControl1);
-    // The legends in the four corners, the three coloured boxes the deepest.
-    Images[static_cast<std::size_t>(i)]->Keep_Wheel_Whole(QSize(150, 100));
+    // The legends in the four corners.
+    Images[static_cast<std::size_t>(i)]->Keep_Wheel_Whole({QSize(100, 100), QSize(150, 60)});
     PageControl1->addTab(Images[static_cast<std::size_t>(i)], tabs[i]);
     connect(Images[static_cast<std::size_t>(i)], &TImagePage::Resized, this, [this, i] {
       if (PageControl1->currentIndex() == i) Draw_Wheel(i);

@@ -151,7 +151,7 @@ void TZ_TransitChartForm::Build() {
   const QString wheel_tabs[3] = {QStringLiteral("Транзит"), QStringLiteral("Радикс-транзит"), QStringLiteral("Радикс")};
   for (int i = 0; i < 3; ++i) {
     Images[static_cast<std::size_t>(i)] = new TImagePage(TabbedNotebook2);
-    Images[static_cast<std::size_t>(i)]->Keep_Wheel_Whole(QSize(140, 67));  // the legend in the top left corner
+    Images[static_cast<std::size_t>(i)]->Keep_Wheel_Whole({QSize(140, 67)});  // the legend in the top left corner
     TabbedNotebook2->addTab(Images[static_cast<std::size_t>(i)], wheel_tabs[i]);
     connect(Images[static_cast<std::size_t>(i)], &TImagePage::Resized, this, [this, i] {
       if (TabbedNotebook2->currentIndex() == i) Draw_Wheel(i);

@@ -217,7 +217,7 @@ void TZ_PrefeForm::Build() {
   // Page 0: the wheels.
   TabbedNotebook3 = Add_Wheel_Tabs(Notebook1, {QStringLiteral("Профекции-профекции"), QStringLiteral("Профекции-радикс")},
                                    Images.data(), [this](int tab) { Draw_Wheel(tab); },
-                                   QSize(160, 72));  // the legend left, the arc's box right
+                                   {QSize(160, 72)});  // the legend left, the arc's box right
 
   // Page 1: the ephemeris and the stars.
   BitBtn15 = Panel_Button(QStringLiteral("  Печать"), Notebook1);

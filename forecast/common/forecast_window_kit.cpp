@@ -55,11 +55,11 @@ QWidget* Ephemeris_Page(QWidget* parent, TDrawGrid*& ephemeris, TDrawGrid*& star
 }
 
 QTabWidget* Add_Wheel_Tabs(QStackedWidget* notebook, const QStringList& tabs, TImagePage** images,
-                           std::function<void(int tab)> draw, QSize legend_corner) {
+                           std::function<void(int tab)> draw, const std::vector<QSize>& corners) {
   auto* wheels = new QTabWidget(notebook);
   for (int i = 0; i < tabs.size(); ++i) {
     images[i] = new TImagePage(wheels);
-    images[i]->Keep_Wheel_Whole(legend_corner);
+    images[i]->Keep_Wheel_Whole(corners);
     wheels->addTab(images[i], tabs[i]);
     QObject::connect(images[i], &TImagePage::Resized, wheels, [draw, i] { draw(i); });
   }

@@ -41,10 +41,10 @@ QWidget* Ephemeris_Page(QWidget* parent, TDrawGrid*& ephemeris, TDrawGrid*& star
 
 // The wheel page: a tab for each caption holding a picture page (into
 // `images`, one per tab), added to `notebook`; when a picture page changes
-// its size, `draw` redraws its tab. Each page keeps its wheel whole, with
-// the legends of up to `legend_corner` size in its corners.
+// its size, `draw` redraws its tab. Each page keeps its wheel whole, clear
+// of boxes of the `corners` sizes in its corners.
 QTabWidget* Add_Wheel_Tabs(QStackedWidget* notebook, const QStringList& tabs, TImagePage** images,
-                           std::function<void(int tab)> draw, QSize legend_corner);
+                           std::function<void(int tab)> draw, const std::vector<QSize>& corners);
 
 // A row of buttons at the right of a strip (the foot of a page).
 QWidget* Button_Row(QWidget* parent, std::initializer_list<QPushButton*> buttons);

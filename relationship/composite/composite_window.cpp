@@ -79,7 +79,7 @@ void TCompositeForm::Build() {
   const QString tabs[3] = {QStringLiteral("Композит"), To_QString(type_.Tab_A), To_QString(type_.Tab_B)};
   for (int i = 0; i < 3; ++i) {
     Images[static_cast<std::size_t>(i)] = new TImagePage(TabbedNotebook1);
-    Images[static_cast<std::size_t>(i)]->Keep_Wheel_Whole(QSize(140, 72));  // the legends in the top corners
+    Images[static_cast<std::size_t>(i)]->Keep_Wheel_Whole({QSize(140, 72)});  // the legends in the top corners
     TabbedNotebook1->addTab(Images[static_cast<std::size_t>(i)], tabs[i]);
   }
   Notebook1->addWidget(TabbedNotebook1);

@@ -45,7 +45,7 @@ void TSynastryForm::Build() {
 
   // Page "Karta": the bi-wheel, drawn again whenever the page changes size.
   Image1 = new TImagePage(Notebook1);
-  Image1->Keep_Wheel_Whole(QSize(180, 74));  // the two legends in the top corners
+  Image1->Keep_Wheel_Whole({QSize(140, 67)});  // the two legends in the top corners
   Notebook1->addWidget(Image1);
   Panel3 = new QLabel(Synastry_Glyph_Caption(type_));
   Notebook1->addWidget(Grid_Page(Panel3, DrawGrid1, BitBtn36, QStringLiteral("   Печать")));

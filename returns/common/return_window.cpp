@@ -146,10 +146,7 @@ void TReturnWindow::Build() {
 
   // Pages: 0 wheel, 1 aspects, 2 the program's own, 3 ephemeris, 4 minors.
   Image1 = new TImagePage(Notebook1);
-  {
-    const QRect legend = Return_Wheel_Geometry().legend_box;
-    Image1->Keep_Wheel_Whole(QSize(legend.right(), legend.bottom()));
-  }
+  Image1->Keep_Wheel_Whole({QSize(180, 55)});  // the legend in the top left corner
   Notebook1->addWidget(Image1);
   Aspect_Tabs = new QTabWidget(Notebook1);
   for (int i = 0; i < 4; ++i) {

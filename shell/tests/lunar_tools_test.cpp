@@ -13,6 +13,7 @@
 
 #include "day_moon_form.h"
 #include "eclipses_form.h"
+#include "desktop.h"
 #include "gmt_form.h"
 #include "gradus_form.h"
 #include "message_box.h"
@@ -521,6 +522,12 @@ TEST_F(TLunarToolsTest, ColouredStripsOfTheReferenceWindows) {
   EXPECT_EQ(strips(degrees), (std::vector<std::pair<int, QColor>>{{41, money_green}, {42, money_green}}));
   TGMTForm notes;
   EXPECT_EQ(strips(notes), (std::vector<std::pair<int, QColor>>{{45, QColor(162, 198, 183)}}));
+}
+
+// The notes window is wide enough for its long title in the title bar.
+TEST_F(TLunarToolsTest, NotesWindowShowsItsWholeTitle) {
+  TGMTForm form;
+  EXPECT_GE(form.width(), Title_Bar_Width(form.windowTitle()));
 }
 
 TEST_F(TLunarToolsTest, NotesSectionsSortedAndShown) {

@@ -3,6 +3,7 @@
 // area and no button is cut off or too narrow for its caption.
 #include "screen_fit.h"
 
+#include "dialog_frame.h"
 #include "legend_form.h"
 #include "raziz_fixture.h"
 #include "raziz_window.h"
@@ -25,6 +26,12 @@ TEST_F(ScreenFitTest, TheNatalWindowAndItsDialogsFitA1024By768Screen) {
   TOboznachForm legend;
   legend.show();
   Expect_Fits_The_Screen(legend, "legend");
+  // As tall as the screen lets it be with the frame the window system adds
+  // in view: centred, room for a title bar above and the frame's edge below.
+  const QRect area = legend.screen()->availableGeometry();
+  constexpr int kTitleBar = 30, kLowerEdge = 8;
+  EXPECT_GE(legend.geometry().top() - area.top(), kTitleBar);
+  EXPECT_GE(area.bottom() - legend.geometry().bottom(), kLowerEdge);
 
   TSetRazizForm settings;
   settings.show();
