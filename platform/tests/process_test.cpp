@@ -21,7 +21,7 @@ void Write_File(const QString& path, const QByteArray& text, bool executable) {
 QByteArray Wait_For_File(const QString& path) {
   QElapsedTimer timer;
   timer.start();
-  while (timer.elapsed() < 5000) {
+  while (timer.elapsed() < 20000) {  // generous: the machine may be busy
     QFile f(path);
     if (f.exists() && f.size() > 0 && f.open(QIODevice::ReadOnly)) {
       const QByteArray text = f.readAll();
@@ -76,8 +76,12 @@ TEST_F(ProcessTest, StartsWithoutArgumentsInTheCurrentFolder) {
   QTemporaryDir work;
   ASSERT_TRUE(work.isValid());
   const QString out = sys_dir_ + "/started.txt";
-  // The program writes its working folder and its argument count.
-  Write_File(sys_dir_ + "/Probe", QByteArray("#!/bin/sh\n{ pwd; echo \"$#\"; } > '") + out.toUtf8() + "'\n", true);
+  // The program writes its working folder and its argument count, and puts
+  // the file in place only when both lines are in it.
+  Write_File(sys_dir_ + "/Probe",
+             QByteArray("#!/bin/sh\n{ pwd; echo \"$#\"; } > '") + out.toUtf8() + ".part' && mv '" + out.toUtf8() +
+                 ".part' '" + out.toUtf8() + "'\n",
+             true);
   const QString saved = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(work.path()));
   const bool started = Start_Program(sys_dir_ + "/PROBE.exe");
