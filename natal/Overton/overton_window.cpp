@@ -29,12 +29,6 @@
 
 namespace {
 
-QString F(std::string_view s) {
-  QString text = To_QString(s);
-  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-  return text;
-}
-
 constexpr int kHelpTopic = 380;
 
 }  // namespace
@@ -166,8 +160,10 @@ void TZ_OvertonForm::Form_Activate() {
   if (person_ready_) {
     Compute_Chart(v.Person_3, v.Settings.House_System, v.Settings, v.Charts[2]);
     const TInData& p = v.Person_3;
-    setWindowTitle(QStringLiteral("  Натальный гороскоп     ") + F(p.PersonName) + QStringLiteral("   ") +
-                   F(p.DateText) + QStringLiteral("  ") + F(p.TimeText) + QStringLiteral("   ") + F(p.PlaceName));
+    // The caption keeps the blanks that pad the record's fixed-width fields.
+    setWindowTitle(QStringLiteral("  Натальный гороскоп     ") + To_QString(p.PersonName) + QStringLiteral("   ") +
+                   To_QString(p.DateText) + QStringLiteral("  ") + To_QString(p.TimeText) + QStringLiteral("   ") +
+                   To_QString(p.PlaceName));
   }
   Harmonic_Computed = 0;
   Wheel_Visible = 1;

@@ -50,13 +50,6 @@
 
 
 namespace {
-// A fixed-width person field as the window shows it: without its padding.
-QString F(std::string_view s) {
-  QString text = To_QString(s);
-  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-  return text;
-}
-
 QPushButton* Make_Button(const QString& caption, QWidget* parent, const QString& hint = QString()) {
   return Panel_Button(caption, parent, hint);
 }
@@ -493,8 +486,9 @@ void TNatalMainWindow::Compute_Activation_Charts() { Compute_Chart_1(); }
 
 QString TNatalMainWindow::Caption_Text() const {
   const TInData& p = Mainvar7().Person_1;
-  return config_.caption_prefix + F(p.PersonName) + QStringLiteral("   ") + F(p.DateText) + QStringLiteral("  ") +
-         F(p.TimeText) + QStringLiteral("   ") + F(p.PlaceName);
+  // The caption keeps the blanks that pad the record's fixed-width fields.
+  return config_.caption_prefix + To_QString(p.PersonName) + QStringLiteral("   ") + To_QString(p.DateText) +
+         QStringLiteral("  ") + To_QString(p.TimeText) + QStringLiteral("   ") + To_QString(p.PlaceName);
 }
 
 void TNatalMainWindow::Set_Caption() { setWindowTitle(Caption_Text()); }

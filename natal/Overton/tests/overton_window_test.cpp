@@ -48,8 +48,8 @@ TEST_F(OvertonWindowTest, ActivationComputesTheNatalChartAndDrawsNothing) {
   EXPECT_EQ(v.Person_1.LocalHour, 11);
   EXPECT_EQ(v.Person_3.LocalHour, 11);
   EXPECT_NEAR(v.Person_3.DayNumber, x_, 1e-7);  // the day number as the person line keeps it
-  EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("  Натальный гороскоп     Иванова Анна   15.06.1990  ")));
-  EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("   Москва")));
+  EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("  Натальный гороскоп     Иванова Анна                          15.06.1990  ")));
+  EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("   Москва                   ")));
   EXPECT_NEAR(v.Points_2[0].Longitude, Swe_Longitude(SE_SUN, x_), 1e-6);
   EXPECT_NEAR(v.Points_2[5].Longitude, Swe_Longitude(SE_JUPITER, x_), 1e-6);
   // The system's own sidereal time and obliquity stay within 0.01 degree of

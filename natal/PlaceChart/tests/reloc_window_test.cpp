@@ -62,7 +62,7 @@ TEST_F(RelocWindowTest, StartShowsTheNatalChartInBothSlotsAndRefusesTheAnalysis)
   const TMainvar7& v = Mainvar7();
   EXPECT_EQ(v.Settings_File, sys_ + "Set_Relo.dat");
   EXPECT_EQ(v.Texts_File, main_ + "Texts\\Reloc.txt");
-  EXPECT_EQ(w->windowTitle(), QStringLiteral("  Натальный гороскоп     Иванова Анна   15.06.1990  12:30:00   Москва"));
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("  Натальный гороскоп     Иванова Анна                          15.06.1990  12:30:00   Москва                   "));
   for (int e : {0, 1, 9, 31, 40}) EXPECT_DOUBLE_EQ(v.Points_1[e].Longitude, v.Points_2[e].Longitude) << e;
   EXPECT_EQ(w->Wheel_Visible, 0);
   EXPECT_EQ(w->SpinEdit[0], nullptr);

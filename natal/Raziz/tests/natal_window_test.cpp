@@ -125,7 +125,7 @@ TEST_F(NatalWindowTest, ActivationReadsThePersonAndComputesTheChart) {
   // Spin edits hold the local moment of the person.
   const char* expected[6] = {"15", "6", "1990", "12", "30", "0"};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(w->SpinEdit[i]->Text().toStdString(), expected[i]);
-  EXPECT_EQ(w->windowTitle(), QStringLiteral("  Натальный гороскоп     Иванова Анна   15.06.1990  12:30:00   Москва"));
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("  Натальный гороскоп     Иванова Анна                          15.06.1990  12:30:00   Москва                   "));
   EXPECT_EQ(w->Status_Panels[0]->text(), QStringLiteral("  Имя:  Иванова Анна"));
   EXPECT_EQ(w->Status_Panels[1]->text(), QStringLiteral(" Архив:  Archiv1"));
   EXPECT_TRUE(w->Status_Panels[2]->text().startsWith(QStringLiteral(" Дома:  ")));

@@ -36,7 +36,7 @@ TEST_F(RuvuWindowTest, ActivationReadsTheWeddingAndComputesItsChart) {
   const TMainvar7& v = Mainvar7();
   EXPECT_EQ(v.Settings_File, sys_ + "Set_Ruvu.dat");
   EXPECT_EQ(v.Texts_File, main_ + "TEXTS\\Ruvu.txt");
-  EXPECT_EQ(w->windowTitle(), QStringLiteral("  Гороскоп брака     Иванова Анна   15.06.1990  12:30:00   Москва"));
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("  Гороскоп брака     Иванова Анна                          15.06.1990  12:30:00   Москва                   "));
   const double x = Date_To_Day(15, 6, 1990, 8, 30, 0);
   EXPECT_NEAR(v.Points_1[0].Longitude, Swe_Longitude(SE_SUN, x), 1e-6);
   EXPECT_NEAR(v.Points_1[4].Longitude, Swe_Longitude(SE_MARS, x), 1e-6);
