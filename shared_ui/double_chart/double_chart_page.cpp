@@ -154,17 +154,22 @@ bool Print_Return_Chart_Page(const TPageHeader& header, const TChartPoints& ret,
   Printer().pen = TPen{Color_Black, 1, TPenStyle::Solid};
   Print_Circle(Color_White, TBrushStyle::Solid, cx, cy, 0.5);
 
-  // Legend.
+  // Legend. The ephemeris block below follows the page's width while the
+  // legend stands at fixed places; on a page narrower than about 20.2 cm
+  // (A4 with 5 mm margins is 20 cm) the last legend line would run into the
+  // block's title, so the second pair of lines is lifted just enough.
+  const double y0 = w + 0.7;
+  const double title_y = y0 - 0.8;
+  const double lift = std::min(0.0, title_y - (19.7 + kLegendLineCm));
   Text(QStringLiteral("Внешнее кольцо - "), 1, 18.1, 10);
   Text(QStringLiteral("дома и планеты радикса"), 1, 18.5, 10);
-  Text(QStringLiteral("Внутреннее кольцо - "), 1, 19.3, 10);
-  Text(QStringLiteral("дома и планеты обращения"), 1, 19.7, 10);
-  if (return_aspects) Text(QStringLiteral("Аспекты обращения"), 15, 19.3, 10);
-  if (cross_aspects) Text(QStringLiteral("Аспекты обращения и радикса."), 14, 19.3, 10);
+  Text(QStringLiteral("Внутреннее кольцо - "), 1, 19.3 + lift, 10);
+  Text(QStringLiteral("дома и планеты обращения"), 1, 19.7 + lift, 10);
+  if (return_aspects) Text(QStringLiteral("Аспекты обращения"), 15, 19.3 + lift, 10);
+  if (cross_aspects) Text(QStringLiteral("Аспекты обращения и радикса."), 14, 19.3 + lift, 10);
 
   // Ephemeris of the return points, and the cusps of both charts.
-  const double y0 = w + 0.7;
-  Text(QStringLiteral("Э ф е м е р и д ы   п л а н е т"), 4.8, y0 - 0.8, 12, Font_Regular, Glyph_Font_Name);
+  Text(QStringLiteral("Э ф е м е р и д ы   п л а н е т"), 4.8, title_y, 12, Font_Regular, Glyph_Font_Name);
   Printer().pen = TPen{Color_Black, 1, TPenStyle::Solid};
   Printer().brush = TBrush{Color_White, TBrushStyle::Solid};
   Print_Rectangle(1, y0 - 0.2, 14.8, y0 + 5.2);

@@ -9,6 +9,10 @@
 #include "mainvar7.h"
 #include "grid_pages.h"
 
+// The height of one line of Arial 10 on paper, in cm (10 points and the
+// font's line gap).
+inline constexpr double kLegendLineCm = 0.42;
+
 // One print job; false when it could not begin or the printer failed.
 bool Print_Return_Chart_Page(const TPageHeader& header, const TChartPoints& return_points,
                              const TChartPoints& natal_points, const TCusps& return_cusps,

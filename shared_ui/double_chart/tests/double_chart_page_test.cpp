@@ -134,4 +134,29 @@ TEST_F(ReturnChartPageTest, PointNamesKeepClearOfWhatFollowsThem) {
   EXPECT_EQ(printed_text::Names_Running_Into_Neighbours(printer), std::vector<std::string>{});
 }
 
+// The legend's last line keeps clear of the ephemeris block's title on every
+// page width: on a narrow page (A4 with 5 mm margins gives 20 cm) the second
+// pair of lines is lifted; on a wide one everything stands where it always did
+// (places read back to the printer's dot, 1/240 cm).
+TEST_F(ReturnChartPageTest, LegendKeepsClearOfTheEphemerisTitle) {
+  const struct {
+    double width_mm;
+    double inner_y;  // "Внутреннее кольцо - " as printed
+  } cases[] = {{200, 19.3 - 0.22}, {202.2, 19.3}, {210, 19.3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width_mm);
+    TRecordingPrinter page(c.width_mm, 290, static_cast<int>(c.width_mm * 24), 6960);
+    ASSERT_TRUE(Print(true, true));
+    const TPrintRecord* title = page.Find_Text(QStringLiteral("Э ф е м е р и д ы   п л а н е т"));
+    const TPrintRecord* last = page.Find_Text(QStringLiteral("дома и планеты обращения"));
+    const TPrintRecord* inner = page.Find_Text(QStringLiteral("Внутреннее кольцо - "));
+    const TPrintRecord* outer = page.Find_Text(QStringLiteral("дома и планеты радикса"));
+    ASSERT_TRUE(title && last && inner && outer);
+    EXPECT_LE(last->y1 + kLegendLineCm, title->y1 + 0.005);
+    EXPECT_NEAR(inner->y1, c.inner_y, 0.005);
+    EXPECT_NEAR(last->y1 - inner->y1, 0.4, 0.005);
+    EXPECT_NEAR(outer->y1, 18.5, 0.005);  // the first pair never moves
+  }
+}
+
 }  // namespace
