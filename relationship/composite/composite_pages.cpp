@@ -37,6 +37,11 @@ bool Begin(const QString& title) {
   return true;
 }
 
+// How far the fixed left legend of a wheel page, its last line at `last_y`,
+// must move up for that line (9 points and the line gap) to end above the
+// ephemeris title at `title_y`: 0 where it already does.
+double Legend_Lift(double last_y, double title_y) { return std::min(0.0, title_y - (last_y + kLegendLine9Cm)); }
+
 QString Role(const TRelationType& type, bool person_a) { return To_QString(person_a ? type.Genitive_A : type.Genitive_B); }
 
 QString Right_Trimmed(const std::string& text) {
@@ -277,15 +282,20 @@ bool Print_Composite_Page(const TRelationType& Type) {
   }
   w.Centre(0.4);
 
-  w.Legends({{QStringLiteral("Внутренний круг - "), 1.2, 19.1},
-             {QStringLiteral("дома и планеты"), 1.2, 19.4},
-             {QStringLiteral("композита"), 1.2, 19.7},
-             {QStringLiteral("Средний круг - дома ") + Role(Type, true), 1.2, 20.2},
-             {QStringLiteral("Внешний круг - дома ") + Role(Type, false), 1.2, 20.5},
+  // The ephemeris title below follows the page's width while the legend
+  // stands at fixed places: on a page narrower than about 20.2 cm (A4 with
+  // 5 mm margins is 20 cm) the left legend is lifted just enough for its last
+  // line to keep clear of the title.
+  const double x0 = 1.5, y0 = g.cy + g.r1 + 1.0, c2 = x0 + 4.6, c3 = x0 + 9.8;
+  const double lift = Legend_Lift(20.5, y0 - 0.8);
+  w.Legends({{QStringLiteral("Внутренний круг - "), 1.2, 19.1 + lift},
+             {QStringLiteral("дома и планеты"), 1.2, 19.4 + lift},
+             {QStringLiteral("композита"), 1.2, 19.7 + lift},
+             {QStringLiteral("Средний круг - дома ") + Role(Type, true), 1.2, 20.2 + lift},
+             {QStringLiteral("Внешний круг - дома ") + Role(Type, false), 1.2, 20.5 + lift},
              {QStringLiteral("Аспекты композита"), 15.3, 19.8}});
 
   // Ephemerides of the 31 points in three columns.
-  const double x0 = 1.5, y0 = g.cy + g.r1 + 1.0, c2 = x0 + 4.6, c3 = x0 + 9.8;
   Glyphs(QStringLiteral("Эфемериды планет композита"), x0 + 4.2, y0 - 0.8, 12);
   Box(x0 - 0.2, y0 - 0.2, x0 + 14.05, y0 + 5.2);
   Rule(1, c2 - 0.3, y0 - 0.2, c2 - 0.3, y0 + 5.2);
@@ -357,24 +367,33 @@ bool Print_Composite_Bi_Page(const TRelationType& Type, bool PersonIsA) {
   }
   w.Centre(0.5);
 
-  w.Legends({{QStringLiteral("Внутренний круг - "), 1.0, 19.4},
-             {QStringLiteral("дома и планеты композита"), 1.0, 19.75},
-             {QStringLiteral("Внешний круг -"), 1.0, 20.2},
-             {QStringLiteral("дома и планеты ") + role, 1.0, 20.55},
+  // The left legend is lifted as on the composite page; its two pairs
+  // stand too close for the second to be lifted alone.
+  const double x0 = 1.0, y0 = g.cy + g.r1 + 1.0;
+  const double lift = Legend_Lift(20.55, y0 - 0.8);
+  w.Legends({{QStringLiteral("Внутренний круг - "), 1.0, 19.4 + lift},
+             {QStringLiteral("дома и планеты композита"), 1.0, 19.75 + lift},
+             {QStringLiteral("Внешний круг -"), 1.0, 20.2 + lift},
+             {QStringLiteral("дома и планеты ") + role, 1.0, 20.55 + lift},
              {QStringLiteral("Взаимные аспекты"), 15.3, 19.7}});
 
   // Ephemerides of points 1..18 of both charts, in two halves.
-  const double x0 = 1.0, y0 = g.cy + g.r1 + 1.0;
   const double c1 = x0 + 2.0, c2 = c1 + 2.2, c3 = c2 + 2.3, c4 = c3 + 2.9, c5 = c4 + 2.15, c6 = c5 + 2.15;
   Glyphs(QStringLiteral("Э ф е м е р и д ы   п л а н е т"), x0 + 3.8, y0 - 0.8, 12);
   Box(x0, y0 - 0.2, c3 - 0.1, y0 + 5.2);
   Box(c3, y0 - 0.2, c6, y0 + 5.2);
   Rule(1, x0, y0 + 0.3, c6, y0 + 0.3);
   for (double x : {c1, c2, c3 - 0.1, c3, c4, c5}) Rule(1, x, y0 - 0.2, x, y0 + 5.2);
-  const std::pair<double, QString> heads[] = {
-      {x0 + 0.3, QStringLiteral("Планеты")}, {c1 + 0.3, QStringLiteral("композита")}, {c2 + 0.3, role},
-      {c3 + 0.6, QStringLiteral("Планеты")}, {c4 + 0.3, QStringLiteral("композита")}, {c5 + 0.3, role}};
-  for (const auto& [x, head] : heads) Text(head, x, y0 - 0.15, 9);
+  // A column's head at 9 points, or smaller where a long genitive would
+  // cross the column's right edge.
+  const auto head = [&](const QString& text, double x, double right) {
+    Text(text, x, y0 - 0.15, Print_Fitting_Size({text}, QStringLiteral("Arial"), 9, 6, right - x - 0.05));
+  };
+  const std::tuple<double, QString, double> heads[] = {
+      {x0 + 0.3, QStringLiteral("Планеты"), c1},   {c1 + 0.3, QStringLiteral("композита"), c2},
+      {c2 + 0.3, role, c3 - 0.1},                  {c3 + 0.6, QStringLiteral("Планеты"), c4},
+      {c4 + 0.3, QStringLiteral("композита"), c5}, {c5 + 0.3, role, c6}};
+  for (const auto& [x, text, right] : heads) head(text, x, right);
   const auto lon_column = [&](const TChartPoint& p, double x, double y) {
     Glyphs(Lon(p), x + 0.1, y, 9);
     if (!p.Unavailable && p.Speed < 0) Glyphs(G(Retrograde_Mark_Code), x + 1.8, y, 9);
@@ -408,7 +427,7 @@ bool Print_Composite_Bi_Page(const TRelationType& Type, bool PersonIsA) {
   Rule(1, x1 + 2.78, y0 - 0.2, x1 + 2.85, y0 + 5.2);
   Text(QStringLiteral("Дом"), x1 + 0.1, y0 - 0.15, 9);
   Text(QStringLiteral("композита"), x1 + 0.9, y0 - 0.15, 9);
-  Text(role, x1 + 2.9, y0 - 0.15, 9);
+  head(role, x1 + 2.9, x1 + 4.7);
   for (int i = 1; i <= 12; ++i) {
     const double y = y0 + 0.4 + 0.38 * (i - 1);
     Text(To_QString(House_Numerals[static_cast<std::size_t>(i)]), x1 + 0.1, y, 9);

@@ -23,6 +23,11 @@
 #include "paint_types.h"
 #include "relation_types.h"
 
+// The height of one line of Arial 9 on paper, in cm (9 points and the
+// font's line gap): the wheel pages' legends keep this much clear above the
+// ephemeris title.
+inline constexpr double kLegendLine9Cm = 0.38;
+
 // The header of every composite page: the title ending near x = 19.2, two
 // rules, the composite's name and place, then A's and B's birth lines.
 void Print_Composite_Header(const QString& Title);

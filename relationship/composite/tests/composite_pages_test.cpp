@@ -361,8 +361,12 @@ TEST_F(CompositePagesTest, LegendsAndTitlesComeFromTheRelationType) {
   for (const TRelationType& type : Relation_Types) {
     printer_.Clear();
     ASSERT_TRUE(Print_Composite_Page(type));
-    EXPECT_TRUE(Printed(QStringLiteral("Средний круг - дома ") + To_QString(type.Genitive_A), 1.2, 20.2)) << type.Program;
-    EXPECT_TRUE(Printed(QStringLiteral("Внешний круг - дома ") + To_QString(type.Genitive_B), 1.2, 20.5)) << type.Program;
+    // On this 20 cm page the left legends stand lifted clear of the
+    // ephemeris title (0.18 cm here, 0.23 cm on the bi page).
+    EXPECT_TRUE(Printed(QStringLiteral("Средний круг - дома ") + To_QString(type.Genitive_A), 1.2, 20.2 - 0.18))
+        << type.Program;
+    EXPECT_TRUE(Printed(QStringLiteral("Внешний круг - дома ") + To_QString(type.Genitive_B), 1.2, 20.5 - 0.18))
+        << type.Program;
     for (bool person_a : {true, false}) {
       printer_.Clear();
       ASSERT_TRUE(Print_Composite_Bi_Page(type, person_a));
@@ -370,7 +374,7 @@ TEST_F(CompositePagesTest, LegendsAndTitlesComeFromTheRelationType) {
       const QString title = person_a ? QStringLiteral("КОМПОЗИТ + МУЖЧИНА") : QStringLiteral("КОМПОЗИТ + ЖЕНЩИНА");
       EXPECT_TRUE(Printed(title, 19.2 - 0.235 * title.size(), 0)) << type.Program;
       const QString role = To_QString(person_a ? type.Genitive_A : type.Genitive_B);
-      EXPECT_TRUE(Printed(QStringLiteral("дома и планеты ") + role, 1.0, 20.55)) << type.Program;
+      EXPECT_TRUE(Printed(QStringLiteral("дома и планеты ") + role, 1.0, 20.55 - 0.23)) << type.Program;
     }
   }
   printer_.Clear();
@@ -554,6 +558,69 @@ TEST_F(CompositePagesTest, PointNamesKeepClearOfWhatFollowsThem) {
     printer_.records.clear();
     ASSERT_TRUE(pages[i]()) << i;
     EXPECT_EQ(printed_text::Names_Running_Into_Neighbours(printer_), std::vector<std::string>{}) << "page " << i;
+  }
+}
+
+// The left legend's last line keeps clear of the ephemeris title on every
+// page width: on a narrow page (A4 with 5 mm margins gives 20 cm) the left
+// legend is lifted, its lines keeping their spacing; on a wide one it stands
+// where it always did. The longest role of the relation types is the chief
+// type's "подчиненного" (places read back to the printer's dot, 1/240 cm).
+TEST_F(CompositePagesTest, LegendKeepsClearOfTheEphemerisTitle) {
+  const QString title = QStringLiteral("Эфемериды планет композита"), bi_title = QStringLiteral("Э ф е м е р и д ы   п л а н е т");
+  const struct {
+    bool bi_page;
+    double width_mm;
+    double first_y;  // "Внутренний круг - " as printed
+  } cases[] = {{false, 200, 19.1 - 0.18}, {false, 202.5, 19.1}, {false, 210, 19.1},
+               {true, 200, 19.4 - 0.23},  {true, 202.5, 19.4},  {true, 210, 19.4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.bi_page ? "bi page " : "composite page ") << c.width_mm);
+    TRecordingPrinter page(c.width_mm, 290, static_cast<int>(c.width_mm * 24), 6960);
+    ASSERT_TRUE(c.bi_page ? Print_Composite_Bi_Page(Type("CompChief"), false) : Print_Composite_Page(Type("CompChief")));
+    const TPrintRecord* head = page.Find_Text(c.bi_page ? bi_title : title);
+    const TPrintRecord* first = page.Find_Text(QStringLiteral("Внутренний круг - "));
+    const TPrintRecord* last = page.Find_Text(c.bi_page ? QStringLiteral("дома и планеты подчиненного")
+                                                        : QStringLiteral("Внешний круг - дома подчиненного"));
+    ASSERT_TRUE(head && first && last);
+    EXPECT_LE(last->y1 + kLegendLine9Cm, head->y1 + 0.005);
+    EXPECT_NEAR(first->y1, c.first_y, 0.005);
+    EXPECT_NEAR(last->y1 - first->y1, c.bi_page ? 1.15 : 1.4, 0.005);
+    // The caption on the right never moves.
+    EXPECT_NE(page.Find_Text(c.bi_page ? QStringLiteral("Взаимные аспекты") : QStringLiteral("Аспекты композита")),
+              nullptr);
+    EXPECT_NEAR(page.Find_Text(c.bi_page ? QStringLiteral("Взаимные аспекты") : QStringLiteral("Аспекты композита"))->y1,
+                c.bi_page ? 19.7 : 19.8, 0.005);
+  }
+}
+
+// Every head of the bi page's ephemeris and cusp blocks ends inside its
+// column: a long genitive ("подчиненного") is printed smaller rather than
+// across the column's right rule.
+TEST_F(CompositePagesTest, BiPageHeadsStayInsideTheirColumns) {
+  for (const char* program : {"CompChief", "CompBusiness", "CompTeacher"}) {
+    for (bool person_a : {true, false}) {
+      SCOPED_TRACE(testing::Message() << program << (person_a ? " A" : " B"));
+      printer_.records.clear();
+      ASSERT_TRUE(Print_Composite_Bi_Page(Type(program), person_a));
+      const double heads_y = 20.0 + 1.5 - 0.15;  // the blocks' top rule is 0.2 cm above the first row
+      int heads = 0;
+      for (const TPrintRecord& t : printer_.Of(TPrintOp::Text)) {
+        if (std::fabs(t.y1 - heads_y) > 0.005) continue;
+        ++heads;
+        // The nearest rule to the head's right that crosses its line.
+        double right = 1e9;
+        for (const TPrintRecord& r : printer_.Of(TPrintOp::Line))
+          if (std::fabs(r.x1 - r.x2) < 1e-6 && r.x1 > t.x1 && std::min(r.y1, r.y2) < t.y1 + 0.3 &&
+              std::max(r.y1, r.y2) > t.y1)
+            right = std::min(right, r.x1);
+        for (const TPrintRecord& r : printer_.Of(TPrintOp::Rectangle))
+          if (r.x2 > t.x1 && r.y1 < t.y1 + 0.3 && r.y2 > t.y1) right = std::min(right, r.x2);
+        EXPECT_LE(t.x1 + Print_Text_Width_Cm(t.text, t.font.name, t.font.size, t.font.style), right)
+            << To_Utf8(t.text) << " at " << t.x1 << ", " << t.font.size << " pt";
+      }
+      EXPECT_EQ(heads, 9);  // three in each half, three over the cusps
+    }
   }
 }
 
