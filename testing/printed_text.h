@@ -1,6 +1,7 @@
 // Finding what a page put where on the recording printer.
 #pragma once
 
+#include <QFontMetricsF>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "mainvar7.h"
+#include "paint_types.h"
 #include "print_prims.h"
 #include "printer.h"
 #include "qt_text.h"
@@ -62,6 +64,35 @@ inline std::vector<std::string> Names_Running_Into_Neighbours(const TRecordingPr
                       ") -> " + To_Utf8(n.text));
     }
   }
+  return out;
+}
+
+// The height of a printed text's line (the box a solid background fills),
+// in cm.
+inline double Line_Height_Cm(const TPrintRecord& r) {
+  constexpr int kMeasurePixels = 720;
+  QFont font = Make_QFont(r.font);
+  font.setPixelSize(kMeasurePixels);
+  return QFontMetricsF(font).height() * r.font.size / kMeasurePixels * 2.54 / 72.0;
+}
+
+// Every text standing at x (within half a dot) between y_from and y_to that
+// is printed on a solid background over the line of such a text printed
+// before it, as "later <- earlier" lines: the later one blanks the earlier
+// one's descenders.
+inline std::vector<std::string> Lines_Blanking_Lines_Above(const TRecordingPrinter& printer, double x, double y_from,
+                                                           double y_to) {
+  std::vector<const TPrintRecord*> lines;
+  for (const TPrintRecord& r : printer.records)
+    if (r.op == TPrintOp::Text && std::fabs(r.x1 - x) < kHalfDot && r.y1 >= y_from && r.y1 <= y_to) lines.push_back(&r);
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    for (std::size_t j = i + 1; j < lines.size(); ++j) {
+      const TPrintRecord &above = *lines[i], &later = *lines[j];
+      if (later.brush.style != TBrushStyle::Solid || later.page != above.page) continue;
+      if (later.y1 < above.y1 + Line_Height_Cm(above) && later.y1 + Line_Height_Cm(later) > above.y1)
+        out.push_back(To_Utf8(later.text) + " <- " + To_Utf8(above.text));
+    }
   return out;
 }
 

@@ -159,8 +159,12 @@ struct TWheel {
                      Angle(cols[j].Longitude));
   }
 
+  // The legend lines stand closer than a 9-point line is high: printed
+  // without a background, so that none blanks the descenders of the line
+  // above it.
   void Legends(std::initializer_list<std::tuple<QString, double, double>> texts) const {
-    for (const auto& [text, x, y] : texts) Text(text, x, y, 9);
+    for (const auto& [text, x, y] : texts)
+      Print_Text(text, QStringLiteral("Arial"), 9, x, y, Font_Regular, Color_Black, Color_White, TBrushStyle::Clear);
   }
 
   void Centre(double r) const {

@@ -304,7 +304,10 @@ bool Print_Synastry_Chart_Page(const TChartPoints& A, const TChartPoints& B, con
   const std::pair<QString, double> legend[] = {
       {QStringLiteral("Внешнее кольцо - "), 18.0},    {QStringLiteral("дома и планеты "), 18.3}, {a_name, 18.6},
       {QStringLiteral("Внутреннее кольцо - "), 19.1}, {QStringLiteral("дома и планеты"), 19.4},  {b_name, 19.7}};
-  for (const auto& [text, y] : legend) Text(text, 1, y, 9);
+  // The lines stand closer than a 9-point line is high: printed without a
+  // background, so that none blanks the descenders of the line above it.
+  for (const auto& [text, y] : legend)
+    Print_Text(text, QStringLiteral("Arial"), 9, 1, y, Font_Regular, Color_Black, Color_White, TBrushStyle::Clear);
 
   // Both persons' ephemeris of points 1..18 in two boxes, and the cusps.
   const double y0 = cy + r0 + 1, x0 = 1;

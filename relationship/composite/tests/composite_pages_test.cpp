@@ -624,4 +624,22 @@ TEST_F(CompositePagesTest, BiPageHeadsStayInsideTheirColumns) {
   }
 }
 
+// The legends' lines stand closer than a 9-point line is high; none blanks
+// the descenders of the line above it (the "р" and "у" of "круг").
+TEST_F(CompositePagesTest, LegendLinesKeepTheLinesAboveThemWhole) {
+  const struct {
+    const char* page;
+    std::function<bool()> print;
+    double x;
+  } cases[] = {{"composite", [this] { return Print_Composite_Page(Type("CompChief")); }, 1.2},
+               {"bi A", [this] { return Print_Composite_Bi_Page(Type("CompChief"), true); }, 1.0},
+               {"bi B", [this] { return Print_Composite_Bi_Page(Type("CompChief"), false); }, 1.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    printer_.records.clear();
+    ASSERT_TRUE(c.print());
+    EXPECT_EQ(printed_text::Lines_Blanking_Lines_Above(printer_, c.x, 18.5, 21), std::vector<std::string>{});
+  }
+}
+
 }  // namespace

@@ -278,3 +278,12 @@ TEST_F(SynastryPagesTest, ChartPageChordsIgnoreThePhaseChoice) {
     }
   }
 }
+
+// The legend's lines stand closer than a 9-point line is high; none blanks
+// the descenders of the line above it (the "у" and "р" of "Внутреннее").
+TEST_F(SynastryPagesTest, ChartPageLegendLinesKeepTheLinesAboveThemWhole) {
+  TMainvar7& v = Mainvar7();
+  ASSERT_TRUE(Print_Synastry_Chart_Page(v.Points_2, v.Points_3, v.Cusps_2, v.Cusps_3, v.Aspects_4, chief,
+                                        QStringLiteral("СИНАСТРИЧЕСКИЙ ГОРОСКОП")));
+  EXPECT_EQ(printed_text::Lines_Blanking_Lines_Above(printer, 1, 17.5, 20.5), std::vector<std::string>{});
+}
