@@ -28,6 +28,17 @@ inline double Swe_Longitude(int body, double day_number) {
   return xx[0];
 }
 
+// The chart entries the library gives one body each, as the moved-chart
+// oracles check them: the ten planets, Chiron, the true node and Ceres.
+struct TLibraryBody {
+  int entry;
+  int body;
+};
+inline constexpr TLibraryBody kLibraryBodies[] = {
+    {0, SE_SUN},     {1, SE_MOON},   {2, SE_MERCURY}, {3, SE_VENUS},      {4, SE_MARS},
+    {5, SE_JUPITER}, {6, SE_SATURN}, {7, SE_URANUS},  {8, SE_NEPTUNE},    {9, SE_PLUTO},
+    {10, SE_CHIRON}, {12, SE_TRUE_NODE}, {18, SE_CERES}};
+
 // A place text for whole degrees and minutes.
 inline std::string Place(int lon_deg, int lon_min, bool east, int lat_deg, int lat_min,
                          bool north) {

@@ -140,6 +140,20 @@ inline QRgb Cell_Background(TDrawGrid* grid, int col, int row) {
   return image.pixel(cell.right() - 1, cell.bottom() - 1);
 }
 
+// The star grid under the ephemeris of the progression and direction
+// windows: the column of the points and the first heading in the header
+// green, the other headings in the star yellow, the cells white.
+inline void Expect_Star_Grid_Heads(TDrawGrid* grid) {
+  const QRgb green = qRgb(211, 233, 217), star = qRgb(255, 252, 215), white = qRgb(255, 255, 255);
+  const struct {
+    int col, row;
+    QRgb colour;
+  } cases[] = {{0, 0, green}, {1, 0, green}, {2, 0, star}, {3, 0, star}, {0, 1, green}, {0, 5, green},
+               {1, 1, white}, {3, 5, white}};
+  for (const auto& c : cases)
+    EXPECT_EQ(QColor(Cell_Background(grid, c.col, c.row)).name(), QColor(c.colour).name()) << c.col << "," << c.row;
+}
+
 // Day, month and year typed into three date fields (spin edits).
 template <class TFields>
 void Type_Date(TFields& fields, const QString& day, const QString& month, const QString& year) {

@@ -179,20 +179,12 @@ TEST_F(BirthTunerWindowTest, ClickDisplayAndResizeRedrawTheWheel) {
   EXPECT_NE(w->Glyph_Centres.natal[0], sun);  // placed again on the larger wheel
 }
 
-// The star grid under the ephemeris: the column of the points and the first
-// heading in the header green, the other headings in the star yellow.
+// The star grid under the ephemeris in its colours.
 TEST_F(BirthTunerWindowTest, StarGridHeadsInTheirColours) {
   auto w = Open();
   w->Notebook1->setCurrentIndex(TZ_BirthTuner_Form::Page_Ephemeris);
   QApplication::processEvents();
-  const QRgb green = qRgb(211, 233, 217), star = qRgb(255, 252, 215), white = qRgb(255, 255, 255);
-  const struct {
-    int col, row;
-    QRgb colour;
-  } cases[] = {{0, 0, green}, {1, 0, green}, {2, 0, star}, {3, 0, star}, {0, 1, green}, {0, 5, green},
-               {1, 1, white}, {3, 5, white}};
-  for (const auto& c : cases)
-    EXPECT_EQ(QColor(Cell_Background(w->DrawGrid5, c.col, c.row)).name(), QColor(c.colour).name()) << c.col << "," << c.row;
+  Expect_Star_Grid_Heads(w->DrawGrid5);
 }
 
 TEST_F(BirthTunerWindowTest, PagesAndScreenshots) {

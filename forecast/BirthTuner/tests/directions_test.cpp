@@ -190,12 +190,6 @@ TEST_F(DirectionsTest, DirectedBodiesAgreeWithTheLibrary) {
       {{28, 2, 1923, 23, 55, 0}, -5, false, {14, 7, 1999}},
       {{1, 1, 2000, 12, 0, 0}, 0, false, {1, 1, 2030}},
   };
-  const struct {
-    int entry;
-    int body;
-  } bodies[] = {{0, SE_SUN},     {1, SE_MOON},   {2, SE_MERCURY}, {3, SE_VENUS},    {4, SE_MARS},
-                {5, SE_JUPITER}, {6, SE_SATURN}, {7, SE_URANUS},  {8, SE_NEPTUNE},  {9, SE_PLUTO},
-                {10, SE_CHIRON}, {12, SE_TRUE_NODE}, {18, SE_CERES}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.birth.Day << "." << c.birth.Month << "." << c.birth.Year);
     Reset_Mainvar7();
@@ -211,7 +205,7 @@ TEST_F(DirectionsTest, DirectedBodiesAgreeWithTheLibrary) {
     const double jd_event = swe_julday(c.event.Year, c.event.Month, c.event.Day, clock, SE_GREG_CAL) - c.zone / 24.0;
     const double arc = (jd_event - jd_birth) / 365.25;
     EXPECT_NEAR(d.Arc, arc, 1e-9);
-    for (const auto& b : bodies) {
+    for (const chart_test::TLibraryBody& b : chart_test::kLibraryBodies) {
       double xx[6];
       char serr[AS_MAXCH];
       ASSERT_GE(swe_calc_ut(jd_birth, b.body, SEFLG_SPEED, xx, serr), 0) << serr;

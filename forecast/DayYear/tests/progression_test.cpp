@@ -124,12 +124,6 @@ TEST_F(ProgressionTest, PositionsMatchLibraryAtTheProgressedMinute) {
       {{28, 2, 1923, 23, 55, 0}, -5, false, {1, 3, 2099}},
       {{1, 1, 2000, 12, 0, 0}, 0, false, {10, 4, 2004}},
   };
-  const struct {
-    int entry;
-    int body;
-  } bodies[] = {{0, SE_SUN},     {1, SE_MOON},    {2, SE_MERCURY}, {3, SE_VENUS},  {4, SE_MARS},
-                {5, SE_JUPITER}, {6, SE_SATURN},  {7, SE_URANUS},  {8, SE_NEPTUNE}, {9, SE_PLUTO},
-                {10, SE_CHIRON}, {12, SE_TRUE_NODE}, {18, SE_CERES}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.birth.Day << "." << c.birth.Month << "." << c.birth.Year);
     Reset_Mainvar7();
@@ -154,7 +148,7 @@ TEST_F(ProgressionTest, PositionsMatchLibraryAtTheProgressedMinute) {
     const long long minutes = (birth_seconds + whole_seconds) / 60;
     const double jd = swe_julday(y, m, d, 0.0, SE_GREG_CAL) + static_cast<double>(minutes) / 1440.0;
     EXPECT_NEAR(v.Person_1.DayNumber, jd - 2415020.0, 1e-8);
-    for (const auto& b : bodies) {
+    for (const chart_test::TLibraryBody& b : chart_test::kLibraryBodies) {
       double xx[6];
       char serr[AS_MAXCH];
       ASSERT_GE(swe_calc_ut(jd, b.body, SEFLG_SPEED, xx, serr), 0) << serr;
