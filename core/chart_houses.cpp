@@ -15,11 +15,15 @@ namespace {
 constexpr int kSunEntry = 0, kMoonEntry = 1, kMarsEntry = 4, kSaturnEntry = 6;
 constexpr int kFortuneEntry = 16, kFateEntry = 17;
 
-// House of `lon` by the rule of one pair of neighbouring cusps.
+// House of `lon` by the rule of one pair of neighbouring cusps: from a up to
+// b, or, where the house holds 0 degrees, from a up to 360 and from 0 up to
+// b; none between equal cusps. Written with bitwise operators so that it
+// compiles without branches.
 bool In_House(double a, double b, double lon) {
-  if (b > a) return a <= lon && lon < b;
-  if (b < a) return (a <= lon && lon < 360.0) || lon < b;
-  return false;
+  const bool from_a = a <= lon;
+  const bool inside = from_a & (lon < b);
+  const bool wrapped = (from_a & (lon < 360.0)) | (lon < b);
+  return b > a ? inside : (b < a) & wrapped;
 }
 
 void Mark_Unavailable(TChartPoint& p) {
@@ -33,9 +37,8 @@ void Mark_Unavailable(TChartPoint& p) {
 
 int House_Of_Lon(const TCusps& cusps, double lon) {
   int house = 0;
-  for (int i = 1; i <= 11; ++i)
-    if (In_House(cusps[i], cusps[i + 1], lon)) house = i;
-  if (In_House(cusps[12], cusps[1], lon)) house = 12;
+  for (int i = 1; i <= 11; ++i) house = In_House(cusps[i], cusps[i + 1], lon) ? i : house;
+  house = In_House(cusps[12], cusps[1], lon) ? 12 : house;
   return house;
 }
 

@@ -1,5 +1,6 @@
 #include "lots.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "time_angles.h"
@@ -73,6 +74,26 @@ bool Term(int term, const TChartPoints& points, const THouseRulers& rulers, doub
 
 constexpr double kLotAngles[] = {60.0, 90.0, 120.0, 180.0, 0.0};
 
+// The aspect (0, 60, 90, 120 or 180) of a lot and a point at separation d
+// within an orb of 1 degree; -1 for none. The angles lie at least 60 degrees
+// apart, so only the multiple of 30 nearest to d can be within the orb:
+// that one is tested, the same test as trying every angle.
+int Lot_Aspect(double d) {
+  if (d >= 0.0 && d <= 180.0) {
+    // Bit n set: 30 n is one of the angles.
+    constexpr unsigned kAngleSteps = 0b1011101u;
+    const int step = static_cast<int>(d * (1.0 / 30.0) + 0.5);
+    const double angle = 30.0 * step;
+    const bool is_angle = ((kAngleSteps >> step) & 1u) != 0;
+    const bool within = std::fabs(d - angle) <= 1.0 + kBoundaryTolerance;
+    return is_angle & within ? static_cast<int>(angle) : -1;
+  }
+  int found = -1;
+  for (const double angle : kLotAngles)
+    if (std::fabs(d - angle) <= 1.0 + kBoundaryTolerance) found = static_cast<int>(angle);
+  return found;
+}
+
 }  // namespace
 
 bool Compute_Lots(const TChartPoints& points, const THouseRulers& house_rulers, TLots& lots,
@@ -93,14 +114,16 @@ bool Compute_Lots(const TChartPoints& points, const THouseRulers& house_rulers, 
       continue;
     const double lot = Norm_Angle(a + f.second_sign * b + f.third_sign * c);
     lots[l] = lot;
+    // Every entry's cell is written once (no aspect where none is found, or
+    // where the point is unavailable), so that the loop has no branches.
     for (int e = 0; e <= 42; ++e) {
       const TChartPoint& p = points[e];
-      if (p.Unavailable) continue;
+      // The nearer way round (360 less a separation over 180).
       double d = std::fabs(lot - p.Longitude);
-      if (d > 180.0) d = 360.0 - d;
-      for (const double angle : kLotAngles)
-        if (std::fabs(d - angle) <= 1.0 + kBoundaryTolerance)
-          lot_aspects[l][e] = static_cast<std::uint8_t>(angle);
+      d = std::min(d, 360.0 - d);
+      const int angle = Lot_Aspect(d);
+      const bool counts = !p.Unavailable & (angle >= 0);
+      lot_aspects[l][e] = static_cast<std::uint8_t>(counts ? angle : static_cast<int>(kNoAspect));
     }
   }
   return true;

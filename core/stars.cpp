@@ -1,6 +1,8 @@
 #include "stars.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
@@ -120,6 +122,23 @@ std::string_view Text_Columns(std::string_view text, int first, int count) {
   return text.substr(begin, end - begin);
 }
 
+// The table's columns of each star's text: name, designation, class digit,
+// rulers and number, cut once.
+using TStarColumns = std::array<std::string_view, 5>;
+const std::array<TStarColumns, kStarCount + 1>& Columns() {
+  static const std::array<TStarColumns, kStarCount + 1> columns = [] {
+    std::array<TStarColumns, kStarCount + 1> c;
+    for (int n = 1; n <= kStarCount; ++n) {
+      const std::string_view text = Texts()[static_cast<std::size_t>(n)];
+      c[static_cast<std::size_t>(n)] = {Text_Columns(text, 1, 15), Text_Columns(text, 17, 18),
+                                        Text_Columns(text, 36, 1), Text_Columns(text, 39, 15),
+                                        Text_Columns(text, 56, 2)};
+    }
+    return c;
+  }();
+  return columns;
+}
+
 }  // namespace
 
 std::string_view Star_Text(int n) {
@@ -144,40 +163,53 @@ void Star_Conjunctions(const TChartPoints& points, const TInData& person, TStarT
     }
 
   // Each star's longitude in the year of the chart and how close a point
-  // must come to it.
+  // must come to it; and, for each whole degree of longitude, the stars
+  // whose reach touches it, so that a point is tested only against those
+  // (in table order, as if against all).
   std::array<double, kStarCount> star_lon;
   std::array<double, kStarCount> reach;
+  std::array<std::array<std::uint64_t, 2>, 360> near{};
   for (int s = 0; s < kStarCount; ++s) {
     star_lon[s] = Star_Longitude(s + 1, person.LocalYear);
     reach[s] = Star_Class_Orbs[Star_Records[static_cast<std::size_t>(s)].MagClass] +
                kBoundaryTolerance;
+    // A margin far above the rounding of the test below.
+    const double margin = reach[s] + 1e-6;
+    const int first = static_cast<int>(std::floor(star_lon[s] - margin));
+    const int last = static_cast<int>(std::floor(star_lon[s] + margin));
+    for (int d = first; d <= last; ++d)
+      near[static_cast<std::size_t>((d % 360 + 360) % 360)][s / 64] |= std::uint64_t{1} << (s % 64);
   }
+  constexpr std::array<std::uint64_t, 2> kEveryStar = {~std::uint64_t{0},
+                                                      (std::uint64_t{1} << (kStarCount - 64)) - 1};
 
   int n = 0;
   std::string short_text, long_text;
   for (int p = 1; p <= 43 && n < kStarRows; ++p) {
     const TChartPoint& point = points[p - 1];
     if (point.Unavailable) continue;
-    for (int s = 0; s < kStarCount && n < kStarRows; ++s) {
-      double d = std::fabs(point.Longitude - star_lon[s]);
-      if (d > 180.0) d = 360.0 - d;
-      if (d > reach[s]) continue;
-      const TStarRecord& star = Star_Records[static_cast<std::size_t>(s)];
-      TStarRow& row = table[++n];
-      row[1] = Point_Names[p - 1];
-      Lon_To_Zodiac_Text(point.Longitude, short_text, long_text);
-      row[2] = long_text;
-      Lon_To_Zodiac_Text(star_lon[s], short_text, long_text);
-      row[3] = long_text;
-      const std::string_view text = Star_Text(star.Number);
-      row[4] = Text_Columns(text, 1, 15);
-      row[5] = Text_Columns(text, 17, 18);
-      row[6] = Text_Columns(text, 36, 1);
-      row[7] = Text_Columns(text, 39, 15);
-      row[8] = Text_Columns(text, 56, 2);
-      char buf[8];
-      const auto res = std::to_chars(buf, buf + sizeof buf, p);
-      row[9].assign(buf, res.ptr);
-    }
+    const double lon = point.Longitude;
+    // A longitude outside 0..360 is tested against every star.
+    const std::array<std::uint64_t, 2>& stars =
+        lon >= 0.0 && lon < 360.0 ? near[static_cast<std::size_t>(lon)] : kEveryStar;
+    for (std::size_t word = 0; word < stars.size(); ++word)
+      for (std::uint64_t m = stars[word]; m != 0 && n < kStarRows; m &= m - 1) {
+        const int s = static_cast<int>(word * 64) + std::countr_zero(m);
+        double d = std::fabs(lon - star_lon[s]);
+        if (d > 180.0) d = 360.0 - d;
+        if (d > reach[s]) continue;
+        const TStarRecord& star = Star_Records[static_cast<std::size_t>(s)];
+        TStarRow& row = table[++n];
+        row[1] = Point_Names[p - 1];
+        Lon_To_Zodiac_Text(point.Longitude, short_text, long_text);
+        row[2] = long_text;
+        Lon_To_Zodiac_Text(star_lon[s], short_text, long_text);
+        row[3] = long_text;
+        const TStarColumns& columns = Columns()[static_cast<std::size_t>(star.Number)];
+        for (std::size_t c = 0; c < columns.size(); ++c) row[4 + c] = columns[c];
+        char buf[8];
+        const auto res = std::to_chars(buf, buf + sizeof buf, p);
+        row[9].assign(buf, res.ptr);
+      }
   }
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <vector>
 
 #include "chart_test_support.h"
@@ -162,6 +165,143 @@ TEST(CrossAspectMatrixTest, FixedOrbOneTriesEveryAspect) {
   EXPECT_EQ(m[3][3].AspectIndex, 102u);  // 0.9 from 102.8
   EXPECT_EQ(m[3][0].AspectIndex, kNoAspect);
   EXPECT_EQ(m[43][43].AspectIndex, 90u);
+}
+
+namespace {
+
+// The matrices by their plain definition: for each pair, the 18 aspects
+// tried in order with the pair's combined orb, the first within it counts;
+// its phase by the rule as written (the Moon by the degrees within the
+// sign; any other pair by the separation a tenth of a day later, ties
+// applying when the angle lies above the separation and separating when
+// below; exactly at the angle the phase stays).
+double Plain_Separation(double a, double b) {
+  double s = std::fabs(a - b);
+  if (s > 180.0) s = std::fabs(s - 360.0);
+  return s;
+}
+
+double Plain_Degree_In_Sign(double lon) {
+  while (lon >= 30.0) lon -= 30.0;
+  return lon;
+}
+
+TAspectCell Plain_Pair(int i, int j, const TChartPoint& a, const TChartPoint& b,
+                       const TChartSettings& settings, double other) {
+  TAspectCell cell{kNoAspect, kPhaseExact};
+  if (a.Unavailable || b.Unavailable) return cell;
+  const double s = Plain_Separation(a.Longitude, b.Longitude);
+  for (int k = 0; k < kAspectCount; ++k) {
+    const double orb = Combined_Orb(settings.Orbs[i][k], settings.Orbs[j][k], settings.Orb_Mode,
+                                    other);
+    const double angle = Aspect_Angles[k];
+    if (std::fabs(s - angle) > orb + kBoundaryTolerance) continue;
+    cell.AspectIndex = static_cast<std::uint32_t>(Aspect_Codes[k]);
+    if (i == kMoonPointNumber || j == kMoonPointNumber) {
+      const double moon = Plain_Degree_In_Sign(i == kMoonPointNumber ? a.Longitude : b.Longitude);
+      const double other_point =
+          Plain_Degree_In_Sign(i == kMoonPointNumber ? b.Longitude : a.Longitude);
+      if (moon < other_point) cell.Phase = kPhaseApplying;
+      if (moon > other_point) cell.Phase = kPhaseSeparating;
+    } else if (!(std::fabs(s - angle) <= kBoundaryTolerance)) {
+      const double later =
+          Plain_Separation(a.Longitude + 0.1 * a.Speed, b.Longitude + 0.1 * b.Speed);
+      const double d = std::fabs(s - angle), d_later = std::fabs(later - angle);
+      if (angle > s)
+        cell.Phase = d < d_later ? kPhaseSeparating : kPhaseApplying;
+      else
+        cell.Phase = d > d_later ? kPhaseApplying : kPhaseSeparating;
+    }
+    break;
+  }
+  return cell;
+}
+
+// Random charts whose points often stand exactly at an aspect's boundary
+// from another point, with random orbs per point and aspect.
+struct TRandomCharts {
+  std::mt19937 rng{33};
+  double Uniform(double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(rng);
+  }
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+
+  TChartSettings Settings(int mode) {
+    TChartSettings s;
+    s.Orb_Mode = mode;
+    const double widest = Pick(2) == 0 ? 3.0 : 12.0;
+    for (int p = 1; p <= 44; ++p)
+      for (int k = 0; k < kAspectCount; ++k) s.Orbs[p][k] = std::round(Uniform(0, widest) * 10) / 10;
+    // Now and then an orb of nothing, below nothing, or not a number (which
+    // every separation passes).
+    s.Orbs[1 + Pick(43)][Pick(kAspectCount)] = 0.0;
+    s.Orbs[1 + Pick(43)][Pick(kAspectCount)] = -1.0;
+    if (Pick(5) == 0) s.Orbs[1 + Pick(43)][Pick(kAspectCount)] = std::nan("");
+    return s;
+  }
+
+  TChartPoints Points(const TChartSettings& s, const TChartPoints* other) {
+    TChartPoints p{};
+    for (int e = 0; e <= 42; ++e) {
+      // Cusps stand still: pairs of them tie a tenth of a day later.
+      p[e].Speed = Pick(4) == 0 ? 0.0 : Uniform(-1.0, 14.0);
+      const int kind = Pick(6);
+      if (kind == 0 && e > 0) {
+        // On the boundary of a random aspect from an earlier point (or a
+        // point of the other chart), inside or just outside it.
+        const int from = other ? Pick(43) : Pick(e);
+        const int k = Pick(kAspectCount);
+        const double orb = Combined_Orb(s.Orbs[from + 1][k], s.Orbs[e + 1][k], s.Orb_Mode,
+                                        other ? 4.0 : 5.0);
+        const double shift = Pick(3) == 0 ? 2e-9 : (Pick(2) == 0 ? 0.0 : -2e-9);
+        const double base = (other ? (*other)[from] : p[from]).Longitude;
+        const double sign = Pick(2) == 0 ? 1.0 : -1.0;
+        double lon = base + sign * (Aspect_Angles[k] + orb + shift);
+        if (lon < 0.0) lon += 360.0;
+        if (lon >= 360.0) lon -= 360.0;
+        p[e].Longitude = lon;
+      } else if (kind == 1) {
+        p[e].Longitude = Pick(2) == 0 ? 0.0 : std::nextafter(360.0, 0.0);
+      } else {
+        p[e].Longitude = Uniform(0.0, 360.0);
+      }
+      p[e].Unavailable = Pick(25) == 0;
+    }
+    // Now and then a longitude outside 0..360, as an unchecked input gives.
+    if (Pick(4) == 0) p[Pick(43)].Longitude = Pick(2) == 0 ? -0.4 : 725.0;
+    return p;
+  }
+};
+
+}  // namespace
+
+TEST(AspectMatrixTest, SameAsTryingEveryAspectInOrder) {
+  TRandomCharts random;
+  for (const int mode : {0, 1, 2, 3, 6}) {
+    for (int trial = 0; trial < 60; ++trial) {
+      const TChartSettings s = random.Settings(mode);
+      const TChartPoints a = random.Points(s, nullptr);
+      const TChartPoints b = random.Points(s, &a);
+      TAspectMatrix own = Junk_Matrix(), cross = Junk_Matrix();
+      Aspect_Matrix(a, s, own);
+      Cross_Aspect_Matrix(a, b, s, cross);
+      for (int i = 0; i <= 43; ++i)
+        for (int j = 0; j <= 43; ++j) {
+          TAspectCell want_own = i == 43 || j == 43 ? TAspectCell{90, 0}
+                                 : i == j           ? TAspectCell{kNoAspect, kPhaseExact}
+                                                    : Plain_Pair(std::min(i, j) + 1, std::max(i, j) + 1,
+                                                                 a[std::min(i, j)], a[std::max(i, j)], s, 5.0);
+          const TAspectCell want_cross = i == 43 || j == 43 ? TAspectCell{90, 0}
+                                                           : Plain_Pair(i + 1, j + 1, a[i], b[j], s, 4.0);
+          ASSERT_EQ(own[i][j].AspectIndex, want_own.AspectIndex)
+              << "mode " << mode << " trial " << trial << " " << i << "-" << j;
+          ASSERT_EQ(own[i][j].Phase, want_own.Phase) << "mode " << mode << " " << i << "-" << j;
+          ASSERT_EQ(cross[i][j].AspectIndex, want_cross.AspectIndex)
+              << "mode " << mode << " trial " << trial << " " << i << "-" << j;
+          ASSERT_EQ(cross[i][j].Phase, want_cross.Phase) << "mode " << mode << " " << i << "-" << j;
+        }
+    }
+  }
 }
 
 // Entry numbers of the points named in the score cases.

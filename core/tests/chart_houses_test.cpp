@@ -3,6 +3,9 @@
 #include "chart_houses.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
 #include <swephexp.h>
 
 #include <filesystem>
@@ -65,6 +68,34 @@ TEST(HouseOfLonTest, Boundaries) {
   flat[2] = flat[1];
   EXPECT_EQ(House_Of_Lon(flat, 0.0), 2);
   EXPECT_EQ(House_Of_Lon(flat, 45.0), 2);
+}
+
+TEST(HouseOfLonTest, SameAsTheRuleOfEachPairOfCusps) {
+  // Each house from its cusp up to the next (across 0 Aries where the next
+  // is lower, none between equal cusps), the last house that holds the
+  // longitude counting: on random cusps, equal neighbours and longitudes on
+  // the cusps, at 360 and outside 0..360.
+  auto in_house = [](double a, double b, double lon) {
+    if (b > a) return a <= lon && lon < b;
+    if (b < a) return (a <= lon && lon < 360.0) || lon < b;
+    return false;
+  };
+  std::mt19937 rng(12);
+  std::uniform_real_distribution<double> degrees(0.0, 360.0);
+  for (int trial = 0; trial < 2000; ++trial) {
+    TCusps cusps = Equal_Cusps(degrees(rng));
+    if (trial % 3 != 0)
+      for (int k = 1; k <= 12; ++k) cusps[k] = degrees(rng);
+    if (trial % 5 == 0) cusps[1 + trial % 11] = cusps[2 + trial % 11];
+    for (const double lon : {degrees(rng), cusps[1 + trial % 12], 0.0, 360.0, -0.5, 370.0,
+                             std::nextafter(cusps[1 + trial % 12], 0.0)}) {
+      int want = 0;
+      for (int i = 1; i <= 11; ++i)
+        if (in_house(cusps[i], cusps[i + 1], lon)) want = i;
+      if (in_house(cusps[12], cusps[1], lon)) want = 12;
+      ASSERT_EQ(House_Of_Lon(cusps, lon), want) << "trial " << trial << " lon " << lon;
+    }
+  }
 }
 
 TEST(HouseOfLonTest, EntriesWithoutAHouseGetNone) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "chart_houses.h"
 #include "chart_test_support.h"
 #include "notifier.h"
@@ -152,5 +155,51 @@ TEST(LotsTest, FirstTwoLotsAreTheChartsLots) {
     EXPECT_NEAR(lots[2], points[17].Longitude, 1e-9) << hour;
     // The lot of fortune is conjunct its own chart entry.
     EXPECT_EQ(aspects[1][16], 0);
+  }
+}
+
+TEST(LotsTest, AspectsSameAsTryingEveryAngle) {
+  // Points placed on the edges of a lot's aspects (one degree, just inside
+  // or just outside), elsewhere at random, some unavailable or outside
+  // 0..360: every cell as trying the five angles one by one gives (the last
+  // within the orb counts).
+  std::mt19937 rng(29);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  constexpr double kAngles[] = {60.0, 90.0, 120.0, 180.0, 0.0};
+  for (int trial = 0; trial < 200; ++trial) {
+    TLotChart c(1 + pick(12));
+    TLots lots;
+    TLotAspects aspects;
+    ASSERT_TRUE(Compute_Lots(c.points, c.rulers, lots, aspects));
+    // A random lot is the target of the points outside the most used terms
+    // (the planets and the first cusp stay; a few lots move with the rest).
+    const double lot = lots[1 + pick(kLotCount)];
+    for (int e = 18; e <= 42; ++e) {
+      if (e == 31) continue;
+      const double edge = 1.0 + kBoundaryTolerance + (pick(2) == 0 ? -2e-10 : 2e-10);
+      switch (pick(4)) {
+        case 0:
+        case 1:
+          c.points[e].Longitude =
+              Norm_Angle(lot + (pick(2) == 0 ? -1.0 : 1.0) * (kAngles[pick(5)] + (pick(2) == 0 ? -edge : edge)));
+          break;
+        case 2: c.points[e].Longitude = std::uniform_real_distribution<double>(0.0, 360.0)(rng); break;
+        default: c.points[e].Longitude = pick(2) == 0 ? -0.5 - pick(3) : 360.5 + pick(400);
+      }
+      c.points[e].Unavailable = pick(15) == 0;
+    }
+    ASSERT_TRUE(Compute_Lots(c.points, c.rulers, lots, aspects));
+    for (int l = 1; l <= kLotCount; ++l) {
+      for (int e = 0; e <= 43; ++e) {
+        int want = 255;
+        if (e <= 42 && !c.points[e].Unavailable && lots[l] != 0.0) {
+          double d = std::fabs(lots[l] - c.points[e].Longitude);
+          if (d > 180.0) d = 360.0 - d;
+          for (const double angle : kAngles)
+            if (std::fabs(d - angle) <= 1.0 + kBoundaryTolerance) want = static_cast<int>(angle);
+        }
+        ASSERT_EQ(aspects[l][e], want) << "trial " << trial << " lot " << l << " entry " << e;
+      }
+    }
   }
 }

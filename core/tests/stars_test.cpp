@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "chart_test_support.h"
 #include "text_codec.h"
 #include "time_angles.h"
@@ -167,4 +172,61 @@ TEST(StarConjunctionsTest, EveryRowClearedAndAtMostEighty) {
   p[0].Unavailable = true;
   Star_Conjunctions(p, Year(1950), t);
   EXPECT_EQ(Rows_Used(t), 0);
+}
+
+TEST(StarConjunctionsTest, SameAsTestingEveryPointAgainstEveryStar) {
+  // Random charts, many points on the edge of a star's orb (just inside
+  // or just outside, across 0 Aries too), some unavailable or outside
+  // 0..360; each row must be the pair that the plain search over all points
+  // and all stars in table order gives, with the same texts.
+  std::mt19937 rng(73);
+  auto uniform = [&](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(rng);
+  };
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  for (int trial = 0; trial < 300; ++trial) {
+    const int year = 1 + pick(3000);
+    TChartPoints p{};
+    for (int e = 0; e <= 42; ++e) {
+      const int s = pick(kStarCount);
+      const double reach = Star_Class_Orbs[Star_Records[s].MagClass] + kBoundaryTolerance;
+      switch (pick(4)) {
+        case 0:
+        case 1: {
+          const double shift = pick(2) == 0 ? -2e-10 : 2e-10;
+          p[e].Longitude = Norm_Angle(Star_Longitude(s + 1, year) +
+                                      (pick(2) == 0 ? -1.0 : 1.0) * (reach + shift));
+          break;
+        }
+        case 2: p[e].Longitude = uniform(0.0, 360.0); break;
+        default: p[e].Longitude = pick(2) == 0 ? uniform(-2.0, 0.0) : uniform(358.0, 362.0);
+      }
+      p[e].Unavailable = pick(20) == 0;
+    }
+    std::vector<std::pair<int, int>> want;  // point number, star number
+    for (int e = 0; e <= 42 && want.size() < kStarRows; ++e) {
+      if (p[e].Unavailable) continue;
+      for (int s = 1; s <= kStarCount && want.size() < kStarRows; ++s) {
+        double d = std::fabs(p[e].Longitude - Star_Longitude(s, year));
+        if (d > 180.0) d = 360.0 - d;
+        if (d <= Star_Class_Orbs[Star_Records[s - 1].MagClass] + kBoundaryTolerance)
+          want.emplace_back(e + 1, s);
+      }
+    }
+    TStarTable t;
+    Star_Conjunctions(p, Year(year), t);
+    ASSERT_EQ(Rows_Used(t), static_cast<int>(want.size())) << "trial " << trial;
+    std::string short_text, long_text;
+    for (std::size_t r = 0; r < want.size(); ++r) {
+      const auto [point, star] = want[r];
+      const TStarRow& row = t[r + 1];
+      ASSERT_EQ(row[9], std::to_string(point)) << "trial " << trial << " row " << r + 1;
+      ASSERT_EQ(std::stoi(row[8]), star) << "trial " << trial << " row " << r + 1;
+      EXPECT_EQ(row[1], Point_Names[static_cast<std::size_t>(point - 1)]);
+      Lon_To_Zodiac_Text(Star_Longitude(star, year), short_text, long_text);
+      EXPECT_EQ(row[3], long_text);
+      const std::string text(Star_Text(star));
+      EXPECT_EQ(row[4] + " " + row[5] + " " + row[6] + "  " + row[7] + "  " + row[8], text);
+    }
+  }
 }
