@@ -54,17 +54,32 @@ TImagePage::TImagePage(QWidget* parent) : QWidget(parent) {
 }
 
 QImage& TImagePage::Page_Sized_Bitmap() {
+  white_ = false;
   const QSize size(std::max(1, width()), std::max(1, height()));
   if (bitmap_.size() != size) bitmap_ = QImage(size, QImage::Format_RGB32);
   return bitmap_;
 }
 
-void TImagePage::Fit_Bitmap() { Page_Sized_Bitmap().fill(Qt::white); }
+void TImagePage::Fit_Bitmap() {
+  // A window-sized picture is megabytes of fresh memory: it is made only
+  // when something draws on it or reads it.
+  white_ = true;
+  white_size_ = QSize(std::max(1, width()), std::max(1, height()));
+}
+
+QImage& TImagePage::Bitmap() {
+  if (white_) {
+    white_ = false;
+    if (bitmap_.size() != white_size_) bitmap_ = QImage(white_size_, QImage::Format_RGB32);
+    bitmap_.fill(Qt::white);
+  }
+  return bitmap_;
+}
 
 void TImagePage::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect asked = event->rect();
-  const QRect shown = asked & bitmap_.rect();
+  const QRect shown = white_ ? QRect() : asked & bitmap_.rect();
   if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), bitmap_, shown);
   for (const QRect& r : QRegion(asked) - QRegion(shown)) painter.fillRect(r, Qt::white);
 }

@@ -39,15 +39,17 @@ class TSpinEdit : public QAbstractSpinBox {
 
 // An image page that keeps its own picture and tells the window when its
 // size changes. The page shows the picture at its top left and white where
-// the picture does not reach.
+// the picture does not reach. A page fitted white holds no picture until one
+// is asked for: it shows white, and the picture is made (white, of the size
+// the page had when fitted) the first time Bitmap() is called.
 class TImagePage : public QWidget {
   Q_OBJECT
 
  public:
   explicit TImagePage(QWidget* parent = nullptr);
-  QImage& Bitmap() { return bitmap_; }
+  QImage& Bitmap();
   // Makes the picture as large as the page, white (a picture of that size
-  // already is reused).
+  // already is reused); no memory is touched before the picture is asked for.
   void Fit_Bitmap();
   // The picture as large as the page for a drawer that paints all of it:
   // made anew only when the page's size changed, and not filled.
@@ -74,6 +76,10 @@ class TImagePage : public QWidget {
   static constexpr int kMinimumSide = 200;
 
   QImage bitmap_;
+  // Fitted white and not asked for since: the page shows white, and the
+  // picture is made of this size when asked for.
+  bool white_ = false;
+  QSize white_size_;
   bool wheel_ = false;  // the width follows the height
   std::vector<QSize> corners_;
 };

@@ -344,8 +344,9 @@ void TZ_BirthTuner_Form::BitBtn29Click() {
 void TZ_BirthTuner_Form::Draw_Wheel() {
   const TMainvar7& v = Mainvar7();
   Image1->Fit_Bitmap();
-  QImage& bitmap = Image1->Bitmap();
-  {
+  // Before the directions are computed the page stays white, with no picture.
+  if (computed_) {
+    QImage& bitmap = Image1->Bitmap();
     TCanvas canvas(bitmap);
     Draw_Direction_Wheel(canvas, bitmap.width(), bitmap.height(), v.Points_1, v.Points_2, computed_,
                          Direction.Life_Point, true, Direction.Arc_Text, Wheel_Glyph_Size, v.Aspects_3, v.Cusps_2,

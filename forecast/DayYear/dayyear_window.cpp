@@ -323,8 +323,9 @@ void TZ_RealProg_Form::Draw_Wheel(int tab) {
   const TMainvar7& v = Mainvar7();
   TImagePage* image = Images[static_cast<std::size_t>(tab)];
   image->Fit_Bitmap();
-  QImage& bitmap = image->Bitmap();
-  {
+  // Before the progressions are computed the pages stay white, with no picture.
+  if (computed_) {
+    QImage& bitmap = image->Bitmap();
     TCanvas canvas(bitmap);
     const int w = bitmap.width(), h = bitmap.height();
     if (tab == Tab_Natal)

@@ -340,8 +340,9 @@ void TZ_Superpos_Form::Draw_Wheel(int tab) {
   const TMainvar7& v = Mainvar7();
   TImagePage* image = Images[static_cast<std::size_t>(tab)];
   image->Fit_Bitmap();
-  QImage& bitmap = image->Bitmap();
-  {
+  // Before the year's charts are computed the pages stay white, with no picture.
+  if (year_.Charts_Computed) {
+    QImage& bitmap = image->Bitmap();
     TCanvas canvas(bitmap);
     TOverlayCharts charts;
     charts.natal = &v.Points_1;

@@ -438,8 +438,10 @@ void TZ_TransitChartForm::Draw_Wheel(int tab) {
   TMainvar7& v = Mainvar7();
   TImagePage* image = Images[static_cast<std::size_t>(tab)];
   image->Fit_Bitmap();
-  QImage& bitmap = image->Bitmap();
-  {
+  // A wheel not computed yet leaves its page white, with no picture.
+  const bool drawn = tab == Tab_Transit || tab == Tab_Natal_Transit ? computed_ : City_Chosen && person_ready_;
+  if (drawn) {
+    QImage& bitmap = image->Bitmap();
     TCanvas canvas(bitmap);
     const int w = bitmap.width(), h = bitmap.height();
     if (tab == Tab_Transit) {

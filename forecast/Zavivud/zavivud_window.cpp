@@ -515,8 +515,9 @@ void TZ_PrefeForm::Draw_Wheel(int tab) {
   const TMainvar7& v = Mainvar7();
   TImagePage* image = Images[static_cast<std::size_t>(tab)];
   image->Fit_Bitmap();
-  QImage& bitmap = image->Bitmap();
-  {
+  // Before the profection is computed the pages stay white, with no picture.
+  if (computed_) {
+    QImage& bitmap = image->Bitmap();
     TCanvas canvas(bitmap);
     Draw_Double_Wheel(canvas, bitmap.width(), bitmap.height(), Profection_Wheel_Geometry(U(Arc_Text)),
                       Double_Wheel_Charts(v.Points_1, v.Cusps_1, v.Points_2, v.Cusps_2, &v.Aspects_1, &v.Aspects_4),

@@ -508,11 +508,14 @@ bool TNatalMainWindow::Require_Chart() {
 // ---------------------------------------------------------------- drawing
 
 void TNatalMainWindow::Draw_Wheel() {
-  // The wheel's drawer paints the whole picture white first.
-  QImage& bitmap = Image1->Page_Sized_Bitmap();
-  {
+  if (Wheel_Visible != 0 && chart_ready_) {
+    // The wheel's drawer paints the whole picture white first.
+    QImage& bitmap = Image1->Page_Sized_Bitmap();
     TCanvas canvas(bitmap);
-    Paint_Wheel(canvas, bitmap.width(), bitmap.height(), Wheel_Visible != 0 && chart_ready_);
+    Paint_Wheel(canvas, bitmap.width(), bitmap.height(), true);
+  } else {
+    // A hidden wheel is a white page: no picture is drawn for it.
+    Image1->Fit_Bitmap();
   }
   Image1->update();
 }

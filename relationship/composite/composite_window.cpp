@@ -302,8 +302,9 @@ void TCompositeForm::Draw_Current_Wheel() {
   TImagePage* image = Images[static_cast<std::size_t>(tab)];
   TMainvar7& v = Mainvar7();
   image->Fit_Bitmap();
-  QImage& bitmap = image->Bitmap();
-  {
+  // Before the composite is computed the page stays white, with no picture.
+  if (computed_) {
+    QImage& bitmap = image->Bitmap();
     TCanvas canvas(bitmap);
     const TCompositeCharts charts{&v.Points_1, &v.Cusps_1, &v.Points_2, &v.Cusps_2, &v.Points_3,
                                   &v.Cusps_3,  &v.Aspects_1, &v.Aspects_4, &v.Aspects_5};

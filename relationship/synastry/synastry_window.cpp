@@ -184,11 +184,12 @@ void TSynastryForm::Draw_Wheel() {
   if (!Image1) return;
   TMainvar7& v = Mainvar7();
   Image1->Fit_Bitmap();
-  QImage& bitmap = Image1->Bitmap();
-  {
+  // Before the synastry is computed the page stays white, with no picture.
+  if (computed_) {
+    QImage& bitmap = Image1->Bitmap();
     TCanvas canvas(bitmap);
     Draw_Synastry_Wheel(canvas, bitmap.width(), bitmap.height(), v.Points_2, v.Points_3, v.Cusps_2, v.Cusps_3,
-                        v.Aspects_4, v.Settings.Syn_Chart_Style, type_, computed_, v.Settings);
+                        v.Aspects_4, v.Settings.Syn_Chart_Style, type_, true, v.Settings);
   }
   Image1->update();
 }

@@ -628,8 +628,9 @@ void TReturnWindow::Settings_Click() {
 void TReturnWindow::Draw_Wheel() {
   TMainvar7& v = Mainvar7();
   Image1->Fit_Bitmap();
-  QImage& bitmap = Image1->Bitmap();
-  {
+  // Before the return is computed the page stays white, with no picture.
+  if (Return_Computed) {
+    QImage& bitmap = Image1->Bitmap();
     TCanvas canvas(bitmap);
     Draw_Return_Wheel(canvas, bitmap.width(), bitmap.height(), v.Points_1, v.Points_2, v.Cusps_1, v.Cusps_2,
                       Wheel_Aspects_Return, Wheel_Aspects_Cross, v.Aspects_1, v.Aspects_3, Wheel_Glyph_Size,
