@@ -42,8 +42,8 @@ void Clear(TAspectMatrix& m) {
 }
 
 // Sets the phase of an aspect found at separation s.
-void Set_Phase(int i, int j, double angle, double s, double lon_i, double speed_i, double lon_j,
-               double speed_j, TAspectCell& cell) {
+inline void Set_Phase(int i, int j, double angle, double s, double lon_i, double speed_i,
+                      double lon_j, double speed_j, TAspectCell& cell) {
   if (i == kMoonPointNumber || j == kMoonPointNumber) {
     const double moon = Degree_In_Sign(i == kMoonPointNumber ? lon_i : lon_j);
     const double other = Degree_In_Sign(i == kMoonPointNumber ? lon_j : lon_i);

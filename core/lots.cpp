@@ -1,6 +1,7 @@
 #include "lots.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "time_angles.h"
@@ -106,6 +107,18 @@ bool Compute_Lots(const TChartPoints& points, const THouseRulers& house_rulers, 
   if (sun_house < 1 || sun_house > 12) return false;
   const int variant = sun_house >= 7 ? 0 : 1;  // day : night
 
+  // The entries' longitudes side by side, and whether every available one
+  // lies within 0..360 (then every separation below is within 0..180 and
+  // the loop over the entries takes the short test, without branches).
+  std::array<double, 43> lon;
+  std::array<bool, 43> available;
+  bool in_range = true;
+  for (int e = 0; e <= 42; ++e) {
+    lon[e] = points[e].Longitude;
+    available[e] = !points[e].Unavailable;
+    in_range = in_range && (!available[e] || (lon[e] >= 0.0 && lon[e] < 360.0));
+  }
+
   for (int l = 1; l <= kLotCount; ++l) {
     const TLotFormula& f = kFormulas[l][variant];
     double a = 0.0, b = 0.0, c = 0.0;
@@ -114,16 +127,29 @@ bool Compute_Lots(const TChartPoints& points, const THouseRulers& house_rulers, 
       continue;
     const double lot = Norm_Angle(a + f.second_sign * b + f.third_sign * c);
     lots[l] = lot;
+    std::array<std::uint8_t, 44>& cells = lot_aspects[l];
     // Every entry's cell is written once (no aspect where none is found, or
-    // where the point is unavailable), so that the loop has no branches.
+    // where the point is unavailable).
+    if (in_range) {
+      for (int e = 0; e <= 42; ++e) {
+        // The nearer way round (360 less a separation over 180).
+        double d = std::fabs(lot - lon[e]);
+        d = std::min(d, 360.0 - d);
+        const int step = static_cast<int>(d * (1.0 / 30.0) + 0.5);
+        const double angle = 30.0 * step;
+        // Steps 1 and 5 (30 and 150 degrees) are no lot aspects.
+        const bool counts = available[e] & (step != 1) & (step != 5) &
+                            (std::fabs(d - angle) <= 1.0 + kBoundaryTolerance);
+        cells[e] = static_cast<std::uint8_t>(counts ? 30 * step : static_cast<int>(kNoAspect));
+      }
+      continue;
+    }
     for (int e = 0; e <= 42; ++e) {
-      const TChartPoint& p = points[e];
-      // The nearer way round (360 less a separation over 180).
-      double d = std::fabs(lot - p.Longitude);
+      double d = std::fabs(lot - lon[e]);
       d = std::min(d, 360.0 - d);
       const int angle = Lot_Aspect(d);
-      const bool counts = !p.Unavailable & (angle >= 0);
-      lot_aspects[l][e] = static_cast<std::uint8_t>(counts ? angle : static_cast<int>(kNoAspect));
+      const bool counts = available[e] & (angle >= 0);
+      cells[e] = static_cast<std::uint8_t>(counts ? angle : static_cast<int>(kNoAspect));
     }
   }
   return true;
