@@ -7,7 +7,8 @@
 #   bench/first_paint.sh [build folder] [rounds] [program...]
 #
 # Defaults: ./build, 7 rounds, a window with one line of text
-# (bench/start/text_window.cpp), the shell, the text editor and one program
+# (bench/start/text_window.cpp), the same at the chart windows' size
+# (bench/start/sized_window.cpp), the shell, the text editor and one program
 # of each chart tree (18). The person of Client.dat is the sample archive's
 # first.
 set -euo pipefail
@@ -17,12 +18,13 @@ rounds=${2:-7}
 shift $(( $# > 2 ? 2 : $# ))
 programs=("$@")
 if [ ${#programs[@]} -eq 0 ]; then
-  # The window with one line of text first: what text costs any window.
-  programs=("$build/bench/text_window"
+  # The window with one line of text first: what text costs any window;
+  # then the same at the chart windows' size: the least a chart window costs.
+  programs=("$build/bench/text_window" "$build/bench/sized_window"
             OrvalisShell Notepad Raziz Ruvu PlaceChart Overton Dazuv Ridud CycleOne CycleTwo
             Zavivud Vevedur TransitChart Didudedizivid DayYear BirthTuner CompCouple SynCouple)
 fi
-for p in first_paint empty_window text_window; do
+for p in first_paint empty_window text_window sized_window; do
   [ -x "$build/bench/$p" ] || { echo "first_paint.sh: $build/bench/$p is not built (xcb-damage missing?)" >&2; exit 2; }
 done
 command -v Xvfb >/dev/null || { echo "first_paint.sh: Xvfb is not installed (Debian: xvfb)" >&2; exit 2; }
