@@ -114,22 +114,8 @@ TOV_2012Form::TOV_2012Form(QWidget* parent) : QMainWindow(parent) {
 
   Build_Menu();
 
-  // The windows live as long as the main window and are shown modally.
-  archive_form_ = new TArchiv1Form(this);
-  about_form_ = new TAbout_Form(this);
-  input_form_ = new TInput1Form(nullptr, this);
-  legend_form_ = new TOboznachForm(this);
-  copy_client_form_ = new TZCopyClientForm(this);
-  marriage_form_ = new TPotencialRuvuForm(this);
-  hermes_form_ = new TZ_HermesForm(this);
-  bonati_form_ = new TZ_BonatiForm(this);
-  day_moon_form_ = new TDayMoonForm(this);
-  eclipses_form_ = new TZatmen_Form(this);
-  gradus_form_ = new TGradusForm(this);
-  time_notes_form_ = new TGMTForm(this);
-
-  Run_Archive_Window = [this] { archive_form_->exec(); };
-  Run_Person_Entry = [this] { input_form_->exec(); };
+  Run_Archive_Window = [this] { Archive_Form()->exec(); };
+  Run_Person_Entry = [this] { Input_Form()->exec(); };
   Run_Tool = [](QDialog* form) { form->exec(); };
   Screen_Width_Source = [] { return Screen_Width(); };
 
@@ -145,6 +131,30 @@ TOV_2012Form::TOV_2012Form(QWidget* parent) : QMainWindow(parent) {
 }
 
 TOV_2012Form::~TOV_2012Form() = default;
+
+// The windows are made when first asked for (none of them is needed for the
+// main window's first paint); they then live as long as the main window and
+// are shown modally.
+namespace {
+template <class TMade, class TForm, class... TArgs>
+TForm* Made(TForm*& form, TArgs... args) {
+  if (!form) form = new TMade(args...);
+  return form;
+}
+}  // namespace
+
+TArchiv1Form* TOV_2012Form::Archive_Form() { return Made<TArchiv1Form>(archive_form_, this); }
+TAbout_Form* TOV_2012Form::About_Form() { return Made<TAbout_Form>(about_form_, this); }
+TInput1Form* TOV_2012Form::Input_Form() { return Made<TInput1Form>(input_form_, nullptr, this); }
+TOboznachForm* TOV_2012Form::Legend_Form() { return Made<TOboznachForm>(legend_form_, this); }
+TZCopyClientForm* TOV_2012Form::Copy_Client_Form() { return Made<TZCopyClientForm>(copy_client_form_, this); }
+QDialog* TOV_2012Form::Marriage_Form() { return Made<TPotencialRuvuForm>(marriage_form_, this); }
+QDialog* TOV_2012Form::Hermes_Form() { return Made<TZ_HermesForm>(hermes_form_, this); }
+QDialog* TOV_2012Form::Bonati_Form() { return Made<TZ_BonatiForm>(bonati_form_, this); }
+TDayMoonForm* TOV_2012Form::Day_Moon_Form() { return Made<TDayMoonForm>(day_moon_form_, this); }
+TZatmen_Form* TOV_2012Form::Eclipses_Form() { return Made<TZatmen_Form>(eclipses_form_, this); }
+TGradusForm* TOV_2012Form::Gradus_Form() { return Made<TGradusForm>(gradus_form_, this); }
+TGMTForm* TOV_2012Form::Time_Notes_Form() { return Made<TGMTForm>(time_notes_form_, this); }
 
 void TOV_2012Form::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -189,8 +199,8 @@ void TOV_2012Form::Build_Menu() {
   launches(natal, {{u"Гармоники", u"Overton.exe"}}, false);
 
   QMenu* rect = bar->addMenu(QStringLiteral("   Ректификация"));
-  add(rect, QStringLiteral("Трутина Гермеса"), [this] { Open_Person_Tool(hermes_form_); });
-  add(rect, QStringLiteral("Гамбургская школа, Герих, Бонати"), [this] { Open_Person_Tool(bonati_form_); });
+  add(rect, QStringLiteral("Трутина Гермеса"), [this] { Open_Person_Tool(Hermes_Form()); });
+  add(rect, QStringLiteral("Гамбургская школа, Герих, Бонати"), [this] { Open_Person_Tool(Bonati_Form()); });
   launches(rect, {{u" Дирекции для ректификации", u"BirthTuner.exe"}}, false);
 
   QMenu* forecast = bar->addMenu(QStringLiteral("   Прогнозы"));
@@ -222,7 +232,7 @@ void TOV_2012Form::Build_Menu() {
            false);
 
   QMenu* pair = bar->addMenu(QStringLiteral("   Синастрический блок"));
-  add(pair, QStringLiteral("Потенциал брака в радиксе"), [this] { Open_Person_Tool(marriage_form_); });
+  add(pair, QStringLiteral("Потенциал брака в радиксе"), [this] { Open_Person_Tool(Marriage_Form()); });
   pair->addSeparator();
   launches(pair,
            {{u"Синастрия \"мужчина-женщина\"", u"SynCouple.exe"},
@@ -245,12 +255,12 @@ void TOV_2012Form::Build_Menu() {
   launches(pair, {{u"Гороскоп брака", u"Ruvu.exe"}}, false);
 
   QMenu* about_all = bar->addMenu(QStringLiteral("   Обо всем"));
-  add(about_all, QStringLiteral("Сабианские градусы"), [this] { Run_Tool(gradus_form_); });
-  add(about_all, QStringLiteral("Лунные дни"), [this] { Run_Tool(day_moon_form_); });
-  add(about_all, QStringLiteral("Затмения"), [this] { Run_Tool(eclipses_form_); });
+  add(about_all, QStringLiteral("Сабианские градусы"), [this] { Run_Tool(Gradus_Form()); });
+  add(about_all, QStringLiteral("Лунные дни"), [this] { Run_Tool(Day_Moon_Form()); });
+  add(about_all, QStringLiteral("Затмения"), [this] { Run_Tool(Eclipses_Form()); });
   about_all->addSeparator();
   add(about_all, QStringLiteral("Обозначения  в программе"), [this] { Legend_Click(); });
-  add(about_all, QStringLiteral("Изменения времени"), [this] { Run_Tool(time_notes_form_); });
+  add(about_all, QStringLiteral("Изменения времени"), [this] { Run_Tool(Time_Notes_Form()); });
 
   QMenu* help = bar->addMenu(QStringLiteral("   Помощь   "));
   add(help, QStringLiteral("Помощь"), [this] { Help_Click(10); });
@@ -417,7 +427,7 @@ void TOV_2012Form::Choose_Person_Click() {
 }
 
 void TOV_2012Form::Archives_Click() {
-  copy_client_form_->exec();
+  Copy_Client_Form()->exec();
   Note_Client_File();
   Set_Panel(0, QStringLiteral("  Имя:  НИКТО НЕ ВЫБРАН !"));
   Set_Panel(1, QStringLiteral(" Архив:  ") + To_QString(Mainvar7().Archive_Name));
@@ -428,8 +438,8 @@ void TOV_2012Form::Exit_Click() {
   close();
 }
 
-void TOV_2012Form::About_Click() { about_form_->exec(); }
+void TOV_2012Form::About_Click() { About_Form()->exec(); }
 
-void TOV_2012Form::Legend_Click() { legend_form_->exec(); }
+void TOV_2012Form::Legend_Click() { Legend_Form()->exec(); }
 
 void TOV_2012Form::Help_Click(int topic) { Show_Help_Topic(topic); }

@@ -76,20 +76,21 @@ class TOV_2012Form : public QMainWindow {
   void Follow_Client_File();
   // Shows one of the shell's tools on the current person, when there is one.
   void Open_Person_Tool(QDialog* form);
-  QDialog* Marriage_Form() const { return marriage_form_; }
-  QDialog* Hermes_Form() const { return hermes_form_; }
-  QDialog* Bonati_Form() const { return bonati_form_; }
+  // The shell's windows, each made when first asked for.
+  QDialog* Marriage_Form();
+  QDialog* Hermes_Form();
+  QDialog* Bonati_Form();
 
   QString Panel_Text(int panel) const;
   bool Picture_Shown() const;
   // The menu entry with this caption under the top-level menu `menu`.
   QAction* Menu_Action(const QString& menu, const QString& entry) const;
-  TZCopyClientForm* Copy_Client_Form() const { return copy_client_form_; }
-  TAbout_Form* About_Form() const { return about_form_; }
-  TDayMoonForm* Day_Moon_Form() const { return day_moon_form_; }
-  TZatmen_Form* Eclipses_Form() const { return eclipses_form_; }
-  TGradusForm* Gradus_Form() const { return gradus_form_; }
-  TGMTForm* Time_Notes_Form() const { return time_notes_form_; }
+  TZCopyClientForm* Copy_Client_Form();
+  TAbout_Form* About_Form();
+  TDayMoonForm* Day_Moon_Form();
+  TZatmen_Form* Eclipses_Form();
+  TGradusForm* Gradus_Form();
+  TGMTForm* Time_Notes_Form();
   bool Entry_Pending() const { return pending_entry_.has_value(); }
 
  protected:
@@ -99,6 +100,9 @@ class TOV_2012Form : public QMainWindow {
  private:
   void Build_Menu();
   void Set_Panel(int panel, const QString& text);
+  TArchiv1Form* Archive_Form();
+  TInput1Form* Input_Form();
+  TOboznachForm* Legend_Form();
 
   QLabel* picture_ = nullptr;
   QLabel* panels_[3] = {nullptr, nullptr, nullptr};

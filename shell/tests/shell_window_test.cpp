@@ -576,6 +576,18 @@ TEST_F(TShellTest, ReferenceToolsOpenTheirWindows) {
   EXPECT_TRUE(messages_.messages.empty());
 }
 
+// The shell's windows wait for their first use: the start makes none of
+// them, and each is made once.
+TEST_F(TShellTest, WindowsAreMadeWhenFirstAskedFor) {
+  window_->Start_Up();
+  window_->show();
+  QApplication::processEvents();
+  EXPECT_TRUE(window_->findChildren<QDialog*>().isEmpty());
+  QDialog* about = window_->About_Form();
+  EXPECT_EQ(window_->About_Form(), about);
+  EXPECT_EQ(window_->findChildren<QDialog*>(), QList<QDialog*>{about});
+}
+
 TEST_F(TShellTest, ExitGivesTheGlyphFontBackButTheCloseBoxDoesNot) {
   window_->Start_Up();
   window_->show();
