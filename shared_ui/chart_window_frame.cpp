@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +33,37 @@ void Colour_Button_Text(QPushButton* button, Qt::GlobalColor colour) {
   p.setColor(QPalette::Active, QPalette::ButtonText, colour);
   p.setColor(QPalette::Inactive, QPalette::ButtonText, colour);
   button->setPalette(p);
+}
+
+void Bold_Caption(QWidget* widget, std::optional<QColor> colour) {
+  // Every colour of the application's palette set on the widget, so that
+  // none is taken from the panel.
+  const QPalette application = QGuiApplication::palette();
+  QPalette p;
+  for (int g = 0; g < QPalette::NColorGroups; ++g)
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+      const auto group = static_cast<QPalette::ColorGroup>(g);
+      const auto role = static_cast<QPalette::ColorRole>(r);
+      p.setBrush(group, role, application.brush(group, role));
+    }
+  if (colour) {
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(group, role, *colour);
+  }
+  widget->setPalette(p);
+  QFont f = widget->font();
+  f.setBold(true);
+  widget->setFont(f);
+}
+
+void Strip_Caption(QLabel* label) {
+  Bold_Caption(label);
+  QPalette p = label->palette();
+  p.setColor(QPalette::Window, QColor(0xd3, 0xe9, 0xd9));
+  label->setPalette(p);
+  label->setAutoFillBackground(true);
+  label->setContentsMargins(2, 2, 2, 2);
 }
 
 QWidget* Caption_Grid_Page(TDrawGrid*& grid, const QString& caption, QWidget* parent) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QColor>
 #include <Qt>
 #include <array>
 #include <initializer_list>
@@ -32,6 +33,15 @@ QPushButton* Panel_Button(const QString& caption, QWidget* parent, const QString
 // The button's caption in a colour while the button is enabled (grey when
 // it is not).
 void Colour_Button_Text(QPushButton* button, Qt::GlobalColor colour);
+// The widget's caption in bold (its own font made bold), in `colour` when
+// one is given, drawn in the application's colours rather than those of the
+// panel it stands on. (Set directly, not by a style sheet, which would give
+// the widget a style of its own to make and polish before the window first
+// paints.)
+void Bold_Caption(QWidget* widget, std::optional<QColor> colour = std::nullopt);
+// A strip over a page's grid: its caption bold on pale green, 2 pixels inside
+// the strip's edges.
+void Strip_Caption(QLabel* label);
 
 // A page of a centred caption (none when empty) over a grid that fills the
 // rest; the grid is made and returned in `grid`.

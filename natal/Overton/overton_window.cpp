@@ -61,11 +61,11 @@ void TZ_OvertonForm::Build_Panel(QWidget* panel) {
   SpinEdit1 = new TSpinEdit(kHarmonicMin, kHarmonicMax, kHarmonicMin, panel);
   v->addWidget(SpinEdit1);
   BitBtn6 = Panel_Button(QStringLiteral("Рассчитать..."), panel);
-  BitBtn6->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  Bold_Caption(BitBtn6);
   v->addWidget(BitBtn6);
   v->addSpacing(20);
   BitBtn11 = Panel_Button(QStringLiteral("Настройка"), panel);
-  BitBtn11->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+  Bold_Caption(BitBtn11, QColor(Qt::blue));
   BitBtn10 = Panel_Button(QStringLiteral("  Печать"), panel);
   BitBtn2 = Panel_Button(QStringLiteral(" Помощь"), panel);
   BitBtn1 = Panel_Button(QStringLiteral("  Выход"), panel);
@@ -113,7 +113,7 @@ void TZ_OvertonForm::Build_Tabs() {
   ev->addWidget(DrawGrid5, 1);
   auto* bar = new QLabel(QStringLiteral("Соединения планет и точек гороскопа со звездами"), ephemeris);
   bar->setAlignment(Qt::AlignCenter);
-  bar->setStyleSheet(QStringLiteral("background: #d3e9d9; font-weight: bold; padding: 2px;"));
+  Strip_Caption(bar);
   ev->addWidget(bar);
   DrawGrid4 = new TDrawGrid(ephemeris);
   Setup_Cell_Grid(DrawGrid4, Natal_Grid_Geometry(TNatalGrid::Stars), natal_cell(TNatalGrid::Stars));

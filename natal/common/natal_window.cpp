@@ -137,9 +137,9 @@ void TNatalMainWindow::Build_Panel(QWidget* panel) {
 
   BitBtn13 = Make_Button(QStringLiteral("Интерпретатор..."), panel);
   BitBtn7 = Make_Button(QStringLiteral("Анализ"), panel);
-  BitBtn7->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  Bold_Caption(BitBtn7, QColor(Qt::red));
   BitBtn11 = Make_Button(QStringLiteral("Настройка"), panel);
-  BitBtn11->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+  Bold_Caption(BitBtn11, QColor(Qt::blue));
   BitBtn28 = Make_Button(QStringLiteral("Обозначения"), panel);
   BitBtn2 = Make_Button(QStringLiteral(" Помощь"), panel);
   BitBtn1 = Make_Button(QStringLiteral("  Выход"), panel);
@@ -186,7 +186,7 @@ void TNatalMainWindow::Build_Moment_Panel(QWidget* panel, QVBoxLayout* v) {
   spin_row(QStringLiteral("Час      Мин     Сек"), 3);
 
   BitBtn6 = Make_Button(QStringLiteral("Рассчитать..."), panel, QStringLiteral("Рассчитать текущий гороскоп"));
-  BitBtn6->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  Bold_Caption(BitBtn6);
   Button1 = Make_Button(QStringLiteral("Восстановить"), panel, config_.restore_hint);
   BitBtn8 = Make_Button(QStringLiteral("Сохранить"), panel, QStringLiteral("Сохранить текущий гороскоп"));
   v->addWidget(BitBtn6);
@@ -290,8 +290,7 @@ void TNatalMainWindow::Build_Pages() {
   QWidget* p3 = Make_Grid_Page(DrawGrid5, TNatalGrid::Ephemeris, Notebook1);
   auto* bar = new QLabel(config_.star_bar_caption, p3);
   bar->setAlignment(Qt::AlignCenter);
-  bar->setAutoFillBackground(true);
-  bar->setStyleSheet(QStringLiteral("background: #d3e9d9; font-weight: bold; padding: 2px;"));
+  Strip_Caption(bar);
   p3->layout()->addWidget(bar);
   DrawGrid4 = new TDrawGrid(p3);
   Setup_Grid(DrawGrid4, TNatalGrid::Stars);
@@ -324,7 +323,12 @@ void TNatalMainWindow::Build_Pages() {
     auto* orb_label = new QLabel(QStringLiteral("Орбис для\nмидпойнтов"), tab);
     Label8 = new QLabel(Midpoint_Orb_Text, tab);
     Label8->setMinimumWidth(40);
-    Label8->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    // The orb's value in the application's font, bold, smaller than the
+    // window's.
+    Bold_Caption(Label8);
+    QFont orb_font = QApplication::font();
+    orb_font.setBold(true);
+    Label8->setFont(orb_font);
     SpinButton1_Up = new QToolButton(tab);
     SpinButton1_Up->setArrowType(Qt::UpArrow);
     SpinButton1_Down = new QToolButton(tab);
@@ -368,7 +372,7 @@ void TNatalMainWindow::Build_Pages() {
     v->setSpacing(0);
     auto* title = new QLabel(QStringLiteral("Сведения о космограмме и гороскопе"), tab);
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("background: #d3e9d9; font-weight: bold; padding: 2px;"));
+    Strip_Caption(title);
     v->addWidget(title);
     DrawGrid3 = new TDrawGrid(tab);
     Setup_Grid(DrawGrid3, TNatalGrid::Information);

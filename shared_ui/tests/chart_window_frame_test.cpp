@@ -1,8 +1,11 @@
 // The frame of the chart windows: the panel buttons (a coloured caption
 // while the button can be pressed, the style's grey one while it cannot),
 // the status panels, the window's colour and title bar, and a row of fields
-// under one spaced caption.
+// under one spaced caption, and the bold captions and strips drawn as the
+// style sheets they stand for drew them.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <QGridLayout>
 #include <QImage>
@@ -52,6 +55,48 @@ TEST(PanelButton, ColouredCaptionOnlyWhileEnabled) {
 
 // Panels 1..3 keep their widths whatever the fourth says (a printed
 // page's long file name goes there).
+// A bold caption and a caption strip look as the style sheet that would make
+// them does, also on a panel of another colour and font.
+TEST(ChartFrame, BoldCaptionsAndStripsAsTheirStyleSheets) {
+  Test_App();
+  QWidget panel;
+  QPalette silver = panel.palette();
+  silver.setColor(QPalette::Window, QColor(192, 192, 192));
+  panel.setPalette(silver);
+  QFont arial(QStringLiteral("Arial"));
+  arial.setPixelSize(16);
+  panel.setFont(arial);
+  const struct {
+    const char* sheet;
+    std::function<QWidget*(QWidget*)> make;
+    std::function<void(QWidget*)> direct;
+  } cases[] = {
+      {"font-weight: bold;", [](QWidget* p) { return new QPushButton(QStringLiteral("Рассчитать..."), p); },
+       [](QWidget* w) { Bold_Caption(w); }},
+      {"color: red; font-weight: bold;", [](QWidget* p) { return new QPushButton(QStringLiteral("Анализ"), p); },
+       [](QWidget* w) { Bold_Caption(w, QColor(Qt::red)); }},
+      {"background: #d3e9d9; font-weight: bold; padding: 2px;",
+       [](QWidget* p) {
+         auto* l = new QLabel(QStringLiteral("Соединения со звездами"), p);
+         l->setAlignment(Qt::AlignCenter);
+         return l;
+       },
+       [](QWidget* w) { Strip_Caption(static_cast<QLabel*>(w)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    QWidget* by_sheet = c.make(&panel);
+    QWidget* direct = c.make(&panel);
+    by_sheet->setStyleSheet(QString::fromUtf8(c.sheet));
+    c.direct(direct);
+    EXPECT_EQ(direct->sizeHint(), by_sheet->sizeHint());
+    by_sheet->resize(240, 32);
+    direct->resize(240, 32);
+    const auto picture = [](QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_EQ(picture(direct), picture(by_sheet));
+  }
+}
+
 TEST(ChartFrame, StatusPanelsOfFixedWidths) {
   Test_App();
   auto w = std::make_unique<QMainWindow>();
