@@ -93,3 +93,9 @@ bool Registry_Write_Int(const QString& key, const QString& name, int value) {
 bool Registry_Write_Bool(const QString& key, const QString& name, bool value) {
   return Registry_Write_Int(key, name, value ? 1 : 0);
 }
+
+bool Registry_Write_Values(const QString& key, const std::vector<std::pair<QString, QVariant>>& values) {
+  auto settings = Open_Key(key);
+  for (const auto& [name, value] : values) settings->setValue(name, value);
+  return Finish(*settings);
+}

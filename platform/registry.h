@@ -8,6 +8,9 @@
 // changes nothing and creates nothing.
 #pragma once
 #include <QString>
+#include <QVariant>
+#include <utility>
+#include <vector>
 
 inline const QString Shell_Registry_Key = QStringLiteral("Software\\OrvalisShell");
 inline const QString Pellam_Registry_Key = QStringLiteral("Software\\Orvalis_Pellam");
@@ -28,6 +31,10 @@ QString Registry_String(const QString& key, const QString& name, const QString& 
 bool Registry_Write_String(const QString& key, const QString& name, const QString& value);
 bool Registry_Write_Int(const QString& key, const QString& name, int value);
 bool Registry_Write_Bool(const QString& key, const QString& name, bool value);
+// Several values of one key written together, the settings stored once:
+// each as the writer of its kind stores it (a QString as a string, an int as
+// an integer); false when they could not be stored.
+bool Registry_Write_Values(const QString& key, const std::vector<std::pair<QString, QVariant>>& values);
 
 // Test seam: keep the values in <folder>/<organisation>.conf instead of the
 // user's own settings. An empty folder returns to the user's settings.

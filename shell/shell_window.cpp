@@ -293,11 +293,12 @@ void TOV_2012Form::Start_Up() {
   g.Editor_Flag = true;
 
   const QString& key = Shell_Registry_Key;
-  const bool written = Registry_Write_String(key, QStringLiteral("rMainDir"), To_QString(g.Main_Dir)) &&
-                       Registry_Write_String(key, QStringLiteral("rSysDir"), To_QString(g.Sys_Dir)) &&
-                       Registry_Write_String(key, QStringLiteral("rNameArchiv"), To_QString(g.Archive_Name)) &&
-                       Registry_Write_String(key, QStringLiteral("rFullNameArchiv"), To_QString(g.Archive_Full_Name)) &&
-                       Registry_Write_Bool(key, QStringLiteral("boolEditor"), g.Editor_Flag);
+  // All five in one write of the settings.
+  const bool written = Registry_Write_Values(key, {{QStringLiteral("rMainDir"), To_QString(g.Main_Dir)},
+                                                   {QStringLiteral("rSysDir"), To_QString(g.Sys_Dir)},
+                                                   {QStringLiteral("rNameArchiv"), To_QString(g.Archive_Name)},
+                                                   {QStringLiteral("rFullNameArchiv"), To_QString(g.Archive_Full_Name)},
+                                                   {QStringLiteral("boolEditor"), g.Editor_Flag ? 1 : 0}});
   if (!written)
     Show_Error(QStringLiteral(" Не удается записать папки программы в параметры пользователя; "
                               "другие программы системы их не найдут "));

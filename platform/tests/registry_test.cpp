@@ -68,6 +68,35 @@ TEST_F(RegistryTest, BooleanIsStoredAsTheIntegerOne) {
   EXPECT_FALSE(flag);
 }
 
+// Values written together read back as the writers of their kinds store
+// them, and a failure stores none of them.
+TEST_F(RegistryTest, ValuesWrittenTogether) {
+  ASSERT_TRUE(Registry_Write_Values(Shell_Registry_Key, {{"rMainDir", QStringLiteral("/home/астролог/Orvalis/")},
+                                                         {"rNameArchiv", QStringLiteral("Archiv1")},
+                                                         {"boolEditor", 1}}));
+  EXPECT_EQ(Registry_String(Shell_Registry_Key, "rMainDir"), "/home/астролог/Orvalis/");
+  EXPECT_EQ(Registry_String(Shell_Registry_Key, "rNameArchiv"), "Archiv1");
+  int stored = 0;
+  EXPECT_TRUE(Registry_Read_Int(Shell_Registry_Key, "boolEditor", stored));
+  EXPECT_EQ(stored, 1);
+  // The file holds what the single writers write.
+  QTemporaryDir single;
+  Registry_Use_Folder(single.path());
+  ASSERT_TRUE(Registry_Write_String(Shell_Registry_Key, "rMainDir", "/home/астролог/Orvalis/"));
+  ASSERT_TRUE(Registry_Write_String(Shell_Registry_Key, "rNameArchiv", "Archiv1"));
+  ASSERT_TRUE(Registry_Write_Bool(Shell_Registry_Key, "boolEditor", true));
+  const std::string written_singly = test_files::Read_Bytes((single.path() + "/OrvalisShell.conf").toStdString());
+  EXPECT_FALSE(written_singly.empty());
+  EXPECT_EQ(written_singly, test_files::Read_Bytes((folder_.path() + "/OrvalisShell.conf").toStdString()));
+
+  const QString blocker = folder_.path() + "/blocker";
+  test_files::Write_Bytes(blocker, "");
+  Registry_Use_Folder(blocker);
+  EXPECT_FALSE(Registry_Write_Values(Shell_Registry_Key, {{"rMainDir", QStringLiteral("/x/")}, {"boolEditor", 0}}));
+  EXPECT_FALSE(Registry_Value_Exists(Shell_Registry_Key, "rMainDir"));
+  EXPECT_FALSE(Registry_Value_Exists(Shell_Registry_Key, "boolEditor"));
+}
+
 TEST_F(RegistryTest, MissingValuesLeaveDefaultsAndCreateNothing) {
   QString main_dir = "/keep/";
   int number = 42;
