@@ -160,9 +160,9 @@ TEST(LotsTest, FirstTwoLotsAreTheChartsLots) {
 
 TEST(LotsTest, AspectsSameAsTryingEveryAngle) {
   // Points placed on the edges of a lot's aspects (one degree, just inside
-  // or just outside), elsewhere at random, some unavailable or outside
-  // 0..360: every cell as trying the five angles one by one gives (the last
-  // within the orb counts).
+  // or just outside), elsewhere at random, some unavailable (their
+  // longitudes kept), some outside 0..360: every cell as trying the five
+  // angles one by one gives (the last within the orb counts).
   std::mt19937 rng(29);
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   constexpr double kAngles[] = {60.0, 90.0, 120.0, 180.0, 0.0};
@@ -177,11 +177,13 @@ TEST(LotsTest, AspectsSameAsTryingEveryAngle) {
     for (int e = 18; e <= 42; ++e) {
       if (e == 31) continue;
       const double edge = 1.0 + kBoundaryTolerance + (pick(2) == 0 ? -2e-10 : 2e-10);
-      switch (pick(4)) {
+      // Longitudes outside 0..360 in every third chart only: the others
+      // take the test for longitudes within it.
+      switch (pick(trial % 3 == 0 ? 4 : 3)) {
         case 0:
         case 1:
-          c.points[e].Longitude =
-              Norm_Angle(lot + (pick(2) == 0 ? -1.0 : 1.0) * (kAngles[pick(5)] + (pick(2) == 0 ? -edge : edge)));
+          c.points[e].Longitude = Norm_Angle(lot + (pick(2) == 0 ? -1.0 : 1.0) *
+                                                       (kAngles[pick(5)] + (pick(2) == 0 ? -edge : edge)));
           break;
         case 2: c.points[e].Longitude = std::uniform_real_distribution<double>(0.0, 360.0)(rng); break;
         default: c.points[e].Longitude = pick(2) == 0 ? -0.5 - pick(3) : 360.5 + pick(400);
