@@ -2,8 +2,10 @@
 
 #include <swephexp.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "time_angles.h"
 
@@ -44,26 +46,33 @@ double Ephemeris_Time(double jd) {
 // The true obliquity of the ecliptic (degrees) at ephemeris time t_et, as
 // the library turns its ecliptic positions into equatorial ones. The value
 // of the last moment asked is kept: the points of one chart share it.
-bool True_Obliquity(double t_et, double& eps, char* serr) {
+// The true obliquity of the ecliptic at t_et, as its sine and cosine (one
+// library call per moment).
+struct TObliquity {
+  double sin = 0.0;
+  double cos = 1.0;
+};
+bool True_Obliquity(double t_et, TObliquity& eps, char* serr) {
   static double last_t = std::numeric_limits<double>::quiet_NaN();
-  static double last_eps = 0.0;
+  static TObliquity last_eps;
   if (t_et != last_t) {
     double nut[6];
     if (swe_calc(t_et, SE_ECL_NUT, 0, nut, serr) < 0) return false;
     last_t = t_et;
-    last_eps = nut[0];
+    const double e = nut[0] * (std::numbers::pi / 180.0);
+    last_eps = {std::sin(e), std::cos(e)};
   }
   eps = last_eps;
   return true;
 }
 
 // Declination (degrees) of ecliptic longitude `lon` and latitude `lat` with
-// the obliquity `eps`: the library's ecliptic-to-equatorial transformation.
-double Declination_Of(double lon, double lat, double eps) {
-  double ecliptic[3] = {lon, lat, 1.0};
-  double equatorial[3];
-  swe_cotrans(ecliptic, equatorial, -eps);
-  return equatorial[1];
+// the obliquity `eps`: sin d = sin b cos e + cos b sin e sin l.
+double Declination_Of(double lon, double lat, const TObliquity& eps) {
+  constexpr double kRadians = std::numbers::pi / 180.0;
+  const double b = lat * kRadians;
+  const double x = std::sin(b) * eps.cos + std::cos(b) * eps.sin * std::sin(lon * kRadians);
+  return std::asin(std::clamp(x, -1.0, 1.0)) / kRadians;
 }
 
 }  // namespace
@@ -85,7 +94,7 @@ bool Point_Position(int type, double x, double& lon, double& decl, double& speed
     const double jd = x + kJulianDayOffset;
     const double t_et = Ephemeris_Time(jd);
     double ecl[6];
-    double eps = 0.0;
+    TObliquity eps;
     char serr[AS_MAXCH];
     serr[0] = '\0';
     if (swe_calc(t_et, body, SEFLG_SPEED, ecl, serr) < 0 || !True_Obliquity(t_et, eps, serr)) {
