@@ -127,24 +127,20 @@ class TAspectFinder {
     const double s = Separation(a.Longitude, b.Longitude);
     const std::array<double, kAspectCount>& orbs_a = settings_.Orbs[i];
     const std::array<double, kAspectCount>& orbs_b = settings_.Orbs[j];
-    constexpr int mode = Mode;
+    const auto within = [&](int k) {
+      const double orb = Combined_Orb(orbs_a[k], orbs_b[k], Mode, other_);
+      return !(std::fabs(s - Aspect_Angles[k]) > orb + kBoundaryTolerance);
+    };
     std::uint32_t hits = 0;
     if (s >= 0.0 && s <= 180.0) {
       const auto b_index = static_cast<std::size_t>(s);
       const std::uint8_t* index = index_[b_index].data();
       const std::uint32_t* bit = bit_[b_index].data();
-      for (int n = 0; n < longest_; ++n) {
-        const int k = index[n];
-        const double orb = Combined_Orb(orbs_a[k], orbs_b[k], mode, other_);
-        const bool within = !(std::fabs(s - Aspect_Angles[k]) > orb + kBoundaryTolerance);
-        hits |= bit[n] & (0u - static_cast<std::uint32_t>(within));
-      }
+      for (int n = 0; n < longest_; ++n)
+        hits |= bit[n] & (0u - static_cast<std::uint32_t>(within(index[n])));
     } else {
       // Longitudes outside 0..360: every aspect is tried.
-      for (int k = 0; k < kAspectCount; ++k) {
-        const double orb = Combined_Orb(orbs_a[k], orbs_b[k], mode, other_);
-        if (!(std::fabs(s - Aspect_Angles[k]) > orb + kBoundaryTolerance)) hits |= 1u << k;
-      }
+      for (int k = 0; k < kAspectCount; ++k) hits |= static_cast<std::uint32_t>(within(k)) << k;
     }
     if (hits == 0) return;
     const int k = std::countr_zero(hits);

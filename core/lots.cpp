@@ -75,26 +75,6 @@ bool Term(int term, const TChartPoints& points, const THouseRulers& rulers, doub
 
 constexpr double kLotAngles[] = {60.0, 90.0, 120.0, 180.0, 0.0};
 
-// The aspect (0, 60, 90, 120 or 180) of a lot and a point at separation d
-// within an orb of 1 degree; -1 for none. The angles lie at least 60 degrees
-// apart, so only the multiple of 30 nearest to d can be within the orb:
-// that one is tested, the same test as trying every angle.
-int Lot_Aspect(double d) {
-  if (d >= 0.0 && d <= 180.0) {
-    // Bit n set: 30 n is one of the angles.
-    constexpr unsigned kAngleSteps = 0b1011101u;
-    const int step = static_cast<int>(d * (1.0 / 30.0) + 0.5);
-    const double angle = 30.0 * step;
-    const bool is_angle = ((kAngleSteps >> step) & 1u) != 0;
-    const bool within = std::fabs(d - angle) <= 1.0 + kBoundaryTolerance;
-    return is_angle & within ? static_cast<int>(angle) : -1;
-  }
-  int found = -1;
-  for (const double angle : kLotAngles)
-    if (std::fabs(d - angle) <= 1.0 + kBoundaryTolerance) found = static_cast<int>(angle);
-  return found;
-}
-
 }  // namespace
 
 bool Compute_Lots(const TChartPoints& points, const THouseRulers& house_rulers, TLots& lots,
@@ -107,16 +87,18 @@ bool Compute_Lots(const TChartPoints& points, const THouseRulers& house_rulers, 
   if (sun_house < 1 || sun_house > 12) return false;
   const int variant = sun_house >= 7 ? 0 : 1;  // day : night
 
-  // The entries' longitudes side by side, and whether every available one
-  // lies within 0..360 (then every separation below is within 0..180 and
-  // the loop over the entries takes the short test, without branches).
+  // The entries' longitudes side by side, and whether every one lies within
+  // 0..360: then every separation below is within 0..180, and since the
+  // angles lie at least 60 degrees apart only the multiple of 30 nearest to
+  // it can be within the orb of 1 degree; the loop tests that one, without
+  // branches. Otherwise every angle is tried.
   std::array<double, 43> lon;
   std::array<bool, 43> available;
   bool in_range = true;
   for (int e = 0; e <= 42; ++e) {
     lon[e] = points[e].Longitude;
     available[e] = !points[e].Unavailable;
-    in_range = in_range && (!available[e] || (lon[e] >= 0.0 && lon[e] < 360.0));
+    in_range = in_range && lon[e] >= 0.0 && lon[e] < 360.0;
   }
 
   for (int l = 1; l <= kLotCount; ++l) {
@@ -128,9 +110,9 @@ bool Compute_Lots(const TChartPoints& points, const THouseRulers& house_rulers, 
     const double lot = Norm_Angle(a + f.second_sign * b + f.third_sign * c);
     lots[l] = lot;
     std::array<std::uint8_t, 44>& cells = lot_aspects[l];
-    // Every entry's cell is written once (no aspect where none is found, or
-    // where the point is unavailable).
     if (in_range) {
+      // Every entry's cell is written (no aspect where none is found, or
+      // where the point is unavailable).
       for (int e = 0; e <= 42; ++e) {
         // The nearer way round (360 less a separation over 180).
         double d = std::fabs(lot - lon[e]);
@@ -145,11 +127,11 @@ bool Compute_Lots(const TChartPoints& points, const THouseRulers& house_rulers, 
       continue;
     }
     for (int e = 0; e <= 42; ++e) {
+      if (!available[e]) continue;
       double d = std::fabs(lot - lon[e]);
-      d = std::min(d, 360.0 - d);
-      const int angle = Lot_Aspect(d);
-      const bool counts = available[e] & (angle >= 0);
-      cells[e] = static_cast<std::uint8_t>(counts ? angle : static_cast<int>(kNoAspect));
+      if (d > 180.0) d = 360.0 - d;
+      for (const double angle : kLotAngles)
+        if (std::fabs(d - angle) <= 1.0 + kBoundaryTolerance) cells[e] = static_cast<std::uint8_t>(angle);
     }
   }
   return true;

@@ -43,11 +43,9 @@ double Ephemeris_Time(double jd) {
   return g_last_et;
 }
 
-// The true obliquity of the ecliptic (degrees) at ephemeris time t_et, as
-// the library turns its ecliptic positions into equatorial ones. The value
-// of the last moment asked is kept: the points of one chart share it.
-// The true obliquity of the ecliptic at t_et, as its sine and cosine (one
-// library call per moment).
+// The true obliquity of the ecliptic at ephemeris time t_et, as its sine
+// and cosine. The value of the last moment asked is kept: the points of one
+// chart share it.
 struct TObliquity {
   double sin = 0.0;
   double cos = 1.0;

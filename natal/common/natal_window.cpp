@@ -516,7 +516,7 @@ void TNatalMainWindow::Draw_Wheel() {
     // The wheel's drawer paints the whole picture white first.
     QImage& bitmap = Image1->Page_Sized_Bitmap();
     TCanvas canvas(bitmap);
-    Paint_Wheel(canvas, bitmap.width(), bitmap.height(), true);
+    Paint_Wheel(canvas, bitmap.width(), bitmap.height());
   } else {
     // A hidden wheel is a white page: no picture is drawn for it.
     Image1->Fit_Bitmap();
@@ -524,9 +524,9 @@ void TNatalMainWindow::Draw_Wheel() {
   Image1->update();
 }
 
-void TNatalMainWindow::Paint_Wheel(TCanvas& canvas, int width, int height, bool visible) {
+void TNatalMainWindow::Paint_Wheel(TCanvas& canvas, int width, int height) {
   const TMainvar7& v = Mainvar7();
-  Draw_Chart_Wheel(canvas, width, height, v.Points_1, v.Cusps_1, v.Aspects_1, Wheel_Glyph_Size, visible);
+  Draw_Chart_Wheel(canvas, width, height, v.Points_1, v.Cusps_1, v.Aspects_1, Wheel_Glyph_Size, true);
 }
 
 void TNatalMainWindow::Refresh_Grids() {

@@ -232,11 +232,11 @@ class TNatalMainWindow : public QMainWindow {
   // default Compute_Chart_1. A program that keeps a second chart computes
   // both here.
   virtual void Compute_Activation_Charts();
-  // Draws the wheel page (width x height), painting all of it; called with
-  // visible true only (a wheel not shown leaves the page white with no
+  // Draws the shown wheel of a computed chart on the page (width x height),
+  // painting all of it (a wheel not shown leaves the page white with no
   // picture). By default the wheel of chart 1; a program with a wheel of its
   // own draws it here.
-  virtual void Paint_Wheel(TCanvas& canvas, int width, int height, bool visible);
+  virtual void Paint_Wheel(TCanvas& canvas, int width, int height);
   // A program computing through controls of its own marks the chart made,
   // then shows it with the page last chosen and the grids.
   void Set_Chart_Ready() { chart_ready_ = true; }

@@ -61,9 +61,9 @@ class TOwnPanelWindow : public TNatalMainWindow {
     ++charts_1;
     TNatalMainWindow::Compute_Chart_1();
   }
-  void Paint_Wheel(TCanvas& canvas, int width, int height, bool visible) override {
+  void Paint_Wheel(TCanvas& canvas, int width, int height) override {
     ++wheels;
-    canvas.brush = TBrush{visible ? Color_Red : Color_White, TBrushStyle::Solid};
+    canvas.brush = TBrush{Color_Red, TBrushStyle::Solid};
     canvas.Fill_Rect(QRect(0, 0, width, height));
   }
 };
