@@ -60,10 +60,12 @@ TDoubleWheelGeometry Inner_Band_Geometry() {
 
 // The progression, profection and direction wheels: natal dots black, the
 // cusps' numerals and degrees in Arial 9, the sign glyphs 17 px inside the
-// band's outer edge, and a chord of no colour group in the colour of the one
-// before it.
+// band's outer edge, a chord of no colour group in the colour of the one
+// before it, and the natal chart drawn first, then the moved chart's cusps
+// and its points over them.
 TDoubleWheelGeometry Natal_Outside_Geometry() {
   TDoubleWheelGeometry g = Inner_Band_Geometry();
+  g.order = {TWheelPart::Outer_Cusps, TWheelPart::Outer_Points, TWheelPart::Inner_Cusps, TWheelPart::Inner_Points};
   g.outer_dot_colour = Color_Black;
   g.cusp_degree_font = Font(QStringLiteral("Arial"), 9);
   g.sign_inset = 17;
@@ -95,6 +97,8 @@ TDoubleWheelGeometry Direction_Wheel_Geometry() {
                        {QStringLiteral("Внутренний круг -"), QStringLiteral("дома и планеты"),
                         QStringLiteral("дирекций")},
                        Font(QStringLiteral("System"), 10))};
+  // The directed points before the directed cusps.
+  g.order = {TWheelPart::Outer_Cusps, TWheelPart::Outer_Points, TWheelPart::Inner_Points, TWheelPart::Inner_Cusps};
   g.cross_conjunctions = true;
   g.skip_inner_row = 13;     // the directed north node
   g.skip_outer_column = 14;  // the natal south node
@@ -116,6 +120,7 @@ TDoubleWheelGeometry Profection_Wheel_Geometry(const QString& ArcText) {
              Wheel_Box(QRect(QPoint(135, 10), QPoint(10, 72)), QPoint(130, 17), 17,
                        {QStringLiteral("Профекционная"), QStringLiteral("дуга"), ArcText}, system, true)};
   g.skip_opposite_pairs = true;
+  g.outer_point_pen_width = 2;  // the natal dots
   return g;
 }
 

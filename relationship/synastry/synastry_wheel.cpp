@@ -43,7 +43,8 @@ TDoubleWheelGeometry Synastry_Wheel_Geometry(int Mode, const TSynastryType& Type
   // A's points: glyphs 15, dots of 3 px just outside A's band edge, a mark
   // line outward from the aspect circle. B's: glyphs 14, dots just inside
   // that edge, a mark line inward. The chords 8 px inside the circle.
-  g.point_pen_width = 2;
+  g.outer_point_pen_width = 2;
+  g.inner_point_pen_width = 2;
   g.outer_glyph_size = 15;
   g.outer_dot = 3;
   g.outer_dot_shift = 3;
@@ -58,11 +59,17 @@ TDoubleWheelGeometry Synastry_Wheel_Geometry(int Mode, const TSynastryType& Type
   g.inner_band_tick = false;
   g.inner_mark = TAspectMark{6, 0, 2, 0};
   g.chord_inset = 8;
+  // Both charts' cusps first, so the glyphs stand over the cusp lines; the
+  // glyphs alone, without degree or retrograde mark.
+  g.order = {TWheelPart::Outer_Cusps, TWheelPart::Inner_Cusps, TWheelPart::Outer_Points, TWheelPart::Inner_Points};
+  g.glyph_alone = true;
   g.outer_colour = kColourA;
   g.inner_colour = kColourB;
-  // Septiles and other codes outside the groups keep the chord colour
-  // before them; no choice of applying or separating aspects.
+  // Septiles and other codes outside the groups keep the colour of the
+  // chord before them, A's entries taken one by one with each of B's; no
+  // choice of applying or separating aspects.
   g.ungrouped_keeps_colour = true;
+  g.cross_outer_first = true;
   g.phase_filter = false;
   // Style of the one-chart wheel and whose ascendant turns it.
   switch (Mode) {

@@ -126,69 +126,94 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
                       G.sign_font, Canvas, 1);
   }
 
-  // Outer chart cusps.
+  // The glyph of point p of a chart at its slot.
+  const auto glyph = [&](const TChartPoints& pts, int p, int r, double a, int size, TColor colour) {
+    if (G.glyph_alone)
+      Canvas_Polar_Text(cx, cy, r, a, Glyph_Char(Point_Glyphs[static_cast<std::size_t>(p)]),
+                        TFontChoice{Glyph_Font_Name, size, Font_Regular, colour}, Canvas, 2);
+    else
+      Canvas_Point_Glyph(pts, cx, cy, r, a, p, Canvas, size, colour, 2);
+  };
   const auto wide = [](int k) { return k == 1 || k == 4 || k == 7 || k == 10 ? 2 : 1; };
-  for (int k = 1; k <= 12; ++k) {
-    if (out[kVertexEntry + k].Unavailable) continue;
-    const double a = angle_of((*C.outer_cusps)[k]);
-    Canvas_Polar_Line(cx, cy, r61, a, r90, a, wide(k), G.cusp_line_colour, TPenStyle::Solid, Canvas);
-    const int rn = r90 - G.outer_numeral_inset;
-    Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, G.outer_numeral_offset), QString::fromLatin1(kNumerals[k]),
-                      G.outer_numeral_font, Canvas, 1);
-    if (G.outer_degrees)
-      Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, G.outer_degree_offset),
-                        QString::number(out[kVertexEntry + k].SignDeg1), G.cusp_degree_font, Canvas, 1);
-  }
+
+  const auto outer_cusps = [&] {
+    for (int k = 1; k <= 12; ++k) {
+      if (out[kVertexEntry + k].Unavailable) continue;
+      const double a = angle_of((*C.outer_cusps)[k]);
+      Canvas_Polar_Line(cx, cy, r61, a, r90, a, wide(k), G.cusp_line_colour, TPenStyle::Solid, Canvas);
+      const int rn = r90 - G.outer_numeral_inset;
+      Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, G.outer_numeral_offset),
+                        QString::fromLatin1(kNumerals[k]), G.outer_numeral_font, Canvas, 1);
+      if (G.outer_degrees)
+        Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, G.outer_degree_offset),
+                          QString::number(out[kVertexEntry + k].SignDeg1), G.cusp_degree_font, Canvas, 1);
+    }
+  };
 
   // Outer chart points, glyph slots counted from the inner edge of the band.
-  const TColor outer_dot_colour = G.outer_dot_colour.value_or(G.outer_colour);
-  TGlyphSlotTable outer_table = New_Glyph_Slot_Table(G.sectors, 2);
-  for (int p = 1; p <= 31; ++p) {
-    if (!shown(p, out)) continue;
-    const double a = angle_of(out[p - 1].Longitude);
-    Canvas.pen = TPen{outer_dot_colour, G.point_pen_width, TPenStyle::Solid};
-    Canvas_Polar_Dot(cx, cy, r61 + G.outer_dot_shift, G.outer_dot, a, outer_dot_colour, Canvas);
-    Aspect_Mark(Canvas, cx, cy, r25, a, G.outer_mark, outer_dot_colour);
-    double sa = a;
-    int sr = r61;
-    Find_Slot_From_Inner(r61 + G.outer_slot_in, r90 - G.outer_slot_out, G.sectors, a, 2, outer_table, sa, sr);
-    Canvas_Point_Glyph(out, cx, cy, sr, sa, p, Canvas, G.outer_glyph_size > 0 ? G.outer_glyph_size : GlyphSize,
-                       G.outer_colour, 2);
-    if (C.outer_glyph_centres) (*C.outer_glyph_centres)[static_cast<std::size_t>(p - 1)] = Polar_Pixel(cx, cy, sr, sa);
-  }
+  const auto outer_points = [&] {
+    const TColor dot_colour = G.outer_dot_colour.value_or(G.outer_colour);
+    TGlyphSlotTable table = New_Glyph_Slot_Table(G.sectors, 2);
+    for (int p = 1; p <= 31; ++p) {
+      if (!shown(p, out)) continue;
+      const double a = angle_of(out[p - 1].Longitude);
+      Canvas.pen = TPen{dot_colour, G.outer_point_pen_width, TPenStyle::Solid};
+      Canvas_Polar_Dot(cx, cy, r61 + G.outer_dot_shift, G.outer_dot, a, dot_colour, Canvas);
+      Aspect_Mark(Canvas, cx, cy, r25, a, G.outer_mark, dot_colour);
+      double sa = a;
+      int sr = r61;
+      Find_Slot_From_Inner(r61 + G.outer_slot_in, r90 - G.outer_slot_out, G.sectors, a, 2, table, sa, sr);
+      glyph(out, p, sr, sa, G.outer_glyph_size > 0 ? G.outer_glyph_size : GlyphSize, G.outer_colour);
+      if (C.outer_glyph_centres)
+        (*C.outer_glyph_centres)[static_cast<std::size_t>(p - 1)] = Polar_Pixel(cx, cy, sr, sa);
+    }
+  };
 
   // Inner chart points, glyph slots counted from the outer edge.
-  const TColor inner_dot_colour = G.inner_dot_colour.value_or(G.inner_colour);
-  TGlyphSlotTable inner_table = New_Glyph_Slot_Table(G.sectors, 2);
-  for (int p = 1; p <= 31; ++p) {
-    if (!shown(p, in)) continue;
-    const double a = angle_of(in[p - 1].Longitude);
-    Canvas.pen = TPen{inner_dot_colour, G.point_pen_width, TPenStyle::Solid};
-    Canvas_Polar_Dot(cx, cy, r53 + G.inner_dot_shift, G.inner_dot, a, inner_dot_colour, Canvas);
-    double sa = a;
-    int sr = r53;
-    Find_Slot_From_Outer(r25 + G.inner_slot_start, r53 - G.inner_slot_end, G.sectors, a, 2, inner_table, sa, sr);
-    Canvas_Point_Glyph(in, cx, cy, sr, sa, p, Canvas, G.inner_glyph_size > 0 ? G.inner_glyph_size : GlyphSize,
-                       G.inner_colour, 2);
-    if (C.inner_glyph_centres) (*C.inner_glyph_centres)[static_cast<std::size_t>(p - 1)] = Polar_Pixel(cx, cy, sr, sa);
-    if (G.inner_band_tick) Canvas_Polar_Line(cx, cy, r53 - 4, a, r61 + 4, a, 1, G.inner_colour, TPenStyle::Solid, Canvas);
-    Aspect_Mark(Canvas, cx, cy, r25, a, G.inner_mark, G.inner_colour);
-  }
+  const auto inner_points = [&] {
+    const TColor dot_colour = G.inner_dot_colour.value_or(G.inner_colour);
+    TGlyphSlotTable table = New_Glyph_Slot_Table(G.sectors, 2);
+    for (int p = 1; p <= 31; ++p) {
+      if (!shown(p, in)) continue;
+      const double a = angle_of(in[p - 1].Longitude);
+      Canvas.pen = TPen{dot_colour, G.inner_point_pen_width, TPenStyle::Solid};
+      Canvas_Polar_Dot(cx, cy, r53 + G.inner_dot_shift, G.inner_dot, a, dot_colour, Canvas);
+      double sa = a;
+      int sr = r53;
+      Find_Slot_From_Outer(r25 + G.inner_slot_start, r53 - G.inner_slot_end, G.sectors, a, 2, table, sa, sr);
+      glyph(in, p, sr, sa, G.inner_glyph_size > 0 ? G.inner_glyph_size : GlyphSize, G.inner_colour);
+      if (C.inner_glyph_centres)
+        (*C.inner_glyph_centres)[static_cast<std::size_t>(p - 1)] = Polar_Pixel(cx, cy, sr, sa);
+      if (G.inner_band_tick)
+        Canvas_Polar_Line(cx, cy, r53 - 4, a, r61 + 4, a, 1, G.inner_colour, TPenStyle::Solid, Canvas);
+      Aspect_Mark(Canvas, cx, cy, r25, a, G.inner_mark, G.inner_colour);
+    }
+  };
 
-  // Inner chart cusps.
-  const int numeral_mode = style == 2 || style == 3 ? 1 : 0;
-  const int rn = G.inner_numeral_above_aspect >= 0 ? r25 + G.inner_numeral_above_aspect
-                                                   : static_cast<int>(r61 - (r61 - r53) / 2.0);
-  for (int k = 1; k <= 12; ++k) {
-    if (in[kVertexEntry + k].Unavailable) continue;
-    const double a = angle_of((*C.inner_cusps)[k]);
-    Canvas_Polar_Line(cx, cy, r_cusp, a, r61, a, wide(k), G.cusp_line_colour, TPenStyle::Solid, Canvas);
-    Canvas_Polar_Line(cx, cy, r90, a, r90 + 8, a, wide(k), G.cusp_line_colour, TPenStyle::Solid, Canvas);
-    Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, G.inner_numeral_offset), QString::fromLatin1(kNumerals[k]),
-                      G.inner_numeral_font, Canvas, numeral_mode);
-    if (G.inner_degrees)
-      Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, G.inner_degree_offset),
-                        QString::number(in[kVertexEntry + k].SignDeg1), G.cusp_degree_font, Canvas, numeral_mode);
+  const auto inner_cusps = [&] {
+    const int numeral_mode = style == 2 || style == 3 ? 1 : 0;
+    const int rn = G.inner_numeral_above_aspect >= 0 ? r25 + G.inner_numeral_above_aspect
+                                                     : static_cast<int>(r61 - (r61 - r53) / 2.0);
+    for (int k = 1; k <= 12; ++k) {
+      if (in[kVertexEntry + k].Unavailable) continue;
+      const double a = angle_of((*C.inner_cusps)[k]);
+      Canvas_Polar_Line(cx, cy, r_cusp, a, r61, a, wide(k), G.cusp_line_colour, TPenStyle::Solid, Canvas);
+      Canvas_Polar_Line(cx, cy, r90, a, r90 + 8, a, wide(k), G.cusp_line_colour, TPenStyle::Solid, Canvas);
+      Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, G.inner_numeral_offset),
+                        QString::fromLatin1(kNumerals[k]), G.inner_numeral_font, Canvas, numeral_mode);
+      if (G.inner_degrees)
+        Canvas_Polar_Text(cx, cy, rn, Wheel_Offset(style, a, G.inner_degree_offset),
+                          QString::number(in[kVertexEntry + k].SignDeg1), G.cusp_degree_font, Canvas, numeral_mode);
+    }
+  };
+
+  for (const TWheelPart part : G.order) {
+    switch (part) {
+      case TWheelPart::Outer_Cusps: outer_cusps(); break;
+      case TWheelPart::Outer_Points: outer_points(); break;
+      case TWheelPart::Inner_Cusps: inner_cusps(); break;
+      case TWheelPart::Inner_Points: inner_points(); break;
+    }
   }
 
   // Aspect chords.
@@ -218,12 +243,19 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
     }
   }
   if (DrawCrossAspects && C.cross_aspects) {
-    for (int w = 1; w <= 43; ++w) {
-      if (!shown(w, in) || w == G.skip_inner_row) continue;
-      for (int k = 1; k <= 43; ++k) {
-        if (!shown(k, out) || k == G.skip_outer_column) continue;
-        chord((*C.cross_aspects)[w - 1][k - 1], angle_of(in[w - 1].Longitude),
-              angle_of(out[k - 1].Longitude), G.cross_conjunctions);
+    // The outer loop runs over one chart's entries (i), the inner over the
+    // other's (j).
+    const TChartPoints& first = G.cross_outer_first ? out : in;
+    const TChartPoints& second = G.cross_outer_first ? in : out;
+    const int skip_first = G.cross_outer_first ? G.skip_outer_column : G.skip_inner_row;
+    const int skip_second = G.cross_outer_first ? G.skip_inner_row : G.skip_outer_column;
+    for (int i = 1; i <= 43; ++i) {
+      if (!shown(i, first) || i == skip_first) continue;
+      for (int j = 1; j <= 43; ++j) {
+        if (!shown(j, second) || j == skip_second) continue;
+        const int w = G.cross_outer_first ? j : i, k = G.cross_outer_first ? i : j;
+        chord((*C.cross_aspects)[w - 1][k - 1], angle_of(first[i - 1].Longitude), angle_of(second[j - 1].Longitude),
+              G.cross_conjunctions);
       }
     }
   }

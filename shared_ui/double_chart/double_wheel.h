@@ -44,6 +44,11 @@ struct TAspectMark {
   int dot = 0;
 };
 
+// The four parts of a double wheel drawn between the zodiac and the chords:
+// each chart's cusps (lines, numerals, degrees) and points (dots, glyphs,
+// marks).
+enum class TWheelPart { Outer_Cusps, Outer_Points, Inner_Cusps, Inner_Points };
+
 // The look of a double wheel; each program fills it from its own
 // description of the wheel.
 struct TDoubleWheelGeometry {
@@ -80,15 +85,21 @@ struct TDoubleWheelGeometry {
   TFontChoice inner_numeral_font{QStringLiteral("Arial"), 9, Font_Regular, Color_Black};
   bool inner_degrees = true;
   TFontChoice cusp_degree_font{QStringLiteral("Arial"), 8, Font_Regular, Color_Black};
+  // The order of the cusps and points; what stands later lies over what
+  // was drawn before it.
+  std::array<TWheelPart, 4> order{TWheelPart::Outer_Cusps, TWheelPart::Outer_Points, TWheelPart::Inner_Points,
+                                  TWheelPart::Inner_Cusps};
   // Outer points: a dot of radius outer_dot, outer_dot_shift pixels outside
   // the outer band's inner edge, in outer_dot_colour (none: the band's
-  // colour), pen point_pen_width; the glyph slots from outer_slot_in pixels
-  // outside the band's inner edge to outer_slot_out inside its outer edge;
-  // glyphs of outer_glyph_size (0: the size the caller gives).
+  // colour), outlined with a pen of outer_point_pen_width; the glyph slots
+  // from outer_slot_in pixels outside the band's inner edge to
+  // outer_slot_out inside its outer edge; glyphs of outer_glyph_size (0: the
+  // size the caller gives).
   int outer_dot = 2, outer_dot_shift = 0;
   std::optional<TColor> outer_dot_colour;
   int outer_slot_in = 0, outer_slot_out = 8;
   int outer_glyph_size = 0;
+  int outer_point_pen_width = 1;
   TAspectMark outer_mark{0, 0, 1, 1};
   // Inner points alike: the dot inner_dot_shift pixels outside the inner
   // band's outer edge; the slots from inner_slot_start pixels outside the
@@ -98,9 +109,14 @@ struct TDoubleWheelGeometry {
   std::optional<TColor> inner_dot_colour;
   int inner_slot_start = -3, inner_slot_end = 13;
   int inner_glyph_size = 0;
+  int inner_point_pen_width = 1;
   bool inner_band_tick = true;
   TAspectMark inner_mark{4, 4, 1, 0};
-  int point_pen_width = 1;
+  // The glyphs of both charts: bold, with the degree in the sign and the
+  // retrograde mark as the settings' Show_Degrees says (the point glyph of
+  // every chart wheel), or, with glyph_alone, the glyph by itself in the
+  // regular face, drawn opaque.
+  bool glyph_alone = false;
   // Chords run this many pixels inside the aspect circle.
   int chord_inset = 0;
   // Boxes of texts, drawn before the wheel.
@@ -111,6 +127,11 @@ struct TDoubleWheelGeometry {
   // chart and a column of the outer chart left out (point numbers, 0 none).
   bool cross_conjunctions = false;
   int skip_inner_row = 0, skip_outer_column = 0;
+  // The cross chords loop over the inner chart's entries outside and the
+  // outer chart's inside, or, with cross_outer_first, the other way round
+  // (each chord then runs from the outer chart's point). The order decides
+  // which chord a chord of no colour group takes its colour from.
+  bool cross_outer_first = false;
   // The inner chart's own chords leave out the pairs that always stand
   // opposite: the two lunar nodes and the six pairs of opposite cusps.
   bool skip_opposite_pairs = false;

@@ -1,13 +1,17 @@
 // The double wheels of the progression, profection and direction windows:
-// each window's record against its own description of the wheel, and the
-// progression wheels' boxes drawn before the wheel.
+// each window's record against its own description of the wheel, the order
+// in which each double wheel draws its parts and the pens of its dots, and
+// the progression wheels' boxes drawn before the wheel.
 #include "forecast_wheels.h"
 
 #include <QFontDatabase>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "qt_test_app.h"
 #include "settings_file.h"
+#include "wheel_record.h"
 
 namespace {
 
@@ -82,6 +86,85 @@ TEST(ForecastWheels, BoxesLieUnderTheWheel) {
     // of 356..396 px, and inside the date box (10, 10)-(190, 55).
     EXPECT_NE(image.pixel(60, 50), qRgb(255, 255, 255));
   }
+}
+
+// Every double wheel draws its parts in the order its description gives:
+// the return and transit wheels (and the direction wheel) the natal cusps
+// and points, then the moved chart's points and its cusps over them; the
+// progression and profection bi-wheels the moved chart's cusps before its
+// points, so its glyphs stand over its cusp lines. Each point's dot and
+// glyph with its degree and retrograde mark (the settings show degrees);
+// the profection wheel outlines the natal dots with a pen of 2.
+TEST(DoubleWheels, PartsInTheirOrderAndThePensOfTheDots) {
+  Test_App();
+  QFontDatabase::addApplicationFont(QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf"));
+  const TWheelCharts c;
+  TChartSettings s = Default_Settings("Set_sola.dat");
+  s.Chart_Style = 0;
+  s.Aspect_Group = 0;
+  for (int p = 1; p <= 43; ++p) s.Shown_Point_Set.set(static_cast<std::size_t>(p));
+  s.Shown_Aspect_Set.set(120);
+  const int saved_degrees = Mainvar7().Settings.Show_Degrees;
+  Mainvar7().Settings.Show_Degrees = 0;
+  const int W = 800, H = 700;
+  const TDoubleWheelCharts charts =
+      Double_Wheel_Charts(c.inner, c.inner_cusps, c.outer, c.outer_cusps, &c.own, &c.cross);
+  const auto kit = [&](const TDoubleWheelGeometry& g) {
+    return [&, g](TCanvas& canvas) { Draw_Double_Wheel(canvas, W, H, g, charts, false, true, 15, true, s); };
+  };
+  const std::vector<std::string> natal_then_moved_points = {kOuterCusps, kOuterPoints, kInnerPoints, kInnerCusps,
+                                                            kChords};
+  const std::vector<std::string> moved_cusps_first = {kOuterCusps, kOuterPoints, kInnerCusps, kInnerPoints, kChords};
+  const struct {
+    const char* what;
+    TDoubleWheelGeometry g;
+    std::function<void(TCanvas&)> draw;
+    std::vector<std::string> order;
+    int outer_pen, inner_pen;
+  } wheels[] = {
+      {"return", Return_Wheel_Geometry(),
+       [&](TCanvas& canvas) {
+         Draw_Return_Wheel(canvas, W, H, c.inner, c.outer, c.inner_cusps, c.outer_cusps, false, true, c.own, c.cross,
+                           15, true, s);
+       },
+       natal_then_moved_points, 1, 1},
+      {"transit", Transit_Wheel_Geometry(), kit(Transit_Wheel_Geometry()), natal_then_moved_points, 1, 1},
+      {"progression", Progression_Wheel_Geometry(H, TProgressionTexts{}),
+       [&](TCanvas& canvas) {
+         Draw_Progression_Biwheel(canvas, W, H, c.inner, c.outer, true, TProgressionTexts{}, true, 15, c.cross,
+                                  c.outer_cusps, c.inner_cusps, s);
+       },
+       moved_cusps_first, 1, 1},
+      {"profection", Profection_Wheel_Geometry(QStringLiteral("1зн")), kit(Profection_Wheel_Geometry(QStringLiteral("1зн"))),
+       moved_cusps_first, 2, 1},
+      {"direction", Direction_Wheel_Geometry(),
+       [&](TCanvas& canvas) {
+         Draw_Direction_Wheel(canvas, W, H, c.inner, c.outer, true, 10.0, true, "1", 15, c.cross, c.outer_cusps,
+                              c.inner_cusps, s);
+       },
+       natal_then_moved_points, 1, 1},
+  };
+  for (const auto& w : wheels) {
+    SCOPED_TRACE(w.what);
+    TCanvasRecord record(W, H);
+    w.draw(record.Canvas());
+    const TWheelRadii r = Wheel_Radii(w.g, W, H);
+    EXPECT_EQ(Wheel_Parts_In_Order(record.Ops(), w.g, r), w.order);
+    for (const auto& [part, pen, colour] : {std::tuple{kOuterPoints, w.outer_pen, w.g.outer_colour},
+                                            std::tuple{kInnerPoints, w.inner_pen, w.g.inner_colour}}) {
+      SCOPED_TRACE(part);
+      const std::vector<TPointDrawing> points = Point_Drawings(record.Ops(), w.g, r, part);
+      ASSERT_EQ(points.size(), 31u);
+      for (std::size_t p = 0; p < points.size(); ++p) {
+        EXPECT_EQ(points[p].dot.pen_width, pen) << p + 1;
+        // The glyph and its degree, and for Mars the retrograde mark, in
+        // the chart's colour.
+        ASSERT_EQ(points[p].bitmaps.size(), p == 4 ? 3u : 2u) << p + 1;
+        EXPECT_TRUE(Ink_Is(points[p].bitmaps[0], colour)) << points[p].bitmaps[0].ink.name().toStdString() << " " << p + 1;
+      }
+    }
+  }
+  Mainvar7().Settings.Show_Degrees = saved_degrees;
 }
 
 }  // namespace

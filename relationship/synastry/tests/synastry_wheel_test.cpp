@@ -1,9 +1,16 @@
 // The synastry bi-wheel's record against its description: the bands' radii,
 // the two boxes, the sign glyphs, the cusps' lines and numerals, the points'
-// glyph sizes, dots and marks, and the chords inside the aspect circle.
+// glyph sizes, dots and marks, and the chords inside the aspect circle;
+// the order in which the bi-wheel draws its parts, its glyphs alone, and the
+// colour of a chord of no colour group.
 #include "synastry_wheel.h"
 
+#include <QFontDatabase>
 #include <gtest/gtest.h>
+
+#include "qt_test_app.h"
+#include "settings_file.h"
+#include "wheel_record.h"
 
 namespace {
 
@@ -70,6 +77,85 @@ TEST(SynastryWheel, RecordOfTheBiwheel) {
   EXPECT_EQ(g.chord_inset, 8);
   EXPECT_TRUE(g.ungrouped_keeps_colour);
   EXPECT_FALSE(g.phase_filter);
+}
+
+// A synastry chart: A outside, B inside, Mars retrograde in both; with
+// rows A and columns B: A1-B3 a square, A2-B1 a septile, A3-B2 a trine.
+struct TSynastryDrawing {
+  TWheelCharts c;
+  TAspectMatrix a_by_b{};
+  TChartSettings s = Default_Settings("Set_sola.dat");
+  TSynastryDrawing() {
+    Test_App();
+    QFontDatabase::addApplicationFont(QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf"));
+    for (auto& row : a_by_b)
+      for (auto& cell : row) cell.AspectIndex = kNoAspect;
+    a_by_b[0][2].AspectIndex = 90;
+    a_by_b[1][0].AspectIndex = 51;
+    a_by_b[2][1].AspectIndex = 120;
+    for (int p = 1; p <= 43; ++p) s.Shown_Point_Set.set(static_cast<std::size_t>(p));
+    for (int code : {51, 90, 120}) s.Shown_Aspect_Set.set(static_cast<std::size_t>(code));
+    s.Aspect_Colours = {0, 0x00FF00, 0xFF00FF, 0xFF0000, 0x00FFFF};
+  }
+  void Draw(TCanvasRecord& record) {
+    Draw_Synastry_Wheel(record.Canvas(), 800, 700, c.outer, c.inner, c.outer_cusps, c.inner_cusps, a_by_b, 0,
+                        Synastry_Types[0], true, s);
+  }
+};
+
+// Both charts' cusps before the points, so every glyph stands over the cusp
+// lines; each point's glyph alone (no degree, no retrograde mark, though the
+// settings show degrees), opaque, in the person's colour; the dots of both
+// outlined with a pen of 2.
+TEST(SynastryWheel, CuspsThenPointsAndTheGlyphsAlone) {
+  TSynastryDrawing d;
+  const int saved_degrees = Mainvar7().Settings.Show_Degrees;
+  Mainvar7().Settings.Show_Degrees = 0;
+  TCanvasRecord record(800, 700);
+  d.Draw(record);
+  Mainvar7().Settings.Show_Degrees = saved_degrees;
+  const TDoubleWheelGeometry g = Synastry_Wheel_Geometry(0, Synastry_Types[0]);
+  const TWheelRadii r = Wheel_Radii(g, 800, 700);
+  EXPECT_EQ(Wheel_Parts_In_Order(record.Ops(), g, r),
+            (std::vector<std::string>{kOuterCusps, kInnerCusps, kOuterPoints, kInnerPoints, kChords}));
+  for (const auto& [part, colour] : {std::pair{kOuterPoints, g.outer_colour}, std::pair{kInnerPoints, g.inner_colour}}) {
+    SCOPED_TRACE(part);
+    const std::vector<TPointDrawing> points = Point_Drawings(record.Ops(), g, r, part);
+    ASSERT_EQ(points.size(), 31u);
+    for (std::size_t p = 0; p < points.size(); ++p) {
+      EXPECT_EQ(points[p].dot.pen_width, 2) << p + 1;
+      ASSERT_EQ(points[p].bitmaps.size(), 1u) << p + 1;
+      EXPECT_TRUE(Ink_Is(points[p].bitmaps[0], colour)) << points[p].bitmaps[0].ink.name().toStdString() << " " << p + 1;
+      EXPECT_FALSE(points[p].bitmaps[0].and_mode) << p + 1;
+    }
+  }
+}
+
+// The chords take A's entries one by one with each of B's: the square
+// (A1-B3), the septile (A2-B1), the trine (A3-B2); the septile, in no
+// colour group, takes the square's colour before it. Each chord runs from
+// A's point to B's.
+TEST(SynastryWheel, ChordOfNoGroupTakesTheColourOfTheChordBeforeItAlongA) {
+  TSynastryDrawing d;
+  TCanvasRecord record(800, 700);
+  d.Draw(record);
+  const TDoubleWheelGeometry g = Synastry_Wheel_Geometry(0, Synastry_Types[0]);
+  const TWheelRadii r = Wheel_Radii(g, 800, 700);
+  const std::vector<TDrawOp> chords = Wheel_Chords(record.Ops(), g, r);
+  ASSERT_EQ(chords.size(), 3u);
+  const QColor square(0xFF, 0x00, 0xFF), trine(0x00, 0xFF, 0x00);
+  const struct {
+    int a, b;
+    QColor colour;
+  } want[] = {{1, 3, square}, {2, 1, square}, {3, 2, trine}};
+  // A's ascendant on the left: a longitude l stands at 180 - l + AscA.
+  const auto angle = [&](double l) { return std::fmod(180.0 - l + d.c.outer_cusps[1] + 720.0, 360.0); };
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(chords[i].pen.name().toStdString(), want[i].colour.name().toStdString());
+    EXPECT_TRUE(Same_Angle(Polar_Of(chords[i].line.p1(), r.cx, r.cy).a, angle(d.c.outer[want[i].a - 1].Longitude)));
+    EXPECT_TRUE(Same_Angle(Polar_Of(chords[i].line.p2(), r.cx, r.cy).a, angle(d.c.inner[want[i].b - 1].Longitude)));
+  }
 }
 
 }  // namespace
