@@ -80,8 +80,13 @@ bool Place_Overlay_Glyph(bool OuterFirst, int Inner, int Outer, double A, TGlyph
                          double& Angle, int& Radius) {
   Angle = A;
   Radius = (Inner + Outer) / 2;
-  return OuterFirst ? Find_Slot_From_Outer(Inner, Outer, kSectors, A, 2, Table, Angle, Radius)
-                    : Find_Slot_From_Inner(Inner, Outer, kSectors, A, 2, Table, Angle, Radius);
+  if (!OuterFirst) return Find_Slot_From_Inner(Inner, Outer, kSectors, A, 2, Table, Angle, Radius);
+  // The outer slot first, but both slots' radii counted from the inner edge,
+  // Trunc(Inner + (j - 1) x step + step / 2) with step = Trunc((Outer -
+  // Inner) / 2): the allocator from the outer edge over the band of exactly
+  // two whole steps gives those radii, slot 2 first.
+  const int step = (Outer - Inner) / 2;
+  return Find_Slot_From_Outer(Inner, Inner + 2 * step, kSectors, A, 2, Table, Angle, Radius);
 }
 
 int Overlay_Radius(int H, double k) {

@@ -50,6 +50,8 @@ int Overlay_Radius(int H, double k);
 // 60 sectors with two slots each: a free slot of its sector or of the next,
 // tried from the outer slot when OuterFirst, else from the inner one; when
 // both sectors are full, its own angle in the middle of the band (false).
+// Slot j lies at Trunc(Inner + (j - 1) x step + step / 2) either way, step
+// Trunc((Outer - Inner) / 2).
 bool Place_Overlay_Glyph(bool OuterFirst, int Inner, int Outer, double A, TGlyphSlotTable& Table,
                          double& Angle, int& Radius);
 

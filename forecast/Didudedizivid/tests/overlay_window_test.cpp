@@ -174,15 +174,16 @@ TEST(OverlayWheel, AnglesRadiiAndGlyphSizes) {
 }
 
 TEST(OverlayWheel, CrowdedGlyphsTakeSlotsThenTheirOwnAngle) {
-  // Five points at one angle in the inner band 55..122: the outer slot and
-  // the inner slot of their sector, the two of the next sector, then the
+  // Five points at one angle in the inner band 55..122 (an 800 x 600
+  // picture; step 33): the outer slot (55 + 33 + 16.5) and the inner slot
+  // (55 + 16.5) of their sector, the two of the next sector, then the
   // point's own angle in the middle of the band.
   TGlyphSlotTable table = New_Glyph_Slot_Table(60, 2);
   const struct {
     bool placed;
     double angle;
     int radius;
-  } inner[] = {{true, 9.0, 105}, {true, 9.0, 72}, {true, 15.0, 105}, {true, 15.0, 72}, {false, 10.0, 88}};
+  } inner[] = {{true, 9.0, 104}, {true, 9.0, 71}, {true, 15.0, 104}, {true, 15.0, 71}, {false, 10.0, 88}};
   for (const auto& want : inner) {
     double angle = -1;
     int radius = -1;
