@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -146,4 +148,14 @@ QSize TPanelScrollArea::minimumSizeHint() const {
     hint.setHeight(std::max(hint.height(), whole));
   }
   return hint;
+}
+
+void Draw_Tabs_In_Turn(QTabWidget& tabs, std::initializer_list<int> order, const std::function<void(int tab)>& draw) {
+  for (const int tab : order) {
+    {
+      const QSignalBlocker block(tabs);
+      tabs.setCurrentIndex(tab);
+    }
+    draw(tab);
+  }
 }

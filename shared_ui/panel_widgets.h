@@ -8,7 +8,11 @@
 #include <QScrollArea>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <initializer_list>
 #include <vector>
+
+class QTabWidget;
 
 // A spin edit whose text is free, as the chart programs' spin edits are: the
 // arrows step the value within the range, the text is read when a command
@@ -87,6 +91,12 @@ class TImagePage : public QWidget {
 // The width a page `height` pixels high needs for a centred wheel as tall as
 // the page and boxes of the `corners` sizes in its corners clear of the wheel.
 int Wheel_Page_Width(int height, const std::vector<QSize>& corners);
+
+// A window's redrawing of its wheel tabs on a resize: each of the tabs in
+// `order` becomes the shown tab in turn (without the notebook reporting the
+// change) and its wheel is drawn (`draw` with the tab's index); the last one
+// stays shown.
+void Draw_Tabs_In_Turn(QTabWidget& tabs, std::initializer_list<int> order, const std::function<void(int tab)>& draw);
 
 // The scroll area of a window's side panel, `width` pixels wide and as high
 // as the whole panel, so a window made smaller keeps every button and field

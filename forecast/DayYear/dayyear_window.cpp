@@ -189,6 +189,16 @@ void TZ_RealProg_Form::Build() {
   }
 }
 
+// Every wheel is drawn for the new size, each on its own tab shown in turn;
+// the bi-wheel's tab stays shown. The first resize, before the activation,
+// draws them white.
+void TZ_RealProg_Form::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  Draw_Tabs_In_Turn(*PageControl1, {Tab_Natal, Tab_Progressed, Tab_Biwheel}, [this](int tab) { Draw_Wheel(tab); });
+  DrawGrid2->Redraw();
+  DrawGrid5->Redraw();
+}
+
 void TZ_RealProg_Form::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   FormActivate();

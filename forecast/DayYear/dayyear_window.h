@@ -73,6 +73,7 @@ class TZ_RealProg_Form : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Build();

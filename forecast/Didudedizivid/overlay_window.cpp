@@ -204,13 +204,7 @@ void TZ_Superpos_Form::showEvent(QShowEvent* event) {
 void TZ_Superpos_Form::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (!activated_) return;
-  {
-    const QSignalBlocker block(PageControl1);
-    PageControl1->setCurrentIndex(Tab_Profections);
-    Draw_Wheel(Tab_Profections);
-    PageControl1->setCurrentIndex(Tab_Progressions);
-  }
-  Draw_Wheel(Tab_Progressions);
+  Draw_Tabs_In_Turn(*PageControl1, {Tab_Profections, Tab_Progressions}, [this](int tab) { Draw_Wheel(tab); });
 }
 
 void TZ_Superpos_Form::Set_House_Panel(const QString& prefix) {

@@ -227,6 +227,43 @@ TEST_F(DayYearWindowTest, PagesAndScreenshots) {
   }
 }
 
+// A new size draws every wheel for it, each tab shown in turn, and leaves
+// the bi-wheel's tab shown, whichever tab was shown before; the page shown
+// and the remembered view stay.
+TEST_F(DayYearWindowTest, ResizeDrawsEveryWheelAndLeavesTheBiwheelShown) {
+  auto w = Open();
+  EXPECT_EQ(w->PageControl1->currentIndex(), TZ_RealProg_Form::Tab_Biwheel);
+  Date(*w, "15", "3", "2010");
+  w->BitBtn5Click();
+  ASSERT_TRUE(w->Chart_Computed());
+  const struct {
+    int page, tab;
+  } cases[] = {{TZ_RealProg_Form::Page_Wheels, TZ_RealProg_Form::Tab_Natal},
+               {TZ_RealProg_Form::Page_Wheels, TZ_RealProg_Form::Tab_Progressed},
+               {TZ_RealProg_Form::Page_Aspects, TZ_RealProg_Form::Tab_Natal}};
+  QSize size = w->size();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tab);
+    w->Notebook1->setCurrentIndex(c.page);
+    w->PageControl1->setCurrentIndex(c.tab);
+    QApplication::processEvents();
+    const int view = w->Current_View;
+    size += QSize(-30, -20);
+    w->resize(size);
+    QApplication::processEvents();
+    EXPECT_EQ(w->PageControl1->currentIndex(), TZ_RealProg_Form::Tab_Biwheel);
+    EXPECT_EQ(w->Notebook1->currentIndex(), c.page);
+    EXPECT_EQ(w->Current_View, view);
+    // The three pictures drawn at the size of the shown one.
+    const QSize shown = w->Images[TZ_RealProg_Form::Tab_Biwheel]->Bitmap().size();
+    for (int tab = 0; tab < 3; ++tab) {
+      const QImage& picture = w->Images[static_cast<std::size_t>(tab)]->Bitmap();
+      EXPECT_EQ(picture.size(), shown) << tab;
+      EXPECT_FALSE(White_Picture(picture)) << tab;
+    }
+  }
+}
+
 // The frame as the window's design gives it: money green, no border icons, and
 // the fields under the spaced captions.
 TEST_F(DayYearWindowTest, FrameOfTheWindow) {
