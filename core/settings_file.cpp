@@ -470,6 +470,15 @@ void Merge_Value(const T& base, const T& mine, T& result) {
   }
 }
 
+// The values as the file holds them once they are written: orbs with one
+// decimal within 0..99.9, doubles to their 15 digits. A value the text
+// does not read back keeps the value itself.
+TChartSettings As_Written(const TChartSettings& s) {
+  TChartSettings written;
+  Parse_Settings_Text(Settings_File_Text(s), s, written);
+  return written;
+}
+
 }  // namespace
 
 TChartSettings Merge_Settings(const TChartSettings& base, const TChartSettings& mine, const TChartSettings& theirs) {
@@ -506,27 +515,47 @@ TChartSettings Merge_Settings(const TChartSettings& base, const TChartSettings& 
 
 bool Save_Settings(std::string_view path, TChartSettings& settings) {
   const std::string resolved = Resolve_Path(path);
-  TChartSettings result = settings;
-  std::string now;
-  const bool changed_meanwhile = File_Exists(resolved) &&
-                                 Read_File_Bytes(resolved, now, nullptr, kLargestSettingsFile) &&
-                                 now != settings.File_Text;
-  if (changed_meanwhile) {
-    // What this program started from, read as it read it then.
-    const TChartSettings defaults = Default_Settings(path);
-    TChartSettings base = defaults, theirs;
-    if (!settings.File_Text.empty()) Parse_Settings_Text(settings.File_Text, defaults, base);
-    Parse_Settings_Text(now, base, theirs);
-    result = Merge_Settings(base, settings, theirs);
+  // This program's values as the file will hold them: an orb with two
+  // decimals or outside 0..99.9, or a double beyond the 15 digits of its
+  // line, is written rounded or clamped, so only a value whose written form
+  // differs from that of what was read is a change made here.
+  const TChartSettings mine = As_Written(settings);
+  TChartSettings result = mine;
+  std::string text, error;
+  bool changed_meanwhile = false;
+  bool written = false;
+  {
+    // From the read through the merge to the write the file is this
+    // program's: another program saving at the same moment waits, then
+    // merges over what was written here. Nobody is told anything while it
+    // is held, so a message box cannot keep the other waiting.
+    TFileLock lock;
+    if (Lock_File(resolved, lock, &error)) {
+      std::string now;
+      changed_meanwhile = File_Exists(resolved) &&
+                          Read_File_Bytes(resolved, now, nullptr, kLargestSettingsFile) &&
+                          now != settings.File_Text;
+      if (changed_meanwhile) {
+        // What this program started from, read as it read it then, and
+        // compared in its written form too (read from a file holding 2.25,
+        // an orb left as it was is written 2.2).
+        const TChartSettings defaults = Default_Settings(path);
+        TChartSettings base = defaults, theirs;
+        if (!settings.File_Text.empty()) Parse_Settings_Text(settings.File_Text, defaults, base);
+        Parse_Settings_Text(now, base, theirs);
+        result = Merge_Settings(As_Written(base), mine, theirs);
+      }
+      text = Settings_File_Text(result);
+      written = Write_File_Atomic(resolved, text, &error);
+    }
   }
-  const std::string text = Settings_File_Text(result);
-  std::string error;
-  if (!Write_File_Atomic(resolved, text, &error)) {
+  if (!written) {
     Notify(TNoticeKind::Error, "Не удалось записать файл настроек " + std::string(path) + ": " + error);
     return false;
   }
-  result.File_Text = text;
-  settings = std::move(result);
+  // The values go on as the file holds them.
+  Parse_Settings_Text(text, result, settings);
+  settings.File_Text = std::move(text);
   if (changed_meanwhile) {
     Notify(TNoticeKind::Information,
            "Файл настроек " + std::string(path) +

@@ -93,8 +93,11 @@ TChartSettings Merge_Settings(const TChartSettings& base, const TChartSettings& 
 // program last read or wrote (`settings.File_Text`), the values are written
 // as they stand. When another program (a second instance) wrote it
 // meanwhile, only the values changed here since then are written over the
-// file's values, the others are kept and the user is told. Afterwards
-// `settings` holds what the file holds, with its bytes in File_Text. A
-// failure is reported through the core notifier and changes neither the
-// file nor `settings`.
+// file's values, the others are kept and the user is told. A value counts
+// as changed here when the file would hold it otherwise than it held it
+// then (an orb of 2.25 where the file held 2.2 is no change). The file's
+// lock is held from the read to the write, so two programs saving at once
+// both keep their changes. Afterwards `settings` holds what the file holds,
+// with its bytes in File_Text. A failure (the lock too) is reported through
+// the core notifier and changes neither the file nor `settings`.
 bool Save_Settings(std::string_view path, TChartSettings& settings);

@@ -6,11 +6,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "files.h"
 #include "notifier.h"
 #include "test_files.h"
+#include "two_processes.h"
 
 namespace fs = std::filesystem;
 
@@ -473,6 +475,89 @@ TEST_F(SettingsFolderTest, TwoInstancesSavingOneFileKeepEachOthersChanges) {
     EXPECT_EQ(recorder.notices[0].kind, TNoticeKind::Error);
     EXPECT_TRUE(recorder.Contains("Set_Rezu.dat"));
   }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+// A file holding a value it cannot be written back as: saving writes it
+// rounded or clamped, and that is no change made here. Whether this program
+// saved it once before or not, its save after another program changed that
+// value keeps the other's value.
+TEST_F(SettingsFolderTest, AValueTheFileCannotHoldIsNoChangeMadeHere) {
+  struct TCase {
+    const char* what;
+    std::size_t line;         // of the file as written from the shipped values
+    std::string text;         // what stands there instead
+    double TChartSettings::*value;  // the value the other program sets, or null for the Sun's conjunction orb
+  };
+  const std::string sun_orbs = Lines_Of(Settings_File_Text(Default_Settings("Raziz")))[146];
+  const TCase cases[] = {
+      {"an orb with two decimals", 146, " 2.25" + sun_orbs.substr(5), nullptr},
+      {"an orb of 100 or more", 146, " 150.0" + sun_orbs.substr(5), nullptr},
+      {"an orb below 0", 146, " -1.5" + sun_orbs.substr(5), nullptr},
+      {"a double of more than 15 digits", 192, "0.30000000000000004", &TChartSettings::Midpoint_Orb},
+  };
+  const auto value = [](TChartSettings& s, const TCase& c) -> double& {
+    return c.value ? s.*c.value : s.Orbs[1][0];
+  };
+  for (const TCase& c : cases) {
+    for (const bool saved_before : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (saved_before ? ", saved once before" : ", first save"));
+      std::vector<std::string> lines = Lines_Of(Settings_File_Text(Default_Settings("Raziz")));
+      lines[c.line] = c.text;
+      Write("Set_Rezu.dat", Join_Lines(lines));
+      TNoticeRecorder recorder;
+      TChartSettings here, other;
+      ASSERT_TRUE(Read_Settings(Path("Set_Rezu.dat"), here));
+      if (saved_before) ASSERT_TRUE(Save_Settings(Path("Set_Rezu.dat"), here));
+      ASSERT_TRUE(Read_Settings(Path("Set_Rezu.dat"), other));
+      value(other, c) = 4.0;
+      ASSERT_TRUE(Save_Settings(Path("Set_Rezu.dat"), other));
+      ASSERT_TRUE(Save_Settings(Path("Set_Rezu.dat"), here));
+      TChartSettings file;
+      ASSERT_TRUE(Read_Settings(Path("Set_Rezu.dat"), file));
+      EXPECT_EQ(value(file, c), 4.0);
+      Expect_Same_Values(here, file);
+    }
+  }
+}
+
+// Two programs read one settings file and save it at the same moment, each
+// with a change of its own, round after round: the later one waits for the
+// earlier one's lock and merges over what it wrote, so no change is lost.
+// (Each round forks and syncs to disk; --gtest_repeat runs more of them.)
+TEST_F(SettingsFolderTest, TwoProcessesSavingAtTheSameMomentBothKeepTheirChange) {
+  const std::string path = Path("Set_Rezu.dat");
+  const TChartSettings start = Default_Settings("Raziz");
+  constexpr int kRounds = 100;
+  int lost = 0;
+  int failed = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    ASSERT_TRUE(Write_Settings(path, start));
+    const int house = 1 + round % 28;        // the start has 0
+    const double orb = 20.5 + round % 70;    // the start has 1.5
+    TChartSettings s;
+    const auto prepare = [&](int k) {
+      std::string error;
+      if (Load_Settings(path, s, error) != TSettingsRead::Read) return false;
+      if (k == 0) s.House_System = house;
+      else s.Orbs[2][3] = orb;
+      return true;
+    };
+    const auto save = [&](int) {
+      TNoticeRecorder quiet;
+      return Save_Settings(path, s);
+    };
+    if (!two_processes::Run_At_Once(prepare, save)) {
+      ++failed;
+      continue;
+    }
+    TChartSettings file;
+    ASSERT_TRUE(Read_Settings(path, file));
+    if (file.House_System != house || file.Orbs[2][3] != orb) ++lost;
+  }
+  EXPECT_EQ(lost, 0) << "changes lost in " << lost << " of " << kRounds << " rounds";
+  EXPECT_EQ(failed, 0);
+  // No lock file is left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 

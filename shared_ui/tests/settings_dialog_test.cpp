@@ -331,6 +331,29 @@ TEST_F(SettingsDialog, BadOrbCellChangesNothing) {
   EXPECT_EQ(File_Bytes(), before);
 }
 
+// An orb typed with two decimals is written with one; the cell keeps what
+// was typed. When another instance then changes that orb, a second
+// "Установить" keeps the other's value (the cell is no change made here)
+// and still writes what was changed here.
+TEST_F(SettingsDialog, AnOrbTypedWithTwoDecimalsKeepsAnotherInstancesChange) {
+  Open();
+  C().orbs->item(0, 0)->setText(QStringLiteral("2.25"));
+  C().apply->click();
+  EXPECT_EQ(File_Values().Orbs[1][0], 2.2);
+
+  TChartSettings other = File_Values();
+  other.Orbs[1][0] = 4.0;
+  ASSERT_TRUE(Save_Settings(path, other));
+
+  C().orbs->item(0, 1)->setText(QStringLiteral("7.5"));
+  C().apply->click();
+  const TChartSettings f = File_Values();
+  EXPECT_EQ(f.Orbs[1][0], 4.0);
+  EXPECT_EQ(f.Orbs[1][1], 7.5);
+  EXPECT_EQ(Settings_File_Text(Mainvar7().Settings), File_Bytes());
+  EXPECT_TRUE(messages.messages.empty());
+}
+
 TEST_F(SettingsDialog, ExitWritesTheValuesAsTheyStand) {
   Open();
   C().house_system->Set_Item_Index(9);  // not applied
