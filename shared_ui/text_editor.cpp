@@ -126,30 +126,42 @@ bool Merge_Text_Record() {
     Show_Error(QStringLiteral("Не удалось прочитать рабочий файл %1").arg(To_QString(g.Edit_File)));
     return false;
   }
-  std::string source;
-  if (File_Exists(g.Edit_Source_File) && !Read_File_Bytes(g.Edit_Source_File, source, &error)) {
-    Show_Error(QStringLiteral("Не удалось прочитать файл текстов %1").arg(To_QString(g.Edit_Source_File)));
-    return false;
-  }
-  std::string merged;
-  QString message;
-  if (!Merge_Record_Bytes(source, body, g.Text_Keys, merged, message)) {
-    Show_Error(message + QStringLiteral("\n") + To_QString(g.Edit_Source_File));
-    return false;
-  }
-
-  // The merged text is kept in the system folder, as it always was; only
-  // the keyed text file itself matters, so this copy may fail quietly.
-  if (!g.Sys_Dir.empty()) Write_File_Atomic(Join_Path(g.Sys_Dir, "TmpFile2.tmp"), merged);
-
+  // The folder first: the file's lock lives beside it.
   const std::filesystem::path target(Resolve_Path(g.Edit_Source_File));
   if (target.has_parent_path() && !Make_Folders(target.parent_path().string())) {
     Show_Error(QStringLiteral("Не удалось создать папку %1").arg(To_QString(target.parent_path().string())));
     return false;
   }
-  if (!Write_File_Atomic(g.Edit_Source_File, merged, &error)) {
-    Show_Error(QStringLiteral("Текст не сохранен: не удалось записать файл %1\n%2")
-                   .arg(To_QString(g.Edit_Source_File), To_QString(error)));
+
+  // From the read to the write the file is this program's: another editor
+  // saving a record of the same file waits, then merges into what was
+  // written here. The message comes after the lock is let go, so an open
+  // box keeps nobody waiting.
+  QString failure;
+  {
+    TFileLock lock;
+    std::string source;
+    std::string merged;
+    QString message;
+    if (!Lock_File(g.Edit_Source_File, lock, &error)) {
+      failure = QStringLiteral("Текст не сохранен: %1").arg(To_QString(error));
+    } else if (File_Exists(g.Edit_Source_File) && !Read_File_Bytes(g.Edit_Source_File, source, &error)) {
+      failure = QStringLiteral("Не удалось прочитать файл текстов %1").arg(To_QString(g.Edit_Source_File));
+    } else if (!Merge_Record_Bytes(source, body, g.Text_Keys, merged, message)) {
+      failure = message + QStringLiteral("\n") + To_QString(g.Edit_Source_File);
+    } else {
+      // The merged text is kept in the system folder, as it always was;
+      // only the keyed text file itself matters, so this copy may fail
+      // quietly.
+      if (!g.Sys_Dir.empty()) Write_File_Atomic(Join_Path(g.Sys_Dir, "TmpFile2.tmp"), merged);
+      if (!Write_File_Atomic(g.Edit_Source_File, merged, &error)) {
+        failure = QStringLiteral("Текст не сохранен: не удалось записать файл %1\n%2")
+                      .arg(To_QString(g.Edit_Source_File), To_QString(error));
+      }
+    }
+  }
+  if (!failure.isEmpty()) {
+    Show_Error(failure);
     return false;
   }
   return true;

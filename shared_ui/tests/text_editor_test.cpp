@@ -15,6 +15,7 @@
 #include "test_files.h"
 #include "text_codec.h"
 #include "text_editor.h"
+#include "two_processes.h"
 
 namespace {
 
@@ -395,6 +396,43 @@ TEST_F(TextEditor, FontSizeButtonsSetTheCaption) {
   form.hide();
   form.show();  // every opening starts at size 10 again
   EXPECT_EQ(form.Memo()->font().pointSize(), 10);
+}
+
+// Two editors save a record each into one keyed text file at the same
+// moment, round after round: the later one waits for the earlier one's lock
+// and adds its record to what that one wrote.
+// (Each round forks and syncs to disk; --gtest_repeat runs more of them.)
+TEST_F(TextEditor, TwoProcessesSavingAtTheSameMomentKeepBothRecords) {
+  const std::string file = H2 + "\r\nx\r\n@\r\n";
+  const TTextKeys keys[2] = {K1, {3, 0, 0, 0, 0, 0, 0}};
+  const std::string bodies[2] = {"first\r\n\r\n", "third\r\n\r\n"};
+  constexpr int kRounds = 100;
+  int lost = 0;
+  int failed = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    Write(root + "T_Raziz/Planets.doc", file);
+    const auto prepare = [&](int k) {
+      TMainvar7& g = Mainvar7();
+      g.Text_Keys = keys[k];
+      g.Edit_File = g.Sys_Dir + "ReEdit" + std::to_string(k) + ".tmp";
+      return Write_File_Atomic(g.Edit_File, bodies[k]);
+    };
+    if (!two_processes::Run_At_Once(prepare, [](int) { return Merge_Text_Record(); })) {
+      ++failed;
+      continue;
+    }
+    const std::string merged = Source();
+    bool both = merged.compare(0, file.size(), file) == 0;
+    for (int k = 0; k < 2; ++k) {
+      const TFoundRecord found = Find_Text_Record(merged, keys[k]);
+      both = both && found.result == TFindResult::Found &&
+             merged.substr(found.body_begin, found.at_pos - found.body_begin) == bodies[k];
+    }
+    if (!both) ++lost;
+  }
+  EXPECT_EQ(lost, 0) << "a record lost in " << lost << " of " << kRounds << " rounds";
+  EXPECT_EQ(failed, 0);
+  EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(TextEditor, FailedWriteLeavesTheOldFileAndSaysSo) {
