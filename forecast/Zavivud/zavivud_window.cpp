@@ -35,7 +35,6 @@
 #include "forecast_window_kit.h"
 #include "glyph_font.h"
 #include "message_box.h"
-#include "natal_grids.h"
 #include "panel_widgets.h"
 #include "place_form.h"
 #include "profection.h"
@@ -43,6 +42,7 @@
 #include "search_pages.h"
 #include "program_start.h"
 #include "profection_grids.h"
+#include "return_grids.h"
 #include "double_wheel.h"
 #include "settings_file.h"
 #include "time_angles.h"
@@ -52,7 +52,8 @@
 namespace {
 
 QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-// A fixed-column field as shown: without the blanks that fill its column.
+// A fixed-column field as the place label shows it: without the blanks
+// that fill its column.
 QString F(std::string_view s) { return U(s).trimmed(); }
 
 constexpr int kDateMin[3] = {1, 1, 1600};
@@ -249,11 +250,13 @@ void TZ_PrefeForm::Build() {
     return Forecast_Ephemeris_Cell(ephemeris, c, r, Grid_Charts(Mainvar7(), person_ready_));
   });
   DrawGrid2->Set_Fixed_Rows(2);
-  Setup_Header_Grid(DrawGrid5, Natal_Grid_Geometry(TNatalGrid::Stars), [this](int c, int r) {
-    TNatalGridState s;
-    s.chart_ready = person_ready_;
-    s.star_head_colour = kHeaderColor;
-    return Natal_Cell(TNatalGrid::Stars, c, r, Mainvar7(), s);
+  // The stars as the solar return window lays them out: the same heads,
+  // places and rows.
+  const TReturnGridLayout stars = Return_Grid_Layout(TReturnGridVariant::Solar);
+  Setup_Header_Grid(DrawGrid5, Return_Grid_Geometry(stars, TReturnGrid::Stars), [this, stars](int c, int r) {
+    TReturnGridState s;
+    s.ready = person_ready_;
+    return Return_Grid_Cell(stars, TReturnGrid::Stars, c, r, Mainvar7(), s);
   });
   const TSquareGridStyle glyphs = Profection_Aspect_Style();
   const TSquareGridStyle own_numbers = Profection_Distance_Style(false);
@@ -453,10 +456,11 @@ bool TZ_PrefeForm::Profect(const QString& stopped) {
   return true;
 }
 
+// The caption keeps the blanks that pad the record's fixed-width fields.
 void TZ_PrefeForm::Set_Caption(const QString& kind, const TInData& place_record) {
   const TInData& p = Mainvar7().Person_1;
-  setWindowTitle(kind + F(p.PersonName) + QStringLiteral("  ") + F(p.DateText) + QStringLiteral("  ") +
-                 F(p.TimeText) + QStringLiteral("  ") + F(place_record.PlaceName));
+  setWindowTitle(kind + U(p.PersonName) + QStringLiteral("  ") + U(p.DateText) + QStringLiteral("  ") +
+                 U(p.TimeText) + QStringLiteral("  ") + U(place_record.PlaceName));
 }
 
 void TZ_PrefeForm::BitBtn5Click() {
@@ -614,10 +618,11 @@ void TZ_PrefeForm::BitBtn18Click() {
     return;
   }
   // The caption names the natal chart that is profected (at the place of
-  // the profections), before the computation.
+  // the profections), before the computation, with the record's padded
+  // fields.
   const TInData& n = v.Person_2;
-  setWindowTitle(QStringLiteral("   ") + F(n.PersonName) + QStringLiteral("  ") + F(n.DateText) +
-                 QStringLiteral("  ") + F(n.TimeText) + QStringLiteral("    профекции   ") + F(n.PlaceName));
+  setWindowTitle(QStringLiteral("   ") + U(n.PersonName) + QStringLiteral("  ") + U(n.DateText) +
+                 QStringLiteral("  ") + U(n.TimeText) + QStringLiteral("    профекции   ") + U(n.PlaceName));
   Period_Index = std::max(0, RadioGroup2->checkedId());
   if (!Profect(QStringLiteral("Поиск не выполнен."))) return;
   // The choices are kept for the next start; a file that cannot be written

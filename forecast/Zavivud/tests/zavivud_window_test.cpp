@@ -20,10 +20,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "canvas.h"
 #include "draw_grid.h"
+#include "grid_cells.h"
 #include "message_box.h"
 #include "panel_widgets.h"
 #include "printer.h"
@@ -65,6 +68,18 @@ class ZavivudWindowTest : public TProgramFolderTest {
       for (int x = cell.left(); x <= cell.right(); ++x)
         if (qGray(image.pixel(x, y)) < 110) return true;
     return false;
+  }
+
+  // Where a cell image holds text, as "x,y wxh" of the pixels darker than
+  // its background.
+  static std::string Ink_Box(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 110) box |= QRect(x, y, 1, 1);
+    if (box.isEmpty()) return "none";
+    return std::to_string(box.x()) + "," + std::to_string(box.y()) + " " + std::to_string(box.width()) + "x" +
+           std::to_string(box.height());
   }
 
   // The place window's choice of Novosibirsk (zone 7).
@@ -121,6 +136,61 @@ TEST_F(ZavivudWindowTest, StartsWithTheNatalChartsAndNothingProfected) {
   for (QCheckBox* b : w->Natal_Boxes) EXPECT_FALSE(b->isChecked());
   for (QCheckBox* b : w->Aspect_Boxes) EXPECT_FALSE(b->isChecked());
   EXPECT_TRUE(messages_->messages.empty());
+}
+
+// The star grid is the return window's: each head one pixel down, each
+// body text at its column's place, the star's position for rows 1..10 only,
+// the backgrounds of the heads. Each cell is compared with the cell painted
+// from these numbers.
+TEST_F(ZavivudWindowTest, StarGridHasTheReturnWindowsHeadingsAndOffsets) {
+  auto w = Open();
+  ASSERT_TRUE(w->Person_Ready());
+  TMainvar7& v = Mainvar7();
+  const char* const body[7] = {"Солнце", "10b15", "11b02", "Альдебаран", "Телец", "1", "Марс"};
+  for (int row : {1, 11})
+    for (int c = 0; c < 7; ++c) v.Star_Table_1[static_cast<std::size_t>(row)][static_cast<std::size_t>(c + 1)] = body[c];
+  w->Notebook1->setCurrentIndex(TZ_PrefeForm::Page_Ephemeris);
+  QApplication::processEvents();
+  TDrawGrid* grid = w->DrawGrid5;
+  EXPECT_EQ(grid->Fixed_Rows(), 1);
+  const TFontChoice arial = Arial_Font(9), glyphs = Glyph_Cell_Font(10);
+  const struct {
+    int col, row;
+    TColor background;
+    const char* text;  // empty: the cell stays blank
+    int x, y;
+    TFontChoice font;
+  } cases[] = {
+      {0, 0, kHeaderColor, "Планета", 20, 1, arial},        {1, 0, kHeaderColor, "Эфем. пл.", 10, 1, arial},
+      {2, 0, kStarHeaderColor, "Эфем. зв.", 10, 1, arial},  {3, 0, kStarHeaderColor, "Звезда", 30, 1, arial},
+      {4, 0, kStarHeaderColor, "Созвездие", 20, 1, arial},  {5, 0, kStarHeaderColor, "Зв.в.", 4, 1, arial},
+      {6, 0, kStarHeaderColor, "Проводники", 18, 1, arial}, {0, 1, kHeaderColor, body[0], 5, 0, arial},
+      {1, 1, Color_White, body[1], 3, 2, glyphs},           {2, 1, Color_White, body[2], 3, 2, glyphs},
+      {3, 1, Color_White, body[3], 2, 2, arial},            {4, 1, Color_White, body[4], 3, 2, arial},
+      {5, 1, Color_White, body[5], 13, 2, arial},           {6, 1, Color_White, body[6], 2, 2, arial},
+      {2, 11, Color_White, "", 0, 0, arial},                {3, 11, Color_White, body[3], 2, 2, arial},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "cell " << c.col << ", " << c.row);
+    grid->Redraw();
+    grid->Scroll_To(0, std::max(1, c.row));
+    const QImage shown = grid->Render();
+    const QRect cell = grid->Cell_Rect(c.col, c.row).intersected(shown.rect());
+    ASSERT_FALSE(cell.isEmpty());
+    TCellContent want;
+    want.background = c.background;
+    if (*c.text) Add_Text(want, c.x, c.y, QString::fromUtf8(c.text), c.font);
+    QImage painted = New_Bitmap(grid->Col_Width(c.col), grid->Row_Height(c.row));
+    {
+      TCanvas canvas(painted);
+      Paint_Cell(canvas, painted.rect(), want);
+    }
+    const QImage got = shown.copy(cell).convertToFormat(QImage::Format_RGB32);
+    const QImage want_image = painted.copy(0, 0, cell.width(), cell.height()).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(got == want_image) << "ink at " << Ink_Box(got) << ", wanted at " << Ink_Box(want_image)
+                                   << "; background " << std::hex << got.pixel(0, 0) << ", wanted "
+                                   << want_image.pixel(0, 0);
+  }
 }
 
 // Before the first computation the print buttons print what the window
@@ -270,8 +340,10 @@ TEST_F(ZavivudWindowTest, ComputesByBothMethods) {
     EXPECT_EQ(Gap(v.Cusps_1[1], v.Cusps_2[1] + arc) < 1e-9, c.cusps_by_arc);
     EXPECT_LT(Gap(v.Cusps_1[10], v.Cusps_2[10] + arc), 1e-9);  // the MC moves by the arc either way
     EXPECT_EQ(w->Arc_Text.rfind("6зн", 0), 0u) << w->Arc_Text;
-    // The caption at the first computation: the forecast date at the natal clock.
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("   Профекции  Иванова Анна  15.06.2020  11:30:00  Москва"));
+    // The caption at the first computation: the forecast date at the natal
+    // clock, the name and the place with the blanks that pad their fields.
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("   Профекции  Иванова Анна                         15.06.2020  "
+                                               "11:30:00  Москва                   "));
     EXPECT_FALSE(No_Aspects(v.Aspects_4));
     EXPECT_EQ(w->Notebook1->currentIndex(), TZ_PrefeForm::Page_Wheels);
     for (int tab = 0; tab < 2; ++tab) EXPECT_FALSE(White_Picture(w->Images[static_cast<std::size_t>(tab)]->Bitmap())) << tab;
@@ -392,7 +464,7 @@ TEST_F(ZavivudWindowTest, ThePlaceOfTheProfectionsMovesTheProfectedNatalChart) {
   Date(*w, "15", "6", "2020");
   w->BitBtn5Click();
   ASSERT_TRUE(w->Chart_Computed());
-  EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("Новосибирск")));
+  EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("  Новосибирск")));
   EXPECT_LT(Gap(Mainvar7().Points_1[0].Longitude, before.Points_3[0].Longitude + Arc_For(15, 6, 2020)), 1e-9);
   EXPECT_TRUE(messages_->messages.empty());
 }
@@ -569,11 +641,11 @@ TEST_F(ZavivudSearchTest, RunsToItsEndAndKeepsTheChoices) {
     EXPECT_FALSE(out.Rows.empty());
     EXPECT_EQ(w->Search_Progress->text().contains(QStringLiteral("таблица заполнена")), c.fills_the_table);
     EXPECT_TRUE(w->Search_Progress->text().contains(QStringLiteral("%1 из %2").arg(w->Pairs_Done()).arg(c.pairs)));
-    // The caption names the natal chart that is profected.
+    // The caption names the natal chart that is profected, with the
+    // record's padded fields.
     const TInData& natal = Mainvar7().Person_2;
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("   Иванова Анна  ") + QString::fromStdString(natal.DateText).trimmed() +
-                                    QStringLiteral("  ") + QString::fromStdString(natal.TimeText).trimmed() +
-                                    QStringLiteral("    профекции   Москва"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("   Иванова Анна                         15.06.1990  11:30:00"
+                                               "    профекции   Москва                   "));
     EXPECT_NE(natal.DateText, Mainvar7().Person_1.DateText);
     // The same search on the window's charts.
     const TMainvar7& v = Mainvar7();
