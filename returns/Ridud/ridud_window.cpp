@@ -45,6 +45,10 @@ TReturnWindowConfig Lunar_Window_Config() {
   c.formulas_header = Forecast_Header(words, QStringLiteral("ФОРМУЛЫ ЖРЕБИЕВ"));
   c.strength_header = Forecast_Header(words, QStringLiteral("ВЫРАЖЕННОСТЬ ДОМОВ"));
   c.strength_page.title = QStringLiteral("Выраженность домов Лунара");
+  // The ephemeris, midpoint and lot pages print their subtitles in plain
+  // Arial; the formula and house strength pages keep the solar pages'
+  // bold italic.
+  c.ephemeris_page.title_style = c.midpoints_page.title_style = c.lots_page.title_style = Font_Regular;
   c.grid_variant = TReturnGridVariant::Lunar;
   c.disable_until_found = true;
   c.cancelled_place_stops = true;

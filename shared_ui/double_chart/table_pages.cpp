@@ -20,7 +20,11 @@ void Text(const QString& text, double x, double y, int size, TFontStyles style =
 void Glyphs(const QString& text, double x, double y, int size, TFontStyles style = Font_Regular) {
   Text(text, x, y, size, style, Glyph_Font_Name);
 }
-void Title(const QString& text, double x, double y, int size = 12) { Text(text, x, y, size, Font_Bold | Font_Italic); }
+// A page's subtitle under the header, bold italic unless the page's style
+// says otherwise.
+void Title(const QString& text, double x, double y, int size = 12, TFontStyles style = Font_Bold | Font_Italic) {
+  Text(text, x, y, size, style);
+}
 void Rule(int width, double x1, double y1, double x2, double y2, TColor colour = Color_Black) {
   Print_Line(width, colour, TPenStyle::Solid, x1, y1, x2, y2);
 }
@@ -50,7 +54,7 @@ bool Print_Return_Midpoints_Page(const TPageHeader& header, const TMidpointPageS
                                  double orb) {
   if (point < 1 || point > 31) return false;
   if (!Begin_Return_Page(header)) return false;
-  Title((s.title_start + Q(Point_Names[point - 1])).left(s.title_limit), s.title_x, 2.2);
+  Title((s.title_start + Q(Point_Names[point - 1])).left(s.title_limit), s.title_x, 2.2, 12, s.title_style);
   for (double y : {3.0, 4.0, 26.0}) Rule(1, 1, y, 19, y);
   for (double x : {1.0, 4.0, 7.0, 19.0}) Rule(1, x, 3, x, 26);
   Text(QStringLiteral("Мидпойнт"), 1.7, 3.3, 10);
@@ -80,7 +84,7 @@ bool Print_Return_Lots_Page(const TPageHeader& header, const TLotsPageStyle& s, 
   if (!Begin_Return_Page(header)) return false;
   const auto column_x = [](int m) { return 8.5 + 0.57 * (m - 1); };
   const auto row_y = [](int n) { return 3.8 + 0.57 * (n - 1); };
-  Title(s.title, 6.3, 2.4);
+  Title(s.title, 6.3, 2.4, 12, s.title_style);
   Text(QStringLiteral("Важнейшие жребии"), 2.1, 3.2, 10);
   Text(QStringLiteral("Эфемерида"), 6.2, 3.2, 10);
   for (double y : {3.0, 3.75}) Rule(1, 1.5, y, 18.76, y);
@@ -150,7 +154,7 @@ bool Print_Return_Ephemeris_Page(const TPageHeader& header, const TEphemerisPage
   {
     TWaitCursor wait;
     if (!Begin_Return_Page(header)) return false;
-    Title(s.title, 4.9, 1.8, 11);
+    Title(s.title, 4.9, 1.8, 11, s.title_style);
     for (double y : {2.4, 3.6, 25.6}) Rule(2, 1.4, y, 19, y);
     for (double x : {1.4, 4.9, 6.0, 8.0, 9.4, 10.6, 11.7, 14.4, 15.8, 17.0, 18.0, 19.0}) Rule(1, x, 2.4, x, 25.6);
     // Captions: single ones, then the upper and lower lines of the others.

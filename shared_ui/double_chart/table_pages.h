@@ -20,10 +20,13 @@
 QString Midpoint_Aspect_Line(double midpoint, const TChartPoints& return_points, const TChartPoints& natal_points,
                              double orb, const QString& return_mark, const QString& natal_mark);
 
+// The subtitle under a page's header is Arial 12 (the ephemeris page's 11)
+// in `title_style`.
 struct TMidpointPageStyle {
   QString title_start = QStringLiteral("Мидпойнты планеты (точки):    ");
   int title_limit = 46;  // the title with the point's name cut to this
   double title_x = 5;
+  TFontStyles title_style = Font_Bold | Font_Italic;
   int pair_size = 11;          // glyph font of the pair
   int cusp_size = 11;          // Arial of the cusp label
   double cusp_x = 2.7;
@@ -39,6 +42,7 @@ bool Print_Return_Midpoints_Page(const TPageHeader& header, const TMidpointPageS
 
 struct TLotsPageStyle {
   QString title = QStringLiteral("Жребии обращения и их аспекты");
+  TFontStyles title_style = Font_Bold | Font_Italic;
   double position_x = 6.3;
   TColor grid_colour = Color_Aqua;
 };
@@ -56,6 +60,7 @@ bool Print_Return_House_Strength_Page(const TPageHeader& header, const THouseStr
 
 struct TEphemerisPageStyle {
   QString title = QStringLiteral("Эфемериды планет и точек обращения и радикса");
+  TFontStyles title_style = Font_Bold | Font_Italic;
   QString return_word = QStringLiteral(" обр.");  // under the return columns
   QString return_house_word = QStringLiteral("обр.");
   // Whether the star page is offered after the ephemeris page.

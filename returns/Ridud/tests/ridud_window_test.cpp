@@ -225,22 +225,29 @@ TEST_F(RidudWindowTest, PrintsUseTheLunarWordsAndTheReportTheRulersNowSet) {
   w->BitBtn6Click();
   ASSERT_TRUE(w->Return_Computed);
   EXPECT_TRUE(w->Print_Chart->isEnabled());
+  // The subtitle of each table page in its Arial size and style (size 0:
+  // a page whose title is not checked here).
+  const TFontStyles bold_italic = Font_Bold | Font_Italic;
   struct Print {
     std::function<void()> click;
     const char* header;
     const char* title;
+    int size;
+    TFontStyles style;
   } const prints[] = {
-      {[&] { w->Print_Chart_Click(); }, "ОБРАЩЕНИЕ ЛУНЫ", "дома и планеты обращения"},
-      {[&] { w->Print_Aspect_Page(0); }, "АСПЕКТЫ ЛУНАРА", "Аспекты планет и точек лунара"},
-      {[&] { w->Print_Aspect_Page(1); }, "АСПЕКТЫ ЛУНАРА", "Угловые расстояния между планетами"},
-      {[&] { w->Print_Aspect_Page(2); }, "ВЗАИМНЫЕ АСПЕКТЫ", "Взаимные аспекты планет и точек "},
+      {[&] { w->Print_Chart_Click(); }, "ОБРАЩЕНИЕ ЛУНЫ", "дома и планеты обращения", 0, Font_Regular},
+      {[&] { w->Print_Aspect_Page(0); }, "АСПЕКТЫ ЛУНАРА", "Аспекты планет и точек лунара", 0, Font_Regular},
+      {[&] { w->Print_Aspect_Page(1); }, "АСПЕКТЫ ЛУНАРА", "Угловые расстояния между планетами", 0, Font_Regular},
+      {[&] { w->Print_Aspect_Page(2); }, "ВЗАИМНЫЕ АСПЕКТЫ", "Взаимные аспекты планет и точек ", 0, Font_Regular},
       {[&] { w->Print_Aspect_Page(3); }, "ВЗАИМНЫЕ АСПЕКТЫ",
-       "По горизонтали - планеты радикса, по вертикали - лунара"},
-      {[&] { w->Print_Ephemeris_Click(); }, "ЭФЕМЕРИДЫ ЛУНАРА", "Эфемериды планет и точек лунара и радикса"},
-      {[&] { w->Print_Midpoints_Click(); }, "МИДПОЙНТЫ", "Мидпойнты Лунара - планета (точка):    Солнце"},
-      {[&] { w->Print_Lots_Click(); }, "ЖРЕБИИ", "Жребии Лунара и их аспекты"},
-      {[&] { w->Print_Formulas_Click(); }, "ФОРМУЛЫ ЖРЕБИЕВ", "Формулы жребиев гороскопа"},
-      {[&] { w->Print_Strength_Click(); }, "ВЫРАЖЕННОСТЬ ДОМОВ", "Выраженность домов Лунара"}};
+       "По горизонтали - планеты радикса, по вертикали - лунара", 0, Font_Regular},
+      {[&] { w->Print_Ephemeris_Click(); }, "ЭФЕМЕРИДЫ ЛУНАРА", "Эфемериды планет и точек лунара и радикса", 11,
+       Font_Regular},
+      {[&] { w->Print_Midpoints_Click(); }, "МИДПОЙНТЫ", "Мидпойнты Лунара - планета (точка):    Солнце", 12,
+       Font_Regular},
+      {[&] { w->Print_Lots_Click(); }, "ЖРЕБИИ", "Жребии Лунара и их аспекты", 12, Font_Regular},
+      {[&] { w->Print_Formulas_Click(); }, "ФОРМУЛЫ ЖРЕБИЕВ", "Формулы жребиев гороскопа", 12, bold_italic},
+      {[&] { w->Print_Strength_Click(); }, "ВЫРАЖЕННОСТЬ ДОМОВ", "Выраженность домов Лунара", 12, bold_italic}};
   for (const Print& p : prints) {
     printer.Clear();
     printer.jobs_begun = printer.jobs_ended = 0;
@@ -248,7 +255,13 @@ TEST_F(RidudWindowTest, PrintsUseTheLunarWordsAndTheReportTheRulersNowSet) {
     EXPECT_EQ(printer.jobs_begun, 1) << p.title;
     EXPECT_EQ(printer.jobs_ended, 1) << p.title;
     EXPECT_NE(printer.Find_Text(QString::fromUtf8(p.header)), nullptr) << p.title;
-    EXPECT_NE(printer.Find_Text(QString::fromUtf8(p.title)), nullptr) << p.title;
+    const TPrintRecord* title = printer.Find_Text(QString::fromUtf8(p.title));
+    ASSERT_NE(title, nullptr) << p.title;
+    if (p.size != 0) {
+      EXPECT_EQ(title->font.name, QStringLiteral("Arial")) << p.title;
+      EXPECT_EQ(title->font.size, p.size) << p.title;
+      EXPECT_EQ(title->font.style, p.style) << p.title;
+    }
     // Every page but the chart page names the lunar return on its header.
     if (std::string(p.header) != "ОБРАЩЕНИЕ ЛУНЫ")
       EXPECT_NE(printer.Find_Text(QStringLiteral("Лунар на:")), nullptr) << p.title;
