@@ -32,12 +32,18 @@ bool End_Page() { return Printer().End_Doc(); }
 
 using namespace chart_pages_detail;
 
-std::string Page_Header_Person_Line(const TInData& Data) {
-  std::string date = Data.DateText2, time = Data.TimeText2;
-  if ((date.empty() || time.empty()) && Data.UtYear != 0) {
-    date = Two_Digits(Data.UtDay) + "." + Two_Digits(Data.UtMonth) + "." + Four_Digit_Year(Data.UtYear);
-    time = Two_Digits(Data.UtHour) + ":" + Two_Digits(Data.UtMinute) + ":" + Two_Digits(Data.UtSecond);
+void Universal_Date_Time_Texts(const TInData& Data, std::string& Date, std::string& Time) {
+  Date = Data.DateText2;
+  Time = Data.TimeText2;
+  if ((Date.empty() || Time.empty()) && Data.UtYear != 0) {
+    Date = Two_Digits(Data.UtDay) + "." + Two_Digits(Data.UtMonth) + "." + Four_Digit_Year(Data.UtYear);
+    Time = Two_Digits(Data.UtHour) + ":" + Two_Digits(Data.UtMinute) + ":" + Two_Digits(Data.UtSecond);
   }
+}
+
+std::string Page_Header_Person_Line(const TInData& Data) {
+  std::string date, time;
+  Universal_Date_Time_Texts(Data, date, time);
   return Data.PersonName + "     " + Data.DateText + "   " + Data.TimeText + "   (" + date + "  " + time + " GMT)";
 }
 

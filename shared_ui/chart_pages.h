@@ -24,6 +24,11 @@ void Print_Page_Header(const TInData& Data, const QString& Title);
 // DateText2 / TimeText2 where the program filled them, else the UT fields
 // the person reader derives from the day number.
 std::string Page_Header_Person_Line(const TInData& Data);
+// The universal date and time texts of a record as the printed headers show
+// them: DateText2 / TimeText2 where the program filled both, else the UT
+// fields the person reader derives from the day number (DD.MM.YYYY and
+// HH:MM:SS); a record with neither keeps its empty texts.
+void Universal_Date_Time_Texts(const TInData& Data, std::string& Date, std::string& Time);
 
 // Lots with their longitudes and their aspects to points 1..18.
 bool Print_Lots_Page(const TChartPoints& Points, const TLots& Lots, const TLotAspects& LotAspects);

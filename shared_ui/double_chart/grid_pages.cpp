@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chart_pages.h"
 #include "print_prims.h"
 #include "printer.h"
 #include "time_angles.h"
@@ -79,7 +80,14 @@ TPageHeader Solar_Header(const QString& title) {
             moment.TimeText = Q(local_time);
             moment.DateText2 = Q(r.DateText);
             moment.TimeText2 = Q(r.TimeText);
-            Print_Return_Header(moment, Return_Header_Data(v.Person_3), title);
+            // The natal line with the birth's universal date and time, as
+            // the other printed person headers give it.
+            TReturnHeaderData natal = Return_Header_Data(v.Person_3);
+            std::string natal_date, natal_time;
+            Universal_Date_Time_Texts(v.Person_3, natal_date, natal_time);
+            natal.DateText2 = Q(natal_date);
+            natal.TimeText2 = Q(natal_time);
+            Print_Return_Header(moment, natal, title);
           }};
 }
 

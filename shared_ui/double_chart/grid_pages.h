@@ -17,9 +17,11 @@
 // of the body (point 1..31).
 QString Cycle_Page_Title(int body, int angle);
 
-// The header band: the title right-aligned, two rules, the natal line and
-// the return line. The return line names the return's local date and time
-// with its universal time between " (" and " GMT) ".
+// The header band: the program's page title at the left and the title
+// right-aligned, two rules, the natal line (the name, then the date, time
+// and place texts of the natal record) and the return line (the title, then
+// the date, time and place texts of the return record as the program filled
+// them).
 void Print_Cycle_Header(const TInData& return_record, const TInData& natal_record, int body, int angle);
 
 // How a page begins: the title of its print job and the header band drawn
@@ -30,7 +32,10 @@ struct TPageHeader {
 };
 // The cycle header of Person_1 against Person_3.
 TPageHeader Cycle_Header(int body, int angle);
-// The solar header band of Person_1 against Person_3 under `title`.
+// The solar header band of Person_1 against Person_3 under `title`: the
+// natal line with the birth's local and universal date and time, the return
+// line with the return's local date and time and, in the GMT brackets, the
+// return record's own date and time texts.
 TPageHeader Solar_Header(const QString& title);
 
 // Starts a job, reads the printer's scale into the program's state and

@@ -29,6 +29,7 @@
 #include "program_fixture.h"
 #include "positions.h"
 #include "print_prims.h"
+#include "printed_text.h"
 #include "printer.h"
 #include "return_search.h"
 
@@ -223,11 +224,18 @@ TEST_F(DazuvWindowTest, ReportAndPrintsWaitForAReturn) {
                      {1, "Угловые расстояния между планетами и точками соляра"},
                      {2, "Взаимные аспекты планет и точек соляра и радикса"},
                      {3, "Угловые расстояния между планетами соляра и радикса"}};
+  // The solar header's natal line: the birth's local date and time and,
+  // in the GMT brackets, its universal date and time (12:30 summer time in
+  // Moscow is 8:30 UT), the name and place padded as the record keeps them.
+  const QString natal_line = QStringLiteral("Иванова Анна").leftJustified(35) +
+                             QStringLiteral("  15.06.1990   12:30:00    (15.06.1990   08:30:00  GMT )     ") +
+                             QStringLiteral("Москва").leftJustified(25);
   for (const Case& c : cases) {
     printer.Clear();
     w->Print_Aspect_Page(c.tab);
     EXPECT_NE(printer.Find_Text(QString::fromUtf8(c.title)), nullptr) << c.tab;
     EXPECT_NE(printer.Find_Text(QStringLiteral("АСПЕКТЫ СОЛЯРА")), nullptr) << c.tab;
+    EXPECT_EQ(printed_text::Text_Or_Empty(printer, 1, 1.0).toStdString(), natal_line.toStdString()) << c.tab;
   }
   EXPECT_EQ(printer.jobs_begun, 4);
   EXPECT_EQ(printer.jobs_ended, 4);
@@ -254,6 +262,9 @@ TEST_F(DazuvWindowTest, ReportAndPrintsWaitForAReturn) {
     EXPECT_EQ(printer.jobs_ended, 1) << p.header;
     EXPECT_NE(printer.Find_Text(QString::fromUtf8(p.header)), nullptr) << p.header;
     EXPECT_NE(printer.Find_Text(QString::fromUtf8(p.title)), nullptr) << p.title;
+    // The chart and ephemeris pages begin with the cycle header instead.
+    if (std::string(p.header) != "ОБРАЩЕНИЕ СОЛНЦА")
+      EXPECT_EQ(printed_text::Text_Or_Empty(printer, 1, 1.0).toStdString(), natal_line.toStdString()) << p.header;
   }
   // The midpoint page follows the tab's point and orb.
   w->Midpoint_List->setCurrentRow(4);

@@ -166,4 +166,33 @@ TEST_F(ReturnTablePagesTest, SolarHeaderNamesTheReturnsLocalAndUniversalTime) {
   EXPECT_EQ(line->text, QStringLiteral("Обращение на 15.06.2026   02:10:00    (14.06.2026   23:10:00  GMT )     Москва"));
 }
 
+// The natal line of the solar header gives the birth's universal date and
+// time: the texts a program filled, else the UT fields the person reader
+// sets (it fills no texts); never an empty "( GMT )".
+TEST_F(ReturnTablePagesTest, SolarHeaderNamesTheBirthsUniversalTime) {
+  TInData read;  // as the person reader leaves the natal record
+  read.PersonName = "Иванова Анна";
+  read.DateText = "15.06.1990";
+  read.TimeText = "12:30:00";
+  read.PlaceName = "Москва";
+  read.UtDay = 15, read.UtMonth = 6, read.UtYear = 1990;
+  read.UtHour = 8, read.UtMinute = 30, read.UtSecond = 0;
+  TInData filled = read;
+  filled.DateText2 = "14.06.1990";
+  filled.TimeText2 = "23:59:00";
+  const struct {
+    const TInData* natal;
+    const char* line;
+  } cases[] = {
+      {&read, "Иванова Анна  15.06.1990   12:30:00    (15.06.1990   08:30:00  GMT )     Москва"},
+      {&filled, "Иванова Анна  15.06.1990   12:30:00    (14.06.1990   23:59:00  GMT )     Москва"},
+  };
+  for (const auto& c : cases) {
+    Mainvar7().Person_3 = *c.natal;
+    printer.Clear();
+    ASSERT_TRUE(Print_Return_Lot_Formulas_Page(Solar_Header(QStringLiteral("ФОРМУЛЫ ЖРЕБИЕВ"))));
+    EXPECT_EQ(Text_Or_Empty(1, 1.0).toStdString(), c.line);
+  }
+}
+
 }  // namespace
