@@ -9,12 +9,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "desktop.h"
+#include "dialog_frame.h"
 #include "program_start.h"
 #include "files.h"
 #include "glyph_font.h"
@@ -149,13 +149,10 @@ TZ_VevedurForm::TZ_VevedurForm(QWidget* parent) : QMainWindow(parent) {
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
 
-  // The size by the screen, never more than the screen gives.
-  QSize size = Vevedur_Window_Size(Screen_Width(), Screen_Height());
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect free = screen->availableGeometry();
-    size = size.boundedTo(free.size() - QSize(0, 30));
-  }
-  resize(size);
+  // The size by the screen, never more than the screen gives, centred on
+  // it as the other programs' windows are.
+  const QSize size = Vevedur_Window_Size(Screen_Width(), Screen_Height());
+  Fit_And_Center(this, size.width(), size.height());
 }
 
 // The status line of print jobs no longer points at this window.

@@ -47,7 +47,8 @@ struct TCompositeHouses {
 // refusal has been reported and `composite` holds no composite (empty
 // points and cusps, no aspects). With midpoint cusps the place only gives
 // the Vertex; a place the house routine refuses leaves the Vertex at the
-// midpoint of the persons' Vertices, and nothing is reported.
+// midpoint of the persons' Vertices: the house routine reports its refusal
+// and the composite is computed (true).
 bool Compute_Composite(const TInData& record, const TChartSlot& a, const TChartSlot& b, int system,
                        const TChartSettings& settings, TChartSlot& composite,
                        TAspectMatrix& cross_a, TAspectMatrix& cross_b,

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -470,6 +471,26 @@ TEST_F(Vevedur_Window, Help_Opens_Topic_470) {
   ASSERT_EQ(help_->opened.size(), 1u);
   EXPECT_TRUE(help_->opened[0].endsWith(QStringLiteral("Help/470.html")));
   EXPECT_TRUE(messages_->messages.empty()) << Messages();
+}
+
+// The window opens at its size for the screen, centred on the screen's
+// free area as the other programs' windows are.
+TEST_F(Vevedur_Window, Opens_Centred_On_The_Screen) {
+  TZ_VevedurForm w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_NE(w.screen(), nullptr);
+  const QRect area = w.screen()->availableGeometry();
+  const QSize want = Vevedur_Window_Size(w.screen()->geometry().width(), w.screen()->geometry().height());
+  EXPECT_EQ(w.height(), std::min(want.height(), area.height() - 40));
+  // The frame inside the free area, as far from its left edge as from its
+  // right one and from its top as from its bottom, within the frame's own
+  // width.
+  const QRect frame = w.frameGeometry();
+  EXPECT_TRUE(area.contains(frame));
+  const int margin_x = frame.width() - w.width(), margin_y = frame.height() - w.height();
+  EXPECT_LE(std::abs((frame.left() - area.left()) - (area.right() - frame.right())), margin_x + 1);
+  EXPECT_LE(std::abs((frame.top() - area.top()) - (area.bottom() - frame.bottom())), margin_y + 1);
 }
 
 TEST_F(Vevedur_Window, Fits_Small_And_Large_Screens_Without_Clipping) {
