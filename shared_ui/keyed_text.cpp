@@ -60,8 +60,9 @@ std::size_t Count_Cr(std::string_view text) {
   return n;
 }
 
-// Appends to an existing file (a new one is written whole); on any failure
-// the file keeps its old length, so no cut record is left in it.
+// Appends to an existing file (a new one is written whole), under the file's
+// lock; on any failure the bytes of this record are taken back, and the
+// message says so, or says that other data follows them at the end.
 bool Append_Bytes(const std::string& path, std::string_view bytes, std::string& error) {
   if (!File_Exists(path)) return Write_File_Atomic(path, bytes, &error);
   return Append_File_Bytes(path, bytes, &error);

@@ -69,12 +69,14 @@ int Injected(TFileStep step, const std::string& path) {
 }
 
 // Writes all bytes to fd. False with errno set on failure; an injected
-// failure writes half of the bytes first.
-bool Write_All(int fd, std::string_view bytes, const std::string& path) {
+// failure writes half of the bytes first. `written` gets how many were
+// written, in either case.
+bool Write_All(int fd, std::string_view bytes, const std::string& path, std::size_t* written = nullptr) {
   std::size_t limit = bytes.size();
   const int injected = Injected(TFileStep::Write, path);
   if (injected != 0) limit = bytes.size() / 2;
   std::size_t done = 0;
+  if (written) *written = 0;
   while (done < limit) {
     const ssize_t n = ::write(fd, bytes.data() + done, limit - done);
     if (n < 0) {
@@ -82,6 +84,7 @@ bool Write_All(int fd, std::string_view bytes, const std::string& path) {
       return false;
     }
     done += static_cast<std::size_t>(n);
+    if (written) *written = done;
   }
   if (injected != 0) {
     errno = injected;
@@ -477,8 +480,39 @@ bool Write_New_File(std::string_view path, std::string_view bytes, std::string* 
   return true;
 }
 
+namespace {
+
+enum class TCutBack { Done, Failed, Other_Data };
+
+// Cuts the appended file back to `old_size`, through `fd` (open on it for
+// writing), but only while it is still the file appended to and exactly
+// `old_size` + `appended` bytes long: anything else at its end was written
+// by another program and stays.
+TCutBack Cut_Back_Own_Bytes(int fd, const std::string& path, const struct stat& appended_to, off_t old_size,
+                            std::size_t appended) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return TCutBack::Failed;
+  if (now.st_dev != appended_to.st_dev || now.st_ino != appended_to.st_ino ||
+      now.st_size != old_size + static_cast<off_t>(appended)) {
+    return TCutBack::Other_Data;
+  }
+  if (Injected(TFileStep::Truncate, path) != 0 || ::ftruncate(fd, old_size) != 0) return TCutBack::Failed;
+  return TCutBack::Done;
+}
+
+std::string Other_Data_After(off_t old_size) {
+  return "; в конце файла (после байта " + std::to_string(old_size) +
+         ") есть и другие данные, поэтому он не обрезан: дописанное могло остаться в нем";
+}
+
+}  // namespace
+
 bool Append_File_Bytes(std::string_view path, std::string_view bytes, std::string* error) {
   const std::string p = Replaced_File(path);
+  // Held to the end: another program appending to this file waits, so a
+  // record cut back here is this one alone.
+  TFileLock lock;
+  if (!Lock_File(p, lock, error)) return false;
   int e = Injected(TFileStep::Open, p);
   int fd = -1;
   if (e == 0) {
@@ -497,36 +531,42 @@ bool Append_File_Bytes(std::string_view path, std::string_view bytes, std::strin
     return false;
   }
   const off_t old_size = st.st_size;
+  std::size_t written = 0;
   e = 0;
-  if (!Write_All(fd, bytes, p)) e = errno;
+  if (!Write_All(fd, bytes, p, &written)) e = errno;
   if (e == 0) {
     e = Injected(TFileStep::Fsync, p);
     if (e == 0 && ::fsync(fd) != 0) e = errno;
   }
   if (e != 0) {
     // Nothing of a record that did not fit stays in the file.
-    if (Injected(TFileStep::Truncate, p) != 0 || ::ftruncate(fd, old_size) != 0) {
-      ::close(fd);
-      if (error) {
-        *error = "Невозможно дописать файл " + p + ": " + Cause(e) + "; конец файла (после байта " +
-                 std::to_string(old_size) + ") неполон";
-      }
-      return false;
-    }
+    const TCutBack cut = Cut_Back_Own_Bytes(fd, p, st, old_size, written);
     ::close(fd);
-    if (error) *error = "Невозможно дописать файл " + p + ": " + Cause(e) + "; файл не изменен";
+    if (error) {
+      *error = "Невозможно дописать файл " + p + ": " + Cause(e) +
+               (cut == TCutBack::Done     ? "; файл не изменен"
+                : cut == TCutBack::Failed ? "; конец файла (после байта " + std::to_string(old_size) + ") неполон"
+                                          : Other_Data_After(old_size));
+    }
     return false;
   }
   e = Injected(TFileStep::Close, p);
   if (::close(fd) != 0 && e == 0) e = errno;
   if (e != 0) {
-    // The record may be in the file while the close reports a failure: it is
-    // cut back by name, so a failure never leaves it there.
-    const bool cut = Injected(TFileStep::Truncate, p) == 0 && ::truncate(p.c_str(), old_size) == 0;
+    // The record may be in the file while the close reports a failure: the
+    // file is opened again to cut it back, so a failure never leaves it there.
+    TCutBack cut = TCutBack::Failed;
+    const int again = ::open(p.c_str(), O_WRONLY | O_CLOEXEC);
+    if (again >= 0) {
+      cut = Cut_Back_Own_Bytes(again, p, st, old_size, bytes.size());
+      ::close(again);
+    }
     if (error) {
       *error = "Невозможно дописать файл " + p + ": " + Cause(e) +
-               (cut ? "; файл не изменен"
-                    : "; дописанное могло остаться в конце файла (после байта " + std::to_string(old_size) + ")");
+               (cut == TCutBack::Done ? "; файл не изменен"
+                : cut == TCutBack::Failed
+                    ? "; дописанное могло остаться в конце файла (после байта " + std::to_string(old_size) + ")"
+                    : Other_Data_After(old_size));
     }
     return false;
   }
@@ -603,6 +643,7 @@ bool Lock_File(std::string_view path, TFileLock& lock, std::string* error, int w
       if (error) *error = "Невозможно заблокировать файл " + file + " для записи: " + Cause(e);
       return false;
     }
+    if (g_injector && g_injector->lock_file_opened) g_injector->lock_file_opened(lock_path);
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       // Held, unless the holder before removed this lock file meanwhile.
       struct stat held {}, now {};

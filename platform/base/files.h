@@ -125,14 +125,23 @@ class TFileFaultInjector {
 
   std::function<int(TFileStep, const std::string&)> fail;
   int failures = 0;  // how many steps were made to fail
+  // Called by Lock_File after it opened the lock file and before it locks
+  // it, with the lock file's path: the moment at which the holder before
+  // may remove that file and another program make a new one.
+  std::function<void(const std::string& lock_path)> lock_file_opened;
 
  private:
   TFileFaultInjector* previous_;
 };
 
-// Appends bytes to the end of a file in place. When any part cannot be
-// written the file is cut back to its old length, so no partial record is
-// left. False, with `error` naming the file and the cause.
+// Appends bytes to the end of a file in place, under the file's lock (so
+// the caller must not hold it), so that the records of programs appending
+// to one file follow each other whole. When any part cannot be written the
+// file is cut back to its old length, so no partial record is left; but
+// only while it holds nothing after this append's own bytes: data another
+// program (one that takes no lock) wrote after them is never cut off, and
+// the message says that the end of the file holds other data. False, with
+// `error` naming the file and the cause.
 bool Append_File_Bytes(std::string_view path, std::string_view bytes, std::string* error = nullptr);
 
 // Creates a folder and its parents; true when it exists afterwards.

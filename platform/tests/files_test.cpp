@@ -242,6 +242,74 @@ TEST_F(RewriteTest, AppendingOnAFullDiskLeavesNoPartOfTheRecord) {
   EXPECT_FALSE(fs::exists(dir / "missing.txt"));
 }
 
+// A program that takes no lock appends its own record while an append here
+// fails: a failure before the write, after it or at the close never cuts
+// that record off, and the message says the end of the file holds other data.
+TEST_F(RewriteTest, AFailedAppendLeavesWhatAnotherProgramAppendedMeanwhile) {
+  const std::string ours(5000, 'r');
+  const struct {
+    TFileStep step;
+    std::string left;  // after the old contents
+  } cases[] = {
+      // The other record comes before the half this append writes.
+      {TFileStep::Write, "other\r\n" + ours.substr(0, 2500)},
+      {TFileStep::Fsync, ours + "other\r\n"},
+      {TFileStep::Close, ours + "other\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.step));
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "old line\r\n";
+    TFileFaultInjector inject([&](TFileStep s, const std::string&) {
+      if (s != c.step) return 0;
+      std::ofstream(file, std::ios::binary | std::ios::app) << "other\r\n";
+      return EIO;
+    });
+    std::string error;
+    EXPECT_FALSE(Append_File_Bytes(file.string(), ours, &error));
+    EXPECT_EQ(Contents(file), "old line\r\n" + c.left);
+    EXPECT_NE(error.find("после байта 10) есть и другие данные"), std::string::npos) << error;
+    EXPECT_EQ(error.find("не изменен"), std::string::npos) << error;
+  }
+}
+
+// Two programs append to one file. While the append here is under way (and
+// then fails), the other waits for the file's lock: the failure cuts back
+// this record alone, and the other record follows the old end whole.
+TEST_F(RewriteTest, AnAppendOfAnotherProcessWaitsAndKeepsItsRecord) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t child = -1;
+  TFileFaultInjector inject([&](TFileStep s, const std::string&) {
+    if (s != TFileStep::Fsync || child >= 0) return 0;
+    child = ::fork();
+    if (child == 0) {
+      ::close(ready[0]);
+      // Tells the test when it is about to take the lock; a child that
+      // takes none tells it by ending.
+      bool told = false;
+      TFileFaultInjector in_child(nullptr);
+      in_child.lock_file_opened = [&](const std::string&) {
+        if (!told) told = ::write(ready[1], "l", 1) == 1;
+      };
+      ::_exit(Append_File_Bytes(file.string(), "other\r\n") ? 0 : 1);
+    }
+    ::close(ready[1]);
+    char c = 0;
+    while (::read(ready[0], &c, 1) < 0 && errno == EINTR) {
+    }
+    return EIO;
+  });
+  std::string error;
+  EXPECT_FALSE(Append_File_Bytes(file.string(), "mine\r\n", &error));
+  ::close(ready[0]);
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other append failed";
+  EXPECT_NE(error.find("файл не изменен"), std::string::npos) << error;
+  EXPECT_EQ(Contents(file), "old line\r\nother\r\n");
+}
+
 TEST_F(RewriteTest, ReadsRefuseWhatIsLongerThanTheLimit) {
   std::ofstream(dir / "big.dat", std::ios::binary) << std::string(10000, 'x');
   std::string bytes = "kept", error;
@@ -308,6 +376,34 @@ TEST_F(RewriteTest, LockIsExclusiveWaitsAndSaysWhoHoldsIt) {
   ASSERT_TRUE(Lock_File((dir / "link.dat").string(), by_link, &error)) << error;
   EXPECT_TRUE(File_Lock_Held(file.string()));
   EXPECT_FALSE(Lock_File(file.string(), second, &error, 50));
+}
+
+// The holder before removes its lock file after this program opened it,
+// and another program makes a new one and locks it: a lock taken on the
+// removed file is no lock, so the lock file is opened again, and it is held.
+TEST_F(RewriteTest, ALockFileReplacedBetweenItsOpenAndItsLockIsOpenedAgain) {
+  TFileLock other;
+  int opened = 0;
+  TFileFaultInjector inject(nullptr);
+  inject.lock_file_opened = [&](const std::string& lock_path) {
+    if (++opened != 1) return;
+    ASSERT_EQ(::unlink(lock_path.c_str()), 0);
+    std::string why;
+    ASSERT_TRUE(Lock_File(file.string(), other, &why)) << why;
+  };
+  TFileLock mine;
+  std::string error;
+  EXPECT_FALSE(Lock_File(file.string(), mine, &error, 100));
+  EXPECT_FALSE(mine.Held());
+  EXPECT_NE(error.find("другая программа"), std::string::npos) << error;
+  ASSERT_TRUE(other.Held());
+  EXPECT_GE(opened, 3);  // this program's, the other's, this program's again
+
+  // Once the other lets go, the lock is taken on the lock file others see.
+  other.Release();
+  ASSERT_TRUE(Lock_File(file.string(), mine, &error, 100)) << error;
+  TFileLock third;
+  EXPECT_FALSE(Lock_File(file.string(), third, &error, 50));
 }
 
 // The lock file is made with the file's permission bits; one left behind by

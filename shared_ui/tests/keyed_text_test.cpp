@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "files.h"
@@ -248,6 +249,25 @@ TEST_F(KeyedText, AFullDiskLeavesNoCutRecord) {
   TFileFaultInjector inject([](TFileStep s, const std::string&) { return s == TFileStep::Write ? ENOSPC : 0; });
   EXPECT_FALSE(Extract_Text_Record(text, fresh, 1, 0, 0, 0, 0, 0, 0));
   EXPECT_FALSE(File_Exists(fresh));
+}
+
+// Another program appends to the report while this record fails to go in:
+// its record is not cut off, and the box says the end of the report holds
+// other data.
+TEST_F(KeyedText, AFailedAppendKeepsWhatAnotherProgramAppended) {
+  Write(text, H1 + "one\r\ntwo\r\n@");
+  TFileFaultInjector inject([&](TFileStep s, const std::string&) {
+    if (s != TFileStep::Fsync) return 0;
+    std::ofstream(report, std::ios::binary | std::ios::app) << "OTHER\r";
+    return EIO;
+  });
+  EXPECT_FALSE(Append_Text_Record(text, report, 1, 0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(Read(report), "HEAD\rone\r two\r  \r\n\r\n\r\nOTHER\r");
+  ASSERT_EQ(messages.messages.size(), 1u);
+  const QString box = messages.messages[0].text;
+  EXPECT_TRUE(box.startsWith(QStringLiteral("Не удалось дописать отчет ") + QString::fromStdString(report)))
+      << box.toStdString();
+  EXPECT_TRUE(box.contains(QStringLiteral("после байта 5) есть и другие данные"))) << box.toStdString();
 }
 
 TEST_F(KeyedText, ExtractKeepsTheSameLimitAsTheReport) {
