@@ -185,19 +185,30 @@ TEST_F(ChartHousesTest, PointsAndCuspsAgreeWithTheEphemeris) {
 }
 
 TEST_F(ChartHousesTest, LotsOfFortuneAndFateByDayAndNight) {
-  // Moscow, 15 June 1990: the Sun is high at 10:00 UT and below the horizon
-  // at 22:00 UT.
-  for (const double hour : {10.0, 22.0}) {
-    SCOPED_TRACE(hour);
-    ASSERT_TRUE(Compute(kMoscow, 0, Day_Number(15, 6, 1990, hour)));
-    const int h = points[0].House;
-    const bool day = h >= 7;
-    EXPECT_EQ(day, hour == 10.0);
+  // Moscow, 15 June 1990: the Sun is high at 10:00 UT, sets close after
+  // 18:00 UT (in house VII, still a day birth, until it crosses the
+  // Descendant into house VI) and is below the horizon at 22:00 UT.
+  const struct {
+    double hour;
+    int sun_house;
+    bool day;
+    double fortune;
+  } cases[] = {
+      {10.0, 9, true, 80.890},
+      {18.0, 7, true, 167.223},
+      {18.25, 6, false, 1.592},
+      {22.0, 3, false, 98.172},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hour);
+    ASSERT_TRUE(Compute(kMoscow, 0, Day_Number(15, 6, 1990, c.hour)));
+    EXPECT_EQ(points[0].House, c.sun_house);
     const double asc = cusps[1], sun = points[0].Longitude, moon = points[1].Longitude;
     const double mars = points[4].Longitude, saturn = points[6].Longitude;
-    const double fortune = day ? asc + moon - sun : asc - moon + sun;
-    const double fate = day ? asc + mars - saturn : asc - mars + saturn;
+    const double fortune = c.day ? asc + moon - sun : asc - moon + sun;
+    const double fate = c.day ? asc + mars - saturn : asc - mars + saturn;
     EXPECT_NEAR(Arc_Diff(points[16].Longitude, fortune), 0.0, 1e-9);
+    EXPECT_NEAR(Arc_Diff(points[16].Longitude, c.fortune), 0.0, 0.001) << points[16].Longitude;
     EXPECT_NEAR(Arc_Diff(points[17].Longitude, fate), 0.0, 1e-9);
     EXPECT_GE(points[16].Longitude, 0.0);
     EXPECT_LT(points[16].Longitude, 360.0);

@@ -61,6 +61,7 @@ TEST(TextDocumentTest, EachLineKeepsItsOwnEnd) {
       {"an LF then a CR are two ends", "a\n\rb", "a\n\nb", "a\n\rb", {}},
       {"a line edited in place", "a\r\nb\nc\rd", "a\nB\nC\nd", "a\r\nB\nC\rd", {}},
       {"a line added after the first", "a\r\nb\nc\rd", "a\nnew\nb\nc\nd", "a\r\nnew\r\nb\nc\rd", {}},
+      {"a line added after a line of the rarer end", "a\rb\nc\nd", "a\nnew\nb\nc\nd", "a\rnew\rb\nc\nd", {}},
       {"a line added at the top", "a\nb\nc\r\n", "top\na\nb\nc\n", "top\na\nb\nc\r\n", {}},
       {"a line deleted", "a\r\nb\nc\rd", "a\nc\nd", "a\r\nc\rd", {}},
       {"a line appended to a file without a last end", "a\nb", "a\nb\nc", "a\nb\nc", {}},
