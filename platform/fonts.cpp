@@ -1,6 +1,8 @@
 #include "fonts.h"
 
 #include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
 #include <QFontDatabase>
 #include <map>
 
@@ -65,4 +67,12 @@ QStringList Font_Resource_Families(const QString& file_name) {
   auto it = refs.find(Font_Key(file_name));
   if (it == refs.end()) return {};
   return QFontDatabase::applicationFontFamilies(it->second.id);
+}
+
+void Install_Font_Substitutes() {
+  const QString cyrillic_arial = QStringLiteral("Arial Cyr");
+  if (!QFont::substitutes(cyrillic_arial).isEmpty()) return;
+  // The installed family "Arial" resolves to, not the alias itself.
+  const QString arial = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+  QFont::insertSubstitution(cyrillic_arial, arial);
 }

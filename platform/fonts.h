@@ -20,3 +20,14 @@ bool Remove_Font_Resource(const QString& file_name);
 // The families the file's fonts provide while this program holds a reference
 // to it; empty otherwise.
 QStringList Font_Resource_Families(const QString& file_name);
+
+// The family names the windows and pages ask for that no installed font
+// carries, mapped once for the whole program, on screen and on the printer
+// alike: "Arial Cyr" (Arial with its Cyrillic set) takes the font that
+// "Arial" resolves to, the metric-compatible Liberation Sans through
+// fontconfig, so texts placed for Arial's widths fit where they stand.
+// Without the mapping fontconfig gives its default sans, DejaVu Sans, which
+// is wider. "System" is not mapped: it resolves to fontconfig's default sans
+// (DejaVu Sans on Debian), a plain sans like the bitmap font it names. A
+// second call changes nothing.
+void Install_Font_Substitutes();

@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "files.h"
+#include "fonts.h"
 #include "glyph_font.h"
 #include "message_box.h"
 #include "notifier.h"
@@ -87,5 +88,6 @@ bool Install_Qt_Translations() {
 void Start_Application(const QString& name) {
   QCoreApplication::setApplicationName(name);
   Install_Qt_Translations();
+  Install_Font_Substitutes();
   Install_Message_Box_Notifier();
 }

@@ -52,7 +52,8 @@ void Install_Message_Box_Notifier();
 bool Install_Qt_Translations();
 
 // The application's set-up in every program: its name, Qt's Russian texts,
-// the notices as message boxes.
+// the font names the windows and pages ask for mapped to installed fonts
+// (Install_Font_Substitutes), the notices as message boxes.
 void Start_Application(const QString& name);
 
 // A chart program: the application, its main window made with `args` and

@@ -32,6 +32,15 @@ inline QString Reader_Complaints(const QString& pdf) {
   return {};
 }
 
+// The fonts the file uses, as poppler's pdffonts lists them (one line a
+// font, its name first); empty when pdffonts did not run.
+inline QString Font_List(const QString& pdf) {
+  QProcess lister;
+  lister.start(QStringLiteral("pdffonts"), {pdf});
+  if (!lister.waitForFinished(60000) || lister.exitCode() != 0) return {};
+  return QString::fromLocal8Bit(lister.readAllStandardOutput());
+}
+
 // Runs `print` with the PDF printer writing into a temporary folder; the
 // file written, or empty when none was (`print` failed or printed nothing).
 // The message saying where the page went is answered.

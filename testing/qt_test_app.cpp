@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include "fonts.h"
+
 namespace {
 
 int g_grace_ms = 3000;
@@ -65,6 +67,8 @@ QApplication& Test_App() {
     static char name[] = "orvalis_test";
     static char* argv[] = {name, nullptr};
     app = new QApplication(argc, argv);
+    // The font names mapped as every program maps them at its start.
+    Install_Font_Substitutes();
   }
   // One watchdog per application object, whoever made it.
   static QPointer<QObject> watchdog;

@@ -1,5 +1,6 @@
 // The application object a GUI test needs, created once on first use on the
-// offscreen platform (unless the environment names another).
+// offscreen platform (unless the environment names another), with the font
+// names mapped as in the programs (Install_Font_Substitutes).
 //
 // With it comes a watchdog for modal windows: a test that scripts a dialog
 // closes it within moments (a zero-delay timer that clicks a button); a

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 
 #include "qt_test_app.h"
@@ -86,6 +87,49 @@ TEST_F(FontsTest, FilesWithoutAFontAddNothing) {
     EXPECT_TRUE(Font_Resource_Families(file).isEmpty());
     EXPECT_FALSE(Remove_Font_Resource(file));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The family names the windows and pages ask for, as the font system
+// resolves them once a program has mapped them at its start: Arial's,
+// Courier New's and Times New Roman's names take the metric-compatible
+// Liberation families (fonts-liberation2), so texts placed for those fonts'
+// widths fit; "System" is left to fontconfig's default sans.
+TEST(FontSubstitutes, PageFontNamesResolveToMetricCompatibleFamilies) {
+  Test_App();  // maps the names as every program does
+  Install_Font_Substitutes();  // a second time changes nothing
+  EXPECT_EQ(QFont::substitutes(QStringLiteral("Arial Cyr")).size(), 1);
+  const struct {
+    const char* name;
+    bool bold, italic;
+    const char* family;
+  } cases[] = {
+      {"Arial", false, false, "Liberation Sans"},
+      {"Arial Cyr", false, false, "Liberation Sans"},
+      {"Arial Cyr", true, false, "Liberation Sans"},   // the page headings
+      {"Arial Cyr", false, true, "Liberation Sans"},   // the italic lines
+      {"Courier New", false, false, "Liberation Mono"},
+      {"Times New Roman", false, false, "Liberation Serif"},
+  };
+  for (const auto& c : cases) {
+    QFont font(QString::fromLatin1(c.name));
+    font.setBold(c.bold);
+    font.setItalic(c.italic);
+    const QFontInfo resolved(font);
+    EXPECT_EQ(resolved.family(), QString::fromLatin1(c.family)) << c.name << (c.bold ? " bold" : "")
+                                                               << (c.italic ? " italic" : "");
+    EXPECT_EQ(resolved.bold(), c.bold) << c.name;
+    EXPECT_EQ(resolved.italic(), c.italic) << c.name;
+  }
+  // The same widths as Arial, where the default sans is wider.
+  const QString text = QStringLiteral("     На место брака      На место рождения");
+  QFont arial(QStringLiteral("Arial")), cyrillic(QStringLiteral("Arial Cyr"));
+  for (QFont* f : {&arial, &cyrillic}) f->setPixelSize(100);
+  EXPECT_EQ(QFontMetricsF(cyrillic).horizontalAdvance(text), QFontMetricsF(arial).horizontalAdvance(text));
+  EXPECT_EQ(QFontInfo(QFont(QStringLiteral("System"))).family(), QFontInfo(QFont(QStringLiteral("sans-serif"))).family());
 }
 
 }  // namespace

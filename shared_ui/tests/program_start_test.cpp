@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <optional>
 
@@ -160,6 +161,20 @@ TEST(ProgramStart, NoticesBecomeMessageBoxesOfTheirKind) {
     EXPECT_EQ(messages.messages[static_cast<std::size_t>(i)].kind, kinds[i]);
     EXPECT_EQ(messages.messages[static_cast<std::size_t>(i)].text, QString::fromUtf8(texts[i]));
   }
+}
+
+// Every program maps the page font names at its start (the test
+// application maps them too, so the mapping is taken away first).
+TEST(ProgramStart, TheStartMapsThePageFontNames) {
+  Test_App();
+  QFont::removeSubstitutions(QStringLiteral("Arial Cyr"));
+  const QString name = QCoreApplication::applicationName();
+  Start_Application(QStringLiteral("Raziz"));
+  Set_Notifier({});
+  QCoreApplication::setApplicationName(name);
+  // Qt keeps the names in lower case.
+  EXPECT_EQ(QFont::substitutes(QStringLiteral("Arial Cyr")),
+            QStringList{QFontInfo(QFont(QStringLiteral("Arial"))).family().toLower()});
 }
 
 TEST(ProgramStart, StandardButtonsReadInRussian) {
