@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -88,28 +89,34 @@ TZ_BonatiForm::TZ_BonatiForm(QWidget* parent) : QDialog(parent) {
   auto* res = new QGroupBox(
       QStringLiteral("Результаты   ректификации - дата и время рождения по Гамбургской школе:"), this);
   auto* rl = new QGridLayout(res);
+  rl->setHorizontalSpacing(0);
   QFont glyph(Glyph_Font_Name);
   glyph.setPointSize(11);
+  QFont arial(QStringLiteral("Arial"));
+  arial.setPointSize(11);
+  // Each variant's column: the date and the heading across it, below them
+  // the marriage place's MC and ascendant on the left and the birth place's
+  // on the right, under "На место рождения" of the heading.
+  const int birth_side = QFontMetrics(arial).horizontalAdvance(QStringLiteral("На место брака     "));
+  const struct {
+    int row, side, span;
+  } places[kResultLabels] = {{0, 0, 2}, {1, 0, 2}, {2, 0, 1}, {3, 0, 1}, {3, 1, 1}, {2, 1, 1}};
   for (int c = 0; c < 2; ++c) {
-    for (int r = 0; r < 5; ++r) {
+    for (int k = 0; k < kResultLabels; ++k) {
       auto* l = new QLabel(res);
-      // The date and the column heads are plain text; the positions below
-      // them are glyph texts.
-      if (r >= 2) {
-        l->setFont(glyph);
-      } else {
-        QFont arial(QStringLiteral("Arial"));
-        arial.setPointSize(11);
-        l->setFont(arial);
-      }
+      // The date and the heading are plain text; the positions below them
+      // are glyph texts.
+      l->setFont(k >= 2 ? glyph : arial);
       l->setTextFormat(Qt::PlainText);
       QPalette pal = l->palette();
       pal.setColor(QPalette::WindowText, c == 0 ? QColor(Qt::red) : QColor(Qt::blue));
       l->setPalette(pal);
-      l->setMinimumWidth(300);
-      results_[c][r] = l;
-      rl->addWidget(l, r, c);
+      if (places[k].span == 2) l->setMinimumWidth(300);
+      if (places[k].span == 1 && places[k].side == 0) l->setMinimumWidth(birth_side);
+      results_[c][k] = l;
+      rl->addWidget(l, places[k].row, 2 * c + places[k].side, 1, places[k].span);
     }
+    rl->setColumnStretch(2 * c + 1, 1);
   }
   layout->addWidget(res);
 
@@ -176,12 +183,19 @@ bool TZ_BonatiForm::FormActivate() {
 }
 
 void TZ_BonatiForm::Show_Variant(int column, const THamburgVariant& v) {
-  results_[column][0]->setText(To_QString(Hamburg_Date_Text(v.C)));
-  results_[column][1]->setText(QStringLiteral("На место брака     На место рождения"));
-  results_[column][2]->setText(QStringLiteral("МС ") + Short_Zodiac(v.Target_Mc) + QStringLiteral("        МС ") +
-                               Short_Zodiac(v.Mc_Birth));
-  results_[column][3]->setText(QStringLiteral("Асц ") + Short_Zodiac(v.Asc_Marriage) +
-                               QStringLiteral("       Асц ") + Short_Zodiac(v.Asc_Birth));
+  const QString texts[kResultLabels] = {To_QString(Hamburg_Date_Text(v.C)),
+                                        QStringLiteral("На место брака     На место рождения"),
+                                        QStringLiteral("МС ") + Short_Zodiac(v.Target_Mc),
+                                        QStringLiteral("Асц ") + Short_Zodiac(v.Asc_Marriage),
+                                        QStringLiteral("Асц ") + Short_Zodiac(v.Asc_Birth),
+                                        QStringLiteral("МС ") + Short_Zodiac(v.Mc_Birth)};
+  for (int k = 0; k < kResultLabels; ++k) results_[column][k]->setText(texts[k]);
+}
+
+void TZ_BonatiForm::Leave_Out_Hamburg(const QString& label, const QString& page_line) {
+  results_[0][0]->setText(label);
+  hamburg_left_out_ = page_line;
+  Fill_Bonati_Lists();
 }
 
 void TZ_BonatiForm::BitBtn1Click() {
@@ -219,9 +233,8 @@ void TZ_BonatiForm::BitBtn1Click() {
       // Without the place no Hamburg result; the methods that need no place
       // are still computed, and the label and the page say what is missing.
       Show_Warning(QStringLiteral("   Место брака не выбрано: расчет по Гамбургской школе не проводится.   "));
-      results_[0][0]->setText(QStringLiteral("Место брака не выбрано: расчеты не проводились"));
-      hamburg_left_out_ = QStringLiteral("МЕСТО БРАКА НЕ ВЫБРАНО, РАСЧЕТЫ НЕ ПРОВОДЯТСЯ");
-      Fill_Bonati_Lists();
+      Leave_Out_Hamburg(QStringLiteral("Место брака не выбрано: расчеты не проводились"),
+                        QStringLiteral("МЕСТО БРАКА НЕ ВЫБРАНО, РАСЧЕТЫ НЕ ПРОВОДЯТСЯ"));
       return;
     }
     double zone = 0.0;
@@ -235,7 +248,12 @@ void TZ_BonatiForm::BitBtn1Click() {
     hamburg_ = Hamburg_Rectify(g.Person_1, m);
     QApplication::restoreOverrideCursor();
     if (!hamburg_.Ok) {
+      // Beyond the polar circle the houses of the marriage or the birth place
+      // cannot be cast: no Hamburg result, but the Bonatti and Gerich lists,
+      // which need no houses, as for a place not chosen.
       Show_Error(To_QString(hamburg_.Error));
+      Leave_Out_Hamburg(QStringLiteral("Дома не построены: расчеты не проводились"),
+                        QStringLiteral("ДОМА НЕ ПОСТРОЕНЫ, РАСЧЕТЫ НЕ ПРОВОДЯТСЯ"));
       return;
     }
     Show_Variant(0, hamburg_.First);

@@ -40,7 +40,11 @@ class TZ_BonatiForm : public QDialog {
   QRadioButton* No_Marriage_Button() const { return no_marriage_; }
   QListWidget* Bonati_List() const { return list1_; }
   QListWidget* Gerich_List() const { return list2_; }
-  QLabel* Result_Label(int column, int row) const { return results_[column][row]; }
+  // The result labels of the red (0) and blue (1) column, each text its own:
+  // 0 the rectified date, 1 the heading, 2 the MC and 3 the ascendant at the
+  // marriage place, 4 the ascendant and 5 the MC at the birth place.
+  static constexpr int kResultLabels = 6;
+  QLabel* Result_Label(int column, int k) const { return results_[column][k]; }
   QLabel* Person_Label() const { return person_; }
   const THamburgResult& Hamburg() const { return hamburg_; }
   bool Bonati_Done() const { return done_; }
@@ -53,11 +57,14 @@ class TZ_BonatiForm : public QDialog {
   // The Bonatti and Gerich lists of the natal chart; the calculation is done.
   void Fill_Bonati_Lists();
   void Show_Variant(int column, const THamburgVariant& v);
+  // The Hamburg calculation left out: the first label and the page's line
+  // in its frame say why; the Bonatti and Gerich lists are filled.
+  void Leave_Out_Hamburg(const QString& label, const QString& page_line);
 
   QLabel* person_ = nullptr;
   QSpinBox *day_ = nullptr, *month_ = nullptr, *year_ = nullptr, *hour_ = nullptr, *minute_ = nullptr;
   QRadioButton *winter_ = nullptr, *summer_ = nullptr, *marriage_ = nullptr, *no_marriage_ = nullptr;
-  QLabel* results_[2][5] = {};
+  QLabel* results_[2][kResultLabels] = {};
   QListWidget* list1_ = nullptr;
   QListWidget* list2_ = nullptr;
   TRectifyButtons buttons_;

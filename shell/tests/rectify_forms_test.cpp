@@ -11,13 +11,17 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <optional>
 
+#include "fonts.h"
 #include "message_box.h"
 #include "notifier.h"
 #include "numbers.h"
 #include "pdf_check.h"
 #include "positions.h"
 #include "printer.h"
+#include "qt_text.h"
+#include "time_angles.h"
 #include "print_prims.h"
 #include "rectify_page.h"
 #include "shell_fixture.h"
@@ -30,6 +34,28 @@
 namespace {
 
 constexpr std::string_view kSpb = " 30°19’ВД  59°57’СШ";
+
+// The glyph font added while it lives, as a program adds it at its start.
+struct Glyph_Font_Added {
+  const QString file = QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf");
+  Glyph_Font_Added() { EXPECT_TRUE(Add_Font_Resource(file)); }
+  ~Glyph_Font_Added() { Remove_Font_Resource(file); }
+};
+
+// A marriage in Saint Petersburg, and one beyond the polar circle, where no
+// houses are cast.
+bool Marriage_In_Spb(TInData& m) {
+  m.PlaceName = "Санкт-Петербург";
+  m.Coords = std::string(kSpb);
+  m.ZoneText = "3";
+  return true;
+}
+bool Marriage_In_Murmansk(TInData& m) {
+  m.PlaceName = "Мурманск";
+  m.Coords = " 33°05’ВД  68°58’СШ";
+  m.ZoneText = "3";
+  return true;
+}
 
 class TRectifyTest : public TMainFolderTest {
  protected:
@@ -181,6 +207,7 @@ TEST_F(TRectifyTest, NoMarriageGivesOnlyBonattiAndGerich) {
 
 TEST_F(TRectifyTest, HamburgAtTheChosenMarriagePlaceLeavesThePersonAlone) {
   TZ_BonatiForm form;
+  form.show();  // shown first: its activation clears the results
   ASSERT_TRUE(form.FormActivate());
   const TInData before = Mainvar7().Person_1;
   form.Day()->setValue(20);
@@ -204,6 +231,35 @@ TEST_F(TRectifyTest, HamburgAtTheChosenMarriagePlaceLeavesThePersonAlone) {
   // positions below it are glyph texts.
   EXPECT_NE(form.Result_Label(0, 0)->font().family(), QStringLiteral("Sigilla v.3.0"));
   EXPECT_EQ(form.Result_Label(0, 2)->font().family(), QStringLiteral("Sigilla v.3.0"));
+  // Each text its own label, in the order of the calculation: the marriage
+  // place's MC and ascendant, then the birth place's ascendant and MC.
+  std::string s, l;
+  const auto zodiac = [&](const char* head, double lon) {
+    Lon_To_Zodiac_Text(lon, s, l);
+    return QString::fromUtf8(head) + To_QString(s);
+  };
+  const QString shown[] = {To_QString(Hamburg_Date_Text(r.First.C)),
+                           QStringLiteral("На место брака     На место рождения"),
+                           zodiac("МС ", r.First.Target_Mc),
+                           zodiac("Асц ", r.First.Asc_Marriage),
+                           zodiac("Асц ", r.First.Asc_Birth),
+                           zodiac("МС ", r.First.Mc_Birth)};
+  for (int k = 0; k < TZ_BonatiForm::kResultLabels; ++k)
+    EXPECT_EQ(form.Result_Label(0, k)->text(), shown[k]) << k;
+  // On the shown window the birth place's texts stand on the rows of the
+  // marriage place's, to their right, under "На место рождения".
+  QApplication::processEvents();
+  const auto at = [&](int k) { return form.Result_Label(0, k)->mapTo(&form, QPoint(0, 0)); };
+  const QFontMetrics heading(form.Result_Label(0, 1)->font());
+  const int birth_x = at(1).x() + heading.horizontalAdvance(QStringLiteral("На место брака     "));
+  for (const auto& [marriage, birth] : {std::pair{2, 5}, std::pair{3, 4}}) {
+    EXPECT_EQ(at(birth).y(), at(marriage).y()) << birth;
+    const QLabel* left = form.Result_Label(0, marriage);
+    EXPECT_GE(at(birth).x(), at(marriage).x() + QFontMetrics(left->font()).horizontalAdvance(left->text())) << birth;
+    EXPECT_NEAR(at(birth).x(), birth_x, 2) << birth;
+  }
+  EXPECT_GT(at(2).y(), at(1).y());
+  EXPECT_GT(at(3).y(), at(2).y());
   EXPECT_LT(std::fabs(r.First.C - before.DayNumber), 0.5);
   const TInData& after = Mainvar7().Person_1;
   EXPECT_EQ(after.PersonName, before.PersonName);
@@ -259,6 +315,87 @@ TEST_F(TRectifyTest, ACancelledPlaceChoiceStopsHamburgOnlyAndRestoresTheChoice) 
   EXPECT_NE(printer.Find_Text(QStringLiteral("Результаты ректификации по методу Бонати:")), nullptr);
 }
 
+// Beyond the polar circle the marriage place has no houses: the Hamburg
+// calculation is left out as for a place not chosen, and the Bonatti and
+// Gerich lists, which need no houses, are filled.
+TEST_F(TRectifyTest, AMarriagePlaceWithoutHousesLeavesOutHamburgOnly) {
+  TZ_BonatiForm form;
+  ASSERT_TRUE(form.FormActivate());
+  form.Day()->setValue(20);
+  form.Month()->setValue(8);
+  form.Year()->setValue(2012);
+  form.Choose_Marriage_Place = Marriage_In_Murmansk;
+  form.BitBtn1Click();
+  EXPECT_FALSE(form.Hamburg().Ok);
+  EXPECT_TRUE(messages_.Contains(QStringLiteral("не удается построить дома")));
+  EXPECT_TRUE(form.Bonati_Done());
+  EXPECT_EQ(Lines(form.Bonati_List()), Bonati_Lines(Mainvar7().Points_1));
+  EXPECT_EQ(Lines(form.Gerich_List()), Gerich_Lines(Mainvar7().Points_1));
+  EXPECT_EQ(form.Result_Label(0, 0)->text(), QStringLiteral("Дома не построены: расчеты не проводились"));
+  for (int c = 0; c < 2; ++c)
+    for (int k = c == 0 ? 1 : 0; k < TZ_BonatiForm::kResultLabels; ++k)
+      EXPECT_TRUE(form.Result_Label(c, k)->text().isEmpty()) << c << " " << k;
+  TRecordingPrinter printer;
+  form.BitBtn2Click();
+  EXPECT_EQ(printer.jobs_begun, 1);
+  EXPECT_NE(printer.Find_Text(QStringLiteral("ДОМА НЕ ПОСТРОЕНЫ, РАСЧЕТЫ НЕ ПРОВОДЯТСЯ")), nullptr);
+  EXPECT_EQ(printer.Find_Text(QStringLiteral("Первый вариант")), nullptr);
+  EXPECT_NE(printer.Find_Text(QStringLiteral("      ") + form.Gerich_List()->item(1)->text()), nullptr);
+
+  // A place with houses afterwards computes Hamburg again, and its page no
+  // longer says it was left out.
+  form.Choose_Marriage_Place = Marriage_In_Spb;
+  form.BitBtn1Click();
+  ASSERT_TRUE(form.Hamburg().Ok) << form.Hamburg().Error;
+  TRecordingPrinter again;
+  form.BitBtn2Click();
+  EXPECT_EQ(again.Find_Text(QStringLiteral("ДОМА НЕ ПОСТРОЕНЫ, РАСЧЕТЫ НЕ ПРОВОДЯТСЯ")), nullptr);
+  EXPECT_NE(again.Find_Text(QStringLiteral("Первый вариант")), nullptr);
+}
+
+// The page's texts in the Hamburg frame end inside it: in the fonts the
+// program resolves the page's "Arial Cyr" to, the headings of the variants
+// end before the middle rule and the right edge.
+TEST_F(TRectifyTest, TheHamburgFrameHoldsItsTexts) {
+  const Glyph_Font_Added glyphs;  // for the glyph texts' widths
+  TZ_BonatiForm form;
+  ASSERT_TRUE(form.FormActivate());
+  form.Choose_Marriage_Place = Marriage_In_Spb;
+  bool second_seen = false;
+  // One marriage with the first variant only, one with both.
+  for (const auto& [day, month] : {std::pair{20, 8}, std::pair{10, 4}}) {
+    form.Day()->setValue(day);
+    form.Month()->setValue(month);
+    form.Year()->setValue(2012);
+    form.BitBtn1Click();
+    ASSERT_TRUE(form.Hamburg().Ok) << form.Hamburg().Error;
+    second_seen = second_seen || form.Hamburg().Second_Needed;
+    TRecordingPrinter printer;
+    form.BitBtn2Click();
+    std::optional<TPrintRecord> frame;
+    for (const TPrintRecord& r : printer.Of(TPrintOp::Rectangle))
+      if (std::fabs(r.y1 - 3.5) < 0.01) frame = r;
+    ASSERT_TRUE(frame);
+    const double left = frame->x1, right = frame->x2, middle = (left + right) / 2;
+    int inside = 0;
+    for (const TPrintRecord& t : printer.Of(TPrintOp::Text)) {
+      if (t.y1 < frame->y1 || t.y1 >= frame->y2) continue;
+      ++inside;
+      // Above the first rule the marriage line runs across the frame; below
+      // it each variant has its half.
+      const bool across = t.y1 < 5;
+      const double from = across || t.x1 < middle ? left : middle;
+      const double to = !across && t.x1 < middle ? middle : right;
+      const double end = t.x1 + Print_Text_Width_Cm(t.text, t.font.name, t.font.size, t.font.style);
+      EXPECT_GE(t.x1, from) << t.text.toStdString();
+      EXPECT_LE(end, to) << t.text.toStdString() << " (" << t.font.name.toStdString() << " " << t.font.size
+                         << ") ends at " << end << " cm";
+    }
+    EXPECT_GE(inside, form.Hamburg().Second_Needed ? 15 : 8);
+  }
+  EXPECT_TRUE(second_seen);  // the right half is checked too
+}
+
 // A marriage date the calendar does not have is refused before the place
 // is asked for: nothing is computed for another day.
 TEST_F(TRectifyTest, HamburgRefusesAnImpossibleMarriageDate) {
@@ -307,6 +444,7 @@ TEST_F(TRectifyTest, RectificationPagesOpenInAPdfReaderWithoutComplaint) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
     GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
   QTemporaryDir folder;
+  const Glyph_Font_Added glyphs;  // as the program adds it at its start
   TZ_HermesForm trutine;
   ASSERT_TRUE(trutine.FormActivate());
   trutine.BitBtn1Click();
@@ -332,6 +470,12 @@ TEST_F(TRectifyTest, RectificationPagesOpenInAPdfReaderWithoutComplaint) {
     const QString file = pdf_check::Print_To_Pdf(folder, p.print);
     ASSERT_FALSE(file.isEmpty()) << p.page;
     EXPECT_EQ(pdf_check::Reader_Complaints(file).toStdString(), "") << p.page;
+    // The page's "Arial Cyr" is Arial's metric-compatible font, not a wider
+    // fallback.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty()) continue;
+    const QString fonts = pdf_check::Font_List(file);
+    EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << p.page << "\n" << fonts.toStdString();
+    EXPECT_FALSE(fonts.contains(QStringLiteral("DejaVuSans"))) << p.page << "\n" << fonts.toStdString();
   }
 }
 
