@@ -168,13 +168,15 @@ TGradusForm::TGradusForm(QWidget* parent) : QDialog(parent) {
   QPalette p = memo_->palette();
   p.setColor(QPalette::Base, QColor(255, 255, 234));
   memo_->setPalette(p);
-  QFont text_font(QStringLiteral("Arial"));
-  text_font.setPixelSize(15);
-  memo_->setFont(text_font);
+  memo_->setFont(Arial_Font(15));
   auto* previous = new QPushButton(QStringLiteral("Предыдущий"), this);
   auto* next = new QPushButton(QStringLiteral("Следующий"), this);
   auto* help = new QPushButton(QStringLiteral("  Помощь"), this);
   auto* close = new QPushButton(QStringLiteral("  Выйти"), this);
+  signs_->setFont(Arial_Font(13));
+  degrees_->setFont(Arial_Font(13));
+  label->setFont(Arial_Font(15));
+  for (QPushButton* b : {previous, next, help, close}) b->setFont(Arial_Font(13, true));
 
   // The money-green strips above and below the text.
   QWidget* top_strip = Colour_Strip(this, To_QColor(kMoneyGreen), 41);
@@ -248,8 +250,8 @@ bool TGradusForm::Show_Degree_Page(int n) {
     // What is wrong with a file is told once while the window is open.
     const std::string resolved = Resolve_Path(path);
     if (!faults.empty() && told_files_.insert(resolved).second) faulty.push_back({resolved, std::move(faults)});
-    if (description.empty())
-      page << QStringLiteral("      Текст для этого градуса еще не написан.");
+    // A degree the file does not describe, or describes with no line, adds
+    // nothing under the section's title.
     for (const std::string& line : description) page << QString::fromStdString(Cp1251_To_Utf8(line));
     if (k < 5) page << QStringLiteral(" ");
   }

@@ -47,6 +47,13 @@ QFont Courier_Font(int pixels) {
   return f;
 }
 
+QFont Arial_Font(int pixels, bool bold) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
 bool Read_Text_Lines(const std::string& path, const QString& what, std::vector<std::string>& lines) {
   std::string bytes, error;
   const QString shown = QString::fromStdString(Resolve_Path(path));

@@ -24,6 +24,8 @@ QWidget* Colour_Strip(QWidget* parent, const QColor& colour, int height);
 
 // A fixed-pitch font of the given pixel size.
 QFont Courier_Font(int pixels);
+// "Arial" of the given pixel size, bold when asked.
+QFont Arial_Font(int pixels, bool bold = false);
 
 // The lines of a text file as its bytes (CR LF, CR or LF ends); false,
 // after an error box naming the file and what it is for, when the file is

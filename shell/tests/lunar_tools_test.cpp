@@ -2,14 +2,18 @@
 // year, degree symbols and time-change notes.
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimer>
+#include <tuple>
 
 #include "day_moon_form.h"
 #include "eclipses_form.h"
@@ -369,7 +373,7 @@ TEST_F(TGradusTest, DescriptionsOfTheChosenDegree) {
   EXPECT_EQ(lines[6], QStringLiteral("Третья строка"));
   EXPECT_EQ(lines[7], QStringLiteral(" "));
   EXPECT_EQ(lines[8], QStringLiteral("               II. Авестийская традиция"));
-  EXPECT_TRUE(lines[9].contains(QStringLiteral("еще не написан")));
+  EXPECT_EQ(lines[9], QStringLiteral(" "));  // the laid-out file's empty record adds nothing
   EXPECT_EQ(lines.last(), QStringLiteral("последнее без закрытия"));
   EXPECT_TRUE(lines.contains(QStringLiteral("              VI. Тебоический календарь")));
   EXPECT_FALSE(form_->Memo()->toPlainText().contains(QStringLiteral("скрытое")));
@@ -381,6 +385,61 @@ TEST_F(TGradusTest, DescriptionsOfTheChosenDegree) {
   EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("Gradus1.doc")));
   EXPECT_TRUE(messages_.messages[0].text.contains(
       QStringLiteral("строка 10: градус 45 описан второй раз; показано первое описание (строка 5)")));
+}
+
+// A file that does not describe the degree, or describes it with no line,
+// adds nothing between its title and the blank line before the next title.
+TEST_F(TGradusTest, ADegreeWithoutTextAddsNothingUnderItsTitle) {
+  const struct {
+    const char* what;
+    std::string file;
+  } cases[] = {
+      {"the laid-out empty record", Source_File("data/T_Gradus/Gradus3.doc")},
+      {"an empty record", Cp("*1\r\n@\r\n*2\r\nвторой\r\n@\r\n")},
+      {"no header for the degree", Cp("*2\r\nвторой\r\n@\r\n*3\r\nтретий\r\n@\r\n")},
+      {"an empty file", ""},
+  };
+  QStringList expected = {QStringLiteral(" "), QString(50, u' ') + QStringLiteral("1-й градус Овна"),
+                          QStringLiteral("    ")};
+  const char* const titles[] = {"                I. \"Сабианские символы\"",
+                                "               II. Авестийская традиция",
+                                "              III. Египетская традиция (мономойры)",
+                                "              IV. Индийская традиция (накшатры)",
+                                "               V. Халдейская традиция (деканы и термы)",
+                                "              VI. Тебоический календарь"};
+  for (int k = 0; k < 6; ++k) {
+    expected << QString::fromUtf8(titles[k]);
+    if (k == 0) expected << QStringLiteral("первый");
+    if (k < 5) expected << QStringLiteral(" ");
+  }
+  Put_File(QStringLiteral("T_Gradus/Gradus1.doc"), Cp("*1\r\nпервый\r\n@\r\n"));
+  for (const auto& c : cases) {
+    Put_File(QStringLiteral("T_Gradus/Gradus3.doc"), c.file);
+    form_->ComboBox1Change();  // nothing chosen: the first degree of Aries
+    EXPECT_EQ(Memo_Lines(form_->Memo()), expected) << c.what;
+    EXPECT_TRUE(messages_.messages.empty()) << c.what;
+  }
+}
+
+// The fonts of the window's design: the lists "Arial" of 13 pixels, the
+// label and the text "Arial" of 15, the buttons bold "Arial" of 13.
+TEST_F(TGradusTest, FontsOfTheControls) {
+  const QString arial = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+  std::vector<std::tuple<QString, const QWidget*, int, bool>> controls = {
+      {QStringLiteral("sign list"), form_->Sign_List(), 13, false},
+      {QStringLiteral("degree list"), form_->Degree_List(), 13, false},
+      {QStringLiteral("text"), form_->Memo(), 15, false}};
+  for (const QLabel* label : form_->findChildren<QLabel*>())
+    controls.emplace_back(label->text(), label, 15, false);
+  for (const QPushButton* button : form_->findChildren<QPushButton*>())
+    controls.emplace_back(button->text(), button, 13, true);
+  ASSERT_EQ(controls.size(), 3u + 1u + 4u);
+  for (const auto& [name, w, pixels, bold] : controls) {
+    const QFontInfo font(w->font());
+    EXPECT_EQ(font.family(), arial) << name.toStdString();
+    EXPECT_EQ(font.pixelSize(), pixels) << name.toStdString();
+    EXPECT_EQ(font.bold(), bold) << name.toStdString();
+  }
 }
 
 TEST(DegreeFile, DescriptionsEndAtTheirAtOrTheNextHeaderAndFaultsAreNamedWithTheirLines) {
