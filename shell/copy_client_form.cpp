@@ -387,7 +387,7 @@ void TZCopyClientForm::Ok_Click() {
   const TArchiveNameFault fault = Check_Archive_Name(name);
   switch (fault) {
     case TArchiveNameFault::Empty_Or_Leading_Blank:
-      Show_Error(QStringLiteral("   Не введено имя нового архива или оно начинается с пробела  "));
+      Show_Error(QStringLiteral("   Не введено имя нового архива или оно начинается с пробела  "), TMsgButton::Yes);
       break;
     case TArchiveNameFault::Not_A_File_Name:
     case TArchiveNameFault::Trailing_Blank:

@@ -535,11 +535,12 @@ TEST_F(TCopyClientTest, CreationRefusesBadAndExistingNamesAndNeverHangs) {
   struct TCase {
     const char* name;
     const char* message;
+    TMsgButton button = TMsgButton::Ok;  // the box's single button
   };
   const TCase refused[] = {
-      {"", "Не введено имя нового архива или оно начинается с пробела"},
-      {"   ", "Не введено имя нового архива или оно начинается с пробела"},
-      {" Новый", "Не введено имя нового архива или оно начинается с пробела"},
+      {"", "Не введено имя нового архива или оно начинается с пробела", TMsgButton::Yes},
+      {"   ", "Не введено имя нового архива или оно начинается с пробела", TMsgButton::Yes},
+      {" Новый", "Не введено имя нового архива или оно начинается с пробела", TMsgButton::Yes},
       {"../System/Client.dat", "недопустимо"},
       {"..", "недопустимо"},
       {"a/b", "недопустимо"},
@@ -567,6 +568,7 @@ TEST_F(TCopyClientTest, CreationRefusesBadAndExistingNamesAndNeverHangs) {
     ASSERT_EQ(messages_.messages.size(), 1u) << c.name;
     EXPECT_EQ(messages_.messages[0].kind, TMsgKind::Error) << c.name;
     EXPECT_TRUE(messages_.messages[0].text.contains(QString::fromUtf8(c.message))) << c.name;
+    EXPECT_EQ(messages_.messages[0].button, c.button) << c.name;
     EXPECT_FALSE(form_->In_Creation_Mode()) << c.name;
     EXPECT_TRUE(form_->Exit_Button()->isEnabled()) << c.name;
     EXPECT_EQ(form_->Left_Caption()->text(), QStringLiteral("Выбор текущего архива"));
