@@ -345,7 +345,7 @@ constexpr TMarriageRule kManRules[] = {
     House_Aspect(kSa, 8, kYu, kFavourable).Says("Возможно богатое наследство от супруги."),  // 301
 };
 
-// The woman's list. Rule 285 (Saturn in VII favourable to the Sun) is the
+// The woman's list. Rule 285 (Saturn in VII favourable to Venus) is the
 // woman's counterpart of the man's rule 289.
 constexpr TMarriageRule kWomanRules[] = {
     Whole().Cusp_V_In(sOv).Says("Кусп V в Ов    Импульсивность в отрыве от чувств."),  // 1
