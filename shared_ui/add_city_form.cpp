@@ -151,7 +151,8 @@ void TInput3KForm::Continue_Click() {
                                           west_->isChecked());
   std::string error;
   const TCityCountry country = country_();
-  if (!Insert_City_Line(Mainvar7().Atlas_File, country.name, line, &error, country.occurrence)) {
+  const TMainvar7& g = Mainvar7();
+  if (!Insert_City_Line(g.Atlas_File, g.Region_Number, country.name, line, &error, country.occurrence)) {
     Show_Error(QStringLiteral(" Город не добавлен: ") + QString::fromStdString(error) + u' ');
     return;
   }

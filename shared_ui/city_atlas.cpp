@@ -441,7 +441,7 @@ std::string Make_City_Line(std::string_view name, int lat_deg, int lat_min, bool
   return line;
 }
 
-bool Insert_City_Line(std::string_view atlas_path, std::string_view country_entry,
+bool Insert_City_Line(std::string_view atlas_path, int region, std::string_view country_entry,
                       std::string_view city_line, std::string* error, int occurrence) {
   std::string city;
   if (!Utf8_To_Cp1251(city_line, city, error)) return false;
@@ -454,7 +454,9 @@ bool Insert_City_Line(std::string_view atlas_path, std::string_view country_entr
   TFileLock lock;
   if (!Lock_File(atlas_path, lock, error)) return false;
   TAtlas atlas;
-  if (!Load_Atlas(atlas_path, atlas, error)) return false;
+  // Read as the place window reads it, so that the occurrence counts the
+  // same headers its country list shows.
+  if (!Load_Atlas(atlas_path, atlas, error, region)) return false;
   const int header = Find_Country_Line(atlas, country_entry, occurrence);
   if (header < 0) {
     if (error) *error = "Страна \"" + Trim(country_entry) + "\" не найдена в файле " + std::string(atlas_path);

@@ -149,11 +149,13 @@ TPlaceLookup Lookup_Atlas_Place(const TAtlas& atlas, int region, std::string_vie
 std::string Make_City_Line(std::string_view name, int lat_deg, int lat_min, bool south, int lon_deg,
                            int lon_min, bool west);
 
-// Inserts a city line directly after the header of the country (entry as in
-// the country list) and replaces the atlas file safely; all other lines are
-// kept as they were, each ended by CR LF. False, with `error`, when the file
-// cannot be read or written, the country is not in it, or the line holds a
-// character the code page cannot hold or a control character (a line break
-// would make a header of the rest); the file is then unchanged.
-bool Insert_City_Line(std::string_view atlas_path, std::string_view country_entry,
+// Inserts a city line directly after the header of the country and replaces
+// the atlas file safely; all other lines are kept as they were, each ended by
+// CR LF. The country is found as the country list of the region (1..8) shows
+// it: by its entry and occurrence among the headers that read for that
+// region (0: among all headers with a name). False, with `error`, when the
+// file cannot be read or written, the country is not in it, or the line
+// holds a character the code page cannot hold or a control character (a line
+// break would make a header of the rest); the file is then unchanged.
+bool Insert_City_Line(std::string_view atlas_path, int region, std::string_view country_entry,
                       std::string_view city_line, std::string* error = nullptr, int occurrence = 0);

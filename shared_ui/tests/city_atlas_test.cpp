@@ -24,6 +24,9 @@ std::string Header(std::string_view name, const std::vector<std::string>& fields
   return Cp(line);
 }
 
+// The eleven zone fields of a header that reads in every region but Russia.
+std::vector<std::string> Eleven(const char* field = " 1.0") { return std::vector<std::string>(11, field); }
+
 TEST(CityAtlas, InputDateToJdAgreesWithSwissEphemeris) {
   const int dates[][3] = {{1924, 5, 1},  {1930, 6, 16}, {1931, 2, 9},  {1956, 12, 1}, {1981, 4, 1},
                           {1982, 4, 1},  {1989, 3, 26}, {1990, 3, 25}, {1990, 9, 30}, {1992, 1, 19},
@@ -225,8 +228,8 @@ TEST_F(AtlasFile, CountriesCitiesAndTheZoneOfADate) {
 }
 
 TEST_F(AtlasFile, InsertedCityStandsFirstUnderItsCountryAndNothingElseChanges) {
-  const std::string a = Header("Андорра", {" 1.0"});
-  const std::string b = Header("Бельгия", {" 1.0"});
+  const std::string a = Header("Андорра", Eleven());
+  const std::string b = Header("Бельгия", Eleven());
   const std::string brussels = Cp(" " + Fit_Field("Брюссель", 30) + " 50 51    4 21");
   const std::string long_line = Cp(" " + Fit_Field("Брюгге", 30) + " 51 13    3 14" + std::string(50, 'x'));
   Write(a + "\r\n" + b + "\r\n" + brussels + "\r\n" + long_line + "\r\n");
@@ -234,15 +237,15 @@ TEST_F(AtlasFile, InsertedCityStandsFirstUnderItsCountryAndNothingElseChanges) {
 
   const std::string new_line = Make_City_Line("Гент", 51, 3, false, 3, 43, false);
   std::string error;
-  ASSERT_TRUE(Insert_City_Line(path, " Бельгия", new_line, &error)) << error;
+  ASSERT_TRUE(Insert_City_Line(path, 3, " Бельгия", new_line, &error)) << error;
   EXPECT_EQ(Read(), a + "\r\n" + b + "\r\n" + Cp(new_line) + "\r\n" + brussels + "\r\n" + long_line + "\r\n");
   // Into the country whose header is the file's last line (no line end).
   Write(b + "\r\n" + brussels + "\r\n" + a);
-  ASSERT_TRUE(Insert_City_Line(path, " " + Fit_Field("Андорра", 29), new_line, &error)) << error;
+  ASSERT_TRUE(Insert_City_Line(path, 3, " " + Fit_Field("Андорра", 29), new_line, &error)) << error;
   EXPECT_EQ(Read(), b + "\r\n" + brussels + "\r\n" + a + "\r\n" + Cp(new_line) + "\r\n");
   // The same header ended by CR LF: still no empty line after the new city.
   Write(b + "\r\n" + brussels + "\r\n" + a + "\r\n");
-  ASSERT_TRUE(Insert_City_Line(path, " " + Fit_Field("Андорра", 29), new_line, &error)) << error;
+  ASSERT_TRUE(Insert_City_Line(path, 3, " " + Fit_Field("Андорра", 29), new_line, &error)) << error;
   EXPECT_EQ(Read(), b + "\r\n" + brussels + "\r\n" + a + "\r\n" + Cp(new_line) + "\r\n");
   EXPECT_EQ(Files_In_Folder(), files);
 
@@ -319,7 +322,7 @@ TEST_F(AtlasFile, UnreadableLinesAreSkippedWithANoteEach) {
 
   // Adding a city keeps every unreadable line as it was.
   const std::string new_line = Make_City_Line("Лион", 45, 45, false, 4, 50, false);
-  ASSERT_TRUE(Insert_City_Line(path, countries[1], new_line, &error)) << error;
+  ASSERT_TRUE(Insert_City_Line(path, 3, countries[1], new_line, &error)) << error;
   std::string expected;
   for (const auto& l : file) {
     expected += l.bytes + "\r\n";
@@ -353,41 +356,50 @@ TEST_F(AtlasFile, ZoneFieldsThatDoNotFitFourCharactersAreRefused) {
 }
 
 TEST_F(AtlasFile, InsertRefusesAndLeavesTheFileAsItWas) {
-  const std::string content = Header("Бельгия", {" 1.0"}) + "\r\n";
+  const std::string content = Header("Бельгия", Eleven()) + "\r\n";
   Write(content);
   std::string error;
-  EXPECT_FALSE(Insert_City_Line(path, " Франция", Make_City_Line("Лион", 45, 45, false, 4, 50, false), &error));
+  EXPECT_FALSE(Insert_City_Line(path, 3, " Франция", Make_City_Line("Лион", 45, 45, false, 4, 50, false), &error));
   EXPECT_NE(error.find("Франция"), std::string::npos);
-  EXPECT_FALSE(Insert_City_Line(path, " Бельгия", Make_City_Line("日本", 45, 45, false, 4, 50, false), &error));
+  EXPECT_FALSE(Insert_City_Line(path, 3, " Бельгия", Make_City_Line("日本", 45, 45, false, 4, 50, false), &error));
   EXPECT_EQ(Read(), content);
   // A control character in the name would start a line (or a fake header)
   // of its own.
   const std::string names[] = {"Лион\r\n*Лион", "Лион\n", "Ли\tон", "Ли\x01он", std::string("Ли\0он", 7)};
   for (const std::string& name : names) {
-    EXPECT_FALSE(Insert_City_Line(path, " Бельгия", Make_City_Line(name, 45, 45, false, 4, 50, false), &error));
+    EXPECT_FALSE(Insert_City_Line(path, 3, " Бельгия", Make_City_Line(name, 45, 45, false, 4, 50, false), &error));
     EXPECT_NE(error.find("управляющий"), std::string::npos) << error;
   }
   EXPECT_EQ(Read(), content);
   // Of two headers with the same entry, the one asked for.
-  const std::string twice = Header("Бельгия", {" 1.0"}) + "\r\n" + Header("Бельгия", {" 2.0"}) + "\r\n";
+  const std::string twice = Header("Бельгия", Eleven()) + "\r\n" + Header("Бельгия", Eleven(" 2.0")) + "\r\n";
   Write(twice);
   const std::string lyon = Make_City_Line("Лион", 45, 45, false, 4, 50, false);
-  ASSERT_TRUE(Insert_City_Line(path, " Бельгия", lyon, &error, 1)) << error;
+  ASSERT_TRUE(Insert_City_Line(path, 3, " Бельгия", lyon, &error, 1)) << error;
   EXPECT_EQ(Read(), twice + Cp(lyon) + "\r\n");
   TAtlas atlas;
   ASSERT_TRUE(Load_Atlas(path, atlas));
   EXPECT_TRUE(Atlas_Cities(atlas, " Бельгия", 0).empty());
   EXPECT_EQ(Atlas_Cities(atlas, " Бельгия", 1).size(), 1u);
-  EXPECT_FALSE(Insert_City_Line(path, " Бельгия", lyon, &error, 2));
+  EXPECT_FALSE(Insert_City_Line(path, 3, " Бельгия", lyon, &error, 2));
+  // The occurrence counts the headers the region's list shows: a first header
+  // that does not read there is not counted.
+  const std::string hidden = Header("Бельгия", {" 1.0", " 1.0", "bad."}) + "\r\n";
+  const std::string shown = Header("Бельгия", Eleven(" 2.0")) + "\r\n";
+  Write(hidden + shown);
+  ASSERT_TRUE(Insert_City_Line(path, 3, " Бельгия", lyon, &error, 0)) << error;
+  EXPECT_EQ(Read(), hidden + shown + Cp(lyon) + "\r\n");
+  EXPECT_FALSE(Insert_City_Line(path, 3, " Бельгия", lyon, &error, 1));
+  Write(twice);
   // Not while another program is changing the atlas.
   const std::string held = Read();
   TFileLock other;
   ASSERT_TRUE(Lock_File(path, other));
-  EXPECT_FALSE(Insert_City_Line(path, " Бельгия", lyon, &error));
+  EXPECT_FALSE(Insert_City_Line(path, 3, " Бельгия", lyon, &error));
   EXPECT_NE(error.find("другая программа"), std::string::npos) << error;
   EXPECT_EQ(Read(), held);
   other.Release();
-  EXPECT_FALSE(Insert_City_Line(dir.filePath("missing.wdt").toStdString(), " Бельгия",
+  EXPECT_FALSE(Insert_City_Line(dir.filePath("missing.wdt").toStdString(), 3, " Бельгия",
                                 Make_City_Line("Лион", 45, 45, false, 4, 50, false), &error));
   EXPECT_EQ(Files_In_Folder(), 1u);
 }

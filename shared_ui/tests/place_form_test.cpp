@@ -382,6 +382,43 @@ TEST_F(PlaceForm, ACityIsAddedUnderTheZoneHeaderChosen) {
   EXPECT_EQ(Items(form.City_List()), (QStringList{"Западный"}));
 }
 
+// Two headers of one name, the first of which does not read for the region:
+// the list shows the second alone, and the city added goes under it, so that
+// the list shows it at once.
+TEST_F(PlaceForm, ACityIsAddedUnderTheHeaderTheListShows) {
+  const std::string hidden = Header("Страна", " 1.0 1.0 bad. 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0") +
+                             City("Скрытый", " 50  0    5  0");
+  const std::string shown = Header("Страна", " 2.0 2.0 2.0 2.0 2.0 2.0 2.0 2.0 2.0 2.0 2.0");
+  const std::string city = City("Видимый", " 50  0   25  0");
+  ASSERT_TRUE(Write_File_Atomic(sys + "europa.wdt", hidden + shown + city));
+  TInput2Form form;
+  form.show();
+  form.Region_Click(3);
+  ASSERT_EQ(messages.messages.size(), 1u);  // the header that does not read
+  messages.Clear();
+  ASSERT_EQ(Items(form.Country_List()), (QStringList{"Страна"}));
+  ASSERT_TRUE(form.Choose_Country("Страна"));
+  EXPECT_EQ(Items(form.City_List()), (QStringList{"Видимый"}));
+
+  TInput3KForm* add = form.Add_City_Form();
+  add->show();
+  add->Name_Field()->setText(QStringLiteral("Новый"));
+  QTest::keyClicks(add->Lon_Deg_Field(), QStringLiteral("26"));
+  QTest::keyClicks(add->Lon_Min_Field(), QStringLiteral("0"));
+  QTest::keyClicks(add->Lat_Deg_Field(), QStringLiteral("51"));
+  QTest::keyClicks(add->Lat_Min_Field(), QStringLiteral("0"));
+  QTest::mouseClick(add->Continue_Button(), Qt::LeftButton);
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_FALSE(add->isVisible());
+  std::string bytes;
+  ASSERT_TRUE(Read_File_Bytes(sys + "europa.wdt", bytes));
+  EXPECT_EQ(bytes, hidden + shown + City("Новый", " 51  0   26  0") + city);
+  EXPECT_EQ(Items(form.City_List()), (QStringList{"Видимый", "Новый"}));
+  ASSERT_TRUE(form.Choose_City("Новый"));
+  EXPECT_EQ(Mainvar7().Person_1.Coords, " 26° 0’ВД  51° 0’СШ");
+  EXPECT_EQ(Mainvar7().Person_1.ZoneText, " 2.0");
+}
+
 TEST_F(PlaceForm, AddCityRefusesIncompleteFieldsAndWritesNothing) {
   TInput2Form form;
   form.show();
