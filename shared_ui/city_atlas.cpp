@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "files.h"
 #include "numbers.h"
@@ -102,6 +103,20 @@ bool Is_Valid_Date(int year, int month, int day) {
 }
 
 int Zone_Field_Count(int region) { return region == kRussiaRegion ? 7 : 11; }
+
+// The Julian days (at 0h) the zone fields after the first begin on: F2..F11
+// of regions 2-8, F1..F7 of Russia. A date belongs to the last limit it
+// equals or exceeds.
+constexpr double kRegionLimits[] = {2426143.5, 2426381.5, 2435808.5, 2444695.5, 2445060.5,
+                                    2447611.5, 2447975.5, 2448164.5, 2448640.5, 2455647.5};
+constexpr double kRussiaLimits[] = {2448346.5, 2448640.5, 2449130.5, 2449135.5,
+                                    2452395.5, 2455283.5, 2455647.5};
+
+// The first day of the region's last zone field: later periods begin after it.
+double Last_Field_Start(int region) {
+  return region == kRussiaRegion ? kRussiaLimits[std::size(kRussiaLimits) - 1]
+                                  : kRegionLimits[std::size(kRegionLimits) - 1];
+}
 
 constexpr std::size_t kLaterGroupWidth = 15;
 
@@ -297,7 +312,11 @@ bool Read_Later_Periods(std::string_view header_line, int region, std::vector<TL
       return fail("не читается");
     }
     const double jd = Input_Date_To_JD(year, month, day);
-    if (!periods.empty() && jd <= periods.back().julian_day) return fail("идёт не по порядку дней");
+    // A period that began before the last zone field would count only from
+    // that field's first day on: its day is out of order as well.
+    if (periods.empty() ? jd < Last_Field_Start(region) : jd <= periods.back().julian_day) {
+      return fail("идёт не по порядку дней");
+    }
     periods.push_back({jd, hours});
   }
   return true;
@@ -315,10 +334,6 @@ double Input_Date_To_JD(int year, int month, int day) {
 
 int Zone_Field_For_Date(int region, double julian_day) {
   // Each period starts on its limit at 0h.
-  static constexpr double kRegionLimits[] = {2426143.5, 2426381.5, 2435808.5, 2444695.5, 2445060.5,
-                                             2447611.5, 2447975.5, 2448164.5, 2448640.5, 2455647.5};
-  static constexpr double kRussiaLimits[] = {2448346.5, 2448640.5, 2449130.5, 2449135.5,
-                                             2452395.5, 2455283.5, 2455647.5};
   int field = 0;
   if (region == kRussiaRegion) {
     for (double limit : kRussiaLimits) {

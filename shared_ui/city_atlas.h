@@ -9,7 +9,8 @@
 //   column 33 (hours east of Greenwich, '.' decimal), then optionally the
 //   later periods: groups of 15 characters, a blank, the period's first day
 //   "DD.MM.YYYY" and its offset in four characters (" 26.10.2014 3.0"), in
-//   order of their days. A reader of the fields alone keeps the last field
+//   order of their days, the first not before the day the last field begins
+//   on (27.03.2011). A reader of the fields alone keeps the last field
 //   for every later date.
 //   City line: a blank, the name in columns 2-30, latitude degrees in
 //   columns 32-34 and longitude degrees in 38-42 (signed, right-aligned,
@@ -91,8 +92,9 @@ struct TLaterPeriod {
 };
 // The later periods of a header line of the region (1..8), after its last
 // zone field. False, with `error` (Russian) naming the group, when a group
-// does not read, a day is impossible, the days are not in order or the
-// offset does not fit the zone text.
+// does not read, a day is impossible, the days are not in order (the first
+// one before the last field's first day included) or the offset does not fit
+// the zone text.
 bool Read_Later_Periods(std::string_view header_line, int region, std::vector<TLaterPeriod>& periods,
                         std::string* error = nullptr);
 

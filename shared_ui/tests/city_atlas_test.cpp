@@ -405,8 +405,9 @@ TEST_F(AtlasFile, InsertRefusesAndLeavesTheFileAsItWas) {
 }
 
 // The later periods after the last zone field: the region's reader takes
-// them after F7 (Russia) or F11, a reader of the fields alone sees the same
-// fields, and a group that does not read makes the header unreadable.
+// them after F7 (Russia) or F11, each with its first day and its offset read
+// from their own columns; a reader of the fields alone sees the same fields,
+// and a group that does not read makes the header unreadable.
 TEST(CityAtlas, LaterPeriodsAfterTheLastField) {
   const std::vector<std::string> eleven(11, " 2.0");
   const std::vector<std::string> seven(7, " 4.0");
@@ -414,25 +415,42 @@ TEST(CityAtlas, LaterPeriodsAfterTheLastField) {
     for (const char* g : later) fields.push_back(g);
     return fields;
   };
+  struct TPeriod {
+    int day, month, year;
+    double hours;
+  };
   struct Case {
     int region;
     std::vector<std::string> fields;
     bool reads;
-    std::size_t periods;
+    std::vector<TPeriod> periods;
+    const char* error = "";  // part of the message when the header does not read
   };
   const Case cases[] = {
-      {3, eleven, true, 0},
-      {3, with(eleven, {" 07.09.2016 3.0"}), true, 1},
-      {3, with(eleven, {" 15.08.2015 8.5", " 05.05.2018 9.0"}), true, 2},
-      {3, with(eleven, {" 31.12.201113.0"}), true, 1},
-      {kRussiaRegion, with(seven, {" 26.10.2014 3.0"}), true, 1},
-      {kRussiaRegion, with(seven, {" 26.10.201410.0", " 24.04.201611.0"}), true, 2},
-      {3, with(eleven, {" 31.02.2016 3.0"}), false, 0},                     // no such day
-      {3, with(eleven, {" 07.09.2016 3.0", " 01.01.2016 2.0"}), false, 0},  // out of order
-      {3, with(eleven, {" 07-09-2016 3.0"}), false, 0},
-      {3, with(eleven, {" 07.09.2016 x.0"}), false, 0},
-      {3, with(eleven, {" 07.09.2016"}), false, 0},
-      {3, with(eleven, {"07.09.2016  3.0"}), false, 0},
+      {3, eleven, true, {}},
+      {3, with(eleven, {" 07.09.2016 3.0"}), true, {{7, 9, 2016, 3.0}}},
+      {3, with(eleven, {" 15.08.2015 8.5", " 05.05.2018 9.0"}), true, {{15, 8, 2015, 8.5}, {5, 5, 2018, 9.0}}},
+      {3, with(eleven, {" 31.12.201113.0"}), true, {{31, 12, 2011, 13.0}}},
+      {3, with(eleven, {" 01.05.2016-4.0", " 30.12.2017-3.5"}), true, {{1, 5, 2016, -4.0}, {30, 12, 2017, -3.5}}},
+      {3, with(eleven, {" 27.03.2011-10.", " 29.12.201114.0"}), true, {{27, 3, 2011, -10.0}, {29, 12, 2011, 14.0}}},
+      {3, with(eleven, {" 13.06.20195.75"}), true, {{13, 6, 2019, 5.75}}},
+      {kRussiaRegion, with(seven, {" 26.10.2014 3.0"}), true, {{26, 10, 2014, 3.0}}},
+      {kRussiaRegion, with(seven, {" 26.10.201410.0", " 24.04.201611.0"}), true,
+       {{26, 10, 2014, 10.0}, {24, 4, 2016, 11.0}}},
+      {kRussiaRegion, with(seven, {" 27.03.2011-2.0"}), true, {{27, 3, 2011, -2.0}}},
+      {3, with(eleven, {" 31.02.2016 3.0"}), false, {}, "несуществующий"},
+      {3, with(eleven, {" 07.09.2016 3.0", " 01.01.2016 2.0"}), false, {}, "не по порядку"},
+      {3, with(eleven, {" 07.09.2016 3.0", " 07.09.2016 2.0"}), false, {}, "не по порядку"},
+      // Before the day the last field begins on: it would count only from
+      // that day on.
+      {3, with(eleven, {" 01.01.2000 5.0"}), false, {}, "не по порядку"},
+      {3, with(eleven, {" 26.03.2011 5.0"}), false, {}, "не по порядку"},
+      {3, with(eleven, {" 01.01.0999 5.0"}), false, {}, "не по порядку"},
+      {kRussiaRegion, with(seven, {" 26.03.2011 5.0"}), false, {}, "не по порядку"},
+      {3, with(eleven, {" 07-09-2016 3.0"}), false, {}, "не читается"},
+      {3, with(eleven, {" 07.09.2016 x.0"}), false, {}, "не читается"},
+      {3, with(eleven, {" 07.09.2016"}), false, {}, "не читается"},
+      {3, with(eleven, {"07.09.2016  3.0"}), false, {}, "не читается"},
   };
   for (const auto& c : cases) {
     const std::string line = Header("Страна", c.fields);
@@ -440,9 +458,15 @@ TEST(CityAtlas, LaterPeriodsAfterTheLastField) {
     std::string error;
     EXPECT_EQ(Read_Later_Periods(line, c.region, later, &error), c.reads) << Cp1251_To_Utf8(line);
     if (c.reads) {
-      EXPECT_EQ(later.size(), c.periods) << Cp1251_To_Utf8(line);
+      ASSERT_EQ(later.size(), c.periods.size()) << Cp1251_To_Utf8(line);
+      for (std::size_t k = 0; k < later.size(); ++k) {
+        const TPeriod& p = c.periods[k];
+        EXPECT_EQ(later[k].julian_day, Input_Date_To_JD(p.year, p.month, p.day)) << Cp1251_To_Utf8(line) << " " << k;
+        EXPECT_EQ(later[k].hours, p.hours) << Cp1251_To_Utf8(line) << " " << k;
+      }
     } else {
       EXPECT_NE(error.find("поздний период"), std::string::npos) << error;
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
     // The header keeps its fields for a reader of the fields alone, and the
     // region's reader lists the country only when the whole header reads.
