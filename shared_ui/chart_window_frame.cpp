@@ -142,10 +142,15 @@ void Apply_Chart_Frame(QMainWindow& window, const TChartFrameStyle& style) {
   if (!style.close_box) window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
+void Show_Status_Notice(QLabel* panel, const QString& text, const QString& whole) {
+  panel->setText(text);
+  panel->setToolTip(text.isEmpty() ? QString() : whole.isEmpty() ? text : whole);
+}
+
 std::array<QLabel*, 4> Add_Status_Panels(QMainWindow& window) {
   std::array<QLabel*, 4> panels{};
   for (std::size_t i = 0; i < panels.size(); ++i) {
-    panels[i] = new QLabel(&window);
+    panels[i] = i < kStatusPanelWidths.size() ? new QLabel(&window) : new TElidedPanel(&window);
     panels[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     panels[i]->setFrameShape(QFrame::Panel);
     panels[i]->setFrameShadow(QFrame::Sunken);
@@ -157,8 +162,8 @@ std::array<QLabel*, 4> Add_Status_Panels(QMainWindow& window) {
   const QPointer<QLabel> last = panels[3];
   Set_Print_Status_Notifier([last](const QString& text) {
     if (!last) return;
-    last->setText(QStringLiteral(" ") + text);
-    last->setToolTip(text);  // the whole path, however narrow the panel
+    // The whole path in the tooltip, however narrow the panel.
+    Show_Status_Notice(last, QStringLiteral(" ") + text, text);
   });
   return panels;
 }

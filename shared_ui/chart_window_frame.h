@@ -87,8 +87,13 @@ struct TChartFrameStyle {
 void Apply_Chart_Frame(QMainWindow& window, const TChartFrameStyle& style);
 
 // The four status panels of a chart window: the first three of fixed widths
-// (300, 250, 250 pixels), the fourth, designed 2 pixels wide, takes what is
-// left, so a long message there squeezes none of the others. The printer's
-// status goes to the fourth while it lives.
+// (300, 250, 250 pixels), the fourth, designed 2 pixels wide, takes the room
+// left and no more: a long message there is cut with an ellipsis to that room
+// and never moves the others. The printer's status goes to the fourth while
+// it lives, the whole text in its tooltip.
 std::array<QLabel*, 4> Add_Status_Panels(QMainWindow& window);
 inline constexpr std::array<int, 3> kStatusPanelWidths = {300, 250, 250};
+
+// Puts `text` in a status panel with `whole` (the text itself when empty)
+// in its tooltip; an empty text clears both.
+void Show_Status_Notice(QLabel* panel, const QString& text, const QString& whole = QString());

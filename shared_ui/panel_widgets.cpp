@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QPaintEvent>
 #include <QPainter>
@@ -158,4 +159,35 @@ void Draw_Tabs_In_Turn(QTabWidget& tabs, std::initializer_list<int> order, const
     }
     draw(tab);
   }
+}
+
+// ------------------------------------------------------------- TElidedPanel
+
+TElidedPanel::TElidedPanel(QWidget* parent) : QLabel(parent) {
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+QSize TElidedPanel::sizeHint() const { return {2, QLabel::sizeHint().height()}; }
+
+QSize TElidedPanel::minimumSizeHint() const { return {2, QLabel::minimumSizeHint().height()}; }
+
+QRect TElidedPanel::Text_Rect() const {
+  // As a framed label places its text: inside the margin, half an "x" in
+  // from the left edge.
+  QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+  int in = indent();
+  if (in < 0) in = frameWidth() > 0 ? fontMetrics().horizontalAdvance(u'x') / 2 - margin() : 0;
+  if (in > 0 && (alignment() & Qt::AlignLeft)) r.setLeft(r.left() + in);
+  return r;
+}
+
+QString TElidedPanel::Shown_Text() const {
+  return fontMetrics().elidedText(text(), Qt::ElideRight, std::max(0, Text_Rect().width()));
+}
+
+void TElidedPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  drawFrame(&p);
+  style()->drawItemText(&p, Text_Rect(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                        isEnabled(), Shown_Text(), foregroundRole());
 }

@@ -1,10 +1,11 @@
 // Widgets of the chart windows' panels and pages: the spin edit whose text
-// is free, the image page that keeps its own picture, and the scroll area of
-// a side panel.
+// is free, the image page that keeps its own picture, the scroll area of a
+// side panel and the status panel that cuts its text to its room.
 #pragma once
 
 #include <QAbstractSpinBox>
 #include <QImage>
+#include <QLabel>
 #include <QScrollArea>
 #include <QString>
 #include <QWidget>
@@ -105,6 +106,24 @@ class TPanelScrollArea : public QScrollArea {
  public:
   TPanelScrollArea(QWidget* panel, int width, QWidget* parent = nullptr);
   QSize minimumSizeHint() const override;
+};
+
+// A status panel that asks for no width of its own: it takes the room its
+// bar gives it and shows as much of its text as fits there, cut with an
+// ellipsis (text() keeps the whole text).
+class TElidedPanel : public QLabel {
+ public:
+  explicit TElidedPanel(QWidget* parent = nullptr);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  // The text as the panel shows it at its present width.
+  QString Shown_Text() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QRect Text_Rect() const;
 };
 
 // The room a main window needs above and below its pages and panels on the

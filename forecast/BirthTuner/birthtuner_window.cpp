@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QStatusBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -322,13 +321,15 @@ void TZ_BirthTuner_Form::Step(bool forwards) {
   TCalendarMoment birth, event;
   if (!Read_Fields(birth, event, QStringLiteral("Время не изменено."))) return;
   if (!Step_Ten_Seconds(birth.Hour, birth.Minute, birth.Second, forwards)) {
-    // The ends of the day: the date fields never change, and the status
-    // line says why nothing moved.
+    // The ends of the day: the date fields never change, and the fourth
+    // status panel says why nothing moved, beside the name, archive and
+    // house panels.
     QApplication::beep();
-    statusBar()->showMessage(forwards ? kStepPastMidnight : kStepBeforeMidnight, 8000);
+    Show_Status_Notice(Status_Panels[3], forwards ? kStepPastMidnightShort : kStepBeforeMidnightShort,
+                       forwards ? kStepPastMidnight : kStepBeforeMidnight);
     return;
   }
-  statusBar()->clearMessage();
+  Show_Status_Notice(Status_Panels[3], QString());
   Birth[3]->Set_Text(QString::number(birth.Hour));
   Birth[4]->Set_Text(QString::number(birth.Minute));
   Birth[5]->Set_Text(QString::number(birth.Second));

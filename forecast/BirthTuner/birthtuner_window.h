@@ -35,12 +35,15 @@ class TWheelImage : public TImagePage {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// The status line's word when a ten-second step would leave the day (the
-// date fields never change).
+// Why a ten-second step that would leave the day is refused (the date fields
+// never change): a short word in the fourth status panel, the whole sentence
+// in its tooltip.
+inline const QString kStepPastMidnightShort = QStringLiteral(" Шаг: конец суток");
 inline const QString kStepPastMidnight =
-    QStringLiteral(" Шаг вперед на 10 секунд перешел бы в следующие сутки: дата здесь не меняется, время не изменено ");
+    QStringLiteral("Шаг вперед на 10 секунд перешел бы в следующие сутки: дата здесь не меняется, время не изменено");
+inline const QString kStepBeforeMidnightShort = QStringLiteral(" Шаг: начало суток");
 inline const QString kStepBeforeMidnight =
-    QStringLiteral(" Шаг назад на 10 секунд перешел бы в предыдущие сутки: дата здесь не меняется, время не изменено ");
+    QStringLiteral("Шаг назад на 10 секунд перешел бы в предыдущие сутки: дата здесь не меняется, время не изменено");
 
 class TZ_BirthTuner_Form : public QMainWindow {
   Q_OBJECT

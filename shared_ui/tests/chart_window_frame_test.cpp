@@ -15,10 +15,16 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "chart_window_frame.h"
+#include "message_box.h"
+#include "panel_widgets.h"
+#include "printer.h"
 #include "qt_test_app.h"
+#include "status_panels_check.h"
 
 namespace {
 
@@ -97,21 +103,47 @@ TEST(ChartFrame, BoldCaptionsAndStripsAsTheirStyleSheets) {
   }
 }
 
-TEST(ChartFrame, StatusPanelsOfFixedWidths) {
+// The panels where they stand on the window, a long notice in the fourth.
+TEST(ChartFrame, StatusPanelsKeepTheirPlaces) {
   Test_App();
-  auto w = std::make_unique<QMainWindow>();
-  w->resize(1000, 720);
-  const std::array<QLabel*, 4> panels = Add_Status_Panels(*w);
-  w->show();
-  for (const QString& fourth :
-       {QString(), QStringLiteral("Страница записана в файл ") + QString(300, QLatin1Char('x')) + QStringLiteral(".pdf")}) {
-    panels[3]->setText(fourth);
-    QApplication::processEvents();
-    EXPECT_EQ(panels[0]->width(), 300);
-    EXPECT_EQ(panels[1]->width(), 250);
-    EXPECT_EQ(panels[2]->width(), 250);
+  QMainWindow w;
+  const std::array<QLabel*, 4> panels = Add_Status_Panels(w);
+  status_panels::Expect_Panels_In_Place(w, panels, "bare window");
+}
+
+// A page printed to a file: its path in the fourth panel, cut to the room
+// there, the whole notice in the panel's tooltip.
+TEST(ChartFrame, PrinterNoticeInTheFourthPanel) {
+  Test_App();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  Set_Print_Output_Folder(folder.path());
+  TMessageRecorder messages;
+  QMainWindow w;
+  w.resize(1000, 720);
+  const std::array<QLabel*, 4> panels = Add_Status_Panels(w);
+  w.show();
+  TQtPrinter pdf(TQtPrinter::TTarget::Pdf);
+  {
+    TPrinterOverride use(pdf);
+    ASSERT_TRUE(Printer().Begin_Doc(QStringLiteral("Карта")));
+    Printer().Text_Out(100, 100, "Текст");
+    ASSERT_TRUE(Printer().End_Doc());
   }
-  EXPECT_GT(panels[3]->width(), 0);
+  QApplication::processEvents();
+  Set_Print_Status_Notifier({});
+  Set_Print_Output_Folder(QString());
+  const QString notice = Last_Print_Status();
+  ASSERT_TRUE(notice.contains(QDir::toNativeSeparators(pdf.Last_Pdf_File())));
+  EXPECT_EQ(panels[3]->text(), QStringLiteral(" ") + notice);
+  EXPECT_EQ(panels[3]->toolTip(), notice);
+  const QString shown = static_cast<TElidedPanel*>(panels[3])->Shown_Text();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral(" Принтер")) && shown.endsWith(QChar(0x2026))) << shown.toStdString();
+  EXPECT_LE(panels[3]->mapTo(&w, QPoint(panels[3]->width(), 0)).x(), w.width());
+  // An empty notice clears the tooltip too.
+  Show_Status_Notice(panels[3], QString());
+  EXPECT_TRUE(panels[3]->text().isEmpty());
+  EXPECT_TRUE(panels[3]->toolTip().isEmpty());
 }
 
 // The window's colour and title bar as the program's style says.

@@ -14,7 +14,9 @@
 
 #include "draw_grid.h"
 #include "message_box.h"
+#include "panel_widgets.h"
 #include "program_fixture.h"
+#include "window_size.h"
 
 namespace {
 
@@ -95,7 +97,15 @@ TEST_F(BirthTunerWindowTest, TenSecondStepsAndTheirRefusals) {
   EXPECT_EQ(Time_Of(*w), QStringLiteral("12:34:55"));
   EXPECT_EQ(w->Notebook1->currentIndex(), TZ_BirthTuner_Form::Page_Aspects);
   EXPECT_EQ(w->TabbedNotebook2->currentIndex(), 1);
-  // The ends of the day: nothing changes, nothing is computed.
+  // The ends of the day: nothing changes, nothing is computed; on the
+  // window of a 1024 x 768 screen the fourth status panel says why in a
+  // word it shows whole, the sentence in its tooltip, and the name, archive
+  // and house panels stay in view.
+  const TWindowSize small = Screen_Window_Size(1024, 768);
+  w->resize(small.width, small.height);
+  QApplication::processEvents();
+  const std::array<QString, 3> kept = {w->Status_Panels[0]->text(), w->Status_Panels[1]->text(),
+                                       w->Status_Panels[2]->text()};
   const struct {
     std::array<int, 6> birth;
     bool forwards;
@@ -104,18 +114,30 @@ TEST_F(BirthTunerWindowTest, TenSecondStepsAndTheirRefusals) {
   for (const auto& e : ends) {
     Set(w->Birth, e.birth);
     const double before = Mainvar7().Person_2.DayNumber;
+    const double sun = Mainvar7().Points_1[0].Longitude;
     if (e.forwards) w->BitBtn18Click(); else w->BitBtn19Click();
+    QApplication::processEvents();
     EXPECT_EQ(Time_Of(*w), QString::fromUtf8(e.time));
     EXPECT_EQ(Mainvar7().Person_2.DayNumber, before);
+    EXPECT_EQ(Mainvar7().Points_1[0].Longitude, sun);
     EXPECT_EQ(w->Birth[0]->Text(), QStringLiteral("15"));
-    // The status line says why nothing moved.
-    EXPECT_EQ(w->statusBar()->currentMessage(), e.forwards ? kStepPastMidnight : kStepBeforeMidnight);
+    const auto* notice = dynamic_cast<const TElidedPanel*>(w->Status_Panels[3]);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text(), e.forwards ? kStepPastMidnightShort : kStepBeforeMidnightShort);
+    EXPECT_EQ(notice->Shown_Text(), notice->text()) << "cut at " << notice->width() << " px";
+    EXPECT_EQ(notice->toolTip(), e.forwards ? kStepPastMidnight : kStepBeforeMidnight);
+    EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_TRUE(w->Status_Panels[i]->isVisible()) << i;
+      EXPECT_EQ(w->Status_Panels[i]->text(), kept[i]);
+    }
   }
   // A typed 60 seconds counts on; a step that is made clears the word.
   Set(w->Birth, {15, 6, 1990, 12, 0, 60});
   w->BitBtn18Click();
   EXPECT_EQ(Time_Of(*w), QStringLiteral("12:1:10"));
-  EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
+  EXPECT_TRUE(w->Status_Panels[3]->text().isEmpty());
+  EXPECT_TRUE(w->Status_Panels[3]->toolTip().isEmpty());
   EXPECT_TRUE(messages_->messages.empty());
 }
 

@@ -23,6 +23,7 @@
 #include "printer.h"
 #include "raziz_fixture.h"
 #include "raziz_window.h"
+#include "status_panels_check.h"
 
 using namespace raziz_test;
 
@@ -110,6 +111,13 @@ TEST(NatalMoment, ImpossibleDatesAreRecognised) {
                {{1, 1, 1990, 23, 60, 0}, false}, {{1, 1, 1990, 23, 59, 60}, false}, {{5, 3, 950, 7, 5, 0}, true}};
   for (const auto& c : cases)
     EXPECT_EQ(Valid_Moment(c.m), c.valid) << Moment_Date_Text(c.m) << " " << Moment_Time_Text(c.m);
+}
+
+// The status panels where they stand on the window at the sizes of both
+// screens, the printer's long notice in the fourth.
+TEST_F(NatalWindowTest, StatusPanelsKeepTheirPlaces) {
+  auto w = Open();
+  status_panels::Expect_Panels_In_Place(*w, w->Status_Panels, "natal window");
 }
 
 TEST_F(NatalWindowTest, ActivationReadsThePersonAndComputesTheChart) {

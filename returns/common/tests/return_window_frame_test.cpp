@@ -1,7 +1,7 @@
 // The frame of the return and cycle windows on a 1024 x 768 screen: the
 // size of the screen rule, the colour the program gives, the status panels
-// of fixed widths, and the caption with the program's blanks between the
-// date and the time.
+// of fixed widths that keep their places beside a long notice, and the
+// caption with the program's blanks between the date and the time.
 #include "screen_fit.h"
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include "message_box.h"
 #include "qt_test_app.h"
 #include "return_window.h"
+#include "status_panels_check.h"
 
 namespace {
 
@@ -63,6 +64,18 @@ TEST(ReturnWindowFrame, SizeColourPanelsAndCaption) {
     w.Caption();
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.caption));
   }
+}
+
+// The status panels where they stand on the window at the sizes of both
+// screens, the printer's long notice in the fourth.
+TEST(ReturnWindowFrame, StatusPanelsKeepTheirPlaces) {
+  Test_App();
+  Reset_Mainvar7();
+  TMessageRecorder messages;
+  TReturnWindowConfig config = Return_Window_Config({QStringLiteral("соляра"), QStringLiteral("S"),
+                                                     QStringLiteral("Соляр"), QStringLiteral("Сол")});
+  TFrameOnly w(config);
+  status_panels::Expect_Panels_In_Place(w, w.Status_Panels, "return window");
 }
 
 }  // namespace

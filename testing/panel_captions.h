@@ -1,0 +1,97 @@
+// Every caption of a window's side panel seen whole at the panel's width,
+// measured in the caption's own font on the shown window: the texts of the
+// panel's buttons, radio buttons and check boxes, labels, group box titles
+// and list items, each against the room its widget has, and each widget
+// inside every box it stands in, up to the panel.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+#include <string>
+
+namespace panel_captions {
+
+// The width a text needs in a widget's font.
+inline int Text_Width(const QWidget* w, const QString& text) {
+  int widest = 0;
+  for (const QString& line : text.split(u'\n')) widest = std::max(widest, w->fontMetrics().horizontalAdvance(line));
+  return widest;
+}
+
+// The captions of `panel` that would be cut, each with the room it lacks.
+inline QStringList Cut_Captions(QWidget* panel) {
+  QStringList cut;
+  const auto report = [&cut](const QString& text, int need, int room) {
+    if (need > room) cut << QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(need).arg(room);
+  };
+  for (QWidget* w : panel->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(panel)) continue;
+    QString text;
+    int need = 0, room = 0;
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+      text = b->text().remove(u'&');
+      if (text.isEmpty()) continue;
+      if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+        need = b->sizeHint().width();  // the indicator, its spacing and the text
+        room = b->width();
+      } else {
+        // A push button's text between its frame and the style's margins.
+        need = Text_Width(b, text) + 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        room = b->width();
+      }
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+      text = l->text();
+      if (text.trimmed().isEmpty()) continue;
+      room = l->contentsRect().width();
+      if (l->wordWrap()) {
+        // A wrapped label is cut only by a word wider than itself.
+        for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) need = std::max(need, Text_Width(l, word));
+      } else {
+        need = Text_Width(l, text);
+      }
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+      text = g->title();
+      if (text.isEmpty()) continue;
+      need = Text_Width(g, text) + 8;
+      room = g->width();
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+      for (int i = 0; i < list->count(); ++i) {
+        const QString item = list->item(i)->text();
+        report(item, Text_Width(list, item), list->viewport()->width() - 2 * list->frameWidth());
+      }
+      if (list->horizontalScrollBar()->isVisible()) cut << QStringLiteral("a list scrolls sideways");
+      text = QStringLiteral("list");
+    } else {
+      continue;
+    }
+    if (need > 0) report(text, need, room);
+    // Inside every box it stands in, up to the panel itself.
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+      const QRect r(w->mapTo(p, QPoint(0, 0)), w->size());
+      if (!p->rect().contains(r)) {
+        cut << QStringLiteral("\"%1\" runs past the edge of %2").arg(text, p->metaObject()->className());
+        break;
+      }
+      if (p == panel) break;
+    }
+  }
+  return cut;
+}
+
+inline void Expect_Captions_Whole(QWidget* panel, const char* what) {
+  const QStringList cut = Cut_Captions(panel);
+  EXPECT_TRUE(cut.isEmpty()) << what << ": " << cut.join(QStringLiteral("; ")).toStdString();
+}
+
+}  // namespace panel_captions
