@@ -34,7 +34,7 @@ void TPairForm::Build_Pair_Body(const TPairPanelCaptions& captions,
   h->addWidget(Notebook1, 1);
 
   auto* panel = new QWidget(central);
-  panel->setFixedWidth(170);
+  panel->setFixedWidth(160);
   auto* v = new QVBoxLayout(panel);
   v->setContentsMargins(4, 4, 4, 4);
   v->setSpacing(3);

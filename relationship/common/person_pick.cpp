@@ -54,7 +54,6 @@ QWidget* Person_Box(QWidget* panel, const QString& caption, const std::array<QSt
     QLabel*& l = labels[i];
     l = Panel_Label(box);
     l->setText(label_captions[i]);
-    l->setMinimumWidth(150);
     bv->addWidget(l);
   }
   if (panel->layout()) panel->layout()->addWidget(box);

@@ -80,7 +80,7 @@ TGridGeometry Composite_Grid_Geometry(TCompositeGrid grid) {
       g = Cross_Grid_Geometry(grid == TCompositeGrid::Aspect_Glyphs);
       break;
     case TCompositeGrid::Header:
-      g.cols = 6, g.rows = 1, g.fixed = false;
+      g.cols = 6, g.rows = 1, g.fixed_cols = g.fixed_rows = 0;
       g.widths = {125, 260, 5, 175, 5, 178};
       g.row_height = 24;
       break;

@@ -77,9 +77,10 @@ TZ_Cikle1Form::TZ_Cikle1Form(QWidget* parent) : TCycleWindow(Cycle_One_Window_Co
   QPalette red = BitBtn6->palette();
   red.setColor(QPalette::ButtonText, Qt::red);
   BitBtn6->setPalette(red);
+  // The found moment under "  Выход".
   for (QLabel*& l : Result_Labels) {
     l = new QLabel(QStringLiteral(" "), panel);
-    Panel_Below_Calc->addWidget(l);
+    Panel_Below_Exit->addWidget(l);
   }
 
   // The graph's tab before the wheel's.

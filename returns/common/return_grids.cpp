@@ -144,13 +144,20 @@ void Star_Rules(TReturnGridLayout& l, int head_y, const int (&x)[7], const int (
   for (int c = 0; c < 7; ++c) r.push_back(Place_Rule(1, 1000, c, c, x[c], y[c], false));
 }
 
+// The two-chart ephemeris grid: 45 rows of 27 pixels under both heading
+// rows, which stay in view (with the names' column) while the grid scrolls.
+void Set_Ephemeris_Geometry(TReturnGridLayout& l, const std::vector<int>& widths) {
+  TGridGeometry& g = l.geometry[static_cast<std::size_t>(TReturnGrid::Ephemeris)];
+  g = Geometry(static_cast<int>(widths.size()), 45, widths, 27);
+  g.fixed_rows = l.ephemeris_heading_rows;
+}
+
 TReturnGridLayout Solar_Layout() {
   TReturnGridLayout l;
   l.ephemeris = Solar_Ephemeris();
   std::vector<int> widths;
   for (const TEphemerisColumn& c : l.ephemeris) widths.push_back(c.width);
-  l.geometry[static_cast<std::size_t>(TReturnGrid::Ephemeris)] =
-      Geometry(static_cast<int>(widths.size()), 45, widths, 27);
+  Set_Ephemeris_Geometry(l, widths);
   l.geometry[static_cast<std::size_t>(TReturnGrid::Stars)] = Geometry(7, 15, {130, 100, 100, 130, 160, 40, 160}, 27);
   l.geometry[static_cast<std::size_t>(TReturnGrid::Midpoints)] = Geometry(3, 32, {100, 120, 500}, 32);
   l.geometry[static_cast<std::size_t>(TReturnGrid::Lots)] = Geometry(45, 30, Lot_Widths(), 32);
@@ -186,8 +193,7 @@ TReturnGridLayout Lunar_Layout() {
 void Set_Ephemeris_Widths(TReturnGridLayout& l, const std::vector<int>& widths) {
   l.ephemeris.resize(widths.size());
   for (std::size_t i = 0; i < widths.size(); ++i) l.ephemeris[i].width = widths[i];
-  l.geometry[static_cast<std::size_t>(TReturnGrid::Ephemeris)] =
-      Geometry(static_cast<int>(widths.size()), 45, widths, 27);
+  Set_Ephemeris_Geometry(l, widths);
 }
 
 // The fast-body cycle window: the solar columns 0..9 drawn higher, two

@@ -110,7 +110,7 @@ void TReturnWindow::Build() {
   h->addWidget(Notebook1, 1);
 
   auto* panel = new QWidget(central);
-  panel->setFixedWidth(170);
+  panel->setFixedWidth(160);
   auto* v = new QVBoxLayout(panel);
   Panel_Top = new QVBoxLayout;
   Panel_Top->setContentsMargins(0, 0, 0, 0);
@@ -140,6 +140,9 @@ void TReturnWindow::Build() {
   v->addWidget(Analysis);
   v->addStretch(1);
   for (QPushButton* b : {Nastrojka, Help, Exit}) v->addWidget(b);
+  Panel_Below_Exit = new QVBoxLayout;
+  Panel_Below_Exit->setContentsMargins(0, 0, 0, 0);
+  v->addLayout(Panel_Below_Exit);
   Colour_Button_Text(Nastrojka, Qt::blue);
   h->addWidget(panel);
   setCentralWidget(central);

@@ -220,10 +220,11 @@ class TReturnWindow : public QMainWindow {
   // Shows the interpreter's editing menu.
   virtual void Show_Interpreter() = 0;
 
-  // The top of the right-hand panel, above the search button, and the
-  // place under it, for the program's own controls.
+  // The top of the right-hand panel, above the search button, the place
+  // under it and the foot under "  Выход", for the program's own controls.
   QVBoxLayout* Panel_Top = nullptr;
   QVBoxLayout* Panel_Below_Calc = nullptr;
+  QVBoxLayout* Panel_Below_Exit = nullptr;
   // The program's own page (index Page_Program).
   void Set_Program_Page(QWidget* page);
   // A bar of buttons under a page's grid: the given widgets from the left

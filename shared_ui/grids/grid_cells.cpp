@@ -24,8 +24,8 @@ void Setup_Cell_Grid(TDrawGrid* grid, const TGridGeometry& geometry,
                      std::function<TCellContent(int col, int row)> cell) {
   grid->Set_Col_Count(geometry.cols);
   grid->Set_Row_Count(geometry.rows);
-  grid->Set_Fixed_Cols(geometry.fixed ? 1 : 0);
-  grid->Set_Fixed_Rows(geometry.fixed ? 1 : 0);
+  grid->Set_Fixed_Cols(geometry.fixed_cols);
+  grid->Set_Fixed_Rows(geometry.fixed_rows);
   grid->Set_Default_Row_Height(geometry.row_height);
   for (int c = 0; c < geometry.cols && c < static_cast<int>(geometry.widths.size()); ++c)
     grid->Set_Col_Width(c, geometry.widths[static_cast<std::size_t>(c)]);

@@ -38,10 +38,11 @@ struct TCellContent {
   std::vector<TCellText> texts;
 };
 
-// Geometry of a grid: counts, fixed row/column, widths, row height.
+// Geometry of a grid: counts, fixed heading rows and columns, widths, row
+// height.
 struct TGridGeometry {
   int cols = 0, rows = 0;
-  bool fixed = true;  // row 0 and column 0 fixed
+  int fixed_cols = 1, fixed_rows = 1;  // the first columns and rows that never scroll
   std::vector<int> widths;
   int row_height = 0;
 };

@@ -310,7 +310,7 @@ TGridGeometry Natal_Grid_Geometry(TNatalGrid grid, int info_row_height) {
       break;
     case TNatalGrid::Information:
       g.cols = 5, g.rows = 21;
-      g.fixed = false;
+      g.fixed_cols = g.fixed_rows = 0;
       g.widths.assign(5, 170);
       g.widths[0] = 180;
       g.row_height = info_row_height;

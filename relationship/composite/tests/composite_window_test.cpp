@@ -20,6 +20,7 @@
 #include "houses.h"
 #include "printer.h"
 #include "panel_widgets.h"
+#include "panel_captions.h"
 #include "program_fixture.h"
 #include "settings_file.h"
 
@@ -194,6 +195,15 @@ TEST_P(CompositeWindowTest, LongNamesFitTheSidePanel) {
     EXPECT_LE(needed.width(), room.width()) << texts[i].toStdString();
     EXPECT_LE(needed.height(), room.height()) << texts[i].toStdString();
   }
+}
+
+// The side panel 160 pixels wide, every caption on it whole.
+TEST_P(CompositeWindowTest, SidePanelShowsEveryCaptionWhole) {
+  auto w = Open();
+  QApplication::processEvents();
+  QWidget* panel = w->BitBtn6->parentWidget();
+  EXPECT_EQ(panel->width(), 160);
+  panel_captions::Expect_Captions_Whole(panel, std::string(Type().Program).c_str());
 }
 
 TEST_P(CompositeWindowTest, PrintsEachPageOnceComputed) {

@@ -12,6 +12,7 @@
 
 #include "panel_widgets.h"
 #include "printer.h"
+#include "panel_captions.h"
 #include "program_fixture.h"
 #include "synastry_grids.h"
 
@@ -60,6 +61,15 @@ class SynastryWindowTest : public TProgramFolderTest, public ::testing::WithPara
   std::vector<TInData> next_people_;
   int picks_shown_ = 0;
 };
+
+// The side panel 160 pixels wide, every caption on it whole.
+TEST_P(SynastryWindowTest, SidePanelShowsEveryCaptionWhole) {
+  auto w = Open();
+  QApplication::processEvents();
+  QWidget* panel = w->BitBtn6->parentWidget();
+  EXPECT_EQ(panel->width(), 160);
+  panel_captions::Expect_Captions_Whole(panel, std::string(Type().Program).c_str());
+}
 
 TEST_P(SynastryWindowTest, OwnCaptionsComputesAndDraws) {
   auto w = Open();

@@ -195,6 +195,16 @@ TEST_F(CycleOneWindowTest, ClickNearACrossingShowsTheReturnAtTheChosenPlace) {
   EXPECT_EQ(w->Result_Labels[0]->text(), QStringLiteral("Обращение "));
   EXPECT_EQ(w->Result_Labels[1]->text(), QStringLiteral("Меркурия"));
   EXPECT_EQ(w->Result_Labels[3]->text(), QStringLiteral("Новосибирск"));
+  // The four labels of the found moment stand in order under "  Выход", the
+  // last of the panel's buttons, inside the window.
+  QApplication::processEvents();
+  int below = w->Exit->mapTo(w.get(), QPoint(0, w->Exit->height())).y();
+  for (const QLabel* l : w->Result_Labels) {
+    const int top = l->mapTo(w.get(), QPoint(0, 0)).y();
+    EXPECT_GE(top, below) << l->text().toStdString();
+    below = top + l->height();
+  }
+  EXPECT_LE(below, w->centralWidget()->height());
   EXPECT_EQ(w->Notebook1->currentIndex(), TZ_Cikle1Form::Page_Karta);
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), 1);
   // The caption stays the natal one.
