@@ -1,6 +1,7 @@
 // Widgets of the chart windows' panels and pages: the spin edit whose text
 // is free, the image page that keeps its own picture, the scroll area of a
-// side panel and the status panel that cuts its text to its room.
+// side panel, the status panel that cuts its text to its room, and the
+// routine that shows a notebook's tabs in turn to draw each of them.
 #pragma once
 
 #include <QAbstractSpinBox>
