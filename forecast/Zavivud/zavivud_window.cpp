@@ -35,6 +35,7 @@
 #include "forecast_window_kit.h"
 #include "glyph_font.h"
 #include "message_box.h"
+#include "natal_grids.h"
 #include "panel_widgets.h"
 #include "place_form.h"
 #include "profection.h"
@@ -42,7 +43,6 @@
 #include "search_pages.h"
 #include "program_start.h"
 #include "profection_grids.h"
-#include "return_grids.h"
 #include "double_wheel.h"
 #include "settings_file.h"
 #include "time_angles.h"
@@ -252,11 +252,12 @@ void TZ_PrefeForm::Build() {
   DrawGrid2->Set_Fixed_Rows(2);
   // The stars as the solar return window lays them out: the same heads,
   // places and rows.
-  const TReturnGridLayout stars = Return_Grid_Layout(TReturnGridVariant::Solar);
-  Setup_Header_Grid(DrawGrid5, Return_Grid_Geometry(stars, TReturnGrid::Stars), [this, stars](int c, int r) {
-    TReturnGridState s;
-    s.ready = person_ready_;
-    return Return_Grid_Cell(stars, TReturnGrid::Stars, c, r, Mainvar7(), s);
+  Setup_Header_Grid(DrawGrid5, Two_Chart_Star_Geometry(), [this, stars = Two_Chart_Star_Rules()](int c, int r) {
+    TNatalGridState s;
+    s.chart_ready = person_ready_;
+    TCellContent cell = Natal_Cell(TNatalGrid::Stars, c, r, Mainvar7(), s);
+    Apply_Cell_Rules(stars, c, r, cell);
+    return cell;
   });
   const TSquareGridStyle glyphs = Profection_Aspect_Style();
   const TSquareGridStyle own_numbers = Profection_Distance_Style(false);

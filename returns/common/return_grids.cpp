@@ -131,19 +131,6 @@ TCellRule Place_Rule(int row_first, int row_last, int col_first, int col_last, s
 
 std::vector<TCellRule>& Rules(TReturnGridLayout& l, TReturnGrid grid) { return l.rules[static_cast<std::size_t>(grid)]; }
 
-// The star grid: column 0 and the first head in the header colour, the
-// heads `head_y` down, the first text of each body column at its place.
-void Star_Rules(TReturnGridLayout& l, int head_y, const int (&x)[7], const int (&y)[7]) {
-  std::vector<TCellRule>& r = Rules(l, TReturnGrid::Stars);
-  r.clear();
-  TCellRule side = Rule(0, 1000, 0, 0), head = Rule(0, 0, 1, 1);
-  side.background = head.background = kHeaderColor;
-  r.push_back(side);
-  r.push_back(head);
-  r.push_back(Place_Rule(0, 0, 0, 1000, std::nullopt, head_y));
-  for (int c = 0; c < 7; ++c) r.push_back(Place_Rule(1, 1000, c, c, x[c], y[c], false));
-}
-
 // The two-chart ephemeris grid: 45 rows of 27 pixels under both heading
 // rows, which stay in view (with the names' column) while the grid scrolls.
 void Set_Ephemeris_Geometry(TReturnGridLayout& l, const std::vector<int>& widths) {
@@ -158,15 +145,14 @@ TReturnGridLayout Solar_Layout() {
   std::vector<int> widths;
   for (const TEphemerisColumn& c : l.ephemeris) widths.push_back(c.width);
   Set_Ephemeris_Geometry(l, widths);
-  l.geometry[static_cast<std::size_t>(TReturnGrid::Stars)] = Geometry(7, 15, {130, 100, 100, 130, 160, 40, 160}, 27);
+  l.geometry[static_cast<std::size_t>(TReturnGrid::Stars)] = Two_Chart_Star_Geometry();
   l.geometry[static_cast<std::size_t>(TReturnGrid::Midpoints)] = Geometry(3, 32, {100, 120, 500}, 32);
   l.geometry[static_cast<std::size_t>(TReturnGrid::Lots)] = Geometry(45, 30, Lot_Widths(), 32);
   l.geometry[static_cast<std::size_t>(TReturnGrid::Lot_Formulas)] = Geometry(3, 30, {180, 150, 150}, 32);
   l.geometry[static_cast<std::size_t>(TReturnGrid::House_Strength)] = Geometry(13, 18, Strength_Widths(), 35);
   Square_Styles(l);
   Set_Square_Geometry(l);
-  static const int star_x[7] = {5, 3, 3, 2, 3, 13, 2}, star_y[7] = {0, 2, 2, 2, 2, 2, 2};
-  Star_Rules(l, 1, star_x, star_y);
+  Rules(l, TReturnGrid::Stars) = Two_Chart_Star_Rules();
   std::vector<TCellRule>& strength = Rules(l, TReturnGrid::House_Strength);
   strength.push_back(Place_Rule(0, 0, 0, 1000, std::nullopt, 10));
   strength.push_back(Place_Rule(17, 17, 0, 0, 5, 10, false));
@@ -272,8 +258,7 @@ TReturnGridLayout Cycle_Two_Layout() {
   l.midpoint_return_mark = QStringLiteral("о");
   // The other grids: texts lower and further in, the house strength body
   // white under a total row in the header colour.
-  static const int star_x[7] = {5, 5, 5, 5, 5, 13, 5}, star_y[7] = {5, 4, 5, 5, 5, 5, 5};
-  Star_Rules(l, 5, star_x, star_y);
+  Rules(l, TReturnGrid::Stars) = Two_Chart_Star_Rules({5, {5, 5, 5, 5, 5, 13, 5}, {5, 4, 5, 5, 5, 5, 5}});
   const auto with_font = [](TCellRule r, const TFontChoice& font) {
     r.font = font;
     return r;

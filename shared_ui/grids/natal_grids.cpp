@@ -352,3 +352,33 @@ QString Orb_Display_Text(double orb) {
   if (text == QStringLiteral("-0.0")) text = QStringLiteral("0.0");
   return text.left(4);
 }
+
+TGridGeometry Two_Chart_Star_Geometry() {
+  TGridGeometry g;
+  g.cols = 7, g.rows = 15;
+  g.widths = {130, 100, 100, 130, 160, 40, 160};
+  g.row_height = 27;
+  return g;
+}
+
+std::vector<TCellRule> Two_Chart_Star_Rules(const TStarGridPlaces& places) {
+  std::vector<TCellRule> rules;
+  TCellRule side, head, heads;
+  side.col_first = side.col_last = 0;
+  head.row_first = head.row_last = 0;
+  head.col_first = head.col_last = 1;
+  side.background = head.background = kHeaderColor;
+  heads.row_first = heads.row_last = 0;
+  heads.y = places.head_y;
+  rules = {side, head, heads};
+  for (int c = 0; c < 7; ++c) {
+    TCellRule body;
+    body.row_first = 1;
+    body.col_first = body.col_last = c;
+    body.x = places.x[static_cast<std::size_t>(c)];
+    body.y = places.y[static_cast<std::size_t>(c)];
+    body.every_text = false;
+    rules.push_back(body);
+  }
+  return rules;
+}

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "grid_cells.h"
 
@@ -57,6 +58,19 @@ extern const std::array<const char*, 31> Midpoint_List_Names;
 // The midpoint orb as its label shows it: one decimal, cut to four
 // characters; a sum of tenths a hair below zero shows as "0.0".
 QString Orb_Display_Text(double orb);
+
+// The star grid as the two-chart windows (returns, profections) lay it out:
+// 7 x 15 rows of 27 pixels of the natal star cells, column 0 and the first
+// head in the header colour, the heads `head_y` pixels down and the first
+// text of each body column at (x, y) of its cell. The defaults are the
+// solar return window's places.
+struct TStarGridPlaces {
+  int head_y = 1;
+  std::array<int, 7> x{5, 3, 3, 2, 3, 13, 2};
+  std::array<int, 7> y{0, 2, 2, 2, 2, 2, 2};
+};
+TGridGeometry Two_Chart_Star_Geometry();
+std::vector<TCellRule> Two_Chart_Star_Rules(const TStarGridPlaces& places = {});
 
 // The content of cell (col, row) of a grid of one chart.
 TCellContent Natal_Cell(TNatalGrid grid, int col, int row, const TGridChart& chart, const TNatalGridState& s);
