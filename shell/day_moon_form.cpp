@@ -121,7 +121,9 @@ void TDayMoonForm::Place_Click() {
   // of the year; the shell's own person is not touched.
   TInData place = place_.PlaceName.empty() ? Mainvar7().Person_1 : place_;
   place.DateText = "01.07." + Four_Digit_Year(year);
-  if (!Run_Place_Choice(place)) return;
+  // Whatever the user did there, the table is built: at the place chosen,
+  // or at the place the window held when the choice was cancelled.
+  Run_Place_Choice(place);
   place_ = place;
   place_chosen_ = true;
   table_year_ = year;

@@ -215,20 +215,54 @@ TEST_F(TDayMoonTest, MissingTextFileChangesNothing) {
   EXPECT_EQ(form_->Day_List()->count(), form_->Lunar_Days().Count);
 }
 
-TEST_F(TDayMoonTest, CancelledPlaceOrBadYearChangesNothing) {
-  accept_place_ = false;
-  form_->Place_Click();
-  EXPECT_FALSE(form_->Place_Chosen());
-  EXPECT_EQ(form_->windowTitle(), QStringLiteral("   Лунные дни"));
-  accept_place_ = true;
-  form_->Place_Click();
-  form_->Lunation_Click(1);
-  const int count = form_->Day_List()->count();
+// "Выбор места" builds the table whatever the user did in the place window:
+// a cancelled choice builds it at the place the window held (the shell's
+// person's at the first use, the place chosen before afterwards), for the
+// year in the field, and empties the list of lunar days.
+TEST_F(TDayMoonTest, CancelledPlaceBuildsTheTableWhereThePlaceWas) {
+  TMainvar7& g = Mainvar7();
+  g.Person_1 = Moscow();
+  g.Person_1.PlaceName = "Казань";
+  g.Person_1.Coords = " 49°08’ВД  55°47’СШ";
   accept_place_ = false;
   form_->Place_Click();
   EXPECT_TRUE(form_->Place_Chosen());
-  EXPECT_EQ(form_->Day_List()->count(), count);
+  EXPECT_EQ(form_->windowTitle(), QStringLiteral("   Лунные дни на 2024г.   Казань"));
+  EXPECT_EQ(form_->Place().Coords, g.Person_1.Coords);
+  EXPECT_EQ(g.Person_1.DateText, "");  // the shell's person is not touched
+  QStringList lines = Memo_Lines(form_->Memo());
+  ASSERT_GE(lines.size(), 18);
+  EXPECT_EQ(lines[4], QStringLiteral("     1      12.12.2023    19.12.2023     27.12.2023     04.01.2024"));
+  EXPECT_NE(File(QStringLiteral("Texts/F_LunDay.tmp")).find(Cp("12.12.2023")), std::string::npos);
+  form_->Lunation_Click(1);
+  EXPECT_GE(form_->Day_List()->count(), 27);
+
+  // A place chosen, then another year and a cancelled choice: the table of
+  // that year at the place chosen, and no lunar days listed.
+  accept_place_ = true;
+  form_->Place_Click();
+  form_->Lunation_Click(1);
+  ASSERT_GT(form_->Day_List()->count(), 0);
+  form_->Year_Field()->setValue(2025);
+  accept_place_ = false;
+  form_->Place_Click();
+  EXPECT_TRUE(form_->Place_Chosen());
   EXPECT_EQ(form_->Place().PlaceName, "Москва");
+  EXPECT_EQ(form_->windowTitle(), QStringLiteral("   Лунные дни на 2025г.   Москва"));
+  EXPECT_EQ(form_->Day_List()->count(), 0);
+  lines = Memo_Lines(form_->Memo());
+  ASSERT_GE(lines.size(), 18);
+  EXPECT_TRUE(lines[4].endsWith(QStringLiteral(".2025"))) << lines[4].toStdString();
+  form_->Lunation_Click(2);
+  EXPECT_GE(form_->Day_List()->count(), 27);
+  EXPECT_TRUE(form_->windowTitle().contains(QStringLiteral("2025г.   Москва")));
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
+TEST_F(TDayMoonTest, BadYearChangesNothing) {
+  form_->Place_Click();
+  form_->Lunation_Click(1);
+  const int count = form_->Day_List()->count();
 
   // An emptied year field: a message, and the place is not asked for.
   const int windows = place_windows_;
