@@ -109,9 +109,9 @@ class TPanelScrollArea : public QScrollArea {
   QSize minimumSizeHint() const override;
 };
 
-// A status panel that asks for no width of its own: it takes the room its
-// bar gives it and shows as much of its text as fits there, cut with an
-// ellipsis (text() keeps the whole text).
+// A status panel (or a one-line label of a side panel) that asks for no
+// width of its own: it takes the room its bar gives it and shows as much of
+// its text as fits there, cut with an ellipsis (text() keeps the whole text).
 class TElidedPanel : public QLabel {
  public:
   explicit TElidedPanel(QWidget* parent = nullptr);

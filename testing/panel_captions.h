@@ -2,7 +2,8 @@
 // measured in the caption's own font on the shown window: the texts of the
 // panel's buttons, radio buttons and check boxes, labels, group box titles
 // and list items, each against the room its widget has, and each widget
-// inside every box it stands in, up to the panel.
+// inside every box it stands in, up to the panel. And the panel's labels
+// clear of its other controls.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -87,6 +88,37 @@ inline QStringList Cut_Captions(QWidget* panel) {
     }
   }
   return cut;
+}
+
+// The labels of `panel` that cross another of its controls (a button, a
+// label, a box they do not stand in) where they stand on the shown window,
+// or whose text takes more lines than their height holds.
+inline QStringList Crossing_Labels(QWidget* panel) {
+  QStringList crossing;
+  const auto place = [panel](const QWidget* w) { return QRect(w->mapTo(panel, QPoint(0, 0)), w->size()); };
+  const QList<QWidget*> widgets = panel->findChildren<QWidget*>();
+  for (QLabel* l : panel->findChildren<QLabel*>()) {
+    if (!l->isVisibleTo(panel) || l->text().isEmpty()) continue;
+    const int lines_height = l->wordWrap() ? l->heightForWidth(l->width()) : l->fontMetrics().height();
+    if (lines_height > l->contentsRect().height())
+      crossing << QStringLiteral("\"%1\" needs %2 px of height, has %3")
+                      .arg(l->text())
+                      .arg(lines_height)
+                      .arg(l->contentsRect().height());
+    const QRect r = place(l);
+    for (QWidget* other : widgets) {
+      if (other == l || !other->isVisibleTo(panel) || other->isAncestorOf(l) || l->isAncestorOf(other)) continue;
+      if (!qobject_cast<QAbstractButton*>(other) && !qobject_cast<QLabel*>(other) && !qobject_cast<QGroupBox*>(other))
+        continue;
+      if (r.intersects(place(other)))
+        crossing << QStringLiteral("\"%1\" crosses %2 \"%3\"")
+                        .arg(l->text(), QString::fromLatin1(other->metaObject()->className()),
+                             qobject_cast<QAbstractButton*>(other)  ? qobject_cast<QAbstractButton*>(other)->text()
+                             : qobject_cast<QLabel*>(other)         ? qobject_cast<QLabel*>(other)->text()
+                                                                    : qobject_cast<QGroupBox*>(other)->title());
+    }
+  }
+  return crossing;
 }
 
 inline void Expect_Captions_Whole(QWidget* panel, const char* what) {

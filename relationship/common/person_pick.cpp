@@ -8,10 +8,8 @@
 
 #include "qt_text.h"
 #include "archive_form.h"
+#include "panel_widgets.h"
 #include "person_line.h"
-
-namespace {
-}  // namespace
 
 bool Pick_Person_From_Archive(QWidget* parent, TInData& record) {
   TArchiv1Form archive(parent);
@@ -24,11 +22,7 @@ bool Pick_Person_From_Archive(QWidget* parent, TInData& record) {
   return true;
 }
 
-QLabel* Panel_Label(QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setWordWrap(true);
-  return label;
-}
+QLabel* Panel_Label(QWidget* parent) { return new TElidedPanel(parent); }
 
 void Show_Panel_Text(QLabel* label, const QString& text) {
   label->setText(text);

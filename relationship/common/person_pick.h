@@ -26,8 +26,9 @@ void Show_Person_Labels(const std::array<QLabel*, 3>& labels, const TInData& per
 QWidget* Person_Box(QWidget* panel, const QString& caption, const std::array<QString, 3>& label_captions,
                     QPushButton*& button, std::array<QLabel*, 3>& labels);
 
-// A label of the side panel: a long text wraps at its blanks instead of
-// being cut by the panel's edge.
+// A label of the side panel: one line, however long the name or place it
+// shows, so the panel's buttons and labels keep their places; a text wider
+// than the panel is cut there with an ellipsis.
 QLabel* Panel_Label(QWidget* parent);
 // Shows a text in such a label, the whole of it also as the label's tooltip.
 void Show_Panel_Text(QLabel* label, const QString& text);

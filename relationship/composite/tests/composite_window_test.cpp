@@ -166,34 +166,57 @@ TEST_P(CompositeWindowTest, OpensCentred) {
   EXPECT_LE(std::abs(w.geometry().center().y() - area.center().y()), 1);
 }
 
-// Names and places as long as a person line holds stay whole in the side
-// panel: wrapped within the panel's width, the whole text in the tooltip.
-TEST_P(CompositeWindowTest, LongNamesFitTheSidePanel) {
+// Names and places as long as a person line holds, and a name with blanks
+// that would wrap: each label of the side panel keeps one line, cut with an
+// ellipsis within the panel's width and whole in its tooltip, and at the
+// window's minimum size no label crosses another control of the panel.
+TEST_P(CompositeWindowTest, LongNamesKeepThePanelInPlace) {
   auto w = Open();
-  TInData a = Known_Person(), b = Known_Partner(), place = Kazan();
-  a.PersonName = "Константинопольская Александра Вл";  // 35 characters at most
-  b.PersonName = "Преображенский-Оболенский Максимил";
-  a.PlaceName = "Петропавловск-Камчатский Ю";
-  place.PlaceName = "Санкт-Петербург (Ленингр.)";
-  next_people_ = {a, b};
-  w->Button1Click();
-  w->Button2Click();
-  next_place_ = place;
-  w->BitBtn8Click();
-  QApplication::processEvents();
-  QLabel* const labels[] = {w->Labels_A[0], w->Labels_B[0], w->Labels_A[2], w->Place_Label};
-  const QString texts[] = {QString::fromUtf8(a.PersonName.c_str()), QString::fromUtf8(b.PersonName.c_str()),
-                           QString::fromUtf8(a.PlaceName.c_str()), QString::fromUtf8(place.PlaceName.c_str())};
-  for (int i = 0; i < 4; ++i) {
-    QLabel* l = labels[i];
-    EXPECT_EQ(l->text(), texts[i].trimmed());
-    EXPECT_EQ(l->toolTip(), texts[i].trimmed());
-    // The text as the label lays it out fits the label.
-    const QRect room = l->contentsRect();
-    const QRect needed = l->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
-                                                       l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
-    EXPECT_LE(needed.width(), room.width()) << texts[i].toStdString();
-    EXPECT_LE(needed.height(), room.height()) << texts[i].toStdString();
+  const struct {
+    const char* name_a;
+    const char* name_b;
+    const char* place_a;
+    const char* place;
+  } cases[] = {
+      {"Константинопольская Александра Вл",  // 35 characters at most
+       "Преображенский-Оболенский Максимил", "Петропавловск-Камчатский Ю", "Санкт-Петербург (Ленингр.)"},
+      {"Диана, принцесса Уэльская", "Диана, принцесса Уэльская", "Сандрингем, Норфолк", "Лондон"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name_a);
+    TInData a = Known_Person(), b = Known_Partner(), place = Kazan();
+    a.PersonName = c.name_a;
+    b.PersonName = c.name_b;
+    a.PlaceName = c.place_a;
+    place.PlaceName = c.place;
+    next_people_ = {a, b};
+    w->Button1Click();
+    w->Button2Click();
+    next_place_ = place;
+    w->BitBtn8Click();
+    // As small as the window goes (the wheel page may keep it a little
+    // wider than its minimum width, never higher than its minimum height).
+    w->resize(1, 1);
+    QApplication::processEvents();
+    ASSERT_EQ(w->height(), w->minimumHeight());
+    QWidget* panel = w->BitBtn6->parentWidget();
+    const QStringList crossing = panel_captions::Crossing_Labels(panel);
+    EXPECT_TRUE(crossing.isEmpty()) << crossing.join(QStringLiteral("; ")).toStdString();
+    QLabel* const labels[] = {w->Labels_A[0], w->Labels_B[0], w->Labels_A[2], w->Place_Label};
+    const QString texts[] = {QString::fromUtf8(c.name_a), QString::fromUtf8(c.name_b), QString::fromUtf8(c.place_a),
+                             QString::fromUtf8(c.place)};
+    for (int i = 0; i < 4; ++i) {
+      const auto* l = dynamic_cast<const TElidedPanel*>(labels[i]);
+      ASSERT_NE(l, nullptr) << texts[i].toStdString();
+      EXPECT_EQ(l->text(), texts[i]);
+      EXPECT_EQ(l->toolTip(), texts[i]);
+      const QString shown = l->Shown_Text();
+      EXPECT_LE(l->fontMetrics().horizontalAdvance(shown), l->contentsRect().width()) << shown.toStdString();
+      if (shown != texts[i]) {
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(texts[i].startsWith(shown.chopped(1))) << shown.toStdString();
+      }
+    }
   }
 }
 

@@ -71,6 +71,30 @@ TEST_P(SynastryWindowTest, SidePanelShowsEveryCaptionWhole) {
   panel_captions::Expect_Captions_Whole(panel, std::string(Type().Program).c_str());
 }
 
+// A long name with blanks and a long place in both persons' boxes: each
+// label keeps one line, and at the window's minimum size no label of the
+// side panel crosses another of its controls.
+TEST_P(SynastryWindowTest, LongNamesCrossNoControlAtTheMinimumSize) {
+  auto w = Open();
+  TInData a = Known_Person(), b = Known_Partner();
+  a.PersonName = "Диана, принцесса Уэльская";
+  a.PlaceName = "Сандрингем, Норфолк";
+  b.PersonName = "Преображенский-Оболенский Максимил";
+  b.PlaceName = "Петропавловск-Камчатский Ю";
+  next_people_ = {a, b};
+  w->Button1Click();
+  w->Button2Click();
+  // As small as the window goes (the wheel page may keep it a little wider
+  // than its minimum width, never higher than its minimum height).
+  w->resize(1, 1);
+  QApplication::processEvents();
+  ASSERT_EQ(w->height(), w->minimumHeight());
+  const QStringList crossing = panel_captions::Crossing_Labels(w->BitBtn6->parentWidget());
+  EXPECT_TRUE(crossing.isEmpty()) << crossing.join(QStringLiteral("; ")).toStdString();
+  EXPECT_EQ(w->Labels_A[0]->text(), QStringLiteral("Диана, принцесса Уэльская"));
+  EXPECT_EQ(w->Labels_A[0]->toolTip(), QStringLiteral("Диана, принцесса Уэльская"));
+}
+
 TEST_P(SynastryWindowTest, OwnCaptionsComputesAndDraws) {
   auto w = Open();
   EXPECT_EQ(w->windowTitle(), To_QString(Type().Caption));
