@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "chart_window_frame.h"
 #include "desktop.h"
 #include "dialog_frame.h"
 #include "program_start.h"
@@ -21,6 +22,7 @@
 #include "help.h"
 #include "mainvar7.h"
 #include "message_box.h"
+#include "panel_widgets.h"
 #include "person_line.h"
 #include "positions.h"
 #include "printer.h"
@@ -127,10 +129,11 @@ TZ_VevedurForm::TZ_VevedurForm(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(central);
 
   // Name 300, archive 250, a panel of 250 that also tells where a print
-  // went (it yields on a narrow window), and a spacer.
+  // went (it yields on a narrow window and cuts a long path there with an
+  // ellipsis, the whole path in its tooltip), and a spacer.
   static constexpr int widths[4] = {300, 250, 250, 2};
   for (int i = 0; i < 4; ++i) {
-    Status_Panels[i] = new QLabel(this);
+    Status_Panels[i] = i == 2 ? new TElidedPanel(this) : new QLabel(this);
     Status_Panels[i]->setFrameShape(QFrame::Panel);
     Status_Panels[i]->setFrameShadow(QFrame::Sunken);
     if (i == 2) {
@@ -141,7 +144,8 @@ TZ_VevedurForm::TZ_VevedurForm(QWidget* parent) : QMainWindow(parent) {
     }
     statusBar()->addWidget(Status_Panels[i], i == 2 ? 1 : 0);
   }
-  Set_Print_Status_Notifier([this](const QString& text) { Status_Panels[2]->setText(QStringLiteral(" ") + text); });
+  Set_Print_Status_Notifier(
+      [this](const QString& text) { Show_Status_Notice(Status_Panels[2], QStringLiteral(" ") + text, text); });
 
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });

@@ -32,7 +32,6 @@
 #include "person_line.h"
 #include "place_form.h"
 #include "positions.h"
-#include "printer.h"
 #include "process.h"
 #include "settings_dialog.h"
 #include "settings_file.h"
@@ -122,11 +121,6 @@ void TCompositeForm::Build() {
   }
 
   Status_Panels = Add_Status_Panels(*this);
-  // Where a page printed to a file went.
-  Set_Print_Status_Notifier([this](const QString& text) {
-    Status_Panels[0]->setText(QStringLiteral("  ") + text);
-    Status_Panels[0]->setToolTip(text);
-  });
 
   Connect_Pair_Buttons(590);
   connect(BitBtn8, &QPushButton::clicked, this, &TCompositeForm::BitBtn8Click);
@@ -139,8 +133,6 @@ void TCompositeForm::Build() {
 
   Size_By_Screen(this);
 }
-
-TCompositeForm::~TCompositeForm() { Set_Print_Status_Notifier({}); }
 
 int TCompositeForm::Wheel_Tab() const { return TabbedNotebook1 ? std::max(0, TabbedNotebook1->currentIndex()) : 0; }
 

@@ -27,7 +27,6 @@ class TCompositeForm : public TPairForm {
 
  public:
   explicit TCompositeForm(const TRelationType& type, QWidget* parent = nullptr);
-  ~TCompositeForm() override;
 
   // Start-up at the first showing: folders, ephemeris, glyph font,
   // settings, status bar; nothing chosen.

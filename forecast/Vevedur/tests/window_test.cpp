@@ -3,6 +3,7 @@
 // anything is touched, "Печать" waiting for a page and printing it (also to
 // a PDF file), the page opened in the desktop's browser.
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <cerrno>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 
 #include "files.h"
 #include "month_report.h"
+#include "panel_widgets.h"
 #include "printer.h"
 #include "vevedur_fixture.h"
 #include "vevedur_report.h"
@@ -454,7 +456,24 @@ TEST_F(Vevedur_Window, Printing_Without_A_Printer_Makes_A_Pdf_With_The_Pictures)
   EXPECT_TRUE(bytes.startsWith("%PDF"));
   EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 3);
   EXPECT_GE(bytes.count("/Subtype /Image"), 2);  // the curve and the bars were printed
-  EXPECT_TRUE(w.Status_Panels[2]->text().contains(QStringLiteral(".pdf")));
+  // The notice in the third panel: on the windows of a 1024 x 768 and a
+  // 1280 x 1024 screen it ends inside the window, cut with an ellipsis
+  // where the path is longer than the panel, the whole path in its tooltip.
+  const auto* notice = dynamic_cast<const TElidedPanel*>(w.Status_Panels[2]);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->text(), QStringLiteral(" ") + Last_Print_Status());
+  EXPECT_EQ(notice->toolTip(), Last_Print_Status());
+  EXPECT_TRUE(notice->toolTip().contains(QFileInfo(pdf.Last_Pdf_File()).fileName()));
+  for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+    const QSize size = Vevedur_Window_Size(screen.width(), screen.height());
+    w.resize(size);
+    QApplication::processEvents();
+    const QString shown = notice->Shown_Text();
+    EXPECT_LE(notice->mapTo(&w, QPoint(0, 0)).x() + notice->width(), w.width()) << screen.width();
+    EXPECT_LE(notice->fontMetrics().horizontalAdvance(shown), notice->contentsRect().width()) << screen.width();
+    EXPECT_TRUE(shown == notice->text() || shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(notice->text().startsWith(shown.endsWith(QChar(0x2026)) ? shown.chopped(1) : shown));
+  }
   const QString shots = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
   if (!shots.isEmpty()) QFile::copy(pdf.Last_Pdf_File(), shots + QStringLiteral("/vevedur_print.pdf"));
 }

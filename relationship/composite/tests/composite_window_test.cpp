@@ -426,7 +426,8 @@ TEST_P(CompositeWindowShots, PagesAtTwoScreenSizes) {
 }
 
 // Without a printer each page goes to a PDF file of its own, and the status
-// bar says where (ORVALIS_SCREENSHOTS=<folder> keeps the files to look at).
+// bar's fourth panel says where (ORVALIS_SCREENSHOTS=<folder> keeps the
+// files to look at).
 TEST_P(CompositeWindowShots, PrintingWithoutAPrinterMakesPdfFiles) {
   const QString folder = To_QString(main_ + "Output/Print");
   Set_Print_Output_Folder(folder);
@@ -449,7 +450,16 @@ TEST_P(CompositeWindowShots, PrintingWithoutAPrinterMakesPdfFiles) {
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), pages)
         << name.toStdString();
-    EXPECT_TRUE(w->Status_Panels[0]->toolTip().contains(QFileInfo(file).fileName()));
+    // The notice in the fourth panel, cut there with an ellipsis and whole
+    // in its tooltip; the first panel keeps its blanks.
+    EXPECT_EQ(w->Status_Panels[0]->text(), QStringLiteral("  "));
+    const auto* notice = dynamic_cast<const TElidedPanel*>(w->Status_Panels[3]);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->toolTip(), Last_Print_Status());
+    EXPECT_TRUE(notice->toolTip().contains(QFileInfo(file).fileName()));
+    QApplication::processEvents();
+    const QString shown = notice->Shown_Text();
+    EXPECT_TRUE(shown == notice->text() || shown.endsWith(QChar(0x2026))) << shown.toStdString();
     if (!shots.isEmpty()) QFile::copy(file, shots + QStringLiteral("/composite_") + name + QStringLiteral(".pdf"));
   };
   for (int tab = 0; tab < 3; ++tab) {
