@@ -249,6 +249,8 @@ bool TZ_BirthTuner_Form::Direct(const TCalendarMoment& birth, const TCalendarMom
                                 "и выберите клиента из архива. "));
     return false;
   }
+  // A new moment is computed: the word about a refused step no longer holds.
+  Show_Status_Notice(Status_Panels[3], QString());
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool done = Compute_Directions(Mainvar7(), birth, event, Direction);
   QApplication::restoreOverrideCursor();
@@ -329,7 +331,6 @@ void TZ_BirthTuner_Form::Step(bool forwards) {
                        forwards ? kStepPastMidnight : kStepBeforeMidnight);
     return;
   }
-  Show_Status_Notice(Status_Panels[3], QString());
   Birth[3]->Set_Text(QString::number(birth.Hour));
   Birth[4]->Set_Text(QString::number(birth.Minute));
   Birth[5]->Set_Text(QString::number(birth.Second));

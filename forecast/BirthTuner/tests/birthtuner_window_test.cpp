@@ -141,6 +141,41 @@ TEST_F(BirthTunerWindowTest, TenSecondStepsAndTheirRefusals) {
   EXPECT_TRUE(messages_->messages.empty());
 }
 
+// The word about a refused step goes as soon as another moment is computed,
+// whichever button computes it; a refused field computes nothing and
+// leaves the word.
+TEST_F(BirthTunerWindowTest, ANewComputationClearsTheRefusedStepWord) {
+  auto w = Open();
+  Event(*w, 1, 9, 2021);
+  const struct {
+    const char* what;
+    void (TZ_BirthTuner_Form::*click)();
+    std::array<int, 6> birth;
+  } cases[] = {
+      {"Рассчитать !", &TZ_BirthTuner_Form::BitBtn5Click, {15, 6, 1990, 12, 30, 10}},
+      {"Карта", &TZ_BirthTuner_Form::BitBtn7Click, {15, 6, 1990, 18, 0, 0}},
+      {"a step made", &TZ_BirthTuner_Form::BitBtn19Click, {15, 6, 1990, 23, 59, 50}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Set(w->Birth, {15, 6, 1990, 23, 59, 50});
+    w->BitBtn18Click();
+    ASSERT_EQ(w->Status_Panels[3]->text(), kStepPastMidnightShort);
+    // A field refused: nothing computed, the word stays.
+    w->Birth[4]->Set_Text(QStringLiteral("6a"));
+    (w.get()->*c.click)();
+    EXPECT_EQ(w->Status_Panels[3]->text(), kStepPastMidnightShort);
+    messages_->Clear();
+    Set(w->Birth, c.birth);
+    const double before = Mainvar7().Person_2.DayNumber;
+    (w.get()->*c.click)();
+    EXPECT_NE(Mainvar7().Person_2.DayNumber, before);
+    EXPECT_TRUE(w->Status_Panels[3]->text().isEmpty());
+    EXPECT_TRUE(w->Status_Panels[3]->toolTip().isEmpty());
+  }
+  EXPECT_TRUE(messages_->messages.empty());
+}
+
 TEST_F(BirthTunerWindowTest, RefusedFieldsAndHouseSystems) {
   const struct {
     const char* what;
