@@ -26,15 +26,13 @@ double Sidereal_Hours(const std::string& place, double x) {
 }
 
 // Four passes from the birth moment seen from the marriage place. `second`
-// chooses the target rule of the second variant.
+// chooses the target rule of the second variant. False when the houses of
+// the marriage or the birth place cannot be cast (the core has said why).
 bool Iterate(const TInData& natal, const TInData& marriage, double arc, bool second, THamburgVariant& v,
-             bool& second_needed, std::string& error) {
+             bool& second_needed) {
   TSlot s3;
   double c = natal.DayNumber;
-  if (!Compute(s3, marriage.Coords, c)) {
-    error = "   Для места брака не удается построить дома (высокая широта?)   ";
-    return false;
-  }
+  if (!Compute(s3, marriage.Coords, c)) return false;
   double target = 0.0;
   for (int pass = 0; pass < 4; ++pass) {
     const int sig = Marriage_Significator(natal.Sex, s3.points[0].House);
@@ -56,19 +54,13 @@ bool Iterate(const TInData& natal, const TInData& marriage, double arc, bool sec
     }
     const double h = Right_Ascension_Hours(target);
     c += Sidereal_Correction_Hours(h, Sidereal_Hours(marriage.Coords, c)) / 24.0;
-    if (!Compute(s3, marriage.Coords, c)) {
-      error = "   Для места брака не удается построить дома (высокая широта?)   ";
-      return false;
-    }
+    if (!Compute(s3, marriage.Coords, c)) return false;
   }
   v.C = c;
   v.Target_Mc = target;
   v.Asc_Marriage = s3.points[kFirstCuspEntry].Longitude;
   TSlot birth;
-  if (!Compute(birth, natal.Coords, c)) {
-    error = "   Для места рождения не удается построить дома (высокая широта?)   ";
-    return false;
-  }
+  if (!Compute(birth, natal.Coords, c)) return false;
   v.Asc_Birth = birth.points[kFirstCuspEntry].Longitude;
   v.Mc_Birth = birth.points[kMcEntry].Longitude;
   return true;
@@ -144,11 +136,11 @@ THamburgResult Hamburg_Rectify(const TInData& natal, const TInData& marriage) {
   THamburgResult r;
   r.Arc = Hamburg_Arc(natal, natal.SeasonFlag == kSummerFlag, marriage, marriage.SeasonFlag == "L");
   bool second_needed = false;
-  if (!Iterate(natal, marriage, r.Arc, false, r.First, second_needed, r.Error)) return r;
+  if (!Iterate(natal, marriage, r.Arc, false, r.First, second_needed)) return r;
   r.Second_Needed = second_needed;
   if (second_needed) {
     bool ignored = false;
-    if (!Iterate(natal, marriage, r.Arc, true, r.Second, ignored, r.Error)) return r;
+    if (!Iterate(natal, marriage, r.Arc, true, r.Second, ignored)) return r;
   }
   r.Ok = true;
   return r;

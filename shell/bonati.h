@@ -57,8 +57,7 @@ struct THamburgVariant {
 };
 
 struct THamburgResult {
-  bool Ok = false;
-  std::string Error;         // why not, for the user
+  bool Ok = false;           // false: the houses of a place cannot be cast
   double Arc = 0.0;
   bool Second_Needed = false;
   THamburgVariant First, Second;
@@ -66,7 +65,9 @@ struct THamburgResult {
 
 // The Hamburg calculation for the natal record (its place, zone, season
 // flag and day number) and the marriage record (local date and time, zone,
-// season flag "L" summer / "Z" winter, the marriage place text).
+// season flag "L" summer / "Z" winter, the marriage place text). Where the
+// houses of the marriage or the birth place cannot be cast (beyond the polar
+// circle) the core's message says why and no result is given.
 THamburgResult Hamburg_Rectify(const TInData& natal, const TInData& marriage);
 
 // "d.m.y      h час. m мин. GMT" of a day number (no leading zeros).

@@ -249,9 +249,9 @@ void TZ_BonatiForm::BitBtn1Click() {
     QApplication::restoreOverrideCursor();
     if (!hamburg_.Ok) {
       // Beyond the polar circle the houses of the marriage or the birth place
-      // cannot be cast: no Hamburg result, but the Bonatti and Gerich lists,
-      // which need no houses, as for a place not chosen.
-      Show_Error(To_QString(hamburg_.Error));
+      // cannot be cast (the core's message has said so): no Hamburg result,
+      // but the Bonatti and Gerich lists, which need no houses, as for a
+      // place not chosen.
       Leave_Out_Hamburg(QStringLiteral("Дома не построены: расчеты не проводились"),
                         QStringLiteral("ДОМА НЕ ПОСТРОЕНЫ, РАСЧЕТЫ НЕ ПРОВОДЯТСЯ"));
       return;

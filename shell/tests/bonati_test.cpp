@@ -138,7 +138,7 @@ TEST_F(BonatiTest, RectifiedMcStandsOnTheTargetAtTheMarriagePlace) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const THamburgResult r = Hamburg_Rectify(c.natal, c.marriage);
-    ASSERT_TRUE(r.Ok) << r.Error;
+    ASSERT_TRUE(r.Ok);
     for (const THamburgVariant* v : {&r.First, r.Second_Needed ? &r.Second : nullptr}) {
       if (!v) continue;
       // Within half a day of the recorded birth: the correction never goes

@@ -18,11 +18,13 @@
 #include "notifier.h"
 #include "numbers.h"
 #include "pdf_check.h"
+#include "houses.h"
 #include "positions.h"
 #include "printer.h"
 #include "qt_text.h"
 #include "time_angles.h"
 #include "print_prims.h"
+#include "program_start.h"
 #include "rectify_page.h"
 #include "shell_fixture.h"
 #include "shell_window.h"
@@ -224,7 +226,7 @@ TEST_F(TRectifyTest, HamburgAtTheChosenMarriagePlaceLeavesThePersonAlone) {
   };
   form.BitBtn1Click();
   const THamburgResult& r = form.Hamburg();
-  ASSERT_TRUE(r.Ok) << r.Error;
+  ASSERT_TRUE(r.Ok);
   EXPECT_EQ(form.Result_Label(0, 0)->text().toStdString(), Hamburg_Date_Text(r.First.C));
   EXPECT_EQ(form.Result_Label(1, 0)->text().isEmpty(), !r.Second_Needed);
   // The date ends in "GMT", which the glyph font would draw as glyphs; the
@@ -319,6 +321,11 @@ TEST_F(TRectifyTest, ACancelledPlaceChoiceStopsHamburgOnlyAndRestoresTheChoice) 
 // calculation is left out as for a place not chosen, and the Bonatti and
 // Gerich lists, which need no houses, are filled.
 TEST_F(TRectifyTest, AMarriagePlaceWithoutHousesLeavesOutHamburgOnly) {
+  // The core's notices become message boxes, as the program wires them.
+  Install_Message_Box_Notifier();
+  struct Notifier_Reset {
+    ~Notifier_Reset() { Set_Notifier({}); }
+  } reset;
   TZ_BonatiForm form;
   ASSERT_TRUE(form.FormActivate());
   form.Day()->setValue(20);
@@ -327,7 +334,9 @@ TEST_F(TRectifyTest, AMarriagePlaceWithoutHousesLeavesOutHamburgOnly) {
   form.Choose_Marriage_Place = Marriage_In_Murmansk;
   form.BitBtn1Click();
   EXPECT_FALSE(form.Hamburg().Ok);
-  EXPECT_TRUE(messages_.Contains(QStringLiteral("не удается построить дома")));
+  // One failure, one box: the core's word on the houses at high latitudes.
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].text, To_QString(std::string(kHighLatitudeMessage)));
   EXPECT_TRUE(form.Bonati_Done());
   EXPECT_EQ(Lines(form.Bonati_List()), Bonati_Lines(Mainvar7().Points_1));
   EXPECT_EQ(Lines(form.Gerich_List()), Gerich_Lines(Mainvar7().Points_1));
@@ -346,7 +355,7 @@ TEST_F(TRectifyTest, AMarriagePlaceWithoutHousesLeavesOutHamburgOnly) {
   // longer says it was left out.
   form.Choose_Marriage_Place = Marriage_In_Spb;
   form.BitBtn1Click();
-  ASSERT_TRUE(form.Hamburg().Ok) << form.Hamburg().Error;
+  ASSERT_TRUE(form.Hamburg().Ok);
   TRecordingPrinter again;
   form.BitBtn2Click();
   EXPECT_EQ(again.Find_Text(QStringLiteral("ДОМА НЕ ПОСТРОЕНЫ, РАСЧЕТЫ НЕ ПРОВОДЯТСЯ")), nullptr);
@@ -368,7 +377,7 @@ TEST_F(TRectifyTest, TheHamburgFrameHoldsItsTexts) {
     form.Month()->setValue(month);
     form.Year()->setValue(2012);
     form.BitBtn1Click();
-    ASSERT_TRUE(form.Hamburg().Ok) << form.Hamburg().Error;
+    ASSERT_TRUE(form.Hamburg().Ok);
     second_seen = second_seen || form.Hamburg().Second_Needed;
     TRecordingPrinter printer;
     form.BitBtn2Click();
@@ -434,7 +443,7 @@ TEST_F(TRectifyTest, HamburgRefusesAnImpossibleMarriageDate) {
   };
   messages_.Clear();
   form.BitBtn1Click();
-  EXPECT_TRUE(form.Hamburg().Ok) << form.Hamburg().Error;
+  EXPECT_TRUE(form.Hamburg().Ok);
   EXPECT_TRUE(form.Bonati_Done());
 }
 
