@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -26,7 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The cause of a failed file operation, in the words of the user interface.
+// The cause of a failed file operation, in the words of the user interface
+// whatever language the system speaks: a cause not named here is given by
+// its number.
 std::string Cause(int e) {
   switch (e) {
     case ENOENT: return "файл или папка не существует";
@@ -35,7 +36,15 @@ std::string Cause(int e) {
     case ENOSPC: return "нет места на диске";
     case EROFS: return "диск только для чтения";
     case EISDIR: return "это папка, а не файл";
-    default: return std::strerror(e);
+    case EIO: return "ошибка ввода-вывода";
+    case EFBIG: return "файл слишком велик";
+    case EDQUOT: return "превышена дисковая квота";
+    case ENAMETOOLONG: return "слишком длинное имя файла";
+    case EMFILE:
+    case ENFILE: return "открыто слишком много файлов";
+    case ETXTBSY:
+    case EBUSY: return "файл занят";
+    default: return "системная ошибка номер " + std::to_string(e);
   }
 }
 
@@ -487,9 +496,11 @@ enum class TCutBack { Done, Failed, Other_Data };
 // Cuts the appended file back to `old_size`, through `fd` (open on it for
 // writing), but only while it is still the file appended to and exactly
 // `old_size` + `appended` bytes long: anything else at its end was written
-// by another program and stays.
+// by another program and stays. With nothing appended there is nothing to
+// take back, and the file is not touched at all.
 TCutBack Cut_Back_Own_Bytes(int fd, const std::string& path, const struct stat& appended_to, off_t old_size,
                             std::size_t appended) {
+  if (appended == 0) return TCutBack::Done;
   struct stat now {};
   if (::fstat(fd, &now) != 0) return TCutBack::Failed;
   if (now.st_dev != appended_to.st_dev || now.st_ino != appended_to.st_ino ||

@@ -136,12 +136,15 @@ class TFileFaultInjector {
 
 // Appends bytes to the end of a file in place, under the file's lock (so
 // the caller must not hold it), so that the records of programs appending
-// to one file follow each other whole. When any part cannot be written the
-// file is cut back to its old length, so no partial record is left; but
-// only while it holds nothing after this append's own bytes: data another
-// program (one that takes no lock) wrote after them is never cut off, and
-// the message says that the end of the file holds other data. False, with
-// `error` naming the file and the cause.
+// to one file follow each other whole. When the append fails after some of
+// its bytes were written, the file is cut back to its old length, so no
+// partial record is left; it is cut only when, just before, it is still the
+// file appended to and as long as its old length and those bytes, otherwise
+// it is left as it is and the message says that its end holds other data.
+// Between that look and the cut the file is not watched: a program that takes
+// no lock and appends just then loses its record. When nothing of the append
+// was written the file is not cut. False, with `error` naming the file and
+// the cause.
 bool Append_File_Bytes(std::string_view path, std::string_view bytes, std::string* error = nullptr);
 
 // Creates a folder and its parents; true when it exists afterwards.

@@ -183,6 +183,34 @@ TEST_F(RewriteTest, EveryFailingStepKeepsTheOldFileAndClosesWhatItOpened) {
   }
 }
 
+// Whatever language the system speaks, the cause of a failure is given in
+// the words of the user interface; one it has no words for, by its number.
+TEST_F(RewriteTest, EveryCauseOfAFailureIsGivenInRussian) {
+  const struct {
+    int error;
+    const char* cause;
+  } cases[] = {
+      {EIO, "ошибка ввода-вывода"},
+      {EFBIG, "файл слишком велик"},
+      {EDQUOT, "превышена дисковая квота"},
+      {ENAMETOOLONG, "слишком длинное имя файла"},
+      {EMFILE, "открыто слишком много файлов"},
+      {ENFILE, "открыто слишком много файлов"},
+      {ETXTBSY, "файл занят"},
+      {EBUSY, "файл занят"},
+      {EXDEV, "системная ошибка номер 18"},
+      {EOVERFLOW, "системная ошибка номер 75"},
+  };
+  static_assert(EXDEV == 18 && EOVERFLOW == 75);
+  for (const auto& c : cases) {
+    TFileFaultInjector inject([&](TFileStep step, const std::string&) { return step == TFileStep::Fsync ? c.error : 0; });
+    std::string error;
+    EXPECT_FALSE(Write_File_Atomic(file.string(), "new", &error));
+    EXPECT_EQ(error, "Невозможно записать файл " + file.string() + ": " + c.cause);
+  }
+  EXPECT_EQ(Contents(file), "old line\r\n");
+}
+
 // Files that belong together are replaced together: when any of them cannot
 // be put in place, those already replaced get their old contents back, one
 // that did not exist is removed again, and nothing else is left beside them.
@@ -270,6 +298,59 @@ TEST_F(RewriteTest, AFailedAppendLeavesWhatAnotherProgramAppendedMeanwhile) {
     EXPECT_NE(error.find("после байта 10) есть и другие данные"), std::string::npos) << error;
     EXPECT_EQ(error.find("не изменен"), std::string::npos) << error;
   }
+}
+
+// An append that fails before any of its bytes are in the file has nothing
+// to take back and does not touch the file: a record another program (one
+// that takes no lock) appends at the moment a cut-back would come stays, and
+// the file is as it was but for that record.
+TEST_F(RewriteTest, AFailedAppendThatWroteNothingCutsNothing) {
+  const struct {
+    const char* what;
+    TFileStep step;
+    std::string record;
+  } cases[] = {
+      {"the write of a one-byte record fails (half of it is nothing)", TFileStep::Write, "x"},
+      {"an empty record's flush fails", TFileStep::Fsync, ""},
+      {"an empty record's close fails", TFileStep::Close, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "old line\r\n";
+    bool other_written = false;
+    const auto other_appends = [&] {
+      std::ofstream(file, std::ios::binary | std::ios::app) << "other\r\n";
+      other_written = true;
+    };
+    TFileFaultInjector inject([&](TFileStep s, const std::string&) {
+      if (s == TFileStep::Truncate) other_appends();
+      return s == c.step ? EIO : 0;
+    });
+    std::string error;
+    EXPECT_FALSE(Append_File_Bytes(file.string(), c.record, &error));
+    if (!other_written) other_appends();
+    EXPECT_EQ(Contents(file), "old line\r\nother\r\n");
+    EXPECT_NE(error.find("ошибка ввода-вывода; файл не изменен"), std::string::npos) << error;
+  }
+}
+
+// The file is replaced by another one while the append's close fails, and
+// the new one happens to be exactly as long as the old file and the record:
+// it is not the file appended to, so it is not cut.
+TEST_F(RewriteTest, AFileReplacedDuringAFailedAppendIsNotCut) {
+  const fs::path replacement = dir / "replacement";
+  const std::string record = "record\r\n";
+  const std::string others = std::string(10 + record.size(), 'o');
+  TFileFaultInjector inject([&](TFileStep s, const std::string&) {
+    if (s != TFileStep::Close) return 0;
+    std::ofstream(replacement, std::ios::binary) << others;
+    fs::rename(replacement, file);
+    return EIO;
+  });
+  std::string error;
+  EXPECT_FALSE(Append_File_Bytes(file.string(), record, &error));
+  EXPECT_EQ(Contents(file), others);
+  EXPECT_NE(error.find("есть и другие данные"), std::string::npos) << error;
 }
 
 // Two programs append to one file. While the append here is under way (and
