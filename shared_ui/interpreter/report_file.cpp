@@ -43,16 +43,18 @@ bool TReportFile::Ask(const std::string& file, const TTextKeys& keys) {
 
 bool TReportFile::Finish(const std::string& line, const std::string& line_end) {
   if (!ok_) return false;
-  std::string bytes, error, closing;
+  std::string error, closing;
   if (!Utf8_To_Cp1251(line + line_end, closing, &error)) {
     Show_Error(QStringLiteral(" Окончание отчета не записывается в кодировке Windows-1251: %1 ")
                    .arg(QString::fromStdString(error)));
     ok_ = false;
     return false;
   }
-  const bool read = Read_File_Bytes(report_, bytes, &error);
-  if (!read || !Write_File_Atomic(report_, bytes + closing, &error)) {
-    Show_Error(QStringLiteral(" Невозможно дописать файл отчета %1 ").arg(QString::fromStdString(report_)));
+  // Appended after the records, as they were: what stands in the report
+  // already is not written again.
+  if (!Append_File_Bytes(report_, closing, &error)) {
+    Show_Error(QStringLiteral(" Невозможно дописать файл отчета %1 \n%2")
+                   .arg(QString::fromStdString(report_), QString::fromStdString(error)));
     ok_ = false;
     return false;
   }

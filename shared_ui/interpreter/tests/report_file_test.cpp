@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <fstream>
+
+#include <sys/stat.h>
 
 #include "qt_test_app.h"
 #include "files.h"
@@ -65,6 +68,50 @@ TEST_F(ReportFileTest, HeaderRecordsAndClosingLine) {
   // The body with a blank for each LF and for the '@', then the closing CR.
   EXPECT_EQ(Report(), Cp("Имя\r\n\r\nЗАГОЛОВОК\r\nпервая\r вторая\r  \r  -----\r"));
   EXPECT_TRUE(messages_.messages.empty());
+}
+
+// The closing line is appended to the report as the records before it were,
+// not written with a copy of them: a line another program appends to the
+// report just as the closing line comes stays before it, and the report is
+// still the file it was.
+TEST_F(ReportFileTest, TheClosingLineIsAppendedToTheReportAsItStands) {
+  const std::string path = root_ + "report.txt";
+  TReportFile report(path, root_ + "T_Test/");
+  ASSERT_TRUE(report.Start({"Имя"}, "\r"));
+  EXPECT_TRUE(report.Ask("A.doc", 1, 0, 0, 0, 0, 0, 0));
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  bool other_written = false;
+  {
+    TFileFaultInjector other([&](TFileStep step, const std::string& file) {
+      if (step == TFileStep::Open && file == path && !other_written) {
+        std::ofstream(path, std::ios::binary | std::ios::app) << "other\r";
+        other_written = true;
+      }
+      return 0;
+    });
+    EXPECT_TRUE(report.Finish("  -----", "\r"));
+  }
+  ASSERT_TRUE(other_written);
+  EXPECT_EQ(Report(), Cp("Имя\rпервая\r вторая\r  \rother\r  -----\r"));
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
+// A closing line that cannot be written says why, and the report stops.
+TEST_F(ReportFileTest, AClosingLineThatCannotBeWrittenSaysWhy) {
+  TReportFile report(root_ + "report.txt", root_ + "T_Test/");
+  ASSERT_TRUE(report.Start({"Имя"}, "\r"));
+  {
+    TFileFaultInjector full([](TFileStep step, const std::string&) { return step == TFileStep::Write ? ENOSPC : 0; });
+    EXPECT_FALSE(report.Finish("  -----", "\r"));
+  }
+  EXPECT_FALSE(report.Ok());
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("нет места на диске"))) << messages_.messages[0].text.toStdString();
+  EXPECT_EQ(Report(), Cp("Имя\r"));
 }
 
 TEST_F(ReportFileTest, AFailedLookupStopsTheReport) {
