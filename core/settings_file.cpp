@@ -513,7 +513,7 @@ TChartSettings Merge_Settings(const TChartSettings& base, const TChartSettings& 
   return r;
 }
 
-bool Save_Settings(std::string_view path, TChartSettings& settings) {
+bool Save_Settings(std::string_view path, TChartSettings& settings, bool* merged) {
   const std::string resolved = Resolve_Path(path);
   // This program's values as the file will hold them: an orb with two
   // decimals or outside 0..99.9, or a double beyond the 15 digits of its
@@ -549,6 +549,7 @@ bool Save_Settings(std::string_view path, TChartSettings& settings) {
       written = Write_File_Atomic(resolved, text, &error);
     }
   }
+  if (merged) *merged = written && changed_meanwhile;
   if (!written) {
     Notify(TNoticeKind::Error, "Не удалось записать файл настроек " + std::string(path) + ": " + error);
     return false;

@@ -98,6 +98,8 @@ TChartSettings Merge_Settings(const TChartSettings& base, const TChartSettings& 
 // then (an orb of 2.25 where the file held 2.2 is no change). The file's
 // lock is held from the read to the write, so two programs saving at once
 // both keep their changes. Afterwards `settings` holds what the file holds,
-// with its bytes in File_Text. A failure (the lock too) is reported through
-// the core notifier and changes neither the file nor `settings`.
-bool Save_Settings(std::string_view path, TChartSettings& settings);
+// with its bytes in File_Text, and `merged` (where given) says whether
+// values of the other program were taken. A failure (the lock too) is
+// reported through the core notifier and changes neither the file nor
+// `settings`.
+bool Save_Settings(std::string_view path, TChartSettings& settings, bool* merged = nullptr);

@@ -1,13 +1,16 @@
 // The files a test lays out, written through the platform's own file routine
-// (header only): the folders made first, a failed write fails the test.
+// (header only): the folders made first, a failed write fails the test; and
+// a watch on whether a save holds its file's lock while it writes.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files.h"
 
@@ -41,6 +44,25 @@ inline std::string Read_Existing_Bytes(const std::string& path) {
   std::string bytes;
   EXPECT_TRUE(Read_File_Bytes(path, bytes)) << path;
   return bytes;
+}
+
+// The steps of writing the file at `path` that `save` made while another
+// program asking for the file's lock would have got it at once (none when
+// the lock was held throughout); `steps` counts every step of that file.
+inline std::vector<TFileStep> Write_Steps_Without_Lock(const std::string& path, const std::function<void()>& save,
+                                                       int& steps) {
+  const std::string file = Replaced_File(path);
+  std::vector<TFileStep> unlocked;
+  steps = 0;
+  TFileFaultInjector watch([&](TFileStep step, const std::string& written) {
+    if (written != file) return 0;
+    ++steps;
+    TFileLock other;
+    if (Lock_File(file, other, nullptr, 0)) unlocked.push_back(step);
+    return 0;
+  });
+  save();
+  return unlocked;
 }
 
 }  // namespace test_files

@@ -478,6 +478,70 @@ TEST_F(SettingsFolderTest, TwoInstancesSavingOneFileKeepEachOthersChanges) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+// Both instances changed the same values, each its own way, and the other
+// saved first: in each of them the change of the instance saving now
+// stands, what only the other changed is kept, and the save says that it
+// merged.
+TEST_F(SettingsFolderTest, WhereBothInstancesChangedAValueTheSavingOnesChangeStands) {
+  const std::string path = Path("Set_Rezu.dat");
+  ASSERT_TRUE(Write_Settings(path, Default_Settings("Raziz")));
+  TChartSettings here, other;
+  ASSERT_TRUE(Read_Settings(path, here));
+  ASSERT_TRUE(Read_Settings(path, other));
+  other.House_System = 5;
+  other.Orbs[2][3] = 6.5;
+  other.Print_Kind = 3;
+  other.Midpoint_Orb = 2.5;  // changed by the other alone
+  ASSERT_TRUE(Save_Settings(path, other));
+
+  here.House_System = 9;
+  here.Orbs[2][3] = 0.5;
+  here.Print_Kind = 4;
+  TNoticeRecorder recorder;
+  bool merged = false;
+  ASSERT_TRUE(Save_Settings(path, here, &merged));
+  EXPECT_TRUE(merged);
+  TChartSettings file;
+  ASSERT_TRUE(Read_Settings(path, file));
+  EXPECT_EQ(file.House_System, 9);
+  EXPECT_EQ(file.Orbs[2][3], 0.5);
+  EXPECT_EQ(file.Print_Kind, 4);
+  EXPECT_EQ(file.Midpoint_Orb, 2.5);
+  Expect_Same_Values(here, file);
+
+  // Saved again with nothing written meanwhile: no merge.
+  ASSERT_TRUE(Save_Settings(path, here, &merged));
+  EXPECT_FALSE(merged);
+}
+
+// Another program asking for the file's lock while a save writes the file
+// is refused (it would wait), at every step of the write, whether the save
+// merges another program's change or not.
+TEST_F(SettingsFolderTest, TheLockIsHeldAtEveryStepOfTheWrite) {
+  const std::string path = Path("Set_Rezu.dat");
+  ASSERT_TRUE(Write_Settings(path, Default_Settings("Raziz")));
+  TChartSettings here, other;
+  ASSERT_TRUE(Read_Settings(path, here));
+  ASSERT_TRUE(Read_Settings(path, other));
+  TNoticeRecorder quiet;
+  for (const bool changed_meanwhile : {false, true}) {
+    SCOPED_TRACE(changed_meanwhile ? "another program saved meanwhile" : "nobody saved meanwhile");
+    if (changed_meanwhile) {
+      other.House_System = 5;
+      ASSERT_TRUE(Save_Settings(path, other));
+    }
+    here.Orbs[1][0] += 1.0;
+    bool saved = false, merged = false;
+    int steps = 0;
+    const std::vector<TFileStep> unlocked =
+        test_files::Write_Steps_Without_Lock(path, [&] { saved = Save_Settings(path, here, &merged); }, steps);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(merged, changed_meanwhile);
+    EXPECT_GT(steps, 0);
+    EXPECT_TRUE(unlocked.empty()) << "free at step " << static_cast<int>(unlocked.front());
+  }
+}
+
 // A file holding a value it cannot be written back as: saving writes it
 // rounded or clamped, and that is no change made here. Whether this program
 // saved it once before or not, its save after another program changed that

@@ -435,6 +435,28 @@ TEST_F(TextEditor, TwoProcessesSavingAtTheSameMomentKeepBothRecords) {
   EXPECT_TRUE(messages.messages.empty());
 }
 
+// Another editor asking for the keyed text file's lock while a record is
+// written into it is refused (it would wait), at every step of the write,
+// whether the file holds records already or is made by this save.
+TEST_F(TextEditor, TheLockIsHeldAtEveryStepOfTheWrite) {
+  const std::string source = Mainvar7().Edit_Source_File;
+  for (const bool exists : {true, false}) {
+    SCOPED_TRACE(exists ? "the file holds records" : "no file yet");
+    std::filesystem::remove_all(root + "T_Raziz");
+    if (exists) Write(root + "T_Raziz/Planets.doc", H2 + "\r\nx\r\n@\r\n" + H1 + "\r\nold\r\n@\r\n");
+    Write(Mainvar7().Edit_File, "new\r\n\r\n");
+    bool saved = false;
+    int steps = 0;
+    const std::vector<TFileStep> unlocked =
+        test_files::Write_Steps_Without_Lock(source, [&] { saved = Merge_Text_Record(); }, steps);
+    EXPECT_TRUE(saved);
+    EXPECT_GT(steps, 0);
+    EXPECT_TRUE(unlocked.empty()) << "free at step " << static_cast<int>(unlocked.front());
+    EXPECT_EQ(Find_Text_Record(Source(), K1).result, TFindResult::Found);
+  }
+  EXPECT_TRUE(messages.messages.empty());
+}
+
 TEST_F(TextEditor, FailedWriteLeavesTheOldFileAndSaysSo) {
   // The keyed text file's place is taken by a folder: it cannot be replaced.
   Mainvar7().Edit_Source_File = root + "T_Raziz/Blocked.doc";
