@@ -643,8 +643,10 @@ void TSetRazizForm::Load() {
   Show_Page(0);
   TMainvar7& g = Mainvar7();
   Read_Settings(g.Settings_File, g.Settings);
-  const TChartSettings& s = g.Settings;
+  Show_Values(g.Settings);
+}
 
+void TSetRazizForm::Show_Values(const TChartSettings& s) {
   c_.house_system->Set_Item_Index(s.House_System);
   c_.orb_mode->Set_Item_Index(s.Orb_Mode);
   for (int r = 1; r <= 43; ++r) {
@@ -771,9 +773,14 @@ bool TSetRazizForm::Apply() {
 
   // The file first: when it cannot be written (the core says why) the
   // values stay as they were, like the file.
-  if (!Save_Settings(g.Settings_File, s)) return false;
+  bool merged = false;
+  if (!Save_Settings(g.Settings_File, s, &merged)) return false;
   g.Settings = s;
   Read_Settings(g.Settings_File, g.Settings);
+  // Values another program wrote meanwhile were taken (the core said so):
+  // the controls show what the file holds now. Otherwise they keep what was
+  // typed.
+  if (merged) Show_Values(g.Settings);
   return true;
 }
 

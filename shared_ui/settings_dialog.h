@@ -1,8 +1,9 @@
 // The settings dialog of the chart programs: the values of the program's
 // settings file on ten pages. Every opening rereads the file; "Установить"
-// takes every control into the values, writes the file and reads it back;
-// "  Выйти" writes the values as they stand in memory and closes. There is
-// no close box.
+// takes every control into the values, writes the file and reads it back
+// (the controls show what was read when values of another program were
+// taken with it); "  Выйти" writes the values as they stand in memory and
+// closes. There is no close box.
 #pragma once
 
 #include <QDialog>
@@ -179,6 +180,8 @@ class TSetRazizForm : public QDialog {
 
  private:
   void Load();
+  // Every control set from the values.
+  void Show_Values(const TChartSettings& settings);
   QWidget* Make_House_Page();
   QWidget* Make_Orb_Page();
   QWidget* Make_Colour_Page();

@@ -354,6 +354,42 @@ TEST_F(SettingsDialog, AnOrbTypedWithTwoDecimalsKeepsAnotherInstancesChange) {
   EXPECT_TRUE(messages.messages.empty());
 }
 
+// "Установить" keeps the controls as they were typed, unless another
+// instance changed the file meanwhile: then the notice says that the other
+// values were taken from the file, and the controls show what the file
+// holds, those values and the ones changed here alike.
+TEST_F(SettingsDialog, AfterAMergeTheControlsShowWhatTheFileHolds) {
+  Open();
+  C().orbs->item(0, 0)->setText(QStringLiteral("2.25"));
+  C().apply->click();
+  EXPECT_EQ(C().orbs->item(0, 0)->text(), QStringLiteral("2.25"));
+  EXPECT_TRUE(notices.notices.empty());
+
+  TChartSettings other = File_Values();
+  other.Orbs[1][0] = 4.0;
+  other.Print_Kind = 3;
+  ASSERT_TRUE(Save_Settings(path, other));
+
+  C().orbs->item(0, 1)->setText(QStringLiteral("7.5"));
+  C().house_system->Set_Item_Index(9);
+  C().apply->click();
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_TRUE(notices.Contains("остальные взяты из файла"));
+  EXPECT_EQ(C().orbs->item(0, 0)->text(), Orb_Cell_Text(4.0));
+  EXPECT_EQ(C().orbs->item(0, 1)->text(), Orb_Cell_Text(7.5));
+  EXPECT_EQ(C().print_kind->Item_Index(), 3);
+  EXPECT_EQ(C().house_system->Item_Index(), 9);
+  EXPECT_EQ(Mainvar7().Settings.Orbs[1][0], 4.0);
+  EXPECT_EQ(Mainvar7().Settings.Print_Kind, 3);
+
+  // A third "Установить" with nothing typed keeps the other's values.
+  C().apply->click();
+  const TChartSettings f = File_Values();
+  EXPECT_EQ(f.Orbs[1][0], 4.0);
+  EXPECT_EQ(f.Print_Kind, 3);
+  EXPECT_EQ(f.House_System, 9);
+}
+
 TEST_F(SettingsDialog, ExitWritesTheValuesAsTheyStand) {
   Open();
   C().house_system->Set_Item_Index(9);  // not applied
