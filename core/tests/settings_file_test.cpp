@@ -116,6 +116,13 @@ class SettingsFolderTest : public ::testing::Test {
   void Write(const std::string& name, const std::string& bytes) {
     test_files::Write_Bytes((dir_ / name).string(), bytes);
   }
+  // Two instances of one program read the file of the shipped values at
+  // `path`.
+  void Two_Instances_Read(const std::string& path, TChartSettings& first, TChartSettings& second) {
+    ASSERT_TRUE(Write_Settings(path, Default_Settings("Raziz")));
+    ASSERT_TRUE(Read_Settings(path, first));
+    ASSERT_TRUE(Read_Settings(path, second));
+  }
   fs::path dir_;
 };
 
@@ -484,10 +491,8 @@ TEST_F(SettingsFolderTest, TwoInstancesSavingOneFileKeepEachOthersChanges) {
 // merged.
 TEST_F(SettingsFolderTest, WhereBothInstancesChangedAValueTheSavingOnesChangeStands) {
   const std::string path = Path("Set_Rezu.dat");
-  ASSERT_TRUE(Write_Settings(path, Default_Settings("Raziz")));
   TChartSettings here, other;
-  ASSERT_TRUE(Read_Settings(path, here));
-  ASSERT_TRUE(Read_Settings(path, other));
+  ASSERT_NO_FATAL_FAILURE(Two_Instances_Read(path, here, other));
   other.House_System = 5;
   other.Orbs[2][3] = 6.5;
   other.Print_Kind = 3;
@@ -519,10 +524,8 @@ TEST_F(SettingsFolderTest, WhereBothInstancesChangedAValueTheSavingOnesChangeSta
 // merges another program's change or not.
 TEST_F(SettingsFolderTest, TheLockIsHeldAtEveryStepOfTheWrite) {
   const std::string path = Path("Set_Rezu.dat");
-  ASSERT_TRUE(Write_Settings(path, Default_Settings("Raziz")));
   TChartSettings here, other;
-  ASSERT_TRUE(Read_Settings(path, here));
-  ASSERT_TRUE(Read_Settings(path, other));
+  ASSERT_NO_FATAL_FAILURE(Two_Instances_Read(path, here, other));
   TNoticeRecorder quiet;
   for (const bool changed_meanwhile : {false, true}) {
     SCOPED_TRACE(changed_meanwhile ? "another program saved meanwhile" : "nobody saved meanwhile");
