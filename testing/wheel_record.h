@@ -136,6 +136,20 @@ inline std::vector<TPointDrawing> Point_Drawings(const std::vector<TDrawOp>& ops
   return points;
 }
 
+// The bitmaps (numerals, degrees, glyphs) drawn within a part: those that
+// follow an op of `part` before an op of any other part.
+inline std::vector<TDrawOp> Part_Bitmaps(const std::vector<TDrawOp>& ops, const TDoubleWheelGeometry& g,
+                                         const TWheelRadii& r, const std::string& part) {
+  std::vector<TDrawOp> bitmaps;
+  bool open = false;
+  for (const TDrawOp& op : ops) {
+    const std::string of = Wheel_Part_Of(op, g, r);
+    if (!of.empty()) open = of == part;
+    else if (open && op.kind == TDrawKind::Bitmap) bitmaps.push_back(op);
+  }
+  return bitmaps;
+}
+
 // A bitmap's text in the given colour: its darkest pixel within a few
 // steps of the colour in every channel (the smoothing of a thin glyph may
 // keep even its darkest pixel a little off the colour).

@@ -73,11 +73,16 @@ TDoubleWheelGeometry Natal_Outside_Geometry() {
   return g;
 }
 
+// The moved chart's cusp numerals and degrees copied onto the picture in
+// every chart style.
+constexpr std::array<int, 4> kCuspTextsByCopy{2, 2, 2, 2};
+
 }  // namespace
 
 TDoubleWheelGeometry Progression_Wheel_Geometry(int Height, const TProgressionTexts& Texts) {
   TDoubleWheelGeometry g = Natal_Outside_Geometry();
   g.sectors = 60;
+  g.inner_cusp_text_mode = kCuspTextsByCopy;
   g.boxes = Progression_Boxes(Texts);
   g.boxes.push_back(Wheel_Box(QRect(QPoint(10, Height - 70), QPoint(135, Height - 10)), QPoint(15, Height - 66), 17,
                               {QStringLiteral("Внутренний круг -"), QStringLiteral("дома и планеты"),
@@ -90,6 +95,7 @@ TDoubleWheelGeometry Direction_Wheel_Geometry() {
   TDoubleWheelGeometry g = Natal_Outside_Geometry();
   g.sectors = 50;
   g.sign_inset = 13;
+  g.inner_cusp_text_mode = kCuspTextsByCopy;
   g.outer_degree_offset = 7;
   g.inner_degree_offset = 9;
   g.boxes = {Wheel_Box(QRect(QPoint(10, 10), QPoint(160, 72)),  // wide enough for its first line

@@ -191,7 +191,8 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
   };
 
   const auto inner_cusps = [&] {
-    const int numeral_mode = style == 2 || style == 3 ? 1 : 0;
+    const int numeral_mode =
+        style >= 0 && style < 4 ? G.inner_cusp_text_mode[static_cast<std::size_t>(style)] : 0;
     const int rn = G.inner_numeral_above_aspect >= 0 ? r25 + G.inner_numeral_above_aspect
                                                      : static_cast<int>(r61 - (r61 - r53) / 2.0);
     for (int k = 1; k <= 12; ++k) {

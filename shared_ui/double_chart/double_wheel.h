@@ -84,6 +84,12 @@ struct TDoubleWheelGeometry {
   double inner_numeral_offset = 4, inner_degree_offset = 8;
   TFontChoice inner_numeral_font{QStringLiteral("Arial"), 9, Font_Regular, Color_Black};
   bool inner_degrees = true;
+  // How the inner cusps' numerals and degrees are put on the picture in
+  // each chart style 0..3 (the copy modes of Canvas_Polar_Text: 0 the
+  // canvas's current mode, 1 AND, 2 copy): by default as the canvas stands
+  // in the styles that run the zodiac counter-clockwise and by AND in the
+  // mirrored ones.
+  std::array<int, 4> inner_cusp_text_mode{0, 0, 1, 1};
   TFontChoice cusp_degree_font{QStringLiteral("Arial"), 8, Font_Regular, Color_Black};
   // The order of the cusps and points; what stands later lies over what
   // was drawn before it.

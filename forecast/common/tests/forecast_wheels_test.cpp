@@ -168,3 +168,65 @@ TEST(DoubleWheels, PartsInTheirOrderAndThePensOfTheDots) {
 }
 
 }  // namespace
+
+namespace {
+
+// The moved chart's cusp numerals and degrees, in each chart style: the
+// progression and direction wheels copy them onto the picture in every
+// style; the return and transit wheels combine them by AND in the mirrored
+// styles 2 and 3 and copy them in 0 and 1.
+TEST(DoubleWheels, MovedCuspTextsCopiedOrCombinedAsEachWheelSays) {
+  Test_App();
+  QFontDatabase::addApplicationFont(QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf"));
+  const TWheelCharts c;
+  TChartSettings s = Default_Settings("Set_sola.dat");
+  s.Aspect_Group = 0;
+  for (int p = 1; p <= 43; ++p) s.Shown_Point_Set.set(static_cast<std::size_t>(p));
+  s.Shown_Aspect_Set.set(120);  // the trine's chord closes the last part
+  const int W = 800, H = 700;
+  const struct {
+    const char* what;
+    TDoubleWheelGeometry g;
+    std::function<void(TCanvas&)> draw;
+    bool and_when_mirrored;
+  } wheels[] = {
+      {"return", Return_Wheel_Geometry(),
+       [&](TCanvas& canvas) {
+         Draw_Return_Wheel(canvas, W, H, c.inner, c.outer, c.inner_cusps, c.outer_cusps, false, true, c.own, c.cross,
+                           15, true, s);
+       },
+       true},
+      {"transit", Transit_Wheel_Geometry(),
+       [&](TCanvas& canvas) {
+         Draw_Double_Wheel(canvas, W, H, Transit_Wheel_Geometry(),
+                           Double_Wheel_Charts(c.inner, c.inner_cusps, c.outer, c.outer_cusps, nullptr, &c.cross),
+                           false, true, 15, true, s);
+       },
+       true},
+      {"progression", Progression_Wheel_Geometry(H, TProgressionTexts{}),
+       [&](TCanvas& canvas) {
+         Draw_Progression_Biwheel(canvas, W, H, c.inner, c.outer, true, TProgressionTexts{}, true, 15, c.cross,
+                                  c.outer_cusps, c.inner_cusps, s);
+       },
+       false},
+      {"direction", Direction_Wheel_Geometry(),
+       [&](TCanvas& canvas) {
+         Draw_Direction_Wheel(canvas, W, H, c.inner, c.outer, true, 10.0, true, "1", 15, c.cross, c.outer_cusps,
+                              c.inner_cusps, s);
+       },
+       false},
+  };
+  for (const auto& w : wheels) {
+    for (int style = 0; style <= 3; ++style) {
+      SCOPED_TRACE(std::string(w.what) + " style " + std::to_string(style));
+      s.Chart_Style = style;
+      TCanvasRecord record(W, H);
+      w.draw(record.Canvas());
+      const std::vector<TDrawOp> texts = Part_Bitmaps(record.Ops(), w.g, Wheel_Radii(w.g, W, H), kInnerCusps);
+      ASSERT_EQ(texts.size(), 24u);  // twelve numerals, twelve degrees
+      for (const TDrawOp& text : texts) EXPECT_EQ(text.and_mode, w.and_when_mirrored && style >= 2);
+    }
+  }
+}
+
+}  // namespace
