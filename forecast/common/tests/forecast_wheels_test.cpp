@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "chart_wheel.h"
 #include "qt_test_app.h"
 #include "settings_file.h"
 #include "wheel_record.h"
@@ -226,6 +227,57 @@ TEST(DoubleWheels, MovedCuspTextsCopiedOrCombinedAsEachWheelSays) {
       ASSERT_EQ(texts.size(), 24u);  // twelve numerals, twelve degrees
       for (const TDrawOp& text : texts) EXPECT_EQ(text.and_mode, w.and_when_mirrored && style >= 2);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The direction wheel's cross chords leave out the whole row of the
+// directed north node and the whole column of the natal south node; the
+// directed south node's row and the natal north node's column are drawn.
+// One trine at a time, every point shown.
+TEST(DirectionWheel, ChordsLeaveOutTheDirectedNorthNodeAndTheNatalSouthNode) {
+  Test_App();
+  QFontDatabase::addApplicationFont(QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf"));
+  TWheelCharts c;
+  TChartSettings s = Default_Settings("Set_sola.dat");
+  s.Chart_Style = 0;
+  s.Aspect_Group = 0;
+  for (int p = 1; p <= 43; ++p) s.Shown_Point_Set.set(static_cast<std::size_t>(p));
+  s.Shown_Aspect_Set.set(120);
+  const int W = 800, H = 700;
+  const TDoubleWheelGeometry g = Direction_Wheel_Geometry();
+  const TWheelRadii r = Wheel_Radii(g, W, H);
+  const struct {
+    const char* what;
+    int directed, natal;
+    bool drawn;
+  } cases[] = {
+      {"directed north node - natal Sun", 13, 1, false},
+      {"directed Sun - natal south node", 1, 14, false},
+      {"directed north node - natal south node", 13, 14, false},
+      {"directed south node - natal Sun", 14, 1, true},
+      {"directed Sun - natal north node", 1, 13, true},
+      {"directed south node - natal north node", 14, 13, true},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.what);
+    TAspectMatrix cross = c.own;  // no aspect anywhere
+    cross[static_cast<std::size_t>(t.directed - 1)][static_cast<std::size_t>(t.natal - 1)].AspectIndex = 120;
+    TCanvasRecord record(W, H);
+    Draw_Direction_Wheel(record.Canvas(), W, H, c.inner, c.outer, true, 10.0, true, "1", 15, cross, c.outer_cusps,
+                         c.inner_cusps, s);
+    const std::vector<TDrawOp> chords = Wheel_Chords(record.Ops(), g, r);
+    EXPECT_EQ(chords.size(), t.drawn ? 1u : 0u);
+    if (!t.drawn || chords.size() != 1) continue;
+    // The directed Ascendant on the left: a longitude l at 180 - l + Asc.
+    const auto angle = [&](double l) { return Wheel_Angle(0, l, c.inner_cusps[1]); };
+    EXPECT_TRUE(Same_Angle(Polar_Of(chords[0].line.p1(), r.cx, r.cy).a,
+                           angle(c.inner[static_cast<std::size_t>(t.directed - 1)].Longitude)));
+    EXPECT_TRUE(Same_Angle(Polar_Of(chords[0].line.p2(), r.cx, r.cy).a,
+                           angle(c.outer[static_cast<std::size_t>(t.natal - 1)].Longitude)));
   }
 }
 

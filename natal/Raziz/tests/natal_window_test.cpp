@@ -207,6 +207,29 @@ TEST_F(NatalWindowTest, GridsShowTheChart) {
   EXPECT_EQ(info.texts[0].font.color, Color_Black);
 }
 
+// Every grid of the window keeps its first row and column as fixed heads,
+// but the information grid, whose every cell is the chart's own text.
+TEST_F(NatalWindowTest, EveryGridButTheInformationGridFixesItsHeads) {
+  auto w = Open();
+  const struct {
+    const char* what;
+    const TDrawGrid* grid;
+    int cols, rows, fixed;
+  } grids[] = {{"aspect glyphs", w->DrawGrid1, 44, 44, 1}, {"aspect numbers", w->DrawGrid2, 44, 44, 1},
+               {"information", w->DrawGrid3, 5, 21, 0},    {"stars", w->DrawGrid4, 7, 15, 1},
+               {"ephemeris", w->DrawGrid5, 6, 44, 1},      {"house strength", w->DrawGrid6, 13, 18, 1},
+               {"lots", w->DrawGrid7, 45, 30, 1},          {"lot formulas", w->DrawGrid8, 3, 30, 1},
+               {"midpoints", w->DrawGrid9, 3, 32, 1}};
+  for (const auto& g : grids) {
+    SCOPED_TRACE(g.what);
+    ASSERT_NE(g.grid, nullptr);
+    EXPECT_EQ(g.grid->Col_Count(), g.cols);
+    EXPECT_EQ(g.grid->Row_Count(), g.rows);
+    EXPECT_EQ(g.grid->Fixed_Rows(), g.fixed);
+    EXPECT_EQ(g.grid->Fixed_Cols(), g.fixed);
+  }
+}
+
 TEST(NatalGrids, EdgeCellsOfAHandMadeChart) {
   Test_App();
   Reset_Mainvar7();
