@@ -56,11 +56,12 @@ class Layout(unittest.TestCase):
 
     def test_one_folder_whatever_the_case(self):
         with tempfile.TemporaryDirectory() as main:
-            # A fresh folder: the seed's "Texts" goes into the layout's TEXTS.
+            # A fresh folder: one TEXTS, empty: the working files of the
+            # windows that write there are made by the windows themselves.
             self.lay_out(main)
             texts = [d for d in os.listdir(main) if d.lower() == 'texts']
             self.assertEqual(texts, ['TEXTS'])
-            self.assertTrue(os.path.isfile(os.path.join(main, 'TEXTS', 'TmpFile1.tmp')))
+            self.assertEqual(os.listdir(os.path.join(main, 'TEXTS')), [])
             # A folder laid out before with both spellings: the reports move
             # into TEXTS, the seed's copies the same in both go, and a file
             # of the same name with other contents is kept where it is.

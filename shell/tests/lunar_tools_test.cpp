@@ -2,6 +2,7 @@
 // year, degree symbols and time-change notes.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFontInfo>
 #include <QLabel>
 #include <QImage>
@@ -20,6 +21,7 @@
 #include "desktop.h"
 #include "gmt_form.h"
 #include "gradus_form.h"
+#include "layout_folder.h"
 #include "message_box.h"
 #include "place_form.h"
 #include "positions.h"
@@ -201,6 +203,27 @@ TEST_F(TDayMoonTest, DayPageWithAndWithoutText) {
         << c.record << "\n" << shown.join(u'|').toStdString();
   }
   EXPECT_TRUE(messages_.messages.empty());
+}
+
+// A freshly laid-out main folder ships none of the window's working files:
+// the window writes its table, the day's text and the day's page into the
+// folder's TEXTS as it goes, and makes no second folder beside it.
+TEST_F(TDayMoonTest, WorkingFilesAreWrittenIntoAFreshLayout) {
+  ASSERT_TRUE(Lay_Out_Main_Folder(Folder()));
+  const QDir texts(root_ + QStringLiteral("/TEXTS"));
+  ASSERT_TRUE(texts.exists());
+  const auto files = [&] { return texts.entryList(QDir::Files, QDir::Name).join(u' ').toStdString(); };
+  EXPECT_EQ(files(), "");
+  form_->Place_Click();
+  form_->Lunation_Click(1);
+  form_->Day_Click(1);
+  EXPECT_TRUE(messages_.messages.empty());
+  EXPECT_TRUE(form_->Memo()->toPlainText().contains(QStringLiteral(" Начало лунного дня")));
+  EXPECT_EQ(files(), "F_LunDay.tmp TmpFile1.tmp TmpFile2.tmp");
+  EXPECT_NE(File(QStringLiteral("TEXTS/F_LunDay.tmp")).find(Cp(" Лун.месяц")), std::string::npos);
+  EXPECT_NE(File(QStringLiteral("TEXTS/TmpFile1.tmp")).find(Cp(" Начало лунного дня")), std::string::npos);
+  const QStringList folders = QDir(root_).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  EXPECT_EQ(folders.filter(QStringLiteral("texts"), Qt::CaseInsensitive), QStringList{QStringLiteral("TEXTS")});
 }
 
 TEST_F(TDayMoonTest, MissingTextFileChangesNothing) {
