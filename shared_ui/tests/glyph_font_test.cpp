@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -228,6 +229,36 @@ TEST_F(GlyphFontFileTest, SymbolCodesAreNotTheLettersOfTheirBytes) {
     SCOPED_TRACE(code);
     EXPECT_GT(Difference(Picture(font_, Char_Of(code)), Picture(text_, Char_Of(code))), 0.005);
   }
+}
+
+// The wheels and grids write the glyphs in a bold face and in the regular
+// one: the font has one face, and the bold one is drawn from it heavier.
+TEST_F(GlyphFontFileTest, BoldGlyphsAreDrawnHeavierThanRegularOnes) {
+  const int id = QFontDatabase::addApplicationFont(kBuiltFont);
+  ASSERT_GE(id, 0);
+  const auto ink = [](QChar ch, bool bold) {
+    QFont font(Glyph_Font_Face);
+    font.setPixelSize(20);
+    font.setBold(bold);
+    QImage img(60, 40, QImage::Format_Grayscale8);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(10, 30, QString(ch));
+    p.end();
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 128;
+    return dark;
+  };
+  for (unsigned char code : {Point_Glyphs[1], Point_Glyphs[5], Sign_Glyphs[1], Sign_Glyphs[8], Aspect_Glyphs[120]}) {
+    SCOPED_TRACE(int(code));
+    const int regular = ink(Char_Of(code), false);
+    EXPECT_GT(regular, 0);
+    EXPECT_GT(ink(Char_Of(code), true), regular * 5 / 4);
+  }
+  QFontDatabase::removeApplicationFont(id);
 }
 
 // Within each family of glyphs no two look alike.

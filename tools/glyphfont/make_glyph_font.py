@@ -384,7 +384,10 @@ class Builder:
         f = self.font
         space = f.createChar(0x20, "space")
         space.width = self.text_font[0x20].width
-        tmp = path + ".tmp"
+        # fontforge writes the format the file name's extension names: a
+        # TrueType font, which carries the weight a synthesised bold face
+        # needs (the default, Type 1, carries none and is never emboldened).
+        tmp = path + ".new.ttf"
         f.generate(tmp, flags=("opentype", "no-FFTM-table"))
         os.replace(tmp, path)
 
