@@ -30,6 +30,7 @@ struct TDrawOp {
   QColor brush;        // the brush's colour (Qt::transparent for no brush)
   bool and_mode = false;  // a bitmap combined by AND rather than copied
   QColor ink;          // a bitmap's darkest colour (its text's colour)
+  QImage image;        // a bitmap's pixels
   QString text;        // a text drawn directly
 };
 
@@ -111,6 +112,7 @@ class TCanvasRecord : public QPaintDevice {
     void drawImage(const QRectF& r, const QImage& image, const QRectF&, Qt::ImageConversionFlags) override {
       TDrawOp op = Base(TDrawKind::Bitmap);
       op.rect = r;
+      op.image = image;
       int darkest = 3 * 255 + 1;
       for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {

@@ -1,12 +1,14 @@
 // The synastry bi-wheel's record against its description: the bands' radii,
 // the two boxes, the sign glyphs, the cusps' lines and numerals, the points'
 // glyph sizes, dots and marks, and the chords inside the aspect circle;
-// the order in which the bi-wheel draws its parts, its glyphs alone, and the
-// colour of a chord of no colour group.
+// the order in which the bi-wheel draws its parts, its glyphs alone in the
+// regular face, and the colour of a chord of no colour group.
 #include "synastry_wheel.h"
 
 #include <QFontDatabase>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "qt_test_app.h"
 #include "settings_file.h"
@@ -128,6 +130,39 @@ TEST(SynastryWheel, CuspsThenPointsAndTheGlyphsAlone) {
       EXPECT_TRUE(Ink_Is(points[p].bitmaps[0], colour)) << points[p].bitmaps[0].ink.name().toStdString() << " " << p + 1;
       EXPECT_FALSE(points[p].bitmaps[0].and_mode) << p + 1;
     }
+  }
+}
+
+// Each person's glyphs in the regular face of the glyph font, at the
+// person's size and in the person's colour: every glyph's bitmap is the
+// one the regular face gives, which the bold face's does not match.
+TEST(SynastryWheel, GlyphsInTheRegularFace) {
+  TSynastryDrawing d;
+  TCanvasRecord record(800, 700);
+  d.Draw(record);
+  const TDoubleWheelGeometry g = Synastry_Wheel_Geometry(0, Synastry_Types[0]);
+  const TWheelRadii r = Wheel_Radii(g, 800, 700);
+  // The bitmap the glyph of point p is drawn through in the given face.
+  const auto bitmap = [](int p, int size, TColor colour, TFontStyles face) {
+    TCanvasRecord one(100, 100);
+    Canvas_Polar_Text(50, 50, 0, 0, Glyph_Char(Point_Glyphs[static_cast<std::size_t>(p)]),
+                      TFontChoice{Glyph_Font_Name, size, face, colour}, one.Canvas(), 2);
+    return one.Ops().empty() ? QImage() : one.Ops().back().image;
+  };
+  for (const auto& [part, size, colour] : {std::tuple{kOuterPoints, g.outer_glyph_size, g.outer_colour},
+                                           std::tuple{kInnerPoints, g.inner_glyph_size, g.inner_colour}}) {
+    SCOPED_TRACE(part);
+    const std::vector<TPointDrawing> points = Point_Drawings(record.Ops(), g, r, part);
+    ASSERT_EQ(points.size(), 31u);
+    int unlike_bold = 0;
+    for (int p = 1; p <= 31; ++p) {
+      const TPointDrawing& point = points[static_cast<std::size_t>(p - 1)];
+      ASSERT_EQ(point.bitmaps.size(), 1u) << p;
+      const QImage drawn = point.bitmaps[0].image;
+      EXPECT_EQ(drawn, bitmap(p, size, colour, Font_Regular)) << p;
+      if (drawn != bitmap(p, size, colour, Font_Bold)) ++unlike_bold;
+    }
+    EXPECT_GT(unlike_bold, 20);
   }
 }
 
