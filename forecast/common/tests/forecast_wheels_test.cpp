@@ -16,6 +16,20 @@
 
 namespace {
 
+// The application with the glyph font, and settings that show every point
+// and the trine in every phase, the wheel turned by the moved chart's
+// Ascendant (style 0).
+TChartSettings Wheel_Settings() {
+  Test_App();
+  QFontDatabase::addApplicationFont(QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf"));
+  TChartSettings s = Default_Settings("Set_sola.dat");
+  s.Chart_Style = 0;
+  s.Aspect_Group = 0;
+  for (int p = 1; p <= 43; ++p) s.Shown_Point_Set.set(static_cast<std::size_t>(p));
+  s.Shown_Aspect_Set.set(120);
+  return s;
+}
+
 TEST(ForecastWheels, EachWindowsRecord) {
   const TDoubleWheelGeometry progression = Progression_Wheel_Geometry(700, TProgressionTexts{});
   const TDoubleWheelGeometry profection = Profection_Wheel_Geometry(QStringLiteral("1зн"));
@@ -97,14 +111,8 @@ TEST(ForecastWheels, BoxesLieUnderTheWheel) {
 // glyph with its degree and retrograde mark (the settings show degrees);
 // the profection wheel outlines the natal dots with a pen of 2.
 TEST(DoubleWheels, PartsInTheirOrderAndThePensOfTheDots) {
-  Test_App();
-  QFontDatabase::addApplicationFont(QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf"));
+  TChartSettings s = Wheel_Settings();
   const TWheelCharts c;
-  TChartSettings s = Default_Settings("Set_sola.dat");
-  s.Chart_Style = 0;
-  s.Aspect_Group = 0;
-  for (int p = 1; p <= 43; ++p) s.Shown_Point_Set.set(static_cast<std::size_t>(p));
-  s.Shown_Aspect_Set.set(120);
   const int saved_degrees = Mainvar7().Settings.Show_Degrees;
   Mainvar7().Settings.Show_Degrees = 0;
   const int W = 800, H = 700;
@@ -177,13 +185,8 @@ namespace {
 // style; the return and transit wheels combine them by AND in the mirrored
 // styles 2 and 3 and copy them in 0 and 1.
 TEST(DoubleWheels, MovedCuspTextsCopiedOrCombinedAsEachWheelSays) {
-  Test_App();
-  QFontDatabase::addApplicationFont(QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf"));
+  TChartSettings s = Wheel_Settings();  // the trine's chord closes the last part
   const TWheelCharts c;
-  TChartSettings s = Default_Settings("Set_sola.dat");
-  s.Aspect_Group = 0;
-  for (int p = 1; p <= 43; ++p) s.Shown_Point_Set.set(static_cast<std::size_t>(p));
-  s.Shown_Aspect_Set.set(120);  // the trine's chord closes the last part
   const int W = 800, H = 700;
   const struct {
     const char* what;
@@ -239,14 +242,8 @@ namespace {
 // directed south node's row and the natal north node's column are drawn.
 // One trine at a time, every point shown.
 TEST(DirectionWheel, ChordsLeaveOutTheDirectedNorthNodeAndTheNatalSouthNode) {
-  Test_App();
-  QFontDatabase::addApplicationFont(QStringLiteral(ORVALIS_BIN_DIR "/Sigilla3.ttf"));
-  TWheelCharts c;
-  TChartSettings s = Default_Settings("Set_sola.dat");
-  s.Chart_Style = 0;
-  s.Aspect_Group = 0;
-  for (int p = 1; p <= 43; ++p) s.Shown_Point_Set.set(static_cast<std::size_t>(p));
-  s.Shown_Aspect_Set.set(120);
+  const TChartSettings s = Wheel_Settings();
+  const TWheelCharts c;
   const int W = 800, H = 700;
   const TDoubleWheelGeometry g = Direction_Wheel_Geometry();
   const TWheelRadii r = Wheel_Radii(g, W, H);
