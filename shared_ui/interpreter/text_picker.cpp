@@ -1,6 +1,7 @@
 #include "text_picker.h"
 
 #include <QFont>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -56,6 +57,23 @@ TPickAdjust Adjust_Codes(int key, std::vector<int> codes) {
     if (value >= 1 && value <= static_cast<int>(codes.size())) value = codes[static_cast<std::size_t>(value - 1)];
     return Choice_Stands();
   };
+}
+
+QStringList Heading_Pieces(const QString& heading) {
+  const QChar blank = QLatin1Char(' ');
+  QStringList pieces;
+  int start = 0;
+  bool words_before = false;
+  for (int i = 0; i < heading.size(); ++i) {
+    if (heading[i] == blank) continue;
+    if (words_before && i >= 2 && heading[i - 1] == blank && heading[i - 2] == blank) {
+      pieces << heading.mid(start, i - start);
+      start = i;
+    }
+    words_before = true;
+  }
+  pieces << heading.mid(start);
+  return pieces;
 }
 
 void TPickState::Clear(std::size_t lists) {
@@ -143,24 +161,26 @@ TTextPickerForm::TTextPickerForm(TTextPickerTable table, QWidget* parent) : QDia
   state_.Clear(table_.lists.size());
 
   auto* v = new QVBoxLayout(this);
-  if (!table_.heading.isEmpty()) {
-    auto* labels = new QHBoxLayout;
-    for (const QString& text : table_.heading) {
-      auto* label = new QLabel(text, this);
-      label->setStyleSheet(QStringLiteral("font-weight: bold;"));
-      labels->addWidget(label, 1);
-    }
-    v->addLayout(labels);
+  // One column a list; the labels of the heading stand in the top row over
+  // the columns of their lists, the lists' own headings in the row below.
+  auto* grid = new QGridLayout;
+  const int columns = static_cast<int>(table_.lists.size());
+  int column = 0;
+  for (int h = 0; h < table_.heading.size() && column < columns; ++h) {
+    const int span = h + 1 == table_.heading.size() ? columns - column : 1;
+    auto* label = new QLabel(table_.heading[h], this);
+    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    grid->addWidget(label, 0, column, 1, span);
+    column += span;
   }
-  auto* row = new QHBoxLayout;
   for (std::size_t i = 0; i < table_.lists.size(); ++i) {
     const TPickList& l = table_.lists[i];
-    auto* col = new QVBoxLayout;
+    const int index = static_cast<int>(i);
     QLabel* heading = nullptr;
     if (!l.heading.isEmpty()) {
       heading = new QLabel(l.heading, this);
       heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
-      col->addWidget(heading);
+      grid->addWidget(heading, 1, index);
     }
     auto* list = new QListWidget(this);
     list->addItems(l.items);
@@ -175,15 +195,15 @@ TTextPickerForm::TTextPickerForm(TTextPickerTable table, QWidget* parent) : QDia
     } else {
       list->setMinimumWidth(170);
     }
-    const int index = static_cast<int>(i);
     connect(list, &QListWidget::itemClicked, this, [this, index, list](QListWidgetItem*) {
       Pick_Item(table_, state_, index, list->currentRow());
     });
     lists_.push_back(list);
-    col->addWidget(list, 1);
-    row->addLayout(col, l.fixed_pitch ? 3 : 1);
+    grid->addWidget(list, 2, index);
+    grid->setColumnStretch(index, l.fixed_pitch ? 3 : 1);
   }
-  v->addLayout(row, 1);
+  grid->setRowStretch(2, 1);
+  v->addLayout(grid, 1);
   for (const QString& hint : table_.hints) v->addWidget(new QLabel(hint, this));
   auto* buttons = new QHBoxLayout;
   auto* exit_button = new QPushButton(table_.exit_caption, this);

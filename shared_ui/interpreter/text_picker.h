@@ -69,10 +69,16 @@ TPickAdjust Adjust_South_Node(int point, int mirror = -1);
 // list numbered from 1); any other value stays.
 TPickAdjust Adjust_Codes(int key, std::vector<int> codes);
 
+// A heading cut before each group of its words (groups are parted by two or
+// more blanks), so that each group can stand over a list of its own; the
+// pieces together are the heading, blanks and all.
+QStringList Heading_Pieces(const QString& heading);
+
 struct TTextPickerTable {
   QString caption;
-  // The labels over the lists, left to right (a single one spans them all);
-  // the lists' own headings stand under them.
+  // The labels over the lists, left to right: a single one spans them all,
+  // otherwise each stands over one list and the last over the lists left.
+  // The lists' own headings stand under them.
   QStringList heading;
   QStringList hints;           // lines shown above the buttons
   std::vector<TPickList> lists;

@@ -138,6 +138,26 @@ TEST(PickAdjustments, MissingChoicesComeFirstAndStopTheAdjustments) {
   EXPECT_EQ(runs, 2);
 }
 
+// A heading is cut before each group of its words, the blanks staying with
+// the group before them; blanks inside a group do not cut it.
+TEST(HeadingPieces, EachGroupOfWordsAPiece) {
+  const struct {
+    const char* heading;
+    std::vector<const char*> pieces;
+  } cases[] = {
+      {"  Планеты соляра                        в аспекте                   с планетами радикса ",
+       {"  Планеты соляра                        ", "в аспекте                   ", "с планетами радикса "}},
+      {"Планеты композита                     в аспекте", {"Планеты композита                     ", "в аспекте"}},
+      {"с планетами мужчины", {"с планетами мужчины"}},
+      {"   Дома ", {"   Дома "}},
+  };
+  for (const auto& c : cases) {
+    QStringList pieces;
+    for (const char* p : c.pieces) pieces << QString::fromUtf8(p);
+    EXPECT_EQ(Heading_Pieces(QString::fromUtf8(c.heading)), pieces) << c.heading;
+  }
+}
+
 TEST(PickClicks, HouseOrSignLineNumberAndClearingLists) {
   Test_App();
   TMessageRecorder messages;

@@ -4,6 +4,7 @@
 // of a menu's closing buttons.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -193,6 +194,39 @@ TEST_F(PickerWindow, HeadingOverTheLists) {
   EXPECT_EQ(labels.count(heading), 1);
   EXPECT_EQ(labels.count(QStringLiteral("Дома")), 1);
   for (const QString& text : labels) EXPECT_FALSE(text.isEmpty());
+}
+
+// The labels of the heading stand over their lists on the shown picker: a
+// single label over all of them, otherwise one over each list and the last
+// over the lists left.
+TEST_F(PickerWindow, HeadingLabelsStandOverTheirLists) {
+  const struct {
+    QStringList heading;
+    std::vector<std::pair<int, int>> over;  // first and last list under each label
+  } cases[] = {
+      {{QStringLiteral("Все")}, {{0, 2}}},
+      {{QStringLiteral("Первый"), QStringLiteral("Остальные")}, {{0, 0}, {1, 2}}},
+      {{QStringLiteral("Один"), QStringLiteral("Два"), QStringLiteral("Три")}, {{0, 0}, {1, 1}, {2, 2}}},
+  };
+  for (const auto& c : cases) {
+    TTextPickerTable t = Probe_Table();
+    t.heading = c.heading;
+    TTextPickerForm picker(t);
+    picker.show();
+    QApplication::processEvents();
+    for (int h = 0; h < c.heading.size(); ++h) {
+      const QLabel* label = nullptr;
+      for (const QLabel* l : picker.findChildren<QLabel*>())
+        if (l->text() == c.heading[h]) label = l;
+      ASSERT_NE(label, nullptr);
+      const int left = label->mapTo(&picker, QPoint(0, 0)).x();
+      const QListWidget* first = picker.List(c.over[h].first);
+      const QListWidget* last = picker.List(c.over[h].second);
+      EXPECT_EQ(left, first->mapTo(&picker, QPoint(0, 0)).x()) << c.heading[h].toStdString();
+      EXPECT_EQ(left + label->width(), last->mapTo(&picker, QPoint(0, 0)).x() + last->width())
+          << c.heading[h].toStdString();
+    }
+  }
 }
 
 TEST(PickerMenu, ClosingButtonsInTheProgramsOrder) {
