@@ -1,6 +1,7 @@
 // Tables of cases for an interpreter's text pickers (header only): the
 // clicks made in a picker's lists and the keys and file they lead to, or the
-// choices that lead nowhere (and the window's own message, where it has one).
+// choices that lead nowhere (and the window's own message, where it has one);
+// where the lists of a shown picker stand, and the words of its heading.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 
 #include "numbers.h"
@@ -94,6 +97,85 @@ inline void Expect_Star_Lines_Give_Report_Numbers(TTextPickerForm& picker, int l
     }
     EXPECT_GE(rows, 1) << "star " << s;
   }
+}
+
+// The list of the picker that sets key `key` (0..6); -1 when none does.
+inline int List_Of_Key(const TTextPickerTable& table, int key) {
+  for (std::size_t i = 0; i < table.lists.size(); ++i)
+    if (table.lists[i].kind == TPickKind::Value && table.lists[i].key == key) return static_cast<int>(i);
+  return -1;
+}
+
+// Where list `list` stands on the picker: left and right edges, in the
+// picker's coordinates.
+inline std::pair<int, int> List_Span(TTextPickerForm& picker, int list) {
+  const QListWidget* l = picker.List(list);
+  const int left = l->mapTo(&picker, QPoint(0, 0)).x();
+  return {left, left + l->width()};
+}
+
+// Where `word` is drawn in the label of the picker's heading that holds it:
+// left and right edges in the picker's coordinates ({0, 0} when no label
+// holds it).
+inline std::pair<int, int> Heading_Word_Span(TTextPickerForm& picker, const QString& word) {
+  for (const QString& text : picker.Table().heading) {
+    const int at = text.indexOf(word);
+    if (at < 0) continue;
+    for (const QLabel* label : picker.findChildren<QLabel*>()) {
+      if (label->text() != text) continue;
+      const QFontMetrics metrics = label->fontMetrics();
+      const int left = label->mapTo(&picker, label->contentsRect().topLeft()).x() +
+                       metrics.horizontalAdvance(text.left(at));
+      return {left, left + metrics.horizontalAdvance(word)};
+    }
+  }
+  return {0, 0};
+}
+
+struct THeadingWord {
+  const char* word;
+  int key;  // the key of the list the word names
+};
+
+// The picker shown, at its own size and then at its minimum size: the
+// aspect list (the one that sets K4) stands between the point lists that
+// set K3 (left) and K7 (right), and each word of `words` stands in the
+// heading over the list of its key. ORVALIS_SCREENSHOTS=<folder> keeps the
+// pictures of both sizes to look at, named after `name`.
+inline void Expect_Aspect_List_Between_Points(TTextPickerForm& picker, const char* name,
+                                              const std::vector<THeadingWord>& words = {}) {
+  SCOPED_TRACE(name);
+  const QString shots = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+  const TTextPickerTable& t = picker.Table();
+  const int left = List_Of_Key(t, 2), aspects = List_Of_Key(t, 3), right = List_Of_Key(t, 6);
+  ASSERT_GE(left, 0);
+  ASSERT_GE(aspects, 0);
+  ASSERT_GE(right, 0);
+  picker.show();
+  QApplication::processEvents();
+  for (const bool minimum : {false, true}) {
+    if (minimum) {
+      picker.resize(1, 1);  // held at the minimum the layout allows
+      QApplication::processEvents();
+    }
+    const char* size = minimum ? "min" : "own";
+    SCOPED_TRACE(std::string(size) + " size " + std::to_string(picker.width()) + "x" + std::to_string(picker.height()));
+    if (!shots.isEmpty())
+      picker.grab().save(shots + QStringLiteral("/%1_%2.png").arg(QString::fromUtf8(name), QString::fromLatin1(size)));
+    const auto [l0, l1] = List_Span(picker, left);
+    const auto [a0, a1] = List_Span(picker, aspects);
+    const auto [r0, r1] = List_Span(picker, right);
+    EXPECT_LE(l1, a0) << picker.windowTitle().toStdString();
+    EXPECT_LE(a1, r0) << picker.windowTitle().toStdString();
+    for (const THeadingWord& w : words) {
+      const auto [w0, w1] = Heading_Word_Span(picker, QString::fromUtf8(w.word));
+      const auto [x0, x1] = List_Span(picker, List_Of_Key(t, w.key));
+      EXPECT_LT(w0, w1) << w.word;
+      EXPECT_GE(w0, x0) << w.word;
+      EXPECT_LE(w1, x1) << w.word;
+    }
+  }
+  picker.hide();
 }
 
 }  // namespace picker_test

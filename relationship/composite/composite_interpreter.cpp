@@ -140,18 +140,21 @@ TTextPickerTable Lists(const TRelationType& t, int n) {
     case 5:
       s.caption = QStringLiteral("   Аспекты композита");
       s.edit_caption = QStringLiteral("Редактировать");
+      // The aspect list between the two point lists, as in every aspect picker.
       s.lists = {Pick_List(QStringLiteral("Планеты"), Points_Without_South_Node(1, 18), Picker_Range(1, 17), 2, true),
-                 Pick_List(QStringLiteral("Планеты"), Points_Without_South_Node(2, 18), Picker_Range(2, 17), 6, true),
-                 Aspects()};
+                 Aspects(),
+                 Pick_List(QStringLiteral("Планеты"), Points_Without_South_Node(2, 18), Picker_Range(2, 17), 6, true)};
       s.adjust = {Composite_Aspect_Keys, Adjust_Codes(3, kAspectCodes)};
       named(".doc", true);
       break;
     case 6:
     case 7:
       s.caption = QStringLiteral("   Аспекты планет композита с планетами ") + (n == 6 ? a : b);
-      s.heading << QStringLiteral("Планеты композита                     в аспекте")
+      // Each group of words over its list: the composite's points, the
+      // aspects, the person's points.
+      s.heading << Heading_Pieces(QStringLiteral("Планеты композита                     в аспекте"))
               << QStringLiteral("с планетами ") + (n == 6 ? a : b);
-      s.lists = {Points(1, 18, 2), Points(1, 18, 6), Aspects()};
+      s.lists = {Points(1, 18, 2), Aspects(), Points(1, 18, 6)};
       s.adjust = {Adjust_Codes(3, kAspectCodes)};
       named(n == 6 ? "_M.doc" : "_F.doc", true);
       break;

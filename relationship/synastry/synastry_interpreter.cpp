@@ -76,16 +76,16 @@ TGroup Group(int n) {
 }
 
 // A picker of the aspects of one group between A's point (K3) and B's point
-// (K7): the record lies in the file of the lower point's side, as the
-// report asks for it.
+// (K7), the aspect list standing between theirs: the record lies in the file
+// of the lower point's side, as the report asks for it.
 TTextPickerTable Aspect_Picker(const TSynastryType& type, int n) {
   const TGroup g = Group(n);
   const QStringList points = Points("Сев. лун. узел", "Южн. лун. узел");
   TTextPickerTable s;
   s.caption = QString::fromUtf8(g.caption);
   s.lists = {Pick_List(QStringLiteral("Планеты ") + To_QString(type.Genitive_A), points, Picker_Range(1, 18), 2, true),
-             Pick_List(QStringLiteral("Планеты ") + To_QString(type.Genitive_B), points, Picker_Range(1, 18), 6, true),
-             Pick_List(QStringLiteral("Аспекты"), g.items, g.codes, 3, true)};
+             Pick_List(QStringLiteral("Аспекты"), g.items, g.codes, 3, true),
+             Pick_List(QStringLiteral("Планеты ") + To_QString(type.Genitive_B), points, Picker_Range(1, 18), 6, true)};
   if (n == Picker_Major) {
     s.edit_caption = QStringLiteral("Редактировать");
     s.exit_caption = QStringLiteral("Выйти");

@@ -202,13 +202,17 @@ std::vector<TTextPickerTable> Return_Picker_Tables(TReturnKind kind) {
   t[4].adjust = {no_south_node};
   t[4].file_name = File("P", 2, "_DN.DOC");
 
-  // Aspects between return and natal points.
+  // Aspects between return and natal points: the aspect list stands
+  // between the two point lists, as the heading names them.
   t[5].lists = {List(Points_With_Angles("  Сев. лун. узел", "  Южн. лун. узел", "  Asc", "  МС "), Angle_Values(), 2),
-                List(Points_With_Angles("  Сев. лун. узел", "  Южн. лун. узел", "  Asc", "  МС "), Angle_Values(), 6),
-                Aspect_List()};
+                Aspect_List(),
+                List(Points_With_Angles("  Сев. лун. узел", "  Южн. лун. узел", "  Asc", "  МС "), Angle_Values(), 6)};
   t[5].adjust = {Adjust_Codes(3, {60, 90, 120, 180})};
   if (!solar) t[5].adjust.push_back(Refuse([](const TTextKeys& k) { return k[2] == 2 && k[6] == 2; }));
   t[5].file_name = File("P", 2, "_AN.DOC");
+  // The aspect pickers' headings name each of their lists in turn: each
+  // group of words stands over its own list.
+  t[5].heading = Heading_Pieces(t[5].heading.front());
 
   // Asteroids (forgotten each time the picker is shown) and hypothetical
   // points in the return houses.
@@ -228,15 +232,16 @@ std::vector<TTextPickerTable> Return_Picker_Tables(TReturnKind kind) {
   t[7].hints = kHintHouses;
   t[7].file_name = File("P", 2, "_DS.DOC");
 
-  // Aspects within the return chart.
+  // Aspects within the return chart, the aspect list between the points.
   t[8].lists = {List(Points("  Сев. лун. узел", "  Южн. лун. узел"), Point_Values(), 2),
-                List(Points_With_Angles("  Сев. лун. узел", "  Южн. лун. узел", "  Asc", "  МС "), Angle_Values(), 6),
-                Aspect_List()};
+                Aspect_List(),
+                List(Points_With_Angles("  Сев. лун. узел", "  Южн. лун. узел", "  Asc", "  МС "), Angle_Values(), 6)};
   t[8].hints = {QStringLiteral("Выберите мышкой в окнах нужные планеты и аспект,"),
                 QStringLiteral("затем щелкните на кнопке  \"Редактировать\" ")};
   t[8].adjust = {Adjust_Codes(3, {60, 90, 120, 180}), ascending,
                  Refuse([](const TTextKeys& k) { return k[2] == 13 && k[6] == 14; })};
   t[8].file_name = File("P", 2, "_AS.DOC");
+  t[8].heading = Heading_Pieces(t[8].heading.front());
   return t;
 }
 

@@ -88,9 +88,9 @@ TTextPickerTable Aspect_Pick_Table(const QString& caption, TAspectFamily family,
   s.caption = caption;
   const std::vector<int> numbers = Picker_Range(1, static_cast<int>(points.size()));
   s.lists.push_back(Pick_List(QStringLiteral("Планеты"), points, numbers, 2, true));
-  s.lists.push_back(Pick_List(QStringLiteral("Планеты"), points, numbers, 6, true));
   s.lists.push_back(Pick_List(QStringLiteral("Аспекты"), Aspect_Family_Items(family), Aspect_Family_Codes(family), 3,
                               true));
+  s.lists.push_back(Pick_List(QStringLiteral("Планеты"), points, numbers, 6, true));
   s.hints = Picker_Hint("Выберите мышкой в левом и правом окнах нужные планеты  и аспект,");
   s.adjust = {Adjust_Point_Pair(2, 6)};
   const std::string p = prefix;

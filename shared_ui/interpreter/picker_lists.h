@@ -32,7 +32,7 @@ QStringList Aspect_Family_Items(TAspectFamily family);
 std::vector<int> Aspect_Family_Codes(TAspectFamily family);
 
 // A picker of the aspects of one family between two of the points: the
-// left point in K3, the right in K7, the aspect code in K4; the lower point
-// ends in K3. The file is `prefix` + K3 + ".DOC".
+// left point in K3, the right in K7, the aspect code in K4 from the list
+// between them; the lower point ends in K3. The file is `prefix` + K3 + ".DOC".
 TTextPickerTable Aspect_Pick_Table(const QString& caption, TAspectFamily family, const char* prefix,
                                    const QStringList& points);

@@ -21,11 +21,11 @@ TEST(NatalPickers, KeysAndFilesOfTheExamples) {
   Test_App();
   picker_test::Expect_Keys_And_Files(Natw_Table, "T_RAZIZ\\", {
       // Mars left, Sun right, square.
-      {6, {{0, 4}, {1, 0}, {2, 2}}, {0, 0, 1, 90, 0, 0, 5}, "A_P1.DOC"},
-      {6, {{0, 0}, {1, 4}, {2, 0}}, {0, 0, 1, 0, 0, 0, 5}, "A_P1.DOC"},  // a conjunction is a choice too
-      {12, {{0, 9}, {1, 2}, {2, 3}}, {0, 0, 3, 150, 0, 0, 10}, "MA_P3.DOC"},
-      {13, {{0, 1}, {1, 2}, {2, 1}}, {0, 0, 2, 72, 0, 0, 3}, "TA_P2.DOC"},
-      {14, {{0, 1}, {1, 2}, {2, 3}}, {0, 0, 2, 100, 0, 0, 3}, "KA_P2.DOC"},
+      {6, {{0, 4}, {2, 0}, {1, 2}}, {0, 0, 1, 90, 0, 0, 5}, "A_P1.DOC"},
+      {6, {{0, 0}, {2, 4}, {1, 0}}, {0, 0, 1, 0, 0, 0, 5}, "A_P1.DOC"},  // a conjunction is a choice too
+      {12, {{0, 9}, {2, 2}, {1, 3}}, {0, 0, 3, 150, 0, 0, 10}, "MA_P3.DOC"},
+      {13, {{0, 1}, {2, 2}, {1, 1}}, {0, 0, 2, 72, 0, 0, 3}, "TA_P2.DOC"},
+      {14, {{0, 1}, {2, 2}, {1, 3}}, {0, 0, 2, 100, 0, 0, 3}, "KA_P2.DOC"},
       // South node in house 6 edits the north node in house 12, and back.
       {2, {{0, 13}, {1, 5}}, {12, 0, 13, 0, 0, 0, 0}, "P13_D.DOC"},
       {2, {{0, 13}, {1, 11}, {2, 1}}, {6, 0, 13, 50, 0, 0, 0}, "P13_D.DOC"},
@@ -63,8 +63,8 @@ TEST(NatalPickers, MissingChoicesLeadNowhere) {
   picker_test::Expect_Refused(Natw_Table, {
       {2, {{0, 1}}},
       {3, {{1, 1}}},
-      {6, {{0, 4}, {1, 4}, {2, 2}}},
-      {6, {{0, 4}, {1, 3}}},
+      {6, {{0, 4}, {2, 4}, {1, 2}}},
+      {6, {{0, 4}, {2, 3}}},
       {9, {{1, 3}}},
       {10, {{1, 14}}},
       {11, {{1, 1}}},
@@ -72,6 +72,15 @@ TEST(NatalPickers, MissingChoicesLeadNowhere) {
       // The stars picker: a point click clears the star chosen before it.
       {7, {{1, 5}, {0, 2}}},
   });
+}
+
+// Each aspect picker on screen: the aspects between the two point lists.
+TEST(NatalPickers, AspectListStandsBetweenThePointLists) {
+  Test_App();
+  TNatal2Form menu;
+  const std::pair<int, const char*> pickers[] = {
+      {6, "natal_major"}, {12, "natal_minor"}, {13, "natal_creative"}, {14, "natal_karmic"}};
+  for (const auto& [n, name] : pickers) picker_test::Expect_Aspect_List_Between_Points(*menu.Picker(n), name);
 }
 
 class PickerWindowTest : public TMainFolder {
@@ -102,8 +111,8 @@ TEST_F(PickerWindowTest, EditExtractsTheRecordAndStartsFromClearedKeys) {
   TTextPickerForm* picker = menu.Picker(6);
   picker->show();
   picker->Click(0, 4);
-  picker->Click(1, 0);
-  picker->Click(2, 2);
+  picker->Click(1, 2);
+  picker->Click(2, 0);
   EXPECT_TRUE(picker->Edit());
   EXPECT_EQ(editor_shown_, 1);
   EXPECT_EQ(keys_, (TTextKeys{0, 0, 1, 90, 0, 0, 5}));
@@ -120,7 +129,7 @@ TEST_F(PickerWindowTest, EditExtractsTheRecordAndStartsFromClearedKeys) {
   EXPECT_EQ(picker->State().keys, (TTextKeys{0, 0, 4, 0, 0, 0, 0}));
   EXPECT_EQ(picker->List(0)->currentRow(), 3);
   // Without an aspect "Редактировать" does nothing and says nothing.
-  picker->Click(1, 1);
+  picker->Click(2, 1);
   messages_->Clear();
   EXPECT_FALSE(picker->Edit());
   EXPECT_EQ(editor_shown_, 1);

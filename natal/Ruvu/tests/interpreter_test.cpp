@@ -19,11 +19,11 @@ TEST(RuvuPickers, KeysAndFilesOfTheReportTexts) {
   Test_App();
   picker_test::Expect_Keys_And_Files(Ruvu_Table, "T_RUVU\\", {
       // Mars left, the Sun right, square: the lower point first, the aspect's code.
-      {6, {{0, 4}, {1, 0}, {2, 2}}, {0, 0, 1, 90, 0, 0, 5}, "A_P1.DOC"},
-      {6, {{0, 0}, {1, 4}, {2, 0}}, {0, 0, 1, 0, 0, 0, 5}, "A_P1.DOC"},  // a conjunction is a choice too
-      {12, {{0, 9}, {1, 2}, {2, 3}}, {0, 0, 3, 150, 0, 0, 10}, "MA_P3.DOC"},
-      {13, {{0, 17}, {1, 13}, {2, 1}}, {0, 0, 14, 72, 0, 0, 18}, "TA_P14.DOC"},
-      {14, {{0, 1}, {1, 2}, {2, 3}}, {0, 0, 2, 100, 0, 0, 3}, "KA_P2.DOC"},
+      {6, {{0, 4}, {2, 0}, {1, 2}}, {0, 0, 1, 90, 0, 0, 5}, "A_P1.DOC"},
+      {6, {{0, 0}, {2, 4}, {1, 0}}, {0, 0, 1, 0, 0, 0, 5}, "A_P1.DOC"},  // a conjunction is a choice too
+      {12, {{0, 9}, {2, 2}, {1, 3}}, {0, 0, 3, 150, 0, 0, 10}, "MA_P3.DOC"},
+      {13, {{0, 17}, {2, 13}, {1, 1}}, {0, 0, 14, 72, 0, 0, 18}, "TA_P14.DOC"},
+      {14, {{0, 1}, {2, 2}, {1, 3}}, {0, 0, 2, 100, 0, 0, 3}, "KA_P2.DOC"},
       // Houses III and VII of the almuten; the report's variant can be chosen.
       {4, {{0, 2}, {1, 6}}, {3, 0, 0, 0, 7, 0, 0}, "AL3.DOC"},
       {4, {{0, 2}, {1, 6}, {2, 1}}, {3, 0, 0, 50, 7, 0, 0}, "AL3.DOC"},
@@ -49,10 +49,10 @@ TEST(RuvuPickers, AMissingChoiceLeadsNowhere) {
       {2, {{0, 4}}},
       {3, {{1, 4}}},
       {4, {{0, 4}}},
-      {6, {{0, 4}, {1, 2}}},
-      {12, {{0, 4}, {1, 4}, {2, 0}}},
-      {13, {{0, 2}, {1, 2}, {2, 0}}},
-      {14, {{2, 1}}},
+      {6, {{0, 4}, {2, 2}}},
+      {12, {{0, 4}, {2, 4}, {1, 0}}},
+      {13, {{0, 2}, {2, 2}, {1, 0}}},
+      {14, {{1, 1}}},
       {7, {{0, 4}}},
   });
 }
@@ -69,11 +69,20 @@ TEST(RuvuPickers, ListsAndCaptions) {
   }
   EXPECT_EQ(Ruvu_Table(2).lists[0].items[12], QStringLiteral("  Сев Лунный узел"));
   EXPECT_EQ(Ruvu_Table(3).lists[0].items[13], QStringLiteral("  Южный Лунный узел"));
-  EXPECT_EQ(Ruvu_Table(6).lists[1].items[13], QStringLiteral("  Южн. лун. узел"));
+  EXPECT_EQ(Ruvu_Table(6).lists[2].items[13], QStringLiteral("  Южн. лун. узел"));
   EXPECT_EQ(Ruvu_Table(7).lists[0].items.size(), 18);
   EXPECT_EQ(Ruvu_Table(6).edit_caption, QStringLiteral("Редактировать"));
   EXPECT_EQ(Ruvu_Table(13).exit_caption, QStringLiteral("Выйти"));
   EXPECT_EQ(Ruvu_Table(14).edit_caption, QStringLiteral("  Редактировать"));
+}
+
+// Each aspect picker on screen: the aspects between the two point lists.
+TEST(RuvuPickers, AspectListStandsBetweenThePointLists) {
+  Test_App();
+  TRuvu2Form menu;
+  const std::pair<int, const char*> pickers[] = {
+      {6, "marriage_major"}, {12, "marriage_minor"}, {13, "marriage_creative"}, {14, "marriage_karmic"}};
+  for (const auto& [n, name] : pickers) picker_test::Expect_Aspect_List_Between_Points(*menu.Picker(n), name);
 }
 
 class RuvuInterpreterTest : public TMainFolder {
@@ -95,8 +104,8 @@ TEST_F(RuvuInterpreterTest, EditExtractsTheChosenRecordAndClearsTheKeys) {
   TTextPickerForm::Set_Editor_Runner([&] { seen = Read_Bytes(sys_ + "ReEditR.tmp"); });
   TTextPickerForm* picker = menu.Picker(6);
   picker->Click(0, 4);
-  picker->Click(1, 0);
-  picker->Click(2, 2);
+  picker->Click(1, 2);
+  picker->Click(2, 0);
   EXPECT_TRUE(picker->Edit());
   std::string body;
   ASSERT_TRUE(Utf8_To_Cp1251("Марс в квадрате к Солнцу", body));

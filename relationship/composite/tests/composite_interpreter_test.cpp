@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "picker_cases.h"
 #include "qt_test_app.h"
 
 namespace {
@@ -25,12 +26,12 @@ TEST(CompositePickers, ChoicesGiveTheReportsKeysAndFiles) {
   const TRelationType& np = *Find_Relation_Type("NP");
   const TPickCase cases[] = {
       // Крест Судьбы (item 17 of the first list, point 18), Луна, Тригон.
-      {"aspects", 5, {{0, 16}, {1, 0}, {2, 3}}, {0, 0, 2, 120, 0, 0, 18}, "T_C_NP\\A2.doc"},
+      {"aspects", 5, {{0, 16}, {2, 0}, {1, 3}}, {0, 0, 2, 120, 0, 0, 18}, "T_C_NP\\A2.doc"},
       // The Moon and the north node, the first after the second: the lower
       // point first, the node keeps its number.
-      {"aspects, node", 5, {{0, 12}, {1, 0}, {2, 0}}, {0, 0, 2, 0, 0, 0, 13}, "T_C_NP\\A2.doc"},
+      {"aspects, node", 5, {{0, 12}, {2, 0}, {1, 0}}, {0, 0, 2, 0, 0, 0, 13}, "T_C_NP\\A2.doc"},
       // Past the node the numbers skip the south node: Белая Луна is 15.
-      {"aspects, after the node", 5, {{0, 13}, {1, 11}, {2, 4}}, {0, 0, 13, 180, 0, 0, 15}, "T_C_NP\\A13.doc"},
+      {"aspects, after the node", 5, {{0, 13}, {2, 11}, {1, 4}}, {0, 0, 13, 180, 0, 0, 15}, "T_C_NP\\A13.doc"},
       // The partner's Sun in house V (left list), the composite's in IX (right).
       {"sun of B", 0, {{0, 4}, {1, 8}, {2, 1}}, {9, 0, 1, 0, 5, 0, 1}, "T_C_NP\\1_D_F.doc"},
       {"sun of A", 0, {{0, 4}, {1, 8}}, {9, 0, 1, 0, 5, 0, 1}, "T_C_NP\\1_D_M.doc"},
@@ -41,7 +42,7 @@ TEST(CompositePickers, ChoicesGiveTheReportsKeysAndFiles) {
       {"points in houses", 1, {{0, 0}, {1, 11}}, {12, 0, 2, 0, 0, 0, 0}, "T_C_NP\\2_d.doc"},
       {"cusps", 3, {{0, 0}, {1, 1}}, {1, 2, 0, 0, 0, 0, 0}, "T_C_NP\\Ku1.doc"},
       {"A's points", 9, {{0, 3}, {1, 6}}, {0, 0, 4, 0, 7, 0, 0}, "T_C_NP\\4M_D.doc"},
-      {"cross with B", 7, {{0, 0}, {1, 0}, {2, 0}}, {0, 0, 1, 0, 0, 0, 1}, "T_C_NP\\A1_F.doc"},
+      {"cross with B", 7, {{0, 0}, {2, 0}, {1, 0}}, {0, 0, 1, 0, 0, 0, 1}, "T_C_NP\\A1_F.doc"},
       {"among B's cusps", 8, {{0, 10}, {1, 1}}, {0, 0, 11, 0, 2, 0, 0}, "T_C_NP\\11_DF.doc"},
   };
   for (const TPickCase& c : cases) {
@@ -64,8 +65,8 @@ TEST(CompositePickers, MissingChoicesAndOnePointTwice) {
   state.Clear(aspects.lists.size());
   Pick_Item(aspects, state, 0, 1);  // Луна
   EXPECT_FALSE(Pick_Result(aspects, state).ok);
-  Pick_Item(aspects, state, 1, 0);  // Луна again
-  Pick_Item(aspects, state, 2, 0);
+  Pick_Item(aspects, state, 2, 0);  // Луна again
+  Pick_Item(aspects, state, 1, 0);
   const TPickResult same = Pick_Result(aspects, state);
   EXPECT_FALSE(same.ok);
   EXPECT_TRUE(same.message.isEmpty());  // "Редактировать" does nothing, silently
@@ -91,6 +92,18 @@ TEST(CompositePickers, ClearingItemsAndHeadings) {
   EXPECT_EQ(Composite_Picker_Table(np, 11).heading,
             (QStringList{QStringLiteral("Планеты подчиненного"), QStringLiteral("в домах композита")}));
   EXPECT_EQ(Composite_Picker_Table(np, 0).lists[2].items[1], QStringLiteral(" Солнце подчиненного"));
+}
+
+// The aspect pickers on screen: the aspects between the two point lists,
+// and in the pickers with the person's points each word of their labels
+// over its list.
+TEST(CompositePickers, AspectListStandsBetweenThePointLists) {
+  Test_App();
+  TCompositeMenuForm menu(*Find_Relation_Type("MF"));
+  picker_test::Expect_Aspect_List_Between_Points(*menu.Picker(5), "composite_aspects");
+  for (const auto& [n, name] : {std::pair<int, const char*>{6, "composite_aspects_a"}, {7, "composite_aspects_b"}})
+    picker_test::Expect_Aspect_List_Between_Points(*menu.Picker(n), name,
+                                                   {{"Планеты композита", 2}, {"в аспекте", 3}, {"с планетами", 6}});
 }
 
 // Captions name the type's persons; the settings file is the type's own;

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "picker_cases.h"
 #include "program_fixture.h"
 #include "settings_file.h"
 #include "synastry_interpreter.h"
@@ -206,11 +207,11 @@ TEST_F(SynastryReportTest, PickersGiveTheFilesAndKeysTheReportReads) {
       {"NP", Picker_A_In_B, {{0, 13}, {1, 0}}, "T_s_NP\\13m_df.doc", {0, 0, 13, 0, 7, 0, 0}},
       {"MF", Picker_B_In_A, {{0, 17}, {1, 11}}, "T_s_mf\\18f_dm.doc", {0, 0, 18, 0, 12, 0, 0}},
       // A's Venus conjunct B's Sun: filed under B's Sun.
-      {"MF", Picker_Major, {{0, 3}, {1, 0}, {2, 0}}, "T_s_mf\\1f_ma_m.doc", {0, 0, 1, 0, 0, 0, 4}},
-      {"NP", Picker_Major, {{0, 0}, {1, 0}, {2, 4}}, "T_s_NP\\1m_ma_f.doc", {0, 0, 1, 180, 0, 0, 1}},
-      {"NP", Picker_Minor, {{0, 1}, {1, 14}, {2, 1}}, "T_s_NP\\2m_mi_f.doc", {0, 0, 2, 45, 0, 0, 15}},
-      {"NP", Picker_Karmic, {{0, 15}, {1, 10}, {2, 1}}, "T_s_NP\\11f_k_m.doc", {0, 0, 11, 40, 0, 0, 16}},
-      {"NP", Picker_Creative, {{0, 4}, {1, 5}, {2, 3}}, "T_s_NP\\5m_tv_f.doc", {0, 0, 5, 144, 0, 0, 6}},
+      {"MF", Picker_Major, {{0, 3}, {2, 0}, {1, 0}}, "T_s_mf\\1f_ma_m.doc", {0, 0, 1, 0, 0, 0, 4}},
+      {"NP", Picker_Major, {{0, 0}, {2, 0}, {1, 4}}, "T_s_NP\\1m_ma_f.doc", {0, 0, 1, 180, 0, 0, 1}},
+      {"NP", Picker_Minor, {{0, 1}, {2, 14}, {1, 1}}, "T_s_NP\\2m_mi_f.doc", {0, 0, 2, 45, 0, 0, 15}},
+      {"NP", Picker_Karmic, {{0, 15}, {2, 10}, {1, 1}}, "T_s_NP\\11f_k_m.doc", {0, 0, 11, 40, 0, 0, 16}},
+      {"NP", Picker_Creative, {{0, 4}, {2, 5}, {1, 3}}, "T_s_NP\\5m_tv_f.doc", {0, 0, 5, 144, 0, 0, 6}},
       {"NP", Picker_Asteroids_A_In_B, {{0, 3}, {1, 11}}, "T_s_NP\\22m_df.doc", {0, 0, 22, 0, 12, 0, 0}},
       {"NP", Picker_Asteroids_B_In_A, {{0, 0}, {1, 0}}, "T_s_NP\\19f_dm.doc", {0, 0, 19, 0, 1, 0, 0}},
       {"NP", Picker_Outer_A_In_B, {{0, 0}, {1, 2}}, "T_s_NP\\23m_df.doc", {0, 0, 23, 0, 3, 0, 0}},
@@ -233,12 +234,12 @@ TEST_F(SynastryReportTest, PickersGiveTheFilesAndKeysTheReportReads) {
   // Aspects of the south node, on either side, are refused with the
   // window's own message; a list left out leads nowhere, silently.
   for (const auto& clicks : {std::initializer_list<std::pair<int, int>>{{0, 13}, {1, 0}, {2, 0}},
-                             std::initializer_list<std::pair<int, int>>{{0, 2}, {1, 13}, {2, 1}}}) {
+                             std::initializer_list<std::pair<int, int>>{{0, 2}, {2, 13}, {1, 1}}}) {
     const TPickResult south = Pick(np, Picker_Major, clicks);
     EXPECT_FALSE(south.ok);
     EXPECT_EQ(south.message, QStringLiteral("  Аспекты Южного Лунного узла отдельно не рассматриваются!  "));
   }
-  const TPickResult no_aspect = Pick(np, Picker_Minor, {{0, 0}, {1, 1}});
+  const TPickResult no_aspect = Pick(np, Picker_Minor, {{0, 0}, {2, 1}});
   EXPECT_FALSE(no_aspect.ok);
   EXPECT_TRUE(no_aspect.message.isEmpty());
 }
@@ -259,7 +260,7 @@ TEST_F(SynastryReportTest, PickersClearingAndItems) {
   }
   const TSynastryType& mf = *Find_Synastry_Type("MF");
   EXPECT_EQ(Synastry_Picker_Table(mf, Picker_A_In_B).lists[0].items[12], QStringLiteral("Сев. Лунный узел"));
-  EXPECT_EQ(Synastry_Picker_Table(mf, Picker_Major).lists[1].items[13], QStringLiteral("Южн. лун. узел"));
+  EXPECT_EQ(Synastry_Picker_Table(mf, Picker_Major).lists[2].items[13], QStringLiteral("Южн. лун. узел"));
   EXPECT_EQ(Synastry_Picker_Table(mf, Picker_Asteroids_A_In_B).lists[0].items[3], QStringLiteral("Веста"));
 }
 
@@ -273,7 +274,7 @@ TEST_F(SynastryReportTest, APickedTextIsReported) {
   // where the report finds A's north node.
   v.Houses_A_In_B[12] = 12;
   Switch_On({2, 5});
-  for (const TPickResult& r : {Pick(np, Picker_Major, {{0, 11}, {1, 2}, {2, 2}}),
+  for (const TPickResult& r : {Pick(np, Picker_Major, {{0, 11}, {2, 2}, {1, 2}}),
                                Pick(np, Picker_A_In_B, {{0, 13}, {1, 5}})}) {
     ASSERT_TRUE(r.ok);
     const std::string name = r.file.substr(r.file.find('\\') + 1);
@@ -335,6 +336,19 @@ TEST_F(SynastryReportTest, MenuButtonsByType) {
   EXPECT_EQ(business.Button(12)->text(), QStringLiteral("Настройка интерпретатора"));
   EXPECT_EQ(business.Picker(Picker_Major)->Edit_Button()->text(), QStringLiteral("Редактировать"));
   EXPECT_EQ(business.Picker(Picker_Minor)->Edit_Button()->text(), QStringLiteral("  Редактировать"));
+}
+
+// Each aspect picker on screen: A's points, the aspects, B's points.
+TEST_F(SynastryReportTest, AspectListStandsBetweenThePointLists) {
+  for (const char* code : {"MF", "DP"}) {
+    TSynastryMenuForm menu(*Find_Synastry_Type(code));
+    const std::pair<int, const char*> pickers[] = {{Picker_Major, "synastry_major"},
+                                                   {Picker_Minor, "synastry_minor"},
+                                                   {Picker_Karmic, "synastry_karmic"},
+                                                   {Picker_Creative, "synastry_creative"}};
+    for (const auto& [n, name] : pickers)
+      picker_test::Expect_Aspect_List_Between_Points(*menu.Picker(n), (std::string(name) + "_" + code).c_str());
+  }
 }
 
 }  // namespace

@@ -226,13 +226,13 @@ TEST(ReturnPickers, KeysAndFilesAsTheReportAsks) {
       {&solar, 3, {{0, 0}, {1, 3}}, false, "", {}},                            // the solar Sun
       {&lunar, 3, {{0, 0}, {1, 3}}, true, "P1_N0.DOC", {0, 0, 1, 0, 0, 0, 4}},
       {&lunar, 3, {{0, 1}, {1, 3}}, false, "", {}},                            // the lunar Moon
-      {&solar, 5, {{0, 2}, {1, 19}, {2, 1}}, true, "P3_AN.DOC", {0, 0, 3, 90, 0, 0, 41}},
-      {&lunar, 5, {{0, 1}, {1, 1}, {2, 3}}, false, "", {}},                   // Moon with Moon
+      {&solar, 5, {{0, 2}, {2, 19}, {1, 1}}, true, "P3_AN.DOC", {0, 0, 3, 90, 0, 0, 41}},
+      {&lunar, 5, {{0, 1}, {2, 1}, {1, 3}}, false, "", {}},                   // Moon with Moon
       {&solar, 6, {{0, 3}, {1, 11}}, true, "P22_DS.DOC", {12, 0, 22, 0, 0, 0, 0}},
       {&solar, 7, {{0, 0}, {1, 0}}, true, "P23_DS.DOC", {1, 0, 23, 0, 0, 0, 0}},
-      {&solar, 8, {{0, 0}, {1, 4}, {2, 2}}, true, "P1_AS.DOC", {0, 0, 1, 120, 0, 0, 5}},
-      {&solar, 8, {{0, 12}, {1, 13}, {2, 3}}, false, "", {}},                 // the two nodes
-      {&solar, 8, {{0, 4}, {1, 4}, {2, 0}}, false, "", {}},                   // itself
+      {&solar, 8, {{0, 0}, {2, 4}, {1, 2}}, true, "P1_AS.DOC", {0, 0, 1, 120, 0, 0, 5}},
+      {&solar, 8, {{0, 12}, {2, 13}, {1, 3}}, false, "", {}},                 // the two nodes
+      {&solar, 8, {{0, 4}, {2, 4}, {1, 0}}, false, "", {}},                   // itself
   };
   for (const Case& c : cases) {
     const TTextPickerTable& t = (*c.tables)[static_cast<std::size_t>(c.picker)];
@@ -291,7 +291,7 @@ TEST(ReturnPickers, CaptionsHeadingsAndClearing) {
   for (const auto& c : cases) {
     const TTextPickerTable t = Return_Picker_Tables(c.kind)[static_cast<std::size_t>(c.picker)];
     EXPECT_EQ(t.caption, QString::fromUtf8(c.caption)) << c.picker;
-    EXPECT_EQ(t.heading, QStringList{QString::fromUtf8(c.heading)}) << c.picker;
+    EXPECT_EQ(t.heading.join(QString()), QString::fromUtf8(c.heading)) << c.picker;
     for (const TPickList& l : t.lists) EXPECT_TRUE(l.heading.isEmpty()) << c.picker;
   }
   for (TReturnKind kind : {TReturnKind::Solar, TReturnKind::Lunar}) {
@@ -345,7 +345,7 @@ TEST_F(ReturnReportTest, PickersOpenTheRecordTheReportCopies) {
   const auto it = std::find_if(l.begin(), l.end(), [](const TReportLookup& x) { return x.file.find("_AN") != std::string::npos; });
   ASSERT_NE(it, l.end());
   const TTextPickerTable t = Return_Picker_Tables(TReturnKind::Solar)[5];
-  const TPickResult r = Pick(t, {{0, 3}, {1, 18}, {2, 2}});
+  const TPickResult r = Pick(t, {{0, 3}, {1, 2}, {2, 18}});
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(Upper(r.file), Upper(it->file));
   EXPECT_EQ(r.keys, it->keys);
