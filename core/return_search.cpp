@@ -104,13 +104,10 @@ void Set_Return_Moment(TInData& record, double x, bool summer) {
 bool Compute_Return_Chart(TMainvar7& g) {
   const bool houses = Compute_Chart(g.Person_1, g.Settings.House_System, g.Settings, g.Charts[1]);
   Cross_Aspect_Matrix(g.Points_1, g.Points_2, g.Aspects_3);
-  if (houses) {
-    Houses_Of_Points(g.Points_1, g.Cusps_1, g.Return_Houses);
-    Houses_Of_Points(g.Points_1, g.Cusps_2, g.Return_Natal_Houses);
-  } else {
-    g.Return_Houses.fill(0);
-    g.Return_Natal_Houses.fill(0);
-  }
+  // A refused house system clears the return's cusps, so its points lie in
+  // no house of their own; the natal cusps still place them.
+  Houses_Of_Points(g.Points_1, g.Cusps_1, g.Return_Houses);
+  Houses_Of_Points(g.Points_1, g.Cusps_2, g.Return_Natal_Houses);
   return houses;
 }
 

@@ -67,7 +67,9 @@ void Set_Return_Moment(TInData& record, double x, bool summer);
 // program's slots: Compute_Chart of Person_1 into slot 1, the cross aspects
 // Points_1 x Points_2 into Aspects_3, the houses of the return points among
 // Cusps_1 into Return_Houses and among Cusps_2 into Return_Natal_Houses.
-// False when the house system was refused (reported; houses stay empty).
+// False when the house system was refused for the return (reported): its
+// points are then in no return house (0), and still in their natal houses
+// (0 only where the natal chart has no houses either).
 bool Compute_Return_Chart(TMainvar7& g);
 
 // A year given as text: the value, or an error naming the field. The year

@@ -214,4 +214,47 @@ TEST_F(ReturnSearchTest, ReturnChartKeepsThePersonsSexAndFillsTheHouseArrays) {
   EXPECT_EQ(g.House_Scores_1, w.House_Scores_1);
 }
 
+// Beyond the polar circle the house system is refused. A return cast there
+// still gives its points their natal houses; a natal chart cast there gives
+// them none; a return cast south of it has its own houses whatever the
+// natal chart has.
+TEST_F(ReturnSearchTest, HousesOfTheReturnPointsWhereEitherChartHasNone) {
+  const std::string moscow = " 37°37’ВД  55°45’СШ", murmansk = " 33°05’ВД  68°58’СШ";
+  struct Case {
+    const std::string* natal_place;
+    const std::string* return_place;
+    bool return_houses, natal_houses;
+  } const cases[] = {
+      {&moscow, &murmansk, false, true},
+      {&murmansk, &murmansk, false, false},
+      {&murmansk, &moscow, true, false},
+      {&moscow, &moscow, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.natal_place + " /" + *c.return_place);
+    TMainvar7 g;
+    g.Settings.House_System = 0;
+    TInData natal;
+    natal.Coords = *c.natal_place;
+    natal.DayNumber = Date_To_Day(12, 4, 1961, 6, 7, 0);
+    EXPECT_EQ(Compute_Chart(natal, 0, g.Settings, g.Charts[2]), c.natal_houses);
+    g.Person_1 = natal;
+    g.Person_1.Coords = *c.return_place;
+    const TReturnSearch r = Find_Solar_Return(g.Points_2[0].Longitude, 12, 4, 2026);
+    ASSERT_TRUE(r.Found);
+    Set_Return_Moment(g.Person_1, r.X, false);
+    // Houses from an earlier return must not survive.
+    g.Return_Houses.fill(5);
+    g.Return_Natal_Houses.fill(5);
+    EXPECT_EQ(Compute_Return_Chart(g), c.return_houses);
+    for (int e = 0; e < 30; ++e) {
+      if (e == 16 || e == 17) continue;  // the lots need the return's cusps
+      SCOPED_TRACE(e);
+      EXPECT_EQ(g.Return_Houses[e] != 0, c.return_houses);
+      EXPECT_EQ(g.Return_Natal_Houses[e], c.natal_houses ? House_Of_Lon(g.Cusps_2, g.Points_1[e].Longitude) : 0);
+      EXPECT_EQ(g.Return_Natal_Houses[e] != 0, c.natal_houses);
+    }
+  }
+}
+
 }  // namespace

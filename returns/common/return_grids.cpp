@@ -287,6 +287,11 @@ QString Point_Name_Text(int entry) {
   return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size()));
 }
 
+// A house number; none where the chart has no houses (0).
+void House_Text(TCellContent& c, const TEphemerisColumn& e, int house) {
+  if (house > 0) Add_Text(c, e.data.x, e.data.y, QString::asprintf("%2d", house), e.data.font);
+}
+
 TCellContent Ephemeris_Cell(const TReturnGridLayout& l, int col, int row, const TMainvar7& v, bool ready) {
   TCellContent c;
   if (col < 0 || col >= static_cast<int>(l.ephemeris.size())) return c;
@@ -335,15 +340,13 @@ TCellContent Ephemeris_Cell(const TReturnGridLayout& l, int col, int row, const 
         Add_Text(c, e.data.x, e.data.y, QString::fromStdString(Decl_To_Text(p.Declination)), e.data.font);
       break;
     case C::House:
-      Add_Text(c, e.data.x, e.data.y, QString::asprintf("%2d", p.House), e.data.font);
+      House_Text(c, e, p.House);
       break;
     case C::Return_House:
-      Add_Text(c, e.data.x, e.data.y, QString::asprintf("%2d", v.Return_Houses[static_cast<std::size_t>(entry)]),
-               e.data.font);
+      House_Text(c, e, v.Return_Houses[static_cast<std::size_t>(entry)]);
       break;
     case C::Natal_House_Of_Return:
-      Add_Text(c, e.data.x, e.data.y,
-               QString::asprintf("%2d", v.Return_Natal_Houses[static_cast<std::size_t>(entry)]), e.data.font);
+      House_Text(c, e, v.Return_Natal_Houses[static_cast<std::size_t>(entry)]);
       break;
     default:
       break;

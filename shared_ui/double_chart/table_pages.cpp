@@ -179,7 +179,10 @@ bool Print_Return_Ephemeris_Page(const TPageHeader& header, const TEphemerisPage
     }
     const auto retro = [](const TChartPoint& p) { return p.Speed < 0 ? QStringLiteral("R") : QStringLiteral(" "); };
     const auto speed = [](const TChartPoint& p) { return QString::asprintf("%7.3f", p.Speed); };
-    const auto house = [](int h) { return QString::asprintf("%2d", h); };
+    // A house number at (x, y); none where the chart has no houses (0).
+    const auto house = [](int h, double x, double y) {
+      if (h > 0) Text(QString::asprintf("%2d", h), x, y, 10);
+    };
     for (int m = 1; m <= 43; ++m) {
       const double y = 3.9 + 0.5 * (m - 1);
       const TChartPoint& n = natal_points[m - 1];
@@ -192,15 +195,15 @@ bool Print_Return_Ephemeris_Page(const TPageHeader& header, const TEphemerisPage
       if (!n.Unavailable) Glyphs(Lon_Text(n.Longitude), 6.2, y, 10);
       if (m <= 30) Text(speed(n), 8.1, y, 10);
       if (m <= 10) Text(Q(Decl_To_Text(n.Declination)), 9.5, y, 10);
-      if (m <= 31) Text(house(n.House), 10.9, y, 10);
+      if (m <= 31) house(n.House, 10.9, y);
       if (!r.Unavailable) Glyphs(Lon_Text(r.Longitude), 12.0, y, 10);
       if (m <= 30) {
         Text(retro(r), 13.9, y + 0.1, 10);
         Text(speed(r), 14.5, y, 10);
       }
       if (m <= 10) Text(Q(Decl_To_Text(r.Declination)), 15.9, y, 10);
-      if (m <= 31) Text(house(r.House), 17.3, y, 10);
-      Text(house(houses[static_cast<std::size_t>(m - 1)]), 18.3, y, 10);
+      if (m <= 31) house(r.House, 17.3, y);
+      house(houses[static_cast<std::size_t>(m - 1)], 18.3, y);
     }
     if (!End_Return_Page()) return false;
   }

@@ -151,6 +151,50 @@ TEST_F(ReturnTablePagesTest, EphemerisColumnsByRowAndTheStarQuestion) {
   EXPECT_TRUE(messages.messages.empty());
 }
 
+// The three house columns (natal, return, natal house of the return point)
+// give a number where the chart has houses and none where it has not: a
+// return cast beyond the polar circle has no house 0.
+TEST_F(ReturnTablePagesTest, HouseColumnsLeaveNoNumberWhereAChartHasNoHouses) {
+  TStarTable stars{};
+  TEphemerisPageStyle style;
+  style.offer_stars = false;
+  const auto y = [](int m) { return 3.9 + 0.5 * (m - 1); };
+  struct Case {
+    const char* what;
+    int natal, ret, natal_of_return;
+  } const cases[] = {
+      {"both charts with houses", 4, 9, 11},
+      {"a return without houses", 4, 0, 11},
+      {"a natal chart without houses", 0, 9, 0},
+      {"neither with houses", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    printer.Clear();
+    THouseNumbers houses{};
+    for (int e = 0; e < 43; ++e) {
+      nat[e].House = c.natal;
+      ret[e].House = c.ret;
+      houses[static_cast<std::size_t>(e)] = c.natal_of_return;
+    }
+    ASSERT_TRUE(Print_Return_Ephemeris_Page(Cycle_Header(1, 0), style, ret, nat, houses, stars));
+    const struct {
+      double x;
+      int house;
+      int last_row;
+    } columns[] = {{10.9, c.natal, 31}, {17.3, c.ret, 31}, {18.3, c.natal_of_return, 43}};
+    for (const auto& col : columns)
+      for (int m : {1, 2, 31, 32, 43}) {
+        if (m > col.last_row) continue;
+        SCOPED_TRACE(testing::Message() << "x " << col.x << ", row " << m);
+        if (col.house == 0)
+          EXPECT_EQ(Text_At(col.x, y(m)), nullptr);
+        else
+          EXPECT_EQ(Text_Or_Empty(col.x, y(m)), QString::asprintf("%2d", col.house));
+      }
+  }
+}
+
 TEST_F(ReturnTablePagesTest, SolarHeaderNamesTheReturnsLocalAndUniversalTime) {
   TMainvar7& v = Mainvar7();
   v.Person_1.DateText = "14.06.2026";
