@@ -56,6 +56,10 @@ TReturnWindowConfig Cycle_One_Window_Config() {
   c.grid_variant = TReturnGridVariant::Cycle_One;
   c.body = 0;
   c.disable_until_found = false;
+  // A cancelled place window casts the chart at the place the record holds
+  // (the natal place at the first search); the graph then takes no clicks
+  // until it is drawn again.
+  c.cancelled_place_stops = false;
   // The report is opened as written: header lines with CR LF, the texts'
   // lines with CR and a blank.
   c.report_crlf = false;
@@ -150,13 +154,12 @@ void TZ_Cikle1Form::BitBtn6Click() {
   Years = years;
   Cycle_Year = year;
   Graph_Planet = Cycle_Planet;
-  Graph_Ready = false;
   Panel3->setText(QStringLiteral("Расчет эфемерид ") + Genitive_Name(Cycle_Planet));
-  Redraw_Graph();
+  Graph_Ready = Redraw_Graph();
 }
 
-void TZ_Cikle1Form::Redraw_Graph() {
-  if (Graph_Planet == 0) return;
+bool TZ_Cikle1Form::Redraw_Graph() {
+  if (Graph_Planet == 0) return false;
   Image_Graph->Fit_Bitmap();
   QImage& bitmap = Image_Graph->Bitmap();
   std::string error;
@@ -176,10 +179,10 @@ void TZ_Cikle1Form::Redraw_Graph() {
     Graph_Planet = 0;
     Panel3->setText(QString());
     Show_Error(U(Ephemeris_Failure_Message({Cycle_Planet}, error)));
-    return;
+    return false;
   }
-  Graph_Ready = true;
   Panel3->setText(QStringLiteral("Щелкните мышкой в зоне, где нужно рассчитать точное движение планеты"));
+  return true;
 }
 
 void TZ_Cikle1Form::Image_Click(int x, Qt::MouseButton button) {
@@ -215,6 +218,9 @@ void TZ_Cikle1Form::Image_Click(int x, Qt::MouseButton button) {
     return;
   }
   Take_Moment(found.X, Graph_Planet, 0);
+  // Without a place the chart is shown all the same, and the graph waits
+  // for "Рассчитать !".
+  if (Mainvar7().Place_Accepted == 0) Graph_Ready = false;
 }
 
 void TZ_Cikle1Form::Return_Shown() {

@@ -40,10 +40,13 @@ class TZ_Cikle1Form : public TCycleWindow {
   void ListBox2Click();          // the body chosen in the list
   void BitBtn6Click() override;  // "Рассчитать !": the year graph
   // A click on the graph at x: the left button searches the return, the
-  // right one tells the date; any other does nothing.
+  // right one tells the date; any other does nothing. A return found with
+  // the place window cancelled is shown at the place the record holds, and
+  // the graph takes no more clicks until "Рассчитать !".
   void Image_Click(int x, Qt::MouseButton button);
-  // Redraws the graph shown (after a resize).
-  void Redraw_Graph();
+  // Redraws the graph shown (after a resize); whether it takes clicks stays
+  // as it was. False when there is no graph or it could not be drawn.
+  bool Redraw_Graph();
 
   int Graph_Planet = 0;      // the body of the graph drawn (its clicks keep to it)
   bool Graph_Ready = false;  // a graph is drawn and takes clicks

@@ -16,8 +16,9 @@ class QTabWidget;
 
 // The settings of a cycle window: the tabs, panels and buttons named for
 // the chart of a return ("обращения"), buttons that need a chart disabled
-// until the first one, a cancelled place window ending the search, then
-// the season question, the midpoint orb of the settings.
+// until the first one, a cancelled place window ending the search (a
+// program may let it go on at the place held), then the season question,
+// the midpoint orb of the settings.
 TReturnWindowConfig Cycle_Window_Config();
 
 class TCycleWindow : public TReturnWindow {
@@ -54,7 +55,7 @@ class TCycleWindow : public TReturnWindow {
 
   // The moment x (UT) found for `aspect` of `planet`: the return window's
   // search with it; true when its chart is shown (a cancelled place window
-  // changes nothing).
+  // that ends the search changes nothing).
   bool Take_Moment(double x, int planet, int aspect);
   bool Find_Return(double& x, bool& summer) override;
   void Return_Shown() override;

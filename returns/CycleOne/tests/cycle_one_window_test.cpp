@@ -225,12 +225,11 @@ TEST_F(CycleOneWindowTest, ClickNearACrossingShowsTheReturnAtTheChosenPlace) {
   EXPECT_EQ(w->Midpoint_Orb_Label->text(), Orb_Display_Text(orb));
 }
 
-TEST_F(CycleOneWindowTest, ClickAwayFromACrossingAndCancelledPlaceChangeNothing) {
+TEST_F(CycleOneWindowTest, ClickAwayFromACrossingChangesNothing) {
   auto w = Open();
   TMainvar7& v = Mainvar7();
   Graph(*w, 2, 2024);  // Mars
   ASSERT_TRUE(w->Graph_Ready);
-  const std::vector<double> crossings = Crossings(5, 2024);
   // Far from every crossing: Mars is more than 3 degrees away.
   double far = Date_To_Day(1, 1, 2024, 0, 0, 0) + 10;
   double lon = 0, speed = 0;
@@ -246,22 +245,72 @@ TEST_F(CycleOneWindowTest, ClickAwayFromACrossingAndCancelledPlaceChangeNothing)
   EXPECT_EQ(places, 0);
   EXPECT_FALSE(w->Return_Computed);
   EXPECT_EQ(v.Person_1.DayNumber, before.DayNumber);
-  if (crossings.empty()) return;  // Mars did not come back in that year
-  // A return found, then a cancelled place on the next click: the record,
-  // the chart and its body stay as they were, the graph takes clicks.
-  w->Image_Click(Column_Of(*w, Midnight(crossings.front())), Qt::LeftButton);
-  ASSERT_TRUE(w->Return_Computed);
-  const TInData found = v.Person_1;
-  const double mars = v.Points_1[4].Longitude;
-  w->ListBox2->setCurrentRow(0);  // Mercury chosen since
-  w->Choose_Place = [] {};          // cancelled
-  w->Image_Click(Column_Of(*w, Midnight(crossings.front())), Qt::LeftButton);
-  EXPECT_EQ(v.Person_1.DayNumber, found.DayNumber);
-  EXPECT_EQ(v.Person_1.PlaceName, found.PlaceName);
-  EXPECT_EQ(v.Person_1.SeasonFlag, found.SeasonFlag);
-  EXPECT_EQ(v.Points_1[4].Longitude, mars);
-  EXPECT_EQ(w->Chart_Planet, 5);
+}
+
+// A cancelled place window still casts the chart of the return found: at
+// the natal place at the first search, at the place of the last search
+// later, with the season asked as ever. The wheel and the result labels
+// show it, no message is given, and the graph takes no more clicks (a
+// redraw after a resize included) until "Рассчитать !" draws it again.
+TEST_F(CycleOneWindowTest, CancelledPlaceCastsAtThePlaceHeldAndBlocksTheGraph) {
+  auto w = Open();
+  TMainvar7& v = Mainvar7();
+  Graph(*w, 0, 2023);  // Mercury
+  ASSERT_TRUE(w->Graph_Ready);
+  const std::vector<double> crossings = {Crossings(3, 2023).at(0), Crossings(3, 2024).at(0)};
+  int places = 0, seasons = 0;
+  w->Choose_Place = [&places] { ++places; };  // cancelled
+  w->Choose_Season = [&seasons] {
+    ++seasons;
+    Mainvar7().Person_1.SeasonFlag = "Z";
+  };
+  const auto click = [&](double crossing) { w->Image_Click(Column_Of(*w, Midnight(crossing)), Qt::LeftButton); };
+  const auto expect_shown_at = [&](double crossing, const char* place) {
+    ASSERT_TRUE(w->Return_Computed);
+    EXPECT_NEAR(v.Person_1.DayNumber, crossing, 30 * kSecond);
+    EXPECT_EQ(QString::fromStdString(v.Person_1.PlaceName).trimmed(), QString::fromUtf8(place));
+    EXPECT_NEAR(Reduced_Difference(v.Points_1[2].Longitude, v.Points_2[2].Longitude), 0.0, 1e-4);
+    EXPECT_EQ(w->Chart_Planet, 3);
+    EXPECT_EQ(w->TabbedNotebook1->currentWidget(), w->Wheel_Tab);
+    EXPECT_EQ(w->Result_Labels[0]->text(), QStringLiteral("Обращение "));
+    EXPECT_EQ(w->Result_Labels[1]->text(), QStringLiteral("Меркурия"));
+    EXPECT_EQ(w->Result_Labels[2]->text().toStdString(),
+              Moment_Label_Text(v.Person_1.DateText, v.Person_1.TimeText).toStdString());
+    EXPECT_EQ(w->Result_Labels[3]->text(), QString::fromStdString(v.Person_1.PlaceName));
+    EXPECT_TRUE(messages_->messages.empty());
+  };
+
+  // The first search: the natal place, in its zone.
+  click(crossings[0]);
+  EXPECT_EQ(places, 1);
+  EXPECT_EQ(seasons, 1);
+  expect_shown_at(crossings[0], "Москва");
+  const TCalendarMoment local = Day_To_Date(v.Person_1.DayNumber + v.Person_3.ZoneHours / 24.0);
+  EXPECT_EQ(v.Person_1.LocalHour, local.Hour);
+  EXPECT_EQ(v.Person_1.LocalDay, local.Day);
+  // The graph is blocked, a redraw after a resize too.
+  EXPECT_FALSE(w->Graph_Ready);
+  EXPECT_TRUE(w->Redraw_Graph());
+  for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
+    w->Image_Click(Column_Of(*w, Midnight(crossings[0])), button);
+  EXPECT_EQ(places, 1);
+  EXPECT_TRUE(messages_->messages.empty());
+  EXPECT_NEAR(v.Person_1.DayNumber, crossings[0], 30 * kSecond);
+
+  // "Рассчитать !" again: a search with a place, then one of the next year
+  // cancelled, which keeps the place of the last.
+  Graph(*w, 0, 2023);
+  ASSERT_TRUE(w->Graph_Ready);
+  Choose_Novosibirsk(*w, &places);
+  click(crossings[0]);
+  EXPECT_EQ(places, 2);
   EXPECT_TRUE(w->Graph_Ready);
+  Graph(*w, 0, 2024);
+  w->Choose_Place = [&places] { ++places; };
+  click(crossings[1]);
+  EXPECT_EQ(places, 3);
+  expect_shown_at(crossings[1], "Новосибирск");
+  EXPECT_FALSE(w->Graph_Ready);
 }
 
 TEST_F(CycleOneWindowTest, ReportAndPagesAreOfTheChartHeld) {
