@@ -111,8 +111,7 @@ bool Compute_Return_Chart(TMainvar7& g) {
   return houses;
 }
 
-bool Parse_Return_Year(const std::string& text, int birth_year, const std::string& field_name,
-                       int& year, std::string& error) {
+bool Parse_Year_Field(const std::string& text, const std::string& field_name, int& year, std::string& error) {
   std::size_t b = text.find_first_not_of(" \t");
   std::size_t e = text.find_last_not_of(" \t");
   const std::string t = b == std::string::npos ? "" : text.substr(b, e - b + 1);
@@ -123,11 +122,19 @@ bool Parse_Return_Year(const std::string& text, int birth_year, const std::strin
     error = "Поле \"" + field_name + "\": год должен быть целым числом.";
     return false;
   }
+  year = static_cast<int>(v);
+  return true;
+}
+
+bool Parse_Return_Year(const std::string& text, int birth_year, const std::string& field_name,
+                       int& year, std::string& error) {
+  int v = 0;
+  if (!Parse_Year_Field(text, field_name, v, error)) return false;
   if (v < birth_year) {
     error = "Поле \"" + field_name + "\": год не может быть раньше года рождения (" +
             std::to_string(birth_year) + ").";
     return false;
   }
-  year = static_cast<int>(v);
+  year = v;
   return true;
 }

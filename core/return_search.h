@@ -72,6 +72,11 @@ void Set_Return_Moment(TInData& record, double x, bool summer);
 // (0 only where the natal chart has no houses either).
 bool Compute_Return_Chart(TMainvar7& g);
 
+// A year given as text in the field `field_name`: the value, or an error
+// naming the field when the text is not an integer (of at most five
+// digits, a sign allowed, blanks around it ignored).
+bool Parse_Year_Field(const std::string& text, const std::string& field_name, int& year, std::string& error);
+
 // A year given as text: the value, or an error naming the field. The year
 // must be an integer and not before `birth_year`; a year outside the
 // ephemeris files is refused by the search itself.

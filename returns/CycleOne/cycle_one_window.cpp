@@ -140,8 +140,9 @@ void TZ_Cikle1Form::BitBtn6Click() {
   int year = 0;
   const TYearRange years =
       Ephemeris_Years(v.Sys_Dir, Ephemeris_File_Prefix(Cycle_Planet), QDate::currentDate().year());
-  if (!SpinEdit1->Read_Int(year)) {
-    Show_Error(QStringLiteral("   Год должен быть целым числом   "));
+  QString year_error;
+  if (!Read_Period_Year(SpinEdit1->Text(), year, year_error)) {
+    Show_Error(year_error);
     return;
   }
   if (!years.Holds(year)) {

@@ -144,8 +144,9 @@ void TZ_Cikl2Form::BitBtn6Click() {
     return;
   }
   int year = 0;
-  if (!SpinEdit1->Read_Int(year)) {
-    Show_Error(QStringLiteral("   Год должен быть целым числом   "));
+  QString year_error;
+  if (!Read_Period_Year(SpinEdit1->Text(), year, year_error)) {
+    Show_Error(year_error);
     return;
   }
   if (!Plot_Years(Cycle_Planet).Holds(year)) {

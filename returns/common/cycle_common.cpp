@@ -6,6 +6,7 @@
 #include <map>
 
 #include "files.h"
+#include "return_search.h"
 
 const std::array<std::string_view, 48> Point_Names_Genitive = {
     "",
@@ -59,6 +60,13 @@ TYearRange Ephemeris_Years(const std::string& folder, const std::string& prefix,
     i = j + 1;
   }
   return holding.Valid() ? holding : best;
+}
+
+bool Read_Period_Year(const QString& text, int& year, QString& error) {
+  std::string message;
+  if (Parse_Year_Field(text.toStdString(), "Начало периода", year, message)) return true;
+  error = QStringLiteral("   %1 Движение планеты не рассчитано.   ").arg(QString::fromStdString(message));
+  return false;
 }
 
 QString Year_Outside_Message(int year, const TYearRange& range) {

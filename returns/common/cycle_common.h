@@ -36,5 +36,10 @@ std::string Ephemeris_File_Prefix(int type);
 // always inside. Invalid when the folder holds no such file.
 TYearRange Ephemeris_Years(const std::string& folder, const std::string& prefix, int near_year);
 
+// The year of the "Начало периода" field: false when it is not an integer,
+// with the message for the user naming the field and saying that the
+// body's motion was not computed.
+bool Read_Period_Year(const QString& text, int& year, QString& error);
+
 // The refusal of a year outside the range, for the user.
 QString Year_Outside_Message(int year, const TYearRange& range);

@@ -127,6 +127,17 @@ TEST_F(CycleOneWindowTest, NothingWithoutABodyAndYearsOutsideTheFilesAreRefused)
     EXPECT_FALSE(w->Graph_Ready) << year;
     EXPECT_TRUE(messages_->Contains(QStringLiteral("вне диапазона эфемерид"))) << year;
   }
+  // A year that is no integer is named by its field, and nothing is drawn.
+  for (const char* year : {"2023.5", "абв", " "}) {
+    messages_->Clear();
+    w->SpinEdit1->Set_Text(QString::fromUtf8(year));
+    w->BitBtn6Click();
+    EXPECT_FALSE(w->Graph_Ready) << year;
+    ASSERT_EQ(messages_->messages.size(), 1u) << year;
+    EXPECT_EQ(messages_->messages[0].text.toStdString(),
+              "   Поле \"Начало периода\": год должен быть целым числом. Движение планеты не рассчитано.   ")
+        << year;
+  }
 }
 
 TEST_F(CycleOneWindowTest, GraphReadsAsAPlotOfTheYear) {

@@ -163,11 +163,15 @@ TEST_F(CycleTwoWindowTest, YearsOutsideTheEphemerisFilesAreRefused) {
   // moment's person line holds no year before 1.
   const TYearRange field = Plot_Years(kSaturn);
   ASSERT_TRUE(field.Valid());
+  // A year that is no integer is named by its field, and nothing is drawn.
+  const char* const not_integer =
+      "   Поле \"Начало периода\": год должен быть целым числом. Движение планеты не рассчитано.   ";
   struct Case {
     QString text;
     const char* part;
-  } const cases[] = {{QStringLiteral("2026.5"), "целым"},
-                     {QStringLiteral("абв"), "целым"},
+  } const cases[] = {{QStringLiteral("2026.5"), not_integer},
+                     {QStringLiteral("абв"), not_integer},
+                     {QString(), not_integer},
                      {QString::number(field.last + 1), "вне диапазона эфемерид"},
                      {QString::number(field.first - 1), "вне диапазона эфемерид"},
                      {QStringLiteral("1"), "вне диапазона эфемерид"},
