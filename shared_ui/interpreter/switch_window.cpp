@@ -81,8 +81,12 @@ void TInterpreterSwitchForm::showEvent(QShowEvent* event) {
 }
 
 void TInterpreterSwitchForm::Form_Activate() {
-  TMainvar7& v = Mainvar7();
-  Read_Settings(Settings_Path(), v.Settings);
+  Read_Settings(Settings_Path(), Mainvar7().Settings);
+  Show_Switches();
+}
+
+void TInterpreterSwitchForm::Show_Switches() {
+  const TMainvar7& v = Mainvar7();
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
     const int n = config_.boxes[i].switch_number;
     boxes_[i]->setChecked(Valid_Switch(n) && v.Settings.Interp_Options[static_cast<std::size_t>(n)] == 1);
@@ -97,7 +101,12 @@ void TInterpreterSwitchForm::BitBtn2Click() {
   }
   for (int n : config_.set_clears)
     if (Valid_Switch(n)) v.Settings.Interp_Options[static_cast<std::size_t>(n)] = 0;
-  if (config_.set_writes) Save_Settings(Settings_Path(), v.Settings);
+  if (!config_.set_writes) return;
+  // Where another program changed the file meanwhile, the switches it set
+  // are taken from the file: the boxes show them, so that the next
+  // " Установить" does not put back what they showed before.
+  bool merged = false;
+  if (Save_Settings(Settings_Path(), v.Settings, &merged) && merged) Show_Switches();
 }
 
 void TInterpreterSwitchForm::Exit_Click() {

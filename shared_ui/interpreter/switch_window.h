@@ -53,6 +53,8 @@ class TInterpreterSwitchForm : public QDialog {
   QCheckBox* Box(int n) const;
   // Reads the settings file again and ticks the boxes from its switches.
   void Form_Activate();
+  // Sets the boxes from the switches in memory.
+  void Show_Switches();
   // " Установить": the switches from the boxes (and the file written, when
   // the window writes there).
   void BitBtn2Click();

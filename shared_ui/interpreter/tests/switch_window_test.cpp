@@ -133,3 +133,33 @@ TEST_F(SwitchWindowTest, ShownAgainReadsTheFile) {
   EXPECT_FALSE(form.Box(2)->isChecked());
   EXPECT_EQ(Mainvar7().Settings.Interp_Options[2], 0);
 }
+
+// Another instance changed switches after this window read the file: the
+// first " Установить" takes them from the file, the boxes show them, and a
+// second " Установить" keeps them instead of writing back what the boxes
+// showed before.
+TEST_F(SwitchWindowTest, AfterAMergeTheBoxesShowWhatTheFileHolds) {
+  TInterpreterSwitchForm form(Config(true, false));
+  form.show();
+  TChartSettings other = File();
+  other.Interp_Options[2] = 1;
+  other.Interp_Options[9] = 0;
+  ASSERT_TRUE(Write_Settings(sys_ + "Set_Test.dat", other));
+
+  TNoticeRecorder notices;
+  form.Box(1)->setChecked(false);
+  form.BitBtn2Click();
+  EXPECT_TRUE(notices.Contains("изменен другой программой"));
+  EXPECT_FALSE(form.Box(1)->isChecked());
+  EXPECT_TRUE(form.Box(2)->isChecked());
+  EXPECT_FALSE(form.Box(9)->isChecked());
+  EXPECT_FALSE(form.Box(12)->isChecked());
+
+  form.Box(12)->setChecked(true);
+  form.BitBtn2Click();
+  const TChartSettings s = File();
+  EXPECT_EQ(s.Interp_Options[1], 0);
+  EXPECT_EQ(s.Interp_Options[2], 1);
+  EXPECT_EQ(s.Interp_Options[9], 0);
+  EXPECT_EQ(s.Interp_Options[12], 1);
+}
