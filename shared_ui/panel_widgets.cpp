@@ -56,9 +56,18 @@ TImagePage::TImagePage(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QSize TImagePage::Picture_Size() const {
+  QSize size(std::max(1, width()), std::max(1, height()));
+  // A page squeezed by a small screen below the smallest wheel's width
+  // still gets the smallest wheel (the legends may then reach it).
+  if (wheel_)
+    size.setHeight(std::min(size.height(), std::max(Wheel_Page_Height(size.width(), corners_), kMinimumSide)));
+  return size;
+}
+
 QImage& TImagePage::Page_Sized_Bitmap() {
   white_ = false;
-  const QSize size(std::max(1, width()), std::max(1, height()));
+  const QSize size = Picture_Size();
   if (bitmap_.size() != size) bitmap_ = QImage(size, QImage::Format_RGB32);
   return bitmap_;
 }
@@ -67,7 +76,7 @@ void TImagePage::Fit_Bitmap() {
   // A window-sized picture is megabytes of fresh memory: it is made only
   // when something draws on it or reads it.
   white_ = true;
-  white_size_ = QSize(std::max(1, width()), std::max(1, height()));
+  white_size_ = Picture_Size();
 }
 
 QImage& TImagePage::Bitmap() {
@@ -102,17 +111,37 @@ int Wheel_Page_Width(int height, const std::vector<QSize>& corners) {
   return width;
 }
 
+int Wheel_Page_Height(int width, const std::vector<QSize>& corners) {
+  // The width needed grows with the height and is never less than it.
+  if (Wheel_Page_Width(0, corners) > width) return 0;
+  int low = 0, high = width;
+  while (low < high) {
+    const int mid = low + (high - low + 1) / 2;
+    if (Wheel_Page_Width(mid, corners) <= width)
+      low = mid;
+    else
+      high = mid - 1;
+  }
+  return low;
+}
+
 void TImagePage::Keep_Wheel_Whole(const std::vector<QSize>& corners) {
   wheel_ = true;
   corners_ = corners;
   Update_Minimum_Width();
 }
 
-bool TImagePage::Wheel_Fits() const { return !wheel_ || width() >= Wheel_Page_Width(height(), corners_); }
+bool TImagePage::Wheel_Fits() const {
+  if (!wheel_) return true;
+  const QSize picture = Picture_Size();
+  return picture.width() >= Wheel_Page_Width(picture.height(), corners_);
+}
 
 void TImagePage::Update_Minimum_Width() {
   if (!wheel_) return;
-  int wanted = Wheel_Page_Width(height(), corners_);
+  // Wide enough for the smallest wheel whatever the page's height, so the
+  // window can be made lower and narrower in one step.
+  int wanted = Wheel_Page_Width(kMinimumSide, corners_);
   // Within the screen: what the window holds beside the page stays in view.
   const QScreen* shown_on = screen() ? screen() : QGuiApplication::primaryScreen();
   if (shown_on) {

@@ -47,27 +47,36 @@ class TSpinEdit : public QAbstractSpinBox {
 // size changes. The page shows the picture at its top left and white where
 // the picture does not reach. A page fitted white holds no picture until one
 // is asked for: it shows white, and the picture is made (white, of the size
-// the page had when fitted) the first time Bitmap() is called.
+// the page's picture had when fitted) the first time Bitmap() is called.
 class TImagePage : public QWidget {
   Q_OBJECT
 
  public:
   explicit TImagePage(QWidget* parent = nullptr);
   QImage& Bitmap();
-  // Makes the picture as large as the page, white (a picture of that size
+  // Makes the picture of Picture_Size(), white (a picture of that size
   // already is reused); no memory is touched before the picture is asked for.
   void Fit_Bitmap();
-  // The picture as large as the page for a drawer that paints all of it:
-  // made anew only when the page's size changed, and not filled.
+  // The picture of Picture_Size() for a drawer that paints all of it: made
+  // anew only when that size changed, and not filled.
   QImage& Page_Sized_Bitmap();
-  // A page that draws a wheel as tall as the page, centred, with boxes
+  // The size of the page's picture: the page's own size, but on a wheel
+  // page no taller than the page's width holds a whole wheel (below it the
+  // page shows white), and not below the smallest wheel's 200 pixels.
+  QSize Picture_Size() const;
+  // A page that draws a wheel as tall as its picture, centred, with boxes
   // (legends) of the `corners` sizes in its corners (each measured from the
-  // page's nearest edges): the page stays wide enough for the whole wheel
-  // and for the boxes beside it, so a window made narrower or taller cuts
-  // nothing off and lays no box over the wheel; within the screen's width.
+  // picture's nearest edges): the picture is as tall as the page where the
+  // page is wide enough for the whole wheel and the boxes beside it, and
+  // else the tallest the page's width holds, so a window made narrower or
+  // taller cuts nothing off and lays no box over the wheel. The page's
+  // minimum width is that of a wheel of the smallest side (within the
+  // screen's width) and does not follow the page's height, so the window
+  // takes any size it is given, also lower and narrower in one step.
   // Any page is at least 200 x 200 pixels.
   void Keep_Wheel_Whole(const std::vector<QSize>& corners = {});
-  // False only for a wheel page too narrow for its wheel and corners.
+  // False only for a wheel page whose picture is too narrow for its wheel
+  // and corners.
   bool Wheel_Fits() const;
 
  signals:
@@ -86,13 +95,17 @@ class TImagePage : public QWidget {
   // picture is made of this size when asked for.
   bool white_ = false;
   QSize white_size_;
-  bool wheel_ = false;  // the width follows the height
+  bool wheel_ = false;  // the picture's height follows the width
   std::vector<QSize> corners_;
 };
 
 // The width a page `height` pixels high needs for a centred wheel as tall as
 // the page and boxes of the `corners` sizes in its corners clear of the wheel.
 int Wheel_Page_Width(int height, const std::vector<QSize>& corners);
+// The height of the tallest such wheel a page `width` pixels wide holds: the
+// largest height whose Wheel_Page_Width is at most `width` (0 when the
+// boxes alone are wider).
+int Wheel_Page_Height(int width, const std::vector<QSize>& corners);
 
 // A window's redrawing of its wheel tabs on a resize: each of the tabs in
 // `order` becomes the shown tab in turn (without the notebook reporting the

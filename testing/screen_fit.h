@@ -4,7 +4,7 @@
 // use Expect_Fits_The_Screen), and a window is checked to lie inside the
 // screen's free area with no button cut off or too narrow for its caption,
 // and, made as small as it lets itself be made, still to show every button
-// and field whole and every wheel page wide enough for its wheel
+// and field whole and every wheel page's picture wide enough for its wheel
 // (Expect_Whole_At_Its_Smallest).
 #pragma once
 
@@ -13,24 +13,16 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QDir>
 #include <QScreen>
 #include <QWidget>
 
-#include "files.h"
+#include "offscreen_screen.h"
 #include "panel_widgets.h"
 
 namespace screen_fit {
 
-// The offscreen platform takes its screen from a file named in the platform
-// argument; set before the test application is made.
-inline const bool kSmallScreen = [] {
-  const QString file = QDir::tempPath() + QStringLiteral("/orvalis_screen_1024x768.json");
-  Write_File_Atomic(file.toStdString(),
-                    R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1024, "height": 768, "dpi": 96, "dpr": 1}]})");
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).toUtf8());
-  return true;
-}();
+// The screen is made before the test application is.
+inline const bool kSmallScreen = offscreen_screen::Make(1024, 768);
 
 inline void Expect_Fits_The_Screen(QWidget& w, const char* what) {
   ASSERT_TRUE(kSmallScreen);
@@ -69,17 +61,15 @@ inline bool Seen_Whole(const QWidget* w) {
 
 // The window made as small as it lets itself be made (and then as narrow at
 // the screen's full height): within the screen's free area, every button and
-// field of the window's shown pages seen whole, every wheel page wide enough
-// for its wheel and its legends.
+// field of the window's shown pages seen whole, every wheel page's picture
+// wide enough for its wheel and its legends.
 inline void Expect_Whole_At_Its_Smallest(QWidget& w, const char* what) {
   ASSERT_TRUE(w.isVisible()) << what;
   const QRect area = w.screen()->availableGeometry();
   for (const QSize asked : {QSize(1, 1), QSize(1, area.height() - 40)}) {
-    // A wheel page widens the window as it grows taller: settle that first.
-    for (int i = 0; i < 3; ++i) {
-      w.resize(asked);
-      QApplication::processEvents();
-    }
+    // One step: the window's smallest size does not follow its present one.
+    w.resize(asked);
+    QApplication::processEvents();
     const std::string at = std::string(what) + " at " + std::to_string(w.width()) + "x" + std::to_string(w.height());
     EXPECT_LE(w.width(), area.width()) << at;
     EXPECT_LE(w.height(), area.height() - 40) << at;

@@ -1,10 +1,17 @@
+// A wheel page in a window beside a side panel: the window takes the size
+// it is given in one step, lower and narrower too, and the page's picture
+// holds the whole wheel and its legends.
+//
 // The image page fitted white: it shows white with no picture made, and the
 // picture asked for afterwards is white and of the page's size, so a drawer
 // that draws on it or paints a page-sized picture of its own is shown.
 #include <gtest/gtest.h>
 
+#include <QHBoxLayout>
 #include <QImage>
+#include <QScreen>
 #include <functional>
+#include <vector>
 
 #include "panel_widgets.h"
 #include "qt_test_app.h"
@@ -51,6 +58,91 @@ TEST(ImagePage, TheFittedPictureReusesItsMemory) {
   page.Fit_Bitmap();
   EXPECT_EQ(page.Bitmap().constBits(), bits);
   EXPECT_EQ(page.Bitmap().pixel(299, 199), qRgb(255, 255, 255));
+}
+
+// A window with a wheel page lands on the size it is given, whichever way
+// the width and the height change, and the page's picture is as wide as the
+// page, as tall as the page where the page is wide enough for a whole wheel
+// with its legends beside it, else the tallest wheel the width holds; the
+// page shows white below a shorter picture.
+TEST(ImagePage, AWheelWindowTakesTheSizeItIsGiven) {
+  Test_App();
+  const std::vector<QSize> none, legend = {QSize(140, 67)};
+  const struct {
+    const char* name;
+    const std::vector<QSize>& corners;
+    QSize from, to;
+  } cases[] = {
+      {"lower and narrower", none, QSize(700, 560), QSize(500, 300)},
+      {"lower and narrower, with a legend", legend, QSize(760, 560), QSize(620, 300)},
+      {"narrower and higher", none, QSize(700, 300), QSize(420, 560)},
+      {"narrower and higher, with a legend", legend, QSize(760, 300), QSize(600, 560)},
+      {"wider and higher", legend, QSize(600, 300), QSize(760, 560)},
+      {"wider and lower", none, QSize(500, 560), QSize(700, 300)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget w;
+    auto* h = new QHBoxLayout(&w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+    auto* page = new TImagePage(&w);
+    page->Keep_Wheel_Whole(c.corners);
+    h->addWidget(page, 1);
+    auto* panel = new QWidget(&w);
+    panel->setFixedWidth(100);
+    h->addWidget(panel);
+    w.resize(c.from);
+    w.show();
+    QApplication::processEvents();
+    ASSERT_EQ(w.width(), c.from.width());
+    ASSERT_EQ(w.height(), c.from.height());
+    w.resize(c.to);
+    QApplication::processEvents();
+    EXPECT_EQ(w.width(), c.to.width());
+    EXPECT_EQ(w.height(), c.to.height());
+    EXPECT_EQ(page->width(), c.to.width() - 100);
+    EXPECT_EQ(page->height(), c.to.height());
+    EXPECT_TRUE(page->Wheel_Fits());
+
+    QImage& picture = page->Page_Sized_Bitmap();
+    const QSize p = picture.size();
+    EXPECT_EQ(p.width(), page->width());
+    EXPECT_LE(p.height(), page->height());
+    EXPECT_GE(p.width(), Wheel_Page_Width(p.height(), c.corners)) << p.height() << " high";
+    if (p.height() < page->height())
+      EXPECT_LT(p.width(), Wheel_Page_Width(p.height() + 1, c.corners)) << "a taller wheel fits";
+    picture.fill(Qt::red);
+    const QImage shown = page->grab().toImage();
+    EXPECT_EQ(shown.pixel(0, p.height() - 1), qRgb(255, 0, 0));
+    if (p.height() < page->height()) EXPECT_EQ(shown.pixel(0, page->height() - 1), qRgb(255, 255, 255));
+  }
+}
+
+// A screen too narrow for the smallest wheel beside its legends and the rest
+// of the window squeezes the page below that wheel's width: the picture is
+// still as tall as the smallest wheel, not a strip.
+TEST(ImagePage, ASqueezedWheelPageKeepsTheSmallestWheel) {
+  Test_App();
+  const std::vector<QSize> legend = {QSize(140, 67)};
+  QWidget w;
+  auto* h = new QHBoxLayout(&w);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(0);
+  auto* page = new TImagePage(&w);
+  page->Keep_Wheel_Whole(legend);
+  h->addWidget(page, 1);
+  auto* panel = new QWidget(&w);
+  const int screen_width = w.screen()->availableGeometry().width();
+  panel->setFixedWidth(screen_width - Wheel_Page_Width(200, legend));
+  h->addWidget(panel);
+  w.show();
+  QApplication::processEvents();
+  w.resize(1, 500);
+  QApplication::processEvents();
+  ASSERT_LT(page->width(), Wheel_Page_Width(200, legend));
+  EXPECT_EQ(page->Page_Sized_Bitmap().size(), QSize(page->width(), 200));
+  EXPECT_FALSE(page->Wheel_Fits());
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ TEST_F(OvertonWindowTest, PicturesOnlyForTheDrawnWheel) {
   EXPECT_TRUE(Picture_Drawn(w->Image1->Bitmap()));
   w->resize(w->width() - 60, w->height() - 40);
   QApplication::processEvents();
-  EXPECT_EQ(w->Image1->Bitmap().size(), w->Image1->size());
+  EXPECT_EQ(w->Image1->Bitmap().size(), w->Image1->Picture_Size());
   EXPECT_TRUE(Picture_Drawn(w->Image1->Bitmap()));
 }
 
@@ -182,11 +182,11 @@ TEST_F(OvertonWindowTest, TheShownWheelFollowsTheWindowSize) {
   w->TabbedNotebook1->setCurrentIndex(TZ_OvertonForm::Tab_Radix);
   w->resize(w->width() - 60, w->height() - 40);
   QApplication::processEvents();
-  EXPECT_EQ(w->Image2->Bitmap().size(), w->Image2->size());
+  EXPECT_EQ(w->Image2->Bitmap().size(), w->Image2->Picture_Size());
   EXPECT_TRUE(Picture_Drawn(w->Image2->Bitmap()));
   w->TabbedNotebook1->setCurrentIndex(TZ_OvertonForm::Tab_Harmonic);
   QApplication::processEvents();
-  EXPECT_EQ(w->Image1->Bitmap().size(), w->Image1->size());
+  EXPECT_EQ(w->Image1->Bitmap().size(), w->Image1->Picture_Size());
   EXPECT_TRUE(Picture_Drawn(w->Image1->Bitmap()));
 }
 
