@@ -168,7 +168,10 @@ TTextPickerForm::TTextPickerForm(TTextPickerTable table, QWidget* parent) : QDia
   int column = 0;
   for (int h = 0; h < table_.heading.size() && column < columns; ++h) {
     const int span = h + 1 == table_.heading.size() ? columns - column : 1;
-    auto* label = new QLabel(table_.heading[h], this);
+    // With more labels than lists the last list's column takes the rest of
+    // the heading together, so none of its words is lost.
+    const QString text = column + 1 == columns ? table_.heading.mid(h).join(QString()) : table_.heading[h];
+    auto* label = new QLabel(text, this);
     label->setStyleSheet(QStringLiteral("font-weight: bold;"));
     grid->addWidget(label, 0, column, 1, span);
     column += span;

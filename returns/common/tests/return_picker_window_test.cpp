@@ -25,7 +25,7 @@ TEST(ReturnPickerWindows, AspectListStandsBetweenThePointLists) {
   for (const auto& c : cases) {
     QWidget window;
     TTextPickerForm* picker = Return_Interpreter_Menu(c.kind, &window)->Picker(c.picker);
-    picker_test::Expect_Aspect_List_Between_Points(*picker, c.name, {{"в аспекте", 3}, {"с планетами", 6}});
+    picker_test::Expect_Aspect_List_Between_Points(*picker, c.name, {{"Планеты", 2}, {"в аспекте", 3}, {"с планетами", 6}});
   }
 }
 

@@ -202,11 +202,16 @@ TEST_F(PickerWindow, HeadingOverTheLists) {
 TEST_F(PickerWindow, HeadingLabelsStandOverTheirLists) {
   const struct {
     QStringList heading;
-    std::vector<std::pair<int, int>> over;  // first and last list under each label
+    std::vector<std::pair<int, int>> over;  // first and last list under each label shown
+    QStringList shown;                      // the labels' texts, where not the heading's pieces
   } cases[] = {
-      {{QStringLiteral("Все")}, {{0, 2}}},
-      {{QStringLiteral("Первый"), QStringLiteral("Остальные")}, {{0, 0}, {1, 2}}},
-      {{QStringLiteral("Один"), QStringLiteral("Два"), QStringLiteral("Три")}, {{0, 0}, {1, 1}, {2, 2}}},
+      {{QStringLiteral("Все")}, {{0, 2}}, {}},
+      {{QStringLiteral("Первый"), QStringLiteral("Остальные")}, {{0, 0}, {1, 2}}, {}},
+      {{QStringLiteral("Один"), QStringLiteral("Два"), QStringLiteral("Три")}, {{0, 0}, {1, 1}, {2, 2}}, {}},
+      // More labels than lists: the last list takes the rest of the words.
+      {{QStringLiteral("Один "), QStringLiteral("Два "), QStringLiteral("Три "), QStringLiteral("Четыре")},
+       {{0, 0}, {1, 1}, {2, 2}},
+       {QStringLiteral("Один "), QStringLiteral("Два "), QStringLiteral("Три Четыре")}},
   };
   for (const auto& c : cases) {
     TTextPickerTable t = Probe_Table();
@@ -214,17 +219,18 @@ TEST_F(PickerWindow, HeadingLabelsStandOverTheirLists) {
     TTextPickerForm picker(t);
     picker.show();
     QApplication::processEvents();
-    for (int h = 0; h < c.heading.size(); ++h) {
+    const QStringList shown = c.shown.isEmpty() ? c.heading : c.shown;
+    for (int h = 0; h < shown.size(); ++h) {
       const QLabel* label = nullptr;
       for (const QLabel* l : picker.findChildren<QLabel*>())
-        if (l->text() == c.heading[h]) label = l;
-      ASSERT_NE(label, nullptr);
+        if (l->text() == shown[h]) label = l;
+      ASSERT_NE(label, nullptr) << shown[h].toStdString();
       const int left = label->mapTo(&picker, QPoint(0, 0)).x();
       const QListWidget* first = picker.List(c.over[h].first);
       const QListWidget* last = picker.List(c.over[h].second);
-      EXPECT_EQ(left, first->mapTo(&picker, QPoint(0, 0)).x()) << c.heading[h].toStdString();
+      EXPECT_EQ(left, first->mapTo(&picker, QPoint(0, 0)).x()) << shown[h].toStdString();
       EXPECT_EQ(left + label->width(), last->mapTo(&picker, QPoint(0, 0)).x() + last->width())
-          << c.heading[h].toStdString();
+          << shown[h].toStdString();
     }
   }
 }
