@@ -116,9 +116,13 @@ inline std::pair<int, int> List_Span(TTextPickerForm& picker, int list) {
 
 // Where `word` is drawn in the label of the picker's heading that holds it:
 // left and right edges in the picker's coordinates ({0, 0} when no label
-// holds it).
+// holds it). A label holds one piece of the heading, or the pieces from one
+// to the last together where the heading has more pieces than lists.
 inline std::pair<int, int> Heading_Word_Span(TTextPickerForm& picker, const QString& word) {
-  for (const QString& text : picker.Table().heading) {
+  const QStringList& heading = picker.Table().heading;
+  QStringList texts = heading;
+  for (int k = 0; k < heading.size(); ++k) texts << heading.mid(k).join(QString());
+  for (const QString& text : texts) {
     const int at = text.indexOf(word);
     if (at < 0) continue;
     for (const QLabel* label : picker.findChildren<QLabel*>()) {
@@ -136,6 +140,20 @@ struct THeadingWord {
   const char* word;
   int key;  // the key of the list the word names
 };
+
+// Each word of `words` stands in the shown picker's heading over the list of
+// its key.
+inline void Expect_Heading_Words_Over_Lists(TTextPickerForm& picker, const std::vector<THeadingWord>& words) {
+  for (const THeadingWord& w : words) {
+    const int list = List_Of_Key(picker.Table(), w.key);
+    ASSERT_GE(list, 0) << w.word;
+    const auto [w0, w1] = Heading_Word_Span(picker, QString::fromUtf8(w.word));
+    const auto [x0, x1] = List_Span(picker, list);
+    EXPECT_LT(w0, w1) << w.word;
+    EXPECT_GE(w0, x0) << w.word;
+    EXPECT_LE(w1, x1) << w.word;
+  }
+}
 
 // The picker shown, at its own size and then at its minimum size: the
 // aspect list (the one that sets K4) stands between the point lists that
@@ -167,13 +185,7 @@ inline void Expect_Aspect_List_Between_Points(TTextPickerForm& picker, const cha
     const auto [r0, r1] = List_Span(picker, right);
     EXPECT_LE(l1, a0) << picker.windowTitle().toStdString();
     EXPECT_LE(a1, r0) << picker.windowTitle().toStdString();
-    for (const THeadingWord& w : words) {
-      const auto [w0, w1] = Heading_Word_Span(picker, QString::fromUtf8(w.word));
-      const auto [x0, x1] = List_Span(picker, List_Of_Key(t, w.key));
-      EXPECT_LT(w0, w1) << w.word;
-      EXPECT_GE(w0, x0) << w.word;
-      EXPECT_LE(w1, x1) << w.word;
-    }
+    Expect_Heading_Words_Over_Lists(picker, words);
   }
   picker.hide();
 }

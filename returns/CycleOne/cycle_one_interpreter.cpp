@@ -59,7 +59,8 @@ std::vector<TTextPickerTable> Cycle_Picker_Tables(int body) {
   points.caption = QStringLiteral("   Планеты в домах гороскопа обращения");
   std::vector<int> point_values = Picker_Range(1, 10);
   point_values.push_back(13);
-  points.heading = {QStringLiteral("Планеты                                            в домах обращения")};
+  // Each group of the heading's words stands over the list it names.
+  points.heading = Heading_Pieces(QStringLiteral("Планеты                                            в домах обращения"));
   points.lists = {List({QStringLiteral("  Солнце"), QStringLiteral("  Луна"), QStringLiteral("  Меркурий"),
                         QStringLiteral("  Венера"), QStringLiteral("  Марс"), QStringLiteral("  Юпитер"),
                         QStringLiteral("  Сатурн"), QStringLiteral("  Уран"), QStringLiteral("  Нептун"),
@@ -74,7 +75,7 @@ std::vector<TTextPickerTable> Cycle_Picker_Tables(int body) {
 
   TTextPickerTable& cusps = t[1];
   cusps.caption = QStringLiteral("   Куспиды домов обращения в домах радикса");
-  cusps.heading = {QStringLiteral("Куспид дома обращения                                в доме радикса ")};
+  cusps.heading = Heading_Pieces(QStringLiteral("Куспид дома обращения                                в доме радикса "));
   cusps.lists = {List(Houses(), Picker_Range(1, 12), 0), List(Houses(), Picker_Range(1, 12), 4)};
   cusps.hints = {QStringLiteral("Выберите мышкой в левом и правом окнах нужные дома и затем"),
                  QStringLiteral("щелкните на кнопке  \"Редактировать\" ")};

@@ -157,7 +157,8 @@ std::vector<TTextPickerTable> Return_Picker_Tables(TReturnKind kind) {
     p.folder = solar ? "T_SOLAR\\" : "T_LUNAR\\";
     p.hints = kHint;
     p.caption = QString::fromUtf8(solar ? kSolarCaptions[i] : kLunarCaptions[i]);
-    p.heading = {QString::fromUtf8(kHeadings[i]).replace(QStringLiteral("соляра"), word)};
+    // Each group of the heading's words stands over the list it names.
+    p.heading = Heading_Pieces(QString::fromUtf8(kHeadings[i]).replace(QStringLiteral("соляра"), word));
   }
   const TPickAdjust no_south_node = Refuse([](const TTextKeys& k) { return k[2] == 14; });
   const TPickAdjust ascending = Refuse([](const TTextKeys& k) { return k[2] >= k[6]; });
@@ -210,9 +211,6 @@ std::vector<TTextPickerTable> Return_Picker_Tables(TReturnKind kind) {
   t[5].adjust = {Adjust_Codes(3, {60, 90, 120, 180})};
   if (!solar) t[5].adjust.push_back(Refuse([](const TTextKeys& k) { return k[2] == 2 && k[6] == 2; }));
   t[5].file_name = File("P", 2, "_AN.DOC");
-  // The aspect pickers' headings name each of their lists in turn: each
-  // group of words stands over its own list.
-  t[5].heading = Heading_Pieces(t[5].heading.front());
 
   // Asteroids (forgotten each time the picker is shown) and hypothetical
   // points in the return houses.
@@ -241,7 +239,6 @@ std::vector<TTextPickerTable> Return_Picker_Tables(TReturnKind kind) {
   t[8].adjust = {Adjust_Codes(3, {60, 90, 120, 180}), ascending,
                  Refuse([](const TTextKeys& k) { return k[2] == 13 && k[6] == 14; })};
   t[8].file_name = File("P", 2, "_AS.DOC");
-  t[8].heading = Heading_Pieces(t[8].heading.front());
   return t;
 }
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "cycle_one_interpreter.h"
+#include "picker_cases.h"
+#include "qt_test_app.h"
 #include "program_fixture.h"
 #include "report_test_support.h"
 
@@ -165,9 +167,19 @@ TEST(CyclePickers, ClearedWhenShownAndTheirHeadings) {
     EXPECT_TRUE(table.clear_on_show);
     for (const TPickList& l : table.lists) EXPECT_TRUE(l.heading.isEmpty());
   }
-  EXPECT_EQ(t[0].heading, QStringList{QStringLiteral("Планеты                                            в домах обращения")});
-  EXPECT_EQ(t[1].heading,
-            QStringList{QStringLiteral("Куспид дома обращения                                в доме радикса ")});
+  EXPECT_EQ(t[0].heading.join(QString()), QStringLiteral("Планеты                                            в домах обращения"));
+  EXPECT_EQ(t[1].heading.join(QString()),
+            QStringLiteral("Куспид дома обращения                                в доме радикса "));
+  // On screen the words that name the right list stand over it.
+  Test_App();
+  const std::vector<std::vector<picker_test::THeadingWord>> words = {
+      {{"Планеты", 2}, {"в домах обращения", 0}}, {{"Куспид дома обращения", 0}, {"в доме радикса", 4}}};
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    TTextPickerForm picker(t[i]);
+    picker.show();
+    QApplication::processEvents();
+    picker_test::Expect_Heading_Words_Over_Lists(picker, words[i]);
+  }
 }
 
 }  // namespace
