@@ -64,6 +64,9 @@ class TZ_Cikle1Form : public TCycleWindow {
   // "Карта" also once a graph is drawn: the wheel tab, cleared until a
   // return is shown.
   bool Karta_Allowed() const override { return Graph_Ready || Return_Computed; }
+  // While no graph takes clicks (before "Рассчитать !", or after a search
+  // whose place window was cancelled) the chart's buttons do nothing.
+  bool Chart_Actions_Allowed() const override { return Graph_Ready; }
   void Return_Shown() override;
   bool Write_Report() override;
   void Show_Interpreter() override;

@@ -454,7 +454,7 @@ void TReturnWindow::Enable_Return_Buttons(bool on) {
 void TReturnWindow::Interpreter_Click() { Show_Interpreter(); }
 
 void TReturnWindow::Analysis_Click() {
-  if (!Return_Computed) return;
+  if (!Chart_Actions_Allowed() || !Return_Computed) return;
   const TMainvar7& v = Mainvar7();
   if (Write_Report()) Show_Report(v.Main_Dir, v.Texts_File, config_.report_crlf);
 }
@@ -489,6 +489,7 @@ const TPageHeader& Or_Cycle(const TPageHeader& header, TPageHeader& cycle, int b
 }  // namespace
 
 void TReturnWindow::Print_Chart_Click() {
+  if (!Chart_Actions_Allowed()) return;
   Print_Found([this] {
     const TMainvar7& v = Mainvar7();
     TPageHeader cycle;
@@ -565,7 +566,7 @@ void TReturnWindow::Midpoint_Orb_Down() {
 void TReturnWindow::Show_Wheel_Page() { Notebook1->setCurrentIndex(Page_Karta); }
 
 void TReturnWindow::Karta_Click() {
-  if (!Karta_Allowed()) return;
+  if (!Chart_Actions_Allowed() || !Karta_Allowed()) return;
   TMainvar7& v = Mainvar7();
   Show_Wheel_Page();
   if (config_.karta_rereads_settings) Read_Settings(v.Settings_File, v.Settings);

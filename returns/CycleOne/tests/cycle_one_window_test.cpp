@@ -307,11 +307,32 @@ TEST_F(CycleOneWindowTest, CancelledPlaceCastsAtThePlaceHeldAndBlocksTheGraph) {
   EXPECT_EQ(places, 1);
   EXPECT_TRUE(messages_->messages.empty());
   EXPECT_NEAR(v.Person_1.DayNumber, crossings[0], 30 * kSecond);
+  // "Карта", "Анализ" and the chart page's "  Печать" do nothing meanwhile.
+  {
+    TRecordingPrinter printer;
+    w->TabbedNotebook1->setCurrentIndex(0);
+    w->Karta_Click();
+    w->Analysis_Click();
+    w->Print_Chart_Click();
+    EXPECT_EQ(w->TabbedNotebook1->currentIndex(), 0);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(main_ + "TEXTS/Cicl.txt")));
+    EXPECT_EQ(printer.jobs_begun, 0);
+    EXPECT_TRUE(messages_->messages.empty());
+  }
 
   // "Рассчитать !" again: a search with a place, then one of the next year
   // cancelled, which keeps the place of the last.
   Graph(*w, 0, 2023);
   ASSERT_TRUE(w->Graph_Ready);
+  {
+    // ... and act again on the chart held once the graph is drawn anew.
+    TRecordingPrinter printer;
+    w->TabbedNotebook1->setCurrentIndex(0);
+    w->Karta_Click();
+    EXPECT_EQ(w->TabbedNotebook1->currentWidget(), w->Wheel_Tab);
+    w->Print_Chart_Click();
+    EXPECT_EQ(printer.jobs_begun, 1);
+  }
   Choose_Novosibirsk(*w, &places);
   click(crossings[0]);
   EXPECT_EQ(places, 2);
