@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +25,22 @@
 #include <string>
 
 namespace panel_captions {
+
+// Makes a shown window as small as it goes and waits for it to get there:
+// under a window manager the new size arrives with the server's answer, not
+// at once. True once the window stands at its minimum height (the wheel
+// page may keep it a little wider than its minimum width).
+inline bool Shrink_Shown_Window(QWidget& window) {
+  window.resize(1, 1);
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    QApplication::processEvents();
+    if (window.height() == window.minimumHeight()) return true;
+    if (waited.elapsed() > 3000) return false;
+    QThread::msleep(10);
+  }
+}
 
 // The width a text needs in a widget's font.
 inline int Text_Width(const QWidget* w, const QString& text) {

@@ -196,9 +196,7 @@ TEST_P(CompositeWindowTest, LongNamesKeepThePanelInPlace) {
     w->BitBtn8Click();
     // As small as the window goes (the wheel page may keep it a little
     // wider than its minimum width, never higher than its minimum height).
-    w->resize(1, 1);
-    QApplication::processEvents();
-    ASSERT_EQ(w->height(), w->minimumHeight());
+    ASSERT_TRUE(panel_captions::Shrink_Shown_Window(*w)) << w->height() << " against " << w->minimumHeight();
     QWidget* panel = w->BitBtn6->parentWidget();
     const QStringList crossing = panel_captions::Crossing_Labels(panel);
     EXPECT_TRUE(crossing.isEmpty()) << crossing.join(QStringLiteral("; ")).toStdString();

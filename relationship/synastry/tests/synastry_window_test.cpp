@@ -86,9 +86,7 @@ TEST_P(SynastryWindowTest, LongNamesCrossNoControlAtTheMinimumSize) {
   w->Button2Click();
   // As small as the window goes (the wheel page may keep it a little wider
   // than its minimum width, never higher than its minimum height).
-  w->resize(1, 1);
-  QApplication::processEvents();
-  ASSERT_EQ(w->height(), w->minimumHeight());
+  ASSERT_TRUE(panel_captions::Shrink_Shown_Window(*w)) << w->height() << " against " << w->minimumHeight();
   const QStringList crossing = panel_captions::Crossing_Labels(w->BitBtn6->parentWidget());
   EXPECT_TRUE(crossing.isEmpty()) << crossing.join(QStringLiteral("; ")).toStdString();
   EXPECT_EQ(w->Labels_A[0]->text(), QStringLiteral("Диана, принцесса Уэльская"));
