@@ -61,11 +61,11 @@ class TZ_Cikle1Form : public TCycleWindow {
 
  protected:
   void Cycle_Activate() override;
-  // "Карта" also once a graph is drawn: the wheel tab, cleared until a
-  // return is shown.
-  bool Karta_Allowed() const override { return Graph_Ready || Return_Computed; }
-  // While no graph takes clicks (before "Рассчитать !", or after a search
-  // whose place window was cancelled) the chart's buttons do nothing.
+  // "Карта", "Анализ" and the chart page's "  Печать" act while a graph
+  // takes clicks, on the chart held ("Карта" shows the wheel tab, cleared
+  // until a return is shown); before "Рассчитать !", or after a search whose
+  // place window was cancelled, they do nothing.
+  bool Karta_Allowed() const override { return Graph_Ready; }
   bool Chart_Actions_Allowed() const override { return Graph_Ready; }
   void Return_Shown() override;
   bool Write_Report() override;

@@ -566,7 +566,7 @@ void TReturnWindow::Midpoint_Orb_Down() {
 void TReturnWindow::Show_Wheel_Page() { Notebook1->setCurrentIndex(Page_Karta); }
 
 void TReturnWindow::Karta_Click() {
-  if (!Chart_Actions_Allowed() || !Karta_Allowed()) return;
+  if (!Karta_Allowed()) return;
   TMainvar7& v = Mainvar7();
   Show_Wheel_Page();
   if (config_.karta_rereads_settings) Read_Settings(v.Settings_File, v.Settings);

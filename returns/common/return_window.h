@@ -244,8 +244,8 @@ class TReturnWindow : public QMainWindow {
   // Whether "Карта" shows the wheel page (by default once a return is
   // shown; the wheel is drawn, or cleared while there is no return).
   virtual bool Karta_Allowed() const { return Return_Computed; }
-  // Whether "Карта", "Анализ" and the chart page's "  Печать" act at all: a
-  // window may hold all three back while its search waits for "Рассчитать !".
+  // Whether "Анализ" and the chart page's "  Печать" act at all: a window
+  // may hold them back while its search waits for "Рассчитать !".
   virtual bool Chart_Actions_Allowed() const { return true; }
   void Set_Caption(const QString& prefix, const std::array<int, 7>& limits);
   // The aspect-mode buttons coloured: red the mode the wheel draws, black
