@@ -80,7 +80,7 @@ constexpr double kLotAngles[] = {60.0, 90.0, 120.0, 180.0, 0.0};
 bool Compute_Lots(const TChartPoints& points, const THouseRulers& house_rulers, TLots& lots,
                   TLotAspects& lot_aspects) {
   for (int l = 1; l <= kLotCount; ++l) {
-    lots[l] = 0.0;
+    lots[l] = TLot{0.0, true};
     lot_aspects[l].fill(static_cast<std::uint8_t>(kNoAspect));
   }
   const int sun_house = points[0].Unavailable ? 0 : points[0].House;
@@ -108,7 +108,7 @@ bool Compute_Lots(const TChartPoints& points, const THouseRulers& house_rulers, 
         !Term(f.third, points, house_rulers, c))
       continue;
     const double lot = Norm_Angle(a + f.second_sign * b + f.third_sign * c);
-    lots[l] = lot;
+    lots[l] = TLot{lot, false};
     std::array<std::uint8_t, 44>& cells = lot_aspects[l];
     if (in_range) {
       // Every entry's cell is written (no aspect where none is found, or

@@ -121,7 +121,15 @@ using TCuspSigns = std::array<std::uint8_t, 13>;
 using THouseRulers = std::array<std::uint8_t, 13>;
 // Lots 1..29 (element 0 not used).
 inline constexpr int kLotCount = 29;
-using TLots = std::array<double, kLotCount + 1>;
+// One lot: its longitude, and whether it was cast at all (a lot whose
+// formula needs a cusp of a chart without houses, or a point the ephemeris
+// could not give, is not; its longitude then means nothing).
+struct TLot {
+  double Longitude = 0.0;
+  bool Unavailable = false;
+  friend bool operator==(const TLot&, const TLot&) = default;
+};
+using TLots = std::array<TLot, kLotCount + 1>;
 // Lot aspects: [lot 1..29][entry 0..43] = aspect code or 255 (row 0 not used).
 using TLotAspects = std::array<std::array<std::uint8_t, 44>, kLotCount + 1>;
 // House strength: [row 0..19][house - 1]; rows 0..15 the criteria, row 16

@@ -77,7 +77,7 @@ bool Print_Lot_Grid(const TLots& lots, const TLotAspects& lot_aspects, int colum
   for (int l = 1; l <= kLotCount; ++l) {
     const double y = 3.8 + 0.57 * (l - 1);
     Text(To_QString(Lot_Names[l]), 2.0, y + 0.05, 10);
-    Glyphs(Lon_Glyph_Text(lots[l]), 6.3, y + 0.1, 11);
+    if (!lots[l].Unavailable) Glyphs(Lon_Glyph_Text(lots[l].Longitude), 6.3, y + 0.1, 11);
     for (int j = 1; j <= columns; ++j) {
       Glyphs(Lot_Aspect_Glyph(lot_aspects[l][first_entry + j - 1]), 8.5 + 0.57 * (j - 1), y, 16);
     }

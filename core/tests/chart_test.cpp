@@ -135,7 +135,7 @@ TEST_F(ChartTest, KnownPersonAgreesWithTheEphemeris) {
   TLotAspects lot_aspects{};
   Compute_Lots(c.Points, c.House_Rulers, lots, lot_aspects);
   EXPECT_EQ(lots, c.Lots);
-  EXPECT_EQ(c.Lots[1], c.Points[16].Longitude);
+  EXPECT_EQ(c.Lots[1].Longitude, c.Points[16].Longitude);
   THouseScores scores{};
   House_Strength(c.Points, c.Cusp_Signs, c.Aspects, person, scores);
   EXPECT_EQ(scores, c.House_Scores);
@@ -173,6 +173,7 @@ TEST_F(ChartTest, RefusedHousesLeaveNoStaleValues) {
   TInData person = Known_Person();
   TChart c;
   ASSERT_TRUE(c.Compute(person, 0, settings));
+  for (int l = 1; l <= kLotCount; ++l) ASSERT_FALSE(c.Lots[l].Unavailable) << l;
   // The same moment north of 65 degrees with Placidus.
   person.Coords = Place(33, 5, true, 68, 58, true);
   EXPECT_FALSE(c.Compute(person, 0, settings));
@@ -188,7 +189,8 @@ TEST_F(ChartTest, RefusedHousesLeaveNoStaleValues) {
   for (int e = kFirstCuspEntry; e <= 42; ++e)
     for (int o = 0; o <= 42; ++o) ASSERT_EQ(c.Aspects[e][o].AspectIndex, kNoAspect);
   for (int l = 1; l <= kLotCount; ++l) {
-    EXPECT_EQ(c.Lots[l], 0.0);
+    EXPECT_EQ(c.Lots[l].Longitude, 0.0);
+    EXPECT_TRUE(c.Lots[l].Unavailable) << l;
     for (int e = 0; e <= 43; ++e) ASSERT_EQ(c.Lot_Aspects[l][e], 255);
   }
   for (const auto& row : c.House_Scores)
@@ -247,14 +249,14 @@ TEST_F(ChartTest, CopyKeepsTheTargetsNoteAndLifePoint) {
   TCusps& target_cusps = target_slot.Cusps;
   target_cusps[0] = 5.0;
   // What the copy leaves alone keeps the target's own values.
-  target_slot.Lots[3] = 33.0;
+  target_slot.Lots[3].Longitude = 33.0;
   target_slot.Aspects[1][2].AspectIndex = 90;
   target_slot.Star_Table[1][1] = "своя звезда";
   target_slot.House_Scores[16][0] = 9;
   for (auto copy : {&Copy_Chart_1_To_2, &Copy_Chart_2_To_1, &Copy_Chart_1_To_3, &Copy_Chart_2_To_3,
                     &Copy_Chart_3_To_2}) {
     copy(source, target_slot, person, target_person);
-    EXPECT_EQ(target_slot.Lots[3], 33.0);
+    EXPECT_EQ(target_slot.Lots[3].Longitude, 33.0);
     EXPECT_EQ(target_slot.Aspects[1][2].AspectIndex, 90u);
     EXPECT_EQ(target_slot.Star_Table[1][1], "своя звезда");
     EXPECT_EQ(target_slot.House_Scores[16][0], 9);

@@ -82,9 +82,10 @@ TEST(LotsTest, DayAndNightFormulas) {
     TLotAspects aspects;
     ASSERT_TRUE(Compute_Lots(c.points, c.rulers, lots, aspects));
     for (int l = 1; l <= kLotCount; ++l) {
-      EXPECT_NEAR(lots[l], Norm_Angle(expected[l]), 1e-9) << "lot " << l;
-      EXPECT_GE(lots[l], 0.0);
-      EXPECT_LT(lots[l], 360.0);
+      EXPECT_NEAR(lots[l].Longitude, Norm_Angle(expected[l]), 1e-9) << "lot " << l;
+      EXPECT_GE(lots[l].Longitude, 0.0);
+      EXPECT_FALSE(lots[l].Unavailable);
+      EXPECT_LT(lots[l].Longitude, 360.0);
     }
   }
 }
@@ -119,7 +120,8 @@ TEST(LotsTest, NothingKeptWhenTheSunHasNoHouse) {
   c.points[0].House = 0;  // houses refused
   EXPECT_FALSE(Compute_Lots(c.points, c.rulers, lots, aspects));
   for (int l = 1; l <= kLotCount; ++l) {
-    EXPECT_EQ(lots[l], 0.0) << l;
+    EXPECT_EQ(lots[l].Longitude, 0.0) << l;
+    EXPECT_TRUE(lots[l].Unavailable) << l;
     for (int e = 0; e <= 43; ++e) ASSERT_EQ(aspects[l][e], 255) << l << " " << e;
   }
   // A lot whose formula needs an unavailable point (Uranus) is empty; the
@@ -127,14 +129,18 @@ TEST(LotsTest, NothingKeptWhenTheSunHasNoHouse) {
   c.points[0].House = 10;
   c.points[7].Unavailable = true;
   ASSERT_TRUE(Compute_Lots(c.points, c.rulers, lots, aspects));
-  EXPECT_EQ(lots[15], 0.0);
+  EXPECT_TRUE(lots[15].Unavailable);
+  EXPECT_EQ(lots[15].Longitude, 0.0);
   EXPECT_EQ(aspects[15][0], 255);
-  EXPECT_NE(lots[1], 0.0);
+  // Lots 15, 16 and 18 need Uranus; every other lot is cast.
+  for (int l = 1; l <= kLotCount; ++l)
+    EXPECT_EQ(lots[l].Unavailable, l == 15 || l == 16 || l == 18) << l;
   // No ruler known for the second house.
   c.points[7].Unavailable = false;
   c.rulers[2] = 0;
   ASSERT_TRUE(Compute_Lots(c.points, c.rulers, lots, aspects));
-  EXPECT_EQ(lots[20], 0.0);
+  EXPECT_TRUE(lots[20].Unavailable);
+  EXPECT_FALSE(lots[19].Unavailable);
 }
 
 TEST(LotsTest, FirstTwoLotsAreTheChartsLots) {
@@ -151,8 +157,8 @@ TEST(LotsTest, FirstTwoLotsAreTheChartsLots) {
     TLots lots;
     TLotAspects aspects;
     ASSERT_TRUE(Compute_Lots(points, rulers, lots, aspects));
-    EXPECT_NEAR(lots[1], points[16].Longitude, 1e-9) << hour;
-    EXPECT_NEAR(lots[2], points[17].Longitude, 1e-9) << hour;
+    EXPECT_NEAR(lots[1].Longitude, points[16].Longitude, 1e-9) << hour;
+    EXPECT_NEAR(lots[2].Longitude, points[17].Longitude, 1e-9) << hour;
     // The lot of fortune is conjunct its own chart entry.
     EXPECT_EQ(aspects[1][16], 0);
   }
@@ -173,7 +179,7 @@ TEST(LotsTest, AspectsSameAsTryingEveryAngle) {
     ASSERT_TRUE(Compute_Lots(c.points, c.rulers, lots, aspects));
     // A random lot is the target of the points outside the most used terms
     // (the planets and the first cusp stay; a few lots move with the rest).
-    const double lot = lots[1 + pick(kLotCount)];
+    const double lot = lots[1 + pick(kLotCount)].Longitude;
     for (int e = 18; e <= 42; ++e) {
       if (e == 31) continue;
       const double edge = 1.0 + kBoundaryTolerance + (pick(2) == 0 ? -2e-10 : 2e-10);
@@ -194,8 +200,8 @@ TEST(LotsTest, AspectsSameAsTryingEveryAngle) {
     for (int l = 1; l <= kLotCount; ++l) {
       for (int e = 0; e <= 43; ++e) {
         int want = 255;
-        if (e <= 42 && !c.points[e].Unavailable && lots[l] != 0.0) {
-          double d = std::fabs(lots[l] - c.points[e].Longitude);
+        if (e <= 42 && !c.points[e].Unavailable && !lots[l].Unavailable) {
+          double d = std::fabs(lots[l].Longitude - c.points[e].Longitude);
           if (d > 180.0) d = 360.0 - d;
           for (const double angle : kAngles)
             if (std::fabs(d - angle) <= 1.0 + kBoundaryTolerance) want = static_cast<int>(angle);

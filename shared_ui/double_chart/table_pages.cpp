@@ -93,7 +93,7 @@ bool Print_Return_Lots_Page(const TPageHeader& header, const TLotsPageStyle& s, 
   for (int m = 1; m <= 18; ++m) Glyphs(G(Point_Glyphs[m]), column_x(m), 3.2, 13);
   for (int n = 1; n <= kLotCount; ++n) {
     Text(Q(Lot_Names[n]), 2, row_y(n) + 0.15, 10);
-    Glyphs(Lon_Text(lots[n]), s.position_x, row_y(n) + 0.15, 11);
+    if (!lots[n].Unavailable) Glyphs(Lon_Text(lots[n].Longitude), s.position_x, row_y(n) + 0.15, 11);
     for (int m = 1; m <= 18; ++m) {
       const int code = lot_aspects[n][m - 1];
       if (code != 255 && code <= 180) Glyphs(G(Aspect_Glyphs[code]), column_x(m), row_y(n), 16);

@@ -183,7 +183,7 @@ TCellContent Lot_Cell(int col, int row, const TGridChart& v, const TNatalGridSta
   }
   if (!s.chart_ready) return c;
   if (col == 1) {
-    Add_Text(c, 8, 5, Long_Zodiac(v.lots[row]), Glyph_Cell_Font(11));
+    if (!v.lots[row].Unavailable) Add_Text(c, 8, 5, Long_Zodiac(v.lots[row].Longitude), Glyph_Cell_Font(11));
     return c;
   }
   if (col - 2 < 44) {

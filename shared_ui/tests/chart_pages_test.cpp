@@ -211,7 +211,7 @@ TEST_F(PagesTest, NoJobNoPage) {
 TEST_F(PagesTest, LotsPageRowsAndAspectGrid) {
   TMainvar7& s = Mainvar7();
   for (auto& row : s.Lot_Aspects_1) row.fill(255);
-  for (int l = 1; l <= kLotCount; ++l) s.Lots_1[l] = 12.0 * l;
+  for (int l = 1; l <= kLotCount; ++l) s.Lots_1[l] = TLot{12.0 * l, false};
   s.Lot_Aspects_1[1][0] = 120;   // lot 1 trine the Sun
   s.Lot_Aspects_1[29][17] = 90;  // lot 29 square the cross of fate (column 18)
   ASSERT_TRUE(Print_Lots_Page(s.Points_1, s.Lots_1, s.Lot_Aspects_1));

@@ -196,7 +196,7 @@ TEST_F(NatalWindowTest, GridsShowTheChart) {
   EXPECT_EQ(Cell(*w, TNatalGrid::Aspect_Glyphs, 0, 43), QStringLiteral("  XII"));
   // House strength total row and lot longitudes.
   EXPECT_EQ(Cell(*w, TNatalGrid::House_Strength, 3, 17), QString::number(v.House_Scores_1[16][2]));
-  Lon_To_Zodiac_Text(v.Lots_1[1], short_text, long_text);
+  Lon_To_Zodiac_Text(v.Lots_1[1].Longitude, short_text, long_text);
   EXPECT_EQ(Cell(*w, TNatalGrid::Lots, 1, 1), QString::fromStdString(long_text));
   // The information texts are in the window font: Arial of 16 pixels, black.
   Compute_Chart_Info(10);
