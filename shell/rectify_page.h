@@ -1,5 +1,7 @@
 // What the two rectification windows share: the heading of their printed
-// page and the message when nothing has been calculated yet.
+// page, the message when nothing has been calculated yet and the words shown
+// where a calculation was left out because the natal or the marriage chart
+// has no houses.
 #pragma once
 #include <QString>
 #include <array>
@@ -11,6 +13,7 @@ class QPushButton;
 #include "mainvar7.h"
 
 inline const QString kNothingCalculated = QStringLiteral("   Расчеты по ректификации еще не проведены...   ");
+inline const QString kHousesNotBuilt = QStringLiteral("Дома не построены: расчеты не проводились");
 
 // "      РЕКТИФИКАЦИЯ ГОРОСКОПА" with two rules below it, the person's line
 // (name, local date and time, the UT moment, place) and the coordinates. The

@@ -252,7 +252,7 @@ void TZ_BonatiForm::BitBtn1Click() {
       // cannot be cast (the core's message has said so): no Hamburg result,
       // but the Bonatti and Gerich lists, which need no houses, as for a
       // place not chosen.
-      Leave_Out_Hamburg(QStringLiteral("Дома не построены: расчеты не проводились"),
+      Leave_Out_Hamburg(kHousesNotBuilt,
                         QStringLiteral("ДОМА НЕ ПОСТРОЕНЫ, РАСЧЕТЫ НЕ ПРОВОДЯТСЯ"));
       return;
     }

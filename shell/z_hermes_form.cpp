@@ -106,7 +106,7 @@ bool TZ_HermesForm::FormActivate() {
     setWindowTitle(QStringLiteral("Трутина Гермеса"));
     return false;
   }
-  Compute_Chart(g.Person_1, 0, g.Settings, g.Charts[1]);
+  houses_ = Compute_Chart(g.Person_1, 0, g.Settings, g.Charts[1]);
   const TInData& p = g.Person_1;
   setWindowTitle(QStringLiteral("  ") + To_QString(p.PersonName) + QStringLiteral(" ") + To_QString(p.DateText) + QStringLiteral("  ") +
                  To_QString(p.TimeText) + QStringLiteral("  ") + To_QString(p.PlaceName) + QStringLiteral(" ") +
@@ -117,18 +117,7 @@ bool TZ_HermesForm::FormActivate() {
 
 void TZ_HermesForm::BitBtn1Click() {
   if (!ready_ && !FormActivate()) return;
-  TMainvar7& g = Mainvar7();
   const int n = Pregnancy_Days();
-  // Only repainting may happen while the searches run.
-  QWidget* const controls[] = {buttons_.Calculate, buttons_.Print, buttons_.Help, buttons_.Exit,
-                               lengths_->button(n)->parentWidget()};
-  for (QWidget* w : controls) w->setEnabled(false);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  result_ = Hermes_Trutine(Hermes_Natal(g.Person_1, g.Points_1, g.Cusps_1), n,
-                           [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
-  QApplication::restoreOverrideCursor();
-  for (QWidget* w : controls) w->setEnabled(true);
-
   QFont glyph(Glyph_Font_Name);
   glyph.setPointSize(12);
   list_->setFont(glyph);
@@ -139,6 +128,31 @@ void TZ_HermesForm::BitBtn1Click() {
   list_->addItem(QStringLiteral(" "));
   list_->addItem(QString::fromUtf8(kLengthHeads[index]));
   list_->addItem(QStringLiteral(" "));
+  if (houses_) {
+    Run_Trutine(n);
+  } else {
+    // The trutine starts from the natal ascendant, descendant and the Moon's
+    // house: a chart without houses gives none of them, so nothing is
+    // searched (the core said why when the chart was cast).
+    list_->addItem(kHousesNotBuilt);
+  }
+  // The list keeps the earlier blocks: the new one is brought into view.
+  list_->scrollToItem(list_->item(first_new), QAbstractItemView::PositionAtTop);
+  Save_List();
+}
+
+void TZ_HermesForm::Run_Trutine(int pregnancy_days) {
+  TMainvar7& g = Mainvar7();
+  // Only repainting may happen while the searches run.
+  QWidget* const controls[] = {buttons_.Calculate, buttons_.Print, buttons_.Help, buttons_.Exit,
+                               lengths_->button(pregnancy_days)->parentWidget()};
+  for (QWidget* w : controls) w->setEnabled(false);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  result_ = Hermes_Trutine(Hermes_Natal(g.Person_1, g.Points_1, g.Cusps_1), pregnancy_days,
+                           [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+  QApplication::restoreOverrideCursor();
+  for (QWidget* w : controls) w->setEnabled(true);
+
   list_->addItem(QStringLiteral("                              Дата       Время    Асцендент   МС"));
   for (int slot = 1; slot <= 6; ++slot) {
     const std::string& text = result_.Variant_Texts[static_cast<std::size_t>(slot)];
@@ -146,10 +160,7 @@ void TZ_HermesForm::BitBtn1Click() {
   }
   list_->addItem(QStringLiteral(" "));
   list_->addItem(QStringLiteral("   (Указано гринвичское время рождения)"));
-  // The list keeps the earlier blocks: the new one is brought into view.
-  list_->scrollToItem(list_->item(first_new), QAbstractItemView::PositionAtTop);
   done_ = true;
-  Save_List();
 }
 
 bool TZ_HermesForm::Save_List() {

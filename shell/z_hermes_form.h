@@ -22,7 +22,10 @@ class TZ_HermesForm : public QDialog {
   // Rereads the person from Client.dat, computes the natal chart, empties
   // the results. False (the user told why) when there is no person.
   bool FormActivate();
-  void BitBtn1Click();  // "  Рассчитать"
+  // "  Рассчитать": a block of results for the chosen length below the
+  // earlier ones; for a natal chart without houses the block says that
+  // nothing was calculated.
+  void BitBtn1Click();
   void BitBtn4Click();  // " Печать"
 
   // The chosen pregnancy length in days.
@@ -38,6 +41,8 @@ class TZ_HermesForm : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The searches for the length and the block's rows below its heading.
+  void Run_Trutine(int pregnancy_days);
   bool Save_List();
 
   QButtonGroup* lengths_ = nullptr;
@@ -46,4 +51,5 @@ class TZ_HermesForm : public QDialog {
   THermesResult result_;
   bool done_ = false;
   bool ready_ = false;
+  bool houses_ = false;  // the natal chart's houses were cast
 };

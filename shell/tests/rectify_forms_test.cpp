@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "fonts.h"
+#include "houseless_charts.h"
 #include "message_box.h"
 #include "notifier.h"
 #include "numbers.h"
@@ -162,6 +163,41 @@ TEST_F(TRectifyTest, TrutineListsItsVariantsSavesAndPrintsThem) {
   ASSERT_TRUE(form.FormActivate());
   EXPECT_EQ(form.List()->count(), 0);
   EXPECT_FALSE(form.Trutine_Done());
+}
+
+// A birth beyond the polar circle: the natal chart has no ascendant,
+// descendant or house of the Moon, so the trutine searches nothing, and its
+// list and file say so; the only box is the core's when the chart is cast.
+TEST_F(TRectifyTest, TrutineOfABirthWithoutHousesSearchesNothing) {
+  std::string line;
+  ASSERT_TRUE(Make_Person_Line(houseless::Murmansk_1990_Person(), true, line));
+  Put_File(QStringLiteral("System/Client.dat"), line + "\r\n");
+  Install_Message_Box_Notifier();
+  struct Notifier_Reset {
+    ~Notifier_Reset() { Set_Notifier({}); }
+  } reset;
+  TZ_HermesForm form;
+  form.show();  // the chart is cast as the window opens
+  QApplication::processEvents();
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  EXPECT_EQ(messages_.messages[0].text, To_QString(std::string(kHighLatitudeMessage)));
+
+  form.BitBtn1Click();
+  EXPECT_EQ(form.Result().Pregnancy_Days, 0) << "the trutine ran";
+  EXPECT_TRUE(form.Result().Variants.empty());
+  EXPECT_FALSE(form.Trutine_Done());
+  const std::vector<std::string> expected = {" ", "  Исходный срок беременности 273 дня ", " ",
+                                             "Дома не построены: расчеты не проводились"};
+  EXPECT_EQ(Lines(form.List()), expected);
+  std::vector<std::string> file;
+  ASSERT_TRUE(Read_Report_File(Path(QStringLiteral("System/Hermes1.doc")), file));
+  EXPECT_EQ(file, expected);
+  EXPECT_EQ(messages_.messages.size(), 1u);
+
+  // Nothing was calculated, so nothing is printed.
+  TRecordingPrinter printer;
+  form.BitBtn4Click();
+  EXPECT_EQ(printer.jobs_begun, 0);
 }
 
 TEST_F(TRectifyTest, ToolsRefuseWithoutAPersonFromClientDat) {
