@@ -1,7 +1,8 @@
 // Hamburg school, Bonatti and Gerich: the arc of the worked cases, the
 // significator, midpoints, the sidereal correction reduced to +-12 hours,
 // and whole rectifications whose MC is checked against the library's house
-// routine fed the same sidereal time and obliquity.
+// routine fed the same sidereal time and obliquity; no result where the birth
+// or the marriage place has no houses.
 #include <gtest/gtest.h>
 #include <swephexp.h>
 
@@ -11,6 +12,7 @@
 #include "chart_houses.h"
 #include "crossing.h"
 #include "houses.h"
+#include "notifier.h"
 #include "positions.h"
 #include "time_angles.h"
 
@@ -19,6 +21,7 @@ namespace {
 constexpr std::string_view kMoscow = " 37°37’ВД  55°45’СШ";
 constexpr std::string_view kSpb = " 30°19’ВД  59°57’СШ";
 constexpr std::string_view kNewYork = " 74°00’ЗД  40°43’СШ";
+constexpr std::string_view kMurmansk = " 33°05’ВД  68°58’СШ";
 
 class BonatiTest : public ::testing::Test {
  protected:
@@ -163,6 +166,31 @@ TEST_F(BonatiTest, RectifiedMcStandsOnTheTargetAtTheMarriagePlace) {
       const int s1 = static_cast<int>(r.First.Target_Mc / 30.0), s2 = static_cast<int>(r.Second.Target_Mc / 30.0);
       EXPECT_TRUE((s1 + 1) % 12 == s2 || (s2 + 1) % 12 == s1) << s1 << " " << s2;
     }
+  }
+}
+
+// Beyond the polar circle the houses of a place are refused: whether the
+// birth or the marriage place lies there, no result is given (none built
+// from cusps that were never cast) and the core says why, once.
+TEST_F(BonatiTest, NoResultWhereAPlaceHasNoHouses) {
+  const struct {
+    const char* name;
+    TInData natal;
+    TInData marriage;
+  } cases[] = {
+      {"born at Murmansk, married in Petersburg",
+       Record(15, 5, 1980, 10, 0, 3, std::string(kStandardFlag), kMurmansk, "M"),
+       Record(20, 8, 2005, 14, 30, 4, "L", kSpb)},
+      {"born in Moscow, married at Murmansk", Record(15, 5, 1980, 10, 0, 3, std::string(kStandardFlag), kMoscow, "F"),
+       Record(20, 8, 2005, 14, 30, 4, "L", kMurmansk)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TNoticeRecorder notices;
+    const THamburgResult r = Hamburg_Rectify(c.natal, c.marriage);
+    EXPECT_FALSE(r.Ok);
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices[0].text, std::string(kHighLatitudeMessage));
   }
 }
 
