@@ -126,7 +126,9 @@ TTextPickerTable Lists(const TRelationType& t, int n) {
     case 4:
     case 8:
       s.caption = QStringLiteral("   Планеты  композита в домах ") + (n == 4 ? a : b);
-      s.heading << QStringLiteral("Планеты композита                                       в домах ") + (n == 4 ? a : b);
+      // "в домах" and the person stand over the houses list.
+      s.heading = Heading_Pieces(QStringLiteral("Планеты композита                                       в домах ") +
+                                 (n == 4 ? a : b));
       s.lists = {Points(1, 18, 2), Houses(4)};
       named(n == 4 ? "_DM.doc" : "_DF.doc");
       break;

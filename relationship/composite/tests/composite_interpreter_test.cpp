@@ -87,8 +87,13 @@ TEST(CompositePickers, ClearingItemsAndHeadings) {
   }
   EXPECT_EQ(Composite_Picker_Table(np, 13).lists[0].items[2], QStringLiteral("III дома"));
   EXPECT_EQ(Composite_Picker_Table(np, 13).lists[1].items[11], QStringLiteral("XII дом"));
+  // Each group of words over the list it names.
   EXPECT_EQ(Composite_Picker_Table(np, 4).heading,
-            QStringList{QStringLiteral("Планеты композита                                       в домах начальника")});
+            (QStringList{QStringLiteral("Планеты композита                                       "),
+                         QStringLiteral("в домах начальника")}));
+  EXPECT_EQ(Composite_Picker_Table(np, 8).heading,
+            (QStringList{QStringLiteral("Планеты композита                                       "),
+                         QStringLiteral("в домах подчиненного")}));
   EXPECT_EQ(Composite_Picker_Table(np, 11).heading,
             (QStringList{QStringLiteral("Планеты подчиненного"), QStringLiteral("в домах композита")}));
   EXPECT_EQ(Composite_Picker_Table(np, 0).lists[2].items[1], QStringLiteral(" Солнце подчиненного"));
@@ -104,6 +109,27 @@ TEST(CompositePickers, AspectListStandsBetweenThePointLists) {
   for (const auto& [n, name] : {std::pair<int, const char*>{6, "composite_aspects_a"}, {7, "composite_aspects_b"}})
     picker_test::Expect_Aspect_List_Between_Points(*menu.Picker(n), name,
                                                    {{"Планеты композита", 2}, {"в аспекте", 3}, {"с планетами", 6}});
+}
+
+// The pickers of the composite's points in a person's houses: "в домах"
+// with the person stands over the houses list, the first words over the
+// points, at the picker's own size and at its minimum size.
+TEST(CompositePickers, HeadingWordsStandOverTheListsTheyName) {
+  Test_App();
+  TCompositeMenuForm menu(*Find_Relation_Type("MF"));
+  for (const int n : {4, 8}) {
+    TTextPickerForm& picker = *menu.Picker(n);
+    SCOPED_TRACE(picker.windowTitle().toStdString());
+    const std::vector<picker_test::THeadingWord> words = {{"Планеты композита", 2},
+                                                          {n == 4 ? "в домах мужчины" : "в домах женщины", 4}};
+    picker.show();
+    QApplication::processEvents();
+    picker_test::Expect_Heading_Words_Over_Lists(picker, words);
+    picker.resize(1, 1);
+    QApplication::processEvents();
+    picker_test::Expect_Heading_Words_Over_Lists(picker, words);
+    picker.hide();
+  }
 }
 
 // Captions name the type's persons; the settings file is the type's own;
