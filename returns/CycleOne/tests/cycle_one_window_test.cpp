@@ -1,8 +1,8 @@
 // The fast-body cycle window on a temporary main folder: the body and the
 // year, the graph, clicks near and away from a crossing, the place and the
-// season, a cancelled place, the report and the pages of the chart held
-// (not of a body chosen since), the interpreter's body file, and
-// screenshots at two screen sizes.
+// season, a cancelled place, a graph the ephemeris could not give, the
+// report and the pages of the chart held (not of a body chosen since), the
+// interpreter's body file, and screenshots at two screen sizes.
 #include "cycle_one_window.h"
 
 #include <QApplication>
@@ -299,9 +299,17 @@ TEST_F(CycleOneWindowTest, CancelledPlaceCastsAtThePlaceHeldAndBlocksTheGraph) {
   const TCalendarMoment local = Day_To_Date(v.Person_1.DayNumber + v.Person_3.ZoneHours / 24.0);
   EXPECT_EQ(v.Person_1.LocalHour, local.Hour);
   EXPECT_EQ(v.Person_1.LocalDay, local.Day);
-  // The graph is blocked, a redraw after a resize too.
+  // The graph is blocked, also once the window is resized and the graph
+  // drawn anew at the page's new size.
   EXPECT_FALSE(w->Graph_Ready);
-  EXPECT_TRUE(w->Redraw_Graph());
+  w->TabbedNotebook1->setCurrentIndex(0);
+  QApplication::processEvents();
+  const QSize drawn = w->Image_Graph->Bitmap().size();
+  w->resize(900, 680);
+  QApplication::processEvents();
+  ASSERT_NE(w->Image_Graph->Bitmap().size(), drawn) << "the graph was not drawn anew";
+  EXPECT_EQ(w->Panel3->text(), QStringLiteral("Щелкните мышкой в зоне, где нужно рассчитать точное движение планеты"));
+  EXPECT_FALSE(w->Graph_Ready);
   for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
     w->Image_Click(Column_Of(*w, Midnight(crossings[0])), button);
   EXPECT_EQ(places, 1);
@@ -343,6 +351,35 @@ TEST_F(CycleOneWindowTest, CancelledPlaceCastsAtThePlaceHeldAndBlocksTheGraph) {
   EXPECT_EQ(places, 3);
   expect_shown_at(crossings[1], "Новосибирск");
   EXPECT_FALSE(w->Graph_Ready);
+}
+
+// A graph the ephemeris could not give (here a damaged file of the years
+// asked for) is not drawn: one box says why, and the page takes no clicks.
+TEST_F(CycleOneWindowTest, GraphThatCouldNotBeDrawnTakesNoClicks) {
+  auto w = Open();
+  // Ceres of the year 5000: its file is named as present, so the year is
+  // taken, but cannot be read. (The link is removed before the file is
+  // written, so the shared file it points to is left alone.)
+  const std::string file = sys_ + "seas_48.se1";
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(file)));
+  Write_Bytes(file, std::string(4096, 'x'));
+  Set_Ephemeris_Path(sys_);  // no file kept open from before
+  int places = 0;
+  Choose_Novosibirsk(*w, &places);
+  Graph(*w, 3, 5000);
+  ASSERT_EQ(messages_->messages.size(), 1u);
+  EXPECT_EQ(messages_->messages[0].kind, TMsgKind::Error);
+  EXPECT_FALSE(w->Graph_Ready);
+  EXPECT_TRUE(w->Panel3->text().isEmpty());
+  messages_->Clear();
+  // The right button would tell a date of a graph that takes clicks; the
+  // left one is tried only when it did not.
+  w->Image_Click(400, Qt::RightButton);
+  ASSERT_TRUE(messages_->messages.empty()) << messages_->messages[0].text.toStdString();
+  w->Image_Click(400, Qt::LeftButton);
+  EXPECT_TRUE(messages_->messages.empty());
+  EXPECT_EQ(places, 0);
+  EXPECT_FALSE(w->Return_Computed);
 }
 
 TEST_F(CycleOneWindowTest, ReportAndPagesAreOfTheChartHeld) {
