@@ -45,6 +45,13 @@ TInData Record(int d, int mo, int y, int h, int mi, double zone, std::string sea
   return r;
 }
 
+// A birth and a marriage for a whole Hamburg calculation.
+struct THamburgCase {
+  const char* name;
+  TInData natal;
+  TInData marriage;
+};
+
 TEST_F(BonatiTest, ArcOfTheWorkedCases) {
   const TInData birth = Record(15, 5, 1980, 10, 0, 3, std::string(kStandardFlag), kMoscow);
   // Years 1980..2000 divisible by four: 1980, 84, 88, 92, 96, 2000.
@@ -121,11 +128,7 @@ TEST_F(BonatiTest, SiderealCorrectionTakesTheShorterWayRoundTheDay) {
 }
 
 TEST_F(BonatiTest, RectifiedMcStandsOnTheTargetAtTheMarriagePlace) {
-  const struct {
-    const char* name;
-    TInData natal;
-    TInData marriage;
-  } cases[] = {
+  const THamburgCase cases[] = {
       {"man, Moscow, married in Petersburg",
        Record(15, 5, 1980, 10, 0, 3, std::string(kStandardFlag), kMoscow, "M"),
        Record(20, 8, 2005, 14, 30, 4, "L", kSpb)},
@@ -173,11 +176,7 @@ TEST_F(BonatiTest, RectifiedMcStandsOnTheTargetAtTheMarriagePlace) {
 // birth or the marriage place lies there, no result is given (none built
 // from cusps that were never cast) and the core says why, once.
 TEST_F(BonatiTest, NoResultWhereAPlaceHasNoHouses) {
-  const struct {
-    const char* name;
-    TInData natal;
-    TInData marriage;
-  } cases[] = {
+  const THamburgCase cases[] = {
       {"born at Murmansk, married in Petersburg",
        Record(15, 5, 1980, 10, 0, 3, std::string(kStandardFlag), kMurmansk, "M"),
        Record(20, 8, 2005, 14, 30, 4, "L", kSpb)},
