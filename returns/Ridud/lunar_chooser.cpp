@@ -94,7 +94,14 @@ TLun_Vybor_Form::TLun_Vybor_Form(QWidget* parent) : QDialog(parent) {
 
   connect(BitBtn2, &QPushButton::clicked, this, &TLun_Vybor_Form::BitBtn2Click);
   connect(BitBtn1, &QPushButton::clicked, this, &TLun_Vybor_Form::BitBtn1Click);
+  // The grid tells of a new current cell only when it changes, so a click
+  // picks through its own signal as well: a click on the row already current
+  // (row 1 at first, or the row picked at an earlier showing) picks it too.
+  // A click on the fixed column selects no cell and picks nothing.
   connect(DrawGrid1, &TDrawGrid::Cell_Selected, this, [this](int, int row) { Select_Row(row); });
+  connect(DrawGrid1, &TDrawGrid::Cell_Clicked, this, [this](int col, int row) {
+    if (col == DrawGrid1->Col() && row == DrawGrid1->Row()) Select_Row(row);
+  });
 }
 
 void TLun_Vybor_Form::showEvent(QShowEvent* event) {

@@ -106,6 +106,50 @@ TEST_F(RidudWindowTest, ChooserListsTheReturnsOfTheYearAndPicksOnlyDatedRows) {
   EXPECT_EQ(c->Lunar_Returns[5].DateText, " ");
 }
 
+// A click on a row picks it even when the row is the grid's current one:
+// row 1 at the first showing, and the row picked at an earlier showing after
+// the chooser is shown anew. A click on the number column picks nothing.
+TEST_F(RidudWindowTest, ChooserPicksTheClickedRowAlsoWhenItIsTheCurrentOne) {
+  auto w = Open();
+  TLun_Vybor_Form* c = w->Chooser();
+  TInData& p4 = Mainvar7().Person_4;
+  c->Natal_Moon = Mainvar7().Points_2[1].Longitude;
+  c->Birth_Year = 1990;
+  TLunarReturns expected;
+  ASSERT_TRUE(List_Lunar_Returns(c->Natal_Moon, 2027, expected).Found);
+  auto click = [&](int col, int row) {
+    const QRect cell = c->DrawGrid1->Cell_Rect(col, row);
+    ASSERT_TRUE(c->DrawGrid1->viewport()->rect().contains(cell)) << row;
+    QTest::mouseClick(c->DrawGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  };
+  struct Showing {
+    const char* what;
+    int row;
+  } const showings[] = {{"row 1, current at the first showing", 1},
+                        {"another row", 9},
+                        {"the row picked last time", 9}};
+  for (const Showing& k : showings) {
+    c->show();  // a showing starts over: no pick
+    c->SpinEdit1->Set_Text(QStringLiteral("2027"));
+    c->BitBtn2Click();
+    ASSERT_FALSE(c->Lunar_Chosen) << k.what;
+    p4.LocalDay = p4.LocalMonth = p4.LocalYear = 0;
+    click(0, k.row == 1 ? 2 : 1);
+    EXPECT_FALSE(c->Lunar_Chosen) << k.what;
+    click(1, k.row);
+    EXPECT_TRUE(c->Lunar_Chosen) << k.what;
+    EXPECT_EQ(c->Chosen_Row, k.row) << k.what;
+    EXPECT_EQ(p4.LocalDay, expected[k.row].Day) << k.what;
+    EXPECT_EQ(p4.LocalMonth, expected[k.row].Month) << k.what;
+    EXPECT_EQ(p4.LocalYear, expected[k.row].Year) << k.what;
+    EXPECT_EQ(c->Label2->text(), QStringLiteral("Выбран лунар:  ") + QString::fromStdString(expected[k.row].DateText))
+        << k.what;
+    QTest::mouseClick(c->BitBtn1, Qt::LeftButton);  // "Продолжить"
+    EXPECT_FALSE(c->isVisible()) << k.what;
+    EXPECT_EQ(c->result(), QDialog::Accepted) << k.what;
+  }
+}
+
 TEST_F(RidudWindowTest, ChooserRefusesYearsNamingTheField) {
   auto w = Open();
   TLun_Vybor_Form* c = w->Chooser();
