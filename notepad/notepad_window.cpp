@@ -3,6 +3,7 @@
 #include "desktop.h"
 #include "files.h"
 #include "message_box.h"
+#include "text_memo.h"
 
 #include <QAction>
 #include <algorithm>
@@ -15,7 +16,7 @@
 #include <QStatusBar>
 
 TNotepadWindow::TNotepadWindow(QWidget* parent) : QMainWindow(parent) {
-  editor_ = new QPlainTextEdit(this);
+  editor_ = new TTextMemo(this);
   QFont font(QStringLiteral("Courier New"));
   font.setStyleHint(QFont::Monospace);
   font.setPointSize(11);

@@ -23,6 +23,7 @@
 #include "person_line.h"
 #include "place_form.h"
 #include "process.h"
+#include "text_memo.h"
 #include "time_angles.h"
 
 namespace {
@@ -96,7 +97,7 @@ TInput1Form::TInput1Form(TInput2Form* place_form, QWidget* parent) : QDialog(par
   left->addLayout(choices);
 
   left->addWidget(new QLabel(QStringLiteral("Памятная запись о клиенте"), this));
-  note_ = new QPlainTextEdit(this);
+  note_ = new TTextMemo(this);
   note_->setMaximumHeight(80);
   left->addWidget(note_);
   left->addStretch();

@@ -19,6 +19,7 @@
 #include "message_box.h"
 #include "text_codec.h"
 #include "qt_text.h"
+#include "text_memo.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ TMyEdit5Form::TMyEdit5Form(QWidget* parent) : QDialog(parent) {
   tools->addSeparator();
   layout->addWidget(tools);
 
-  memo_ = new QPlainTextEdit(this);
+  memo_ = new TTextMemo(this);
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   layout->addWidget(memo_, 1);
