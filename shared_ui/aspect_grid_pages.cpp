@@ -2,10 +2,8 @@
 // columns, 43 rows of points and cusps.
 #include "chart_pages.h"
 #include "chart_pages_detail.h"
+#include "point_measures.h"
 #include "qt_text.h"
-
-#include <cmath>
-#include <cstdio>
 
 using namespace chart_pages_detail;
 
@@ -103,11 +101,9 @@ void Print_Distance_Grid(const TChartPoints& Points, const TPointGridLayout& g) 
   for (int k = 1; k <= 31; ++k) {
     for (int m = 1; m <= g.rows; ++m) {
       if (k == m) continue;
-      double d = std::fabs(Points[k - 1].Longitude - Points[m - 1].Longitude);
-      if (d > 180) d = 360 - d;
-      char field[32];
-      std::snprintf(field, sizeof field, "%5.1f", d);
-      Text(QString::fromLatin1(field), 1.9 + kCellWidth * (k - 1), heads_bottom + 0.15 + kCellHeight * (m - 1), 6);
+      const QString distance = Distance_Text(Points[k - 1], Points[m - 1]);
+      if (distance.isEmpty()) continue;
+      Text(distance, 1.9 + kCellWidth * (k - 1), heads_bottom + 0.15 + kCellHeight * (m - 1), 6);
     }
   }
 }

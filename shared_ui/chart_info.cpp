@@ -1,6 +1,7 @@
 #include "chart_info.h"
 
 #include "chart_houses.h"
+#include "point_measures.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -79,7 +80,11 @@ TInfoTexts Chart_Info_Texts(const TChartPoints& Points, const TCusps& Cusps, int
   TInfoTexts texts;
   for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = std::string(Info_Labels[i]);
 
+  // A chart without houses has no statistics by house: those counts stay
+  // empty rather than read as no planet in any house.
+  const bool houses_cast = Houses_Cast(Points);
   for (const TStatistic& statistic : kStatistics) {
+    if (statistic.by_house && !houses_cast) continue;
     int column = 1;
     for (const auto& group : statistic.groups) {
       int count = 0;

@@ -19,7 +19,8 @@ using TInfoTexts = std::array<std::string, kInfoRows * kInfoCols>;
 extern const std::array<std::string_view, kInfoRows * kInfoCols> Info_Labels;
 
 // The table for the first N entries of a chart (10: Sun to Pluto; 12: also
-// Chiron and Proserpina), houses taken among Cusps. Reads only.
+// Chiron and Proserpina), houses taken among Cusps. The counts by house are
+// left empty for a chart whose houses were not cast. Reads only.
 TInfoTexts Chart_Info_Texts(const TChartPoints& Points, const TCusps& Cusps, int N);
 
 // Fills Info_Texts from Points_1 and Cusps_1 of the program's state. The chart

@@ -3,6 +3,7 @@
 
 #include "time_angles.h"
 #include "chart_pages_detail.h"
+#include "point_measures.h"
 #include "qt_text.h"
 
 namespace chart_pages_detail {
@@ -10,7 +11,8 @@ namespace chart_pages_detail {
 QString Lon_Glyph_Text(double lon) { return QString::fromStdString(Lon_To_Zodiac_Long_Text(lon)); }
 
 QString Point_Lon_Text(const TChartPoint& point) {
-  return point.Unavailable ? QString() : Lon_Glyph_Text(point.Longitude);
+  const std::optional<double> lon = Position_Of(point);
+  return lon ? Lon_Glyph_Text(*lon) : QString();
 }
 
 bool Begin_Job(const QString& document_name) {
@@ -77,7 +79,7 @@ bool Print_Lot_Grid(const TLots& lots, const TLotAspects& lot_aspects, int colum
   for (int l = 1; l <= kLotCount; ++l) {
     const double y = 3.8 + 0.57 * (l - 1);
     Text(To_QString(Lot_Names[l]), 2.0, y + 0.05, 10);
-    if (!lots[l].Unavailable) Glyphs(Lon_Glyph_Text(lots[l].Longitude), 6.3, y + 0.1, 11);
+    if (const std::optional<double> lon = Position_Of(lots[l])) Glyphs(Lon_Glyph_Text(*lon), 6.3, y + 0.1, 11);
     for (int j = 1; j <= columns; ++j) {
       Glyphs(Lot_Aspect_Glyph(lot_aspects[l][first_entry + j - 1]), 8.5 + 0.57 * (j - 1), y, 16);
     }
@@ -137,11 +139,16 @@ bool Print_Midpoints_Page(const TChartPoints& Points, int P, double Orb) {
       Glyphs(g + QStringLiteral(" /"), 1.7, y, 14);
       Text(To_QString(House_Numerals[i - 31]), 2.7, y, 12);
     }
-    const double mid = Mid_Point(Points[P - 1].Longitude, Points[i - 1].Longitude);
-    Glyphs(Lon_Glyph_Text(mid), 4.3, y, 12);
+    // No midpoint, and so no aspect of it, with a point the chart does not
+    // have; no aspect to such a point either.
+    const std::optional<double> mid = Midpoint_Between(Points[P - 1], Points[i - 1]);
+    if (!mid) continue;
+    Glyphs(Lon_Glyph_Text(*mid), 4.3, y, 12);
     QString aspects;
     for (int j = 1; j <= 31; ++j) {
-      const int code = Find_Major_Aspect(mid, Points[j - 1].Longitude, Orb);
+      const std::optional<double> lon = Position_Of(Points[j - 1]);
+      if (!lon) continue;
+      const int code = Find_Major_Aspect(*mid, *lon, Orb);
       if (code >= 0 && code <= 180) aspects += G(Aspect_Glyphs[code]) + G(Point_Glyphs[j]) + QStringLiteral("  ");
     }
     Glyphs(aspects, 7.3, y, 13);

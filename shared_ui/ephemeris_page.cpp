@@ -2,7 +2,9 @@
 // conjunctions the user may ask for.
 #include "chart_pages.h"
 #include "chart_pages_detail.h"
+#include "house_text.h"
 #include "message_box.h"
+#include "point_measures.h"
 #include "time_angles.h"
 #include "qt_text.h"
 
@@ -75,11 +77,12 @@ bool Print_Ephemeris_Page(const TChartPoints& Points) {
     const TChartPoint& p = Points[j - 1];
     const double y = 4.1 + 0.5 * (j - 1);
     Text(To_QString(Point_Names[j - 1]), 3.8, y, 12);
-    if (j <= 31) {
-      Glyphs(G(Point_Glyphs[j]), 7.9, y, 12, Font_Bold);
-      Text(p.Speed < 0 ? QStringLiteral("R") : QStringLiteral(" "), 8.4, y + 0.1, 10);
-    }
-    Glyphs(Point_Lon_Text(p), 9.3, y, 11);
+    if (j <= 31) Glyphs(G(Point_Glyphs[j]), 7.9, y, 12, Font_Bold);
+    // A point the chart does not have shows its name and glyph alone.
+    const std::optional<double> lon = Position_Of(p);
+    if (!lon) continue;
+    if (j <= 31) Text(p.Speed < 0 ? QStringLiteral("R") : QStringLiteral(" "), 8.4, y + 0.1, 10);
+    Glyphs(Lon_Glyph_Text(*lon), 9.3, y, 11);
     if (j <= 30) {
       char field[32];
       std::snprintf(field, sizeof field, "%7.3f", p.Speed);
@@ -90,11 +93,7 @@ bool Print_Ephemeris_Page(const TChartPoints& Points) {
                                                : QString::fromStdString(Decl_To_Text(p.Declination));
       Text(decl, 13.8, y, 11);
     }
-    if (j <= 31) {
-      char field[16];
-      std::snprintf(field, sizeof field, "%2d", p.House);
-      Glyphs(QString::fromLatin1(field), 16, y, 11);
-    }
+    if (j <= 31) Glyphs(House_Number_Text(p.House), 16, y, 11);
   }
   if (Ask_Yes_No(QStringLiteral("   Соединения со звездами печатать?   "))) Print_Star_Page(state);
   return End_Page();

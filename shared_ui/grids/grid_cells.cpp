@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "glyph_font.h"
+#include "point_measures.h"
 
 void Paint_Cell(TCanvas& canvas, const QRect& rect, const TCellContent& content) {
   canvas.brush.style = TBrushStyle::Solid;
@@ -114,8 +115,6 @@ double Angular_Distance(double a, double b) {
 
 void Add_Distance(TCellContent& c, const TChartPoint& a, const TChartPoint& b, int x, int y,
                   const TFontChoice& font) {
-  if (a.Unavailable || b.Unavailable) return;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%5.1f", Angular_Distance(a.Longitude, b.Longitude));
-  Add_Text(c, x, y, QString::fromLatin1(buf), font);
+  const QString distance = Distance_Text(a, b);
+  if (!distance.isEmpty()) Add_Text(c, x, y, distance, font);
 }

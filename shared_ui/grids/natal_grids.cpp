@@ -6,6 +6,8 @@
 
 #include "chart_info.h"
 #include "glyph_font.h"
+#include "house_text.h"
+#include "point_measures.h"
 #include "time_angles.h"
 #include "qt_text.h"
 
@@ -14,11 +16,6 @@ namespace {
 QString Long_Zodiac(double lon) { return QString::fromStdString(Lon_To_Zodiac_Long_Text(lon)); }
 
 QString Format(const char* fmt, double value) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, fmt, value);
-  return QString::fromLatin1(buf);
-}
-QString Format_Int(const char* fmt, int value) {
   char buf[32];
   std::snprintf(buf, sizeof buf, fmt, value);
   return QString::fromLatin1(buf);
@@ -94,7 +91,7 @@ TCellContent Ephemeris_Cell(int col, int row, const TGridChart& v, const TNatalG
       if (row <= 30 && p.Declination < 90) Add_Text(c, 10, 4 - up, QString::fromStdString(Decl_To_Text(p.Declination)), Arial_Font(9));
       break;
     case 5:
-      if (row <= 31) Add_Text(c, 10, 4 - up, Format_Int("%2d", p.House), Arial_Font(9));
+      if (row <= 31) Add_Text(c, 10, 4 - up, House_Number_Text(p.House), Arial_Font(9));
       break;
     default:
       break;
@@ -144,16 +141,21 @@ TCellContent Midpoint_Cell(int col, int row, const TGridChart& v, const TNatalGr
     return c;
   }
   if (!s.chart_ready) return c;
-  const double mid = Mid_Point(v.points[row - 1].Longitude, v.points[m - 1].Longitude);
+  // No midpoint, and so no aspect of it, with a point the chart does not
+  // have (a chosen lot of a chart without houses empties every row); no
+  // aspect to such a point either.
+  const std::optional<double> mid = Midpoint_Between(v.points[row - 1], v.points[m - 1]);
+  if (!mid) return c;
   if (col == 1) {
-    Add_Text(c, 8, 2, Long_Zodiac(mid), Glyph_Cell_Font(12));
+    Add_Text(c, 8, 2, Long_Zodiac(*mid), Glyph_Cell_Font(12));
   } else if (col == 2) {
     static constexpr int angles[5] = {0, 60, 90, 120, 180};
     QString text;
     for (int p = 1; p <= 31; ++p) {
-      if (v.points[p - 1].Unavailable) continue;
+      const std::optional<double> lon = Position_Of(v.points[p - 1]);
+      if (!lon) continue;
       for (int angle : angles) {
-        if (Test_Aspect_Angle(angle, v.points[p - 1].Longitude, mid, s.midpoint_orb) != 255) {
+        if (Test_Aspect_Angle(angle, *lon, *mid, s.midpoint_orb) != 255) {
           text += Glyph(Aspect_Glyphs[angle]) + Glyph(Point_Glyphs[p]) + QStringLiteral("  ");
         }
       }
@@ -183,7 +185,7 @@ TCellContent Lot_Cell(int col, int row, const TGridChart& v, const TNatalGridSta
   }
   if (!s.chart_ready) return c;
   if (col == 1) {
-    if (!v.lots[row].Unavailable) Add_Text(c, 8, 5, Long_Zodiac(v.lots[row].Longitude), Glyph_Cell_Font(11));
+    if (const std::optional<double> lon = Position_Of(v.lots[row])) Add_Text(c, 8, 5, Long_Zodiac(*lon), Glyph_Cell_Font(11));
     return c;
   }
   if (col - 2 < 44) {
@@ -229,7 +231,8 @@ TCellContent Strength_Cell(int col, int row, const TGridChart& v, const TNatalGr
     else Add_Text(c, 5, 6, To_QString(House_Strength_Labels[row]), Arial_Font(9));
     return c;
   }
-  if (!s.chart_ready || col > 12) return c;
+  // A chart without houses has no strength of a house, not a strength of 0.
+  if (!s.chart_ready || col > 12 || !Houses_Cast(v.points)) return c;
   if (row == 17) {
     Add_Text(c, 10, 10, QString::number(v.house_scores[16][col - 1]), Arial_Font(10, Font_Bold));
   } else {
