@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "house_text.h"
 #include "print_prims.h"
 #include "qt_text.h"
 #include "time_angles.h"
@@ -52,7 +53,7 @@ TCellContent Harmonic_Ephemeris_Cell(int col, int row, const TMainvar7& v, const
     const TChartPoint& h = v.Points_1[row - 1];
     if (h.Unavailable) return c;
     if (col == 6) Add_Text(c, 8, 4, Long_Zodiac(h.Longitude), Glyph_Cell_Font(11));
-    else Add_Text(c, 15, 4, QStringLiteral("%1").arg(v.House_Numbers_3[row - 1], 2), Arial_Font(9));
+    else Add_Text(c, 15, 4, House_Number_Text(v.House_Numbers_3[row - 1]), Arial_Font(9));
     return c;
   }
   if (!s.natal_ready) return c;
@@ -75,7 +76,7 @@ TCellContent Harmonic_Ephemeris_Cell(int col, int row, const TMainvar7& v, const
                                                     Arial_Font(9));
       break;
     case 5:
-      if (row <= 31) Add_Text(c, 15, 4, QStringLiteral("%1").arg(p.House, 2), Arial_Font(9));
+      if (row <= 31) Add_Text(c, 15, 4, House_Number_Text(p.House), Arial_Font(9));
       break;
     default:
       break;

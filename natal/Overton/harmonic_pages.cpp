@@ -4,7 +4,9 @@
 
 #include "chart_pages.h"
 #include "chart_pages_detail.h"
+#include "house_text.h"
 #include "message_box.h"
+#include "point_measures.h"
 #include "qt_text.h"
 #include "time_angles.h"
 
@@ -24,8 +26,6 @@ QString Fixed(const char* format, double value) {
   std::snprintf(field, sizeof field, format, value);
   return QString::fromLatin1(field);
 }
-
-QString House_Field(int house) { return QStringLiteral("%1").arg(house, 2); }
 
 // Rows of the harmonic columns: the points, the Vertex and the four angles.
 bool Harmonic_Row(int j) { return j <= 32 || j == 35 || j == 38 || j == 41; }
@@ -140,17 +140,19 @@ bool Print_Harmonic_Ephemeris_Page(const TChartPoints& Points, int N) {
     const TChartPoint& natal = state.Points_2[j - 1];
     const double y = 4.1 + 0.5 * (j - 1);
     Text(To_QString(Point_Names[j - 1]), 1.8, y, 12);
-    if (j <= 31) {
-      Glyphs(G(Point_Glyphs[j]), 5.9, y, 12, Font_Bold);
-      Text(natal.Speed < 0 ? QStringLiteral("R") : QStringLiteral(" "), 6.4, y + 0.1, 10);
-    }
-    Glyphs(Point_Lon_Text(natal), 7.3, y, 11);
+    if (j <= 31) Glyphs(G(Point_Glyphs[j]), 5.9, y, 12, Font_Bold);
+    // A point the natal chart does not have shows its name and glyph alone,
+    // in the harmonic chart too.
+    const std::optional<double> lon = Position_Of(natal);
+    if (!lon) continue;
+    if (j <= 31) Text(natal.Speed < 0 ? QStringLiteral("R") : QStringLiteral(" "), 6.4, y + 0.1, 10);
+    Glyphs(Lon_Glyph_Text(*lon), 7.3, y, 11);
     if (j <= 30) Text(Fixed("%7.3f", natal.Speed), 9.9, y, 11);
     if (j <= 11 && natal.Declination < 90) Text(QString::fromStdString(Decl_To_Text(natal.Declination)), 11.8, y, 11);
-    if (j <= 31) Text(House_Field(natal.House), 14, y, 11);
+    if (j <= 31) Text(House_Number_Text(natal.House), 14, y, 11);
     if (Harmonic_Row(j)) {
       Glyphs(Point_Lon_Text(Points[j - 1]), 15.3, y, 11);
-      Text(House_Field(state.House_Numbers_3[j - 1]), 18, y, 11);
+      Text(House_Number_Text(state.House_Numbers_3[j - 1]), 18, y, 11);
     }
   }
   // The ephemeris page goes to the printer before the question.
