@@ -64,7 +64,8 @@ void TRelocationWriter::Moved_Points(int n, int first, int last, int skip1, int 
 
 void TRelocationWriter::House(int n) {
   const std::string num = std::to_string(n);
-  if (On(3) && New_Cusp_Sign(n) != Old_Cusp_Sign(n)) report_.Ask("D" + num + "_z.doc", n, New_Cusp_Sign(n), 0, 0, 0, 0, 0);
+  // A cusp of the new place that was not cast has no sign (0) and no text.
+  if (On(3) && New_Cusp_Sign(n) != 0 && New_Cusp_Sign(n) != Old_Cusp_Sign(n)) report_.Ask("D" + num + "_z.doc", n, New_Cusp_Sign(n), 0, 0, 0, 0, 0);
   if (On(1)) Moved_Points(n, 1, 11, 0, 0);
   // Chiron belongs to both groups; its text is added once.
   if (On(2)) Moved_Points(n, 11, 18, 14, On(1) ? 11 : 0);

@@ -62,8 +62,9 @@ bool TReportWriter::Write() {
 
 void TReportWriter::House(int n) {
   const std::string num = std::to_string(n);
-  if (On(3)) {
-    const int sign = points_[static_cast<std::size_t>(30 + n)].Sign;  // cusp n is entry 30 + n
+  const int sign = points_[static_cast<std::size_t>(30 + n)].Sign;  // cusp n is entry 30 + n
+  // A cusp that was not cast has no sign (0) and no text.
+  if (On(3) && sign != 0) {
     if (v_.Person_1.Sex == "M") Ask("Ku" + num + "M.doc", n, sign, 0, 0, 0, 0, 0);
     else if (v_.Person_1.Sex == "F") Ask("Ku" + num + "F.doc", n, sign, 0, 0, 0, 0, 0);
   }

@@ -40,7 +40,9 @@ bool TMarriageWriter::Write() {
 
 void TMarriageWriter::House(int n) {
   const std::string num = std::to_string(n);
-  if (On(3)) report_.Ask("Ku" + num + ".doc", n, v_.Cusp_Signs_1[static_cast<std::size_t>(n)], 0, 0, 0, 0, 0);
+  // A cusp that was not cast has no sign (0) and no text.
+  const int sign = v_.Cusp_Signs_1[static_cast<std::size_t>(n)];
+  if (On(3) && sign != 0) report_.Ask("Ku" + num + ".doc", n, sign, 0, 0, 0, 0, 0);
   if (On(6)) {
     const int ruler = v_.House_Rulers_1[static_cast<std::size_t>(n)];
     if (ruler >= 1 && ruler <= 30)

@@ -122,3 +122,18 @@ TEST_F(RelocationReportTest, AlmutenAndCuspAspects) {
                         Added("Солнце соединение X") + rule_);
   EXPECT_EQ(Mainvar7().House_Rulers_1[1], 5);
 }
+
+// A new place where the houses were refused: its cusps have sign 0, unlike
+// those of the birth place; no cusp text is looked up with sign 0.
+TEST_F(RelocationReportTest, ANewPlaceWithoutHousesAsksNoCuspText) {
+  Switches_Only({3});
+  TChartSlot& moved = Mainvar7().Charts[1];
+  for (int k = 1; k <= 12; ++k) {
+    moved.Cusps[static_cast<std::size_t>(k)] = 0.0;
+    TChartPoint& cusp = moved.Points[static_cast<std::size_t>(30 + k)];
+    cusp = TChartPoint{};
+    cusp.Unavailable = true;
+    Text_File("D" + std::to_string(k) + "_z.doc", Record({k, 0, 0, 0, 0, 0, 0}, Body("куспид без знака")));
+  }
+  EXPECT_EQ(Run(), Header() + rule_);
+}

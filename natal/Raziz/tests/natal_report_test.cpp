@@ -73,6 +73,21 @@ TEST_F(NatalReportTest, AllSwitchesOffGivesHeaderTitleAndRule) {
   EXPECT_EQ(Run(), Header_Bytes(Mainvar7().Person_1) + kRule);
 }
 
+// A chart whose houses were refused: its cusps have sign 0 and its points
+// no house; no cusp text is looked up with sign 0.
+TEST_F(NatalReportTest, AChartWithoutHousesAsksNoCuspText) {
+  TMainvar7& v = Mainvar7();
+  Switches_Only({3, 6});
+  for (int k = 1; k <= 12; ++k) {
+    TChartPoint& cusp = v.Points_1[static_cast<std::size_t>(30 + k)];
+    cusp.Sign = 0;
+    cusp.Unavailable = true;
+    Text_File("Ku" + std::to_string(k) + "M.doc", Record({k, 0, 0, 0, 0, 0, 0}, "куспид без знака\r\nтекст\r\n"));
+  }
+  houses_.fill(0);
+  EXPECT_EQ(Run(), Header_Bytes(v.Person_1) + kRule);
+}
+
 TEST_F(NatalReportTest, EachAspectIsAskedInTheHouseOfTheLowerPoint) {
   TMainvar7& v = Mainvar7();
   Switches_Only({7, 8, 9, 10});

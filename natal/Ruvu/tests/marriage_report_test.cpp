@@ -71,6 +71,22 @@ TEST_F(MarriageReportTest, AllSwitchesOffLeavesHeaderTitleAndRule) {
   EXPECT_EQ(Run(), Header() + rule_);
 }
 
+// A chart whose houses were refused: no cusps, cusp signs 0, no house of a
+// point; no cusp text is looked up with sign 0.
+TEST_F(MarriageReportTest, AChartWithoutHousesAsksNoCuspText) {
+  TMainvar7& v = Mainvar7();
+  Switches_Only({3, 6});
+  Empty_Text_Files();
+  for (int k = 1; k <= 12; ++k) {
+    v.Cusps_1[static_cast<std::size_t>(k)] = 0.0;
+    TChartPoint& cusp = v.Points_1[static_cast<std::size_t>(30 + k)];
+    cusp = TChartPoint{};
+    cusp.Unavailable = true;
+    Text_File("Ku" + std::to_string(k) + ".doc", Record({k, 0, 0, 0, 0, 0, 0}, Body("куспид без знака")));
+  }
+  EXPECT_EQ(Run(), Header() + rule_);
+}
+
 TEST_F(MarriageReportTest, SectionsHouseByHouseInTheirOrderEachClosedByOneCr) {
   Switches_Only({3, 4, 5, 6, 7, 8, 9, 10});
   Empty_Text_Files();
