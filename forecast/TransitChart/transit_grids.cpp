@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "house_text.h"
 #include "time_angles.h"
 
 namespace {
@@ -29,7 +30,8 @@ void Add_Declination(TCellContent& c, const TChartPoint& p, int row) {
 }
 
 void Add_House(TCellContent& c, int house, int row) {
-  if (row <= 32 && house > 0) Add_Text(c, 6, 4, QString::asprintf("%2d", house), Arial_Font(10));
+  const QString text = House_Number_Text(house);
+  if (row <= 32 && !text.isEmpty()) Add_Text(c, 6, 4, text, Arial_Font(10));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "forecast_chart_page.h"
 #include "forecast_pages.h"
+#include "house_text.h"
 #include "message_box.h"
 #include "print_prims.h"
 #include "printer.h"
@@ -93,12 +94,11 @@ bool Print_Transit_Ephemeris_Page(const TChartPoints& transit, const TChartPoint
           Text(Format("%7.3f", p.Speed), x_speed, y, 10);
         }
         if (l <= 10 && p.Declination < 90) Text(U(Decl_To_Text(p.Declination)), x_decl, y, 10);
-        if (l <= 31 && p.House > 0) Text(QString::asprintf("%2d", p.House), x_house, y, 10);
+        if (l <= 31 && p.House > 0) Text(House_Number_Text(p.House), x_house, y, 10);
       };
       half(natal[e], 6.1, 7.9, 8.5, 9.9, 11.3);
       half(transit[e], 12.2, 14.0, 14.6, 16.0, 17.4);
-      if (!transit[e].Unavailable && natal_houses[e] > 0)
-        Text(QString::asprintf("%2d", natal_houses[e]), 18.4, y, 10);
+      if (!transit[e].Unavailable && natal_houses[e] > 0) Text(House_Number_Text(natal_houses[e]), 18.4, y, 10);
     }
     if (!End_Return_Page()) return false;
   }

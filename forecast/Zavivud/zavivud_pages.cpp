@@ -4,6 +4,7 @@
 
 #include "forecast_chart_page.h"
 #include "forecast_pages.h"
+#include "house_text.h"
 #include "message_box.h"
 #include "print_prims.h"
 #include "printer.h"
@@ -24,8 +25,6 @@ void Text(const QString& text, double x, double y, int size, TFontStyles style =
 void Rule(int width, double x1, double y1, double x2, double y2) {
   Print_Line(width, Color_Black, TPenStyle::Solid, x1, y1, x2, y2);
 }
-
-QString House(int house) { return QString::asprintf("%2d", house); }
 
 }  // namespace
 
@@ -89,14 +88,14 @@ bool Print_Profection_Ephemeris_Page() {
           Text(QString::asprintf("%7.3f", n.Speed), 8.2, y, 10);
           if (n.Declination < 90) Text(U(Decl_To_Text(n.Declination)), 9.6, y, 10);
         }
-        if (m <= 31) Text(House(n.House), 11.0, y, 10);
+        if (m <= 31) Text(House_Number_Text(n.House), 11.0, y, 10);
       }
       if (!p.Unavailable) {
         Text(U(Lon_To_Zodiac_Long_Text(p.Longitude)), 12.0, y, 10, Font_Regular, Glyph_Font_Name);
-        if (m <= 31) Text(House(v.Profection_Houses[e]), 14.2, y, 10);
+        if (m <= 31) Text(House_Number_Text(v.Profection_Houses[e]), 14.2, y, 10);
         // The houses among the natal cusps of the birth place, set with every
         // profection (the search's own computation included).
-        Text(House(v.Search_Natal_Houses[e]), 15.2, y, 10);
+        Text(House_Number_Text(v.Search_Natal_Houses[e]), 15.2, y, 10);
       }
     }
     if (!End_Return_Page()) return false;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "house_text.h"
 #include "time_angles.h"
 
 namespace {
@@ -27,7 +28,8 @@ void Add_Declination(TCellContent& c, const TChartPoint& p, int row) {
 }
 
 void Add_House(TCellContent& c, int house, int row, int last_row) {
-  if (row <= last_row && house > 0) Add_Text(c, 12, 3, QString::asprintf("%2d", house), Arial_Font(11));
+  const QString text = House_Number_Text(house);
+  if (row <= last_row && !text.isEmpty()) Add_Text(c, 12, 3, text, Arial_Font(11));
 }
 
 std::bitset<181> Codes(std::initializer_list<int> codes) {

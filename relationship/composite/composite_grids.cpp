@@ -2,6 +2,7 @@
 #include "qt_text.h"
 
 #include "cross_grids.h"
+#include "house_text.h"
 #include "time_angles.h"
 #include "natal_grids.h"
 
@@ -21,8 +22,6 @@ QString Zodiac(const TChartPoint& p) {
   Lon_To_Zodiac_Text(p.Longitude, short_text, long_text);
   return To_QString(short_text);
 }
-
-QString House(int h) { return h > 0 ? QString::number(h) : QString(); }
 
 TCellContent Ephemeris_Cell(int col, int row, const TCompositeGridData& d) {
   TCellContent c;
@@ -50,13 +49,13 @@ TCellContent Ephemeris_Cell(int col, int row, const TCompositeGridData& d) {
     case 2: zodiac(comp, false); break;
     case 7: zodiac(a, true); break;
     case 11: zodiac(b, true); break;
-    case 3: if (row <= 31 && !comp.Unavailable) Add_Text(c, 12, 5, House(comp.House), Arial_Font(9)); break;
-    case 8: if (row <= 31 && !a.Unavailable) Add_Text(c, 12, 5, House(a.House), Arial_Font(9)); break;
-    case 12: if (row <= 31 && !b.Unavailable) Add_Text(c, 12, 5, House(b.House), Arial_Font(9)); break;
-    case 4: Add_Text(c, 12, 5, House(d.comp_in_a[e]), Arial_Font(9)); break;
-    case 5: Add_Text(c, 12, 5, House(d.comp_in_b[e]), Arial_Font(9)); break;
-    case 9: Add_Text(c, 12, 5, House(d.a_in_comp[e]), Arial_Font(9)); break;
-    case 13: Add_Text(c, 12, 5, House(d.b_in_comp[e]), Arial_Font(9)); break;
+    case 3: if (row <= 31 && !comp.Unavailable) Add_Text(c, 12, 5, House_Number_Text(comp.House, 1), Arial_Font(9)); break;
+    case 8: if (row <= 31 && !a.Unavailable) Add_Text(c, 12, 5, House_Number_Text(a.House, 1), Arial_Font(9)); break;
+    case 12: if (row <= 31 && !b.Unavailable) Add_Text(c, 12, 5, House_Number_Text(b.House, 1), Arial_Font(9)); break;
+    case 4: Add_Text(c, 12, 5, House_Number_Text(d.comp_in_a[e], 1), Arial_Font(9)); break;
+    case 5: Add_Text(c, 12, 5, House_Number_Text(d.comp_in_b[e], 1), Arial_Font(9)); break;
+    case 9: Add_Text(c, 12, 5, House_Number_Text(d.a_in_comp[e], 1), Arial_Font(9)); break;
+    case 13: Add_Text(c, 12, 5, House_Number_Text(d.b_in_comp[e], 1), Arial_Font(9)); break;
     default: break;
   }
   return c;

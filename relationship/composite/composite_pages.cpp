@@ -10,6 +10,7 @@
 #include "chart_pages.h"
 #include "chart_pages_detail.h"
 #include "chart_wheel.h"
+#include "house_text.h"
 #include "composite_wheel.h"
 #include "glyph_slots.h"
 #include "message_box.h"
@@ -450,13 +451,6 @@ bool Print_Composite_Wheel_Page(const TRelationType& Type, int Tab) {
 
 namespace {
 
-QString House_Text(int house) {
-  if (house <= 0) return QString();
-  char field[16];
-  std::snprintf(field, sizeof field, "%2d", house);
-  return QString::fromLatin1(field);
-}
-
 void Print_Star_Page(const TStarTable& stars) {
   Printer().New_Page();
   Print_Composite_Header(QStringLiteral("ЗВЕЗДЫ КОМПОЗИТА"));
@@ -507,9 +501,9 @@ bool Print_Composite_Ephemeris(const TRelationType& Type) {
     Text(To_QString(Point_Names[e]), x0 + 0.2, y, 9);
     if (i <= 31) Glyphs(G(Point_Glyphs[static_cast<std::size_t>(i)]), c1 + 0.2, y, 10, Font_Bold);
     Glyphs(Lon(comp[e]), c2 + 0.1, y, 10);
-    if (i <= 31 && !comp[e].Unavailable) Text(House_Text(comp[e].House), c3 + 0.2, y, 10);
-    Text(House_Text(v.House_Numbers_3[e]), c4 + 0.2, y, 10);
-    Text(House_Text(v.House_Numbers_4[e]), c5 + 0.2, y, 10);
+    if (i <= 31 && !comp[e].Unavailable) Text(House_Number_Text(comp[e].House), c3 + 0.2, y, 10);
+    Text(House_Number_Text(v.House_Numbers_3[e]), c4 + 0.2, y, 10);
+    Text(House_Number_Text(v.House_Numbers_4[e]), c5 + 0.2, y, 10);
     // Each person's block: longitude with the retrograde mark,
     // declination of Sun to Pluto, own house, house among the composite's.
     const auto person = [&](const TChartPoint& p, const THouseNumbers& in_comp, double x, double xd, double xh,
@@ -519,8 +513,8 @@ bool Print_Composite_Ephemeris(const TRelationType& Type) {
       if (i <= 30 && !p.Unavailable && p.Speed < 0) Text(QStringLiteral("R"), x + 1.8, y + 0.05, 10);
       if (i <= 10 && !p.Unavailable && p.Declination < 90)
         Text(To_QString(Decl_To_Text(p.Declination)), xd + 0.1, y, 10);
-      if (i <= 31 && !p.Unavailable) Text(House_Text(p.House), xh + 0.2, y, 10);
-      Text(House_Text(in_comp[e]), xk + 0.2, y, 10);
+      if (i <= 31 && !p.Unavailable) Text(House_Number_Text(p.House), xh + 0.2, y, 10);
+      Text(House_Number_Text(in_comp[e]), xk + 0.2, y, 10);
     };
     person(a[e], v.House_Numbers_5, a0, a1, a2, a3);
     person(b[e], v.House_Numbers_7, b0, b1, b2, b3);
@@ -560,7 +554,6 @@ TGridPageLayout Composite_Grid_Layout(const TRelationType& type, int tab, bool a
   l.heads_rule_colour = Color_Black;
   l.first_grid_line = 2;
   l.closing_rules = true;
-  l.skip_unavailable = true;
   return l;
 }
 

@@ -7,6 +7,7 @@
 #include "chart_pages.h"
 #include "chart_wheel.h"
 #include "glyph_slots.h"
+#include "house_text.h"
 #include "print_prims.h"
 #include "printer.h"
 #include "qt_text.h"
@@ -44,8 +45,6 @@ QString Lon_Text(double lon) {
   Lon_To_Zodiac_Text(lon, short_text, long_text);
   return To_QString(short_text);
 }
-
-QString House_Text(int n) { return n > 0 ? QStringLiteral("%1").arg(n, 2) : QString(); }
 
 QString Caption(const TSynastryType& type) {
   return QStringLiteral("По вертикали - планеты ") + To_QString(type.Genitive_A) +
@@ -164,7 +163,7 @@ bool Print_Synastry_Ephemeris_Page(const TChartPoints& A, const TChartPoints& B,
     if (m <= 31) Text(G(Point_Glyphs[static_cast<std::size_t>(m)]), 4.1, y, 11, Font_Bold, Glyph_Font_Name);
     for (const THalf& h : halves) {
       const TChartPoint& p = h.points[e];
-      Text(House_Text(h.other[e]), h.in_other + 0.35, y, 10);
+      Text(House_Number_Text(h.other[e]), h.in_other + 0.35, y, 10);
       if (p.Unavailable) continue;
       Text(Lon_Text(p), h.lon + 0.1, y, 9, Font_Regular, Glyph_Font_Name);
       if (m <= 30) {
@@ -174,7 +173,7 @@ bool Print_Synastry_Ephemeris_Page(const TChartPoints& A, const TChartPoints& B,
         Text(QString::fromLatin1(speed), h.speed + 0.15, y, 9);
       }
       if (m <= 10 && p.Declination < 90) Text(To_QString(Decl_To_Text(p.Declination)), h.decl + 0.25, y, 9);
-      if (m <= 31) Text(House_Text(p.House), h.house + h.house_dx, y, 10);
+      if (m <= 31) Text(House_Number_Text(p.House), h.house + h.house_dx, y, 10);
     }
   }
   const bool ok = End_Return_Page();

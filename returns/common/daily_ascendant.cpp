@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "cast_points.h"
+
 namespace {
 
 constexpr int kTableAngles[] = {0, 30, 45, 60, 90, 120, 135, 150, 180};
@@ -13,9 +15,10 @@ double Latitude_Of(const std::string& coords) {
   return lat * kDegToRad;
 }
 
+// The cusps and lots of a chart without houses were never cast: no aspect.
 void Append_Aspects(double asc, const TChartPoints& points, const char* mark, std::string& text) {
   for (int e = 1; e <= 43; ++e) {
-    if (e > 18 && e < 31) continue;
+    if ((e > 18 && e < 31) || !Is_Cast(points[e - 1])) continue;
     for (const int angle : kTableAngles) {
       if (Test_Aspect_Angle(angle, points[e - 1].Longitude, asc, 1.0) != angle) continue;
       text += "  ";

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cast_points.h"
+#include "house_text.h"
 #include "table_pages.h"
 #include "time_angles.h"
 
@@ -13,11 +15,13 @@ TCellContent Return_Midpoint_Cell(int col, int row, const TMainvar7& v, int poin
   state.midpoint_point = std::clamp(point, 1, 31);
   state.midpoint_orb = orb;
   if (col != 2 || row < 1 || row > 31 || !ready) return Natal_Cell(TNatalGrid::Midpoints, col, row, v, state);
-  const double mid = Mid_Point(v.Points_1[row - 1].Longitude, v.Points_1[state.midpoint_point - 1].Longitude);
+  // No midpoint with a point that was not cast (the lots of a chart without
+  // houses among them).
+  const std::optional<double> mid = Cast_Midpoint(v.Points_1[row - 1], v.Points_1[state.midpoint_point - 1]);
   TCellContent c;
-  Add_Text(c, 5, 0,
-           Midpoint_Aspect_Line(mid, v.Points_1, v.Points_2, orb, return_mark, QStringLiteral("р")),
-           Glyph_Cell_Font(14));
+  if (mid)
+    Add_Text(c, 5, 0, Midpoint_Aspect_Line(*mid, v.Points_1, v.Points_2, orb, return_mark, QStringLiteral("р")),
+             Glyph_Cell_Font(14));
   return c;
 }
 
@@ -289,7 +293,7 @@ QString Point_Name_Text(int entry) {
 
 // A house number; none where the chart has no houses (0).
 void House_Text(TCellContent& c, const TEphemerisColumn& e, int house) {
-  if (house > 0) Add_Text(c, e.data.x, e.data.y, QString::asprintf("%2d", house), e.data.font);
+  if (const QString text = House_Number_Text(house); !text.isEmpty()) Add_Text(c, e.data.x, e.data.y, text, e.data.font);
 }
 
 TCellContent Ephemeris_Cell(const TReturnGridLayout& l, int col, int row, const TMainvar7& v, bool ready) {
@@ -326,7 +330,7 @@ TCellContent Ephemeris_Cell(const TReturnGridLayout& l, int col, int row, const 
   const bool natal = e.natal && e.content != C::Return_House && e.content != C::Natal_House_Of_Return;
   if (!natal && !ready && !l.return_columns_before_search) return c;
   const TChartPoint& p = (natal ? v.Points_2 : v.Points_1)[static_cast<std::size_t>(entry)];
-  if (p.Unavailable) return c;
+  if (!Is_Cast(p)) return c;
   switch (e.content) {
     case C::Longitude:
       Add_Text(c, e.data.x, e.data.y, QString::fromStdString(Lon_To_Zodiac_Long_Text(p.Longitude)), e.data.font);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "cast_points.h"
 #include "chart_pages.h"
 #include "chart_wheel.h"
 #include "glyph_slots.h"
@@ -62,7 +63,7 @@ bool Print_Return_Chart_Page(const TPageHeader& header, const TChartPoints& ret,
   // d degrees past a boundary, in the direction the zodiac runs.
   const auto past = [&](double a, double d) { return style == 2 || style == 3 ? a - d : a + d; };
   const auto shown = [&](int p, const TChartPoints& pts) {
-    return p >= 1 && p <= 43 && s.Shown_Point_Set.test(static_cast<std::size_t>(p)) && !pts[p - 1].Unavailable;
+    return p >= 1 && p <= 43 && s.Shown_Point_Set.test(static_cast<std::size_t>(p)) && Is_Cast(pts[p - 1]);
   };
   const TColor fill = s.Print_Kind == 0 ? Color_Yellow : static_cast<TColor>(0xFFFFBD);  // RGB 189, 255, 255
 
@@ -79,8 +80,10 @@ bool Print_Return_Chart_Page(const TPageHeader& header, const TChartPoints& ret,
                      fill, TBrushStyle::Solid);
   }
 
-  // Natal cusps and points in the outer band.
+  // Natal cusps and points in the outer band; a chart without houses has
+  // no cusps to draw.
   for (int k = 1; k <= 12; ++k) {
+    if (!Is_Cast(nat[kVertexEntry + k])) continue;
     const double a = angle_of(natal_cusps[k]);
     Print_Polar_Line(Angular(k) ? 4 : 1, Color_Black, TPenStyle::Solid, cx, cy, r2, a, r3, a);
     Print_Polar_Text(QString::fromLatin1(kCuspNumerals[k]), QStringLiteral("Arial"), 11, cx, cy, r2 - 0.3,
@@ -104,6 +107,7 @@ bool Print_Return_Chart_Page(const TPageHeader& header, const TChartPoints& ret,
 
   // Return cusps and points in the inner band.
   for (int m = 1; m <= 12; ++m) {
+    if (!Is_Cast(ret[kVertexEntry + m])) continue;
     const double a = angle_of(return_cusps[m]);
     const int width = Angular(m) ? 5 : 2;
     Print_Polar_Line(width, Color_Black, TPenStyle::Solid, cx, cy, r3, a, r4, a);
@@ -189,7 +193,7 @@ bool Print_Return_Chart_Page(const TPageHeader& header, const TChartPoints& ret,
       Text(Q(Point_Names[p - 1]), b.name_x, y + 0.1, name_size, Font_Regular, Glyph_Font_Name);
       Text(G(Point_Glyphs[p]), b.glyph_x, y, 12, Font_Bold, Glyph_Font_Name);
       if (p <= 30 && pt.Speed < 0) Text(G(Retrograde_Mark_Code), b.mark_x, y + b.mark_dy, 11, Font_Regular, Glyph_Font_Name);
-      if (!pt.Unavailable)
+      if (Is_Cast(pt))
         Text(Q(Lon_To_Zodiac_Long_Text(pt.Longitude)), b.lon_x, y + b.lon_dy, 11, Font_Regular, Glyph_Font_Name);
     }
   }
@@ -203,8 +207,10 @@ bool Print_Return_Chart_Page(const TPageHeader& header, const TChartPoints& ret,
   for (int h = 1; h <= 12; ++h) {
     const double y = y0 + 0.3 + 0.4 * (h - 1);
     Text(Q(Cusp_Labels[h]), 15.0, y, 10);
-    Text(Q(Lon_To_Zodiac_Long_Text(return_cusps[h])), 15.8, y, 10, Font_Regular, Glyph_Font_Name);
-    Text(Q(Lon_To_Zodiac_Long_Text(natal_cusps[h])), 17.8, y, 10, Font_Regular, Glyph_Font_Name);
+    if (Is_Cast(ret[kVertexEntry + h]))
+      Text(Q(Lon_To_Zodiac_Long_Text(return_cusps[h])), 15.8, y, 10, Font_Regular, Glyph_Font_Name);
+    if (Is_Cast(nat[kVertexEntry + h]))
+      Text(Q(Lon_To_Zodiac_Long_Text(natal_cusps[h])), 17.8, y, 10, Font_Regular, Glyph_Font_Name);
   }
   QApplication::restoreOverrideCursor();
   return End_Return_Page();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cast_points.h"
 #include "chart_pages.h"
 #include "print_prims.h"
 #include "printer.h"
@@ -178,10 +179,9 @@ bool Print_Grid_Page(const TGridPageLayout& l, const TChartPoints& return_points
              colour);
       } else {
         if (l.blank_diagonal && k == r) continue;
-        if (l.skip_unavailable && (columns[k - 1].Unavailable || return_points[r - 1].Unavailable)) continue;
-        double d = std::fabs(columns[k - 1].Longitude - return_points[r - 1].Longitude);
-        if (d > 180) d = 360 - d;
-        Text(QString::asprintf("%5.1f", d), Column_X(k) - 0.1, row_y(r) + 0.2, 6);
+        // A distance to a point that was not cast is left blank.
+        const std::optional<double> d = Cast_Distance(columns[k - 1], return_points[r - 1]);
+        if (d) Text(QString::asprintf("%5.1f", *d), Column_X(k) - 0.1, row_y(r) + 0.2, 6);
       }
     }
   }

@@ -82,8 +82,6 @@ struct TGridPageLayout {
   // heads, beside the row heads and along the bottom.
   int first_grid_line = 1;
   bool closing_rules = false;
-  // A distance to a point the ephemeris could not give is left blank.
-  bool skip_unavailable = false;
   // On a colour printer the aspect glyphs are coloured by phase (applying
   // red, separating blue), or all in this one colour when it is set.
   std::optional<TColor> glyph_colour;
@@ -96,8 +94,9 @@ TGridPageLayout Grid_Page_Layout(TGridPageKind kind);
 // aspect pages `matrix` gives the cells (cell (r, k) of the cross matrix on
 // the mutual page: r the return point, k the natal point; on the own page
 // cell (k, r), or (r, k) by `own_by_rows`), black when `print_kind` is 0,
-// otherwise coloured as the layout says. False when no job could begin or the
-// printer failed.
+// otherwise coloured as the layout says. On the distance pages a point that
+// was not cast (a cusp or lot of a chart without houses) has no distance.
+// False when no job could begin or the printer failed.
 bool Print_Grid_Page(const TGridPageLayout& layout, const TChartPoints& return_points,
                      const TChartPoints& natal_points, const TAspectMatrix& matrix, int body, int angle,
                      int print_kind);

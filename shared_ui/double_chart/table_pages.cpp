@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
+#include "cast_points.h"
 #include "message_box.h"
+#include "house_text.h"
 #include "print_prims.h"
 #include "time_angles.h"
 #include "wait_cursor.h"
@@ -38,7 +40,7 @@ QString Midpoint_Aspect_Line(double midpoint, const TChartPoints& return_points,
   QString line;
   for (int k = 1; k <= 31; ++k) {
     const auto add = [&](const TChartPoint& p, const QString& mark) {
-      if (p.Unavailable) return;
+      if (!Is_Cast(p)) return;
       for (int a : kMidpointAngles)
         if (Test_Aspect_Angle(a, midpoint, p.Longitude, orb) != 255)
           line += G(Aspect_Glyphs[a]) + G(Point_Glyphs[k]) + mark + QStringLiteral("  ");
@@ -70,9 +72,11 @@ bool Print_Return_Midpoints_Page(const TPageHeader& header, const TMidpointPageS
       Glyphs(b + QStringLiteral(" /"), 1.7, y, s.pair_size);
       Text(Q(Cusp_Labels[l - 31]), s.cusp_x, y, s.cusp_size);
     }
-    const double m = Mid_Point(return_points[l - 1].Longitude, return_points[point - 1].Longitude);
-    Glyphs(Lon_Text(m), s.position_x, y, s.position_size);
-    Glyphs(Midpoint_Aspect_Line(m, return_points, natal_points, orb, s.return_mark, s.natal_mark), 7.3, y,
+    // No midpoint with a point that was not cast.
+    const std::optional<double> m = Cast_Midpoint(return_points[l - 1], return_points[point - 1]);
+    if (!m) continue;
+    Glyphs(Lon_Text(*m), s.position_x, y, s.position_size);
+    Glyphs(Midpoint_Aspect_Line(*m, return_points, natal_points, orb, s.return_mark, s.natal_mark), 7.3, y,
            s.aspect_size);
   }
   return End_Return_Page();
@@ -93,7 +97,7 @@ bool Print_Return_Lots_Page(const TPageHeader& header, const TLotsPageStyle& s, 
   for (int m = 1; m <= 18; ++m) Glyphs(G(Point_Glyphs[m]), column_x(m), 3.2, 13);
   for (int n = 1; n <= kLotCount; ++n) {
     Text(Q(Lot_Names[n]), 2, row_y(n) + 0.15, 10);
-    if (!lots[n].Unavailable) Glyphs(Lon_Text(lots[n].Longitude), s.position_x, row_y(n) + 0.15, 11);
+    if (Is_Cast(lots[n])) Glyphs(Lon_Text(lots[n].Longitude), s.position_x, row_y(n) + 0.15, 11);
     for (int m = 1; m <= 18; ++m) {
       const int code = lot_aspects[n][m - 1];
       if (code != 255 && code <= 180) Glyphs(G(Aspect_Glyphs[code]), column_x(m), row_y(n), 16);
@@ -181,7 +185,7 @@ bool Print_Return_Ephemeris_Page(const TPageHeader& header, const TEphemerisPage
     const auto speed = [](const TChartPoint& p) { return QString::asprintf("%7.3f", p.Speed); };
     // A house number at (x, y); none where the chart has no houses (0).
     const auto house = [](int h, double x, double y) {
-      if (h > 0) Text(QString::asprintf("%2d", h), x, y, 10);
+      if (const QString text = House_Number_Text(h); !text.isEmpty()) Text(text, x, y, 10);
     };
     for (int m = 1; m <= 43; ++m) {
       const double y = 3.9 + 0.5 * (m - 1);
@@ -192,12 +196,12 @@ bool Print_Return_Ephemeris_Page(const TPageHeader& header, const TEphemerisPage
         Glyphs(G(Point_Glyphs[m]), 5.1, y, 12, Font_Bold);
         Text(retro(n), 5.6, y + 0.1, 10);
       }
-      if (!n.Unavailable) Glyphs(Lon_Text(n.Longitude), 6.2, y, 10);
-      if (m <= 30) Text(speed(n), 8.1, y, 10);
+      if (Is_Cast(n)) Glyphs(Lon_Text(n.Longitude), 6.2, y, 10);
+      if (m <= 30 && Is_Cast(n)) Text(speed(n), 8.1, y, 10);
       if (m <= 10) Text(Q(Decl_To_Text(n.Declination)), 9.5, y, 10);
       if (m <= 31) house(n.House, 10.9, y);
-      if (!r.Unavailable) Glyphs(Lon_Text(r.Longitude), 12.0, y, 10);
-      if (m <= 30) {
+      if (Is_Cast(r)) Glyphs(Lon_Text(r.Longitude), 12.0, y, 10);
+      if (m <= 30 && Is_Cast(r)) {
         Text(retro(r), 13.9, y + 0.1, 10);
         Text(speed(r), 14.5, y, 10);
       }

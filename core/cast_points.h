@@ -1,0 +1,29 @@
+// Whether a point of a chart was cast. One that was not (a cusp or a lot of
+// a chart whose houses were refused, a body the ephemeris could not give)
+// is never drawn, printed or measured: no longitude, distance, midpoint,
+// aspect, cusp line, numeral or degree; its cell stays empty. Every page and
+// grid asks here before it shows or measures a point.
+#pragma once
+
+#include <cmath>
+#include <optional>
+
+#include "mainvar7.h"
+#include "time_angles.h"
+
+inline bool Is_Cast(const TChartPoint& p) { return !p.Unavailable; }
+inline bool Is_Cast(const TLot& lot) { return !lot.Unavailable; }
+
+// The angular distance (0..180) between two points; none unless both were
+// cast.
+inline std::optional<double> Cast_Distance(const TChartPoint& a, const TChartPoint& b) {
+  if (!Is_Cast(a) || !Is_Cast(b)) return std::nullopt;
+  const double d = std::fabs(a.Longitude - b.Longitude);
+  return d > 180 ? 360 - d : d;
+}
+
+// The midpoint of two points (Mid_Point); none unless both were cast.
+inline std::optional<double> Cast_Midpoint(const TChartPoint& a, const TChartPoint& b) {
+  if (!Is_Cast(a) || !Is_Cast(b)) return std::nullopt;
+  return Mid_Point(a.Longitude, b.Longitude);
+}
