@@ -45,9 +45,10 @@ bool TCompositeReport::Write(const TRelationType& type) {
                       "                          АНАЛИЗ  КОМПОЗИТА", std::string(type.Report_Title), ""},
                      "\r"))
     return false;
-  if (On(1)) {
-    Ask("1_D_M.doc", Comp_House(1), 0, 1, 0, v_.Points_2[0].House, 0, 1);
-    Ask("1_D_F.doc", Comp_House(1), 0, 1, 0, v_.Points_3[0].House, 0, 1);
+  // A house or cusp sign 0 (a chart without houses) asks for no text.
+  if (On(1) && Comp_House(1) != 0) {
+    if (v_.Points_2[0].House != 0) Ask("1_D_M.doc", Comp_House(1), 0, 1, 0, v_.Points_2[0].House, 0, 1);
+    if (v_.Points_3[0].House != 0) Ask("1_D_F.doc", Comp_House(1), 0, 1, 0, v_.Points_3[0].House, 0, 1);
   }
   for (int n = 1; n <= 12 && report_.Ok(); ++n) House(n);
   return report_.Finish("                               ------", "\r");
@@ -63,7 +64,7 @@ void TCompositeReport::Points_In_Signs_And_House(int n, int first, int last) {
 void TCompositeReport::House(int n) {
   const std::string num = std::to_string(n);
   const int cusp_sign = v_.Points_1[static_cast<std::size_t>(kVertexEntry + n)].Sign;
-  if (On(4)) Ask("Ku" + num + ".doc", n, cusp_sign, 0, 0, 0, 0, 0);
+  if (On(4) && cusp_sign != 0) Ask("Ku" + num + ".doc", n, cusp_sign, 0, 0, 0, 0, 0);
   if (On(2))
     for (int p = 2; p <= 11; ++p)
       if (Comp_House(p) == n) Ask(std::to_string(p) + "_d.doc", n, 0, p, 0, 0, 0, 0);

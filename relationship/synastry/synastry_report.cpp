@@ -58,9 +58,12 @@ void TSynastryReport::House(int h) {
   const std::string num = std::to_string(h);
   if (On(1)) Points_In_House(h, 1, 18, v_.Houses_B_In_A, "f_dm.doc");
   if (On(2)) Points_In_House(h, 1, 18, v_.Houses_A_In_B, "m_df.doc");
+  // A cusp in no house of the other chart (either chart without houses)
+  // asks for no text.
   if (type_.Cusp_Sections) {
-    if (On(3)) report_.Ask("d" + num + "m_df.doc", h, 0, 0, 0, Of(v_.Houses_A_In_B, kVertexEntry + h), 0, 0);
-    if (On(4)) report_.Ask("d" + num + "f_dm.doc", h, 0, 0, 0, Of(v_.Houses_B_In_A, kVertexEntry + h), 0, 0);
+    const int a_cusp = Of(v_.Houses_A_In_B, kVertexEntry + h), b_cusp = Of(v_.Houses_B_In_A, kVertexEntry + h);
+    if (On(3) && a_cusp != 0) report_.Ask("d" + num + "m_df.doc", h, 0, 0, 0, a_cusp, 0, 0);
+    if (On(4) && b_cusp != 0) report_.Ask("d" + num + "f_dm.doc", h, 0, 0, 0, b_cusp, 0, 0);
   }
   if (On(10)) Points_In_House(h, 19, 22, v_.Houses_B_In_A, "f_dm.doc");
   if (On(9)) Points_In_House(h, 19, 22, v_.Houses_A_In_B, "m_df.doc");

@@ -19,7 +19,8 @@ std::vector<TReportLookup> Cycle_House_Lookups(int body, int h, const TMainvar7&
   const std::string folder = Cycle_Text_Folder(body);
   if (folder.empty() || h < 1 || h > 12) return out;
   const int cusp_house = v.Return_Natal_Houses[static_cast<std::size_t>(kFirstCuspEntry + h - 1)];
-  out.push_back({folder + "KU" + std::to_string(h) + "_nd.doc", {h, 0, 0, 0, cusp_house, 0, 0}});
+  // No house (a chart without houses): no text for the cusp.
+  if (cusp_house != 0) out.push_back({folder + "KU" + std::to_string(h) + "_nd.doc", {h, 0, 0, 0, cusp_house, 0, 0}});
   for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13})
     if (v.Return_Houses[static_cast<std::size_t>(n - 1)] == h)
       out.push_back({folder + "P" + std::to_string(n) + "_DO.doc", {h, 0, n, 0, 0, 0, 0}});

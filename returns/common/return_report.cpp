@@ -75,7 +75,8 @@ std::vector<TReportLookup> Return_House_Lookups(const TReturnReportStyle& s, int
   const auto A3 = [&](int n, int i) { return v.Aspects_3[n - 1][i - 1].AspectIndex; };
   const auto add = [&](std::string file, TTextKeys keys) { out.push_back({std::move(file), keys}); };
 
-  if (on(1)) add(s.folder + "Ku" + std::to_string(h) + "_nd.doc", {h, 0, 0, 0, N(31 + h), 0, 0});
+  // A house 0 (a chart without houses) asks for no text.
+  if (on(1) && N(31 + h) != 0) add(s.folder + "Ku" + std::to_string(h) + "_nd.doc", {h, 0, 0, 0, N(31 + h), 0, 0});
   if (on(2))
     for (int n = 1; n <= 18; ++n)
       if (n != 14 && H(n) == h && shown(n)) add(P(s, n, "_DS.doc"), {h, 0, n, 0, 0, 0, 0});
@@ -93,7 +94,7 @@ std::vector<TReportLookup> Return_House_Lookups(const TReturnReportStyle& s, int
     }
   if (on(5))
     for (int n = 1; n <= 18; ++n)
-      if (n != 14 && H(n) == h && shown(n)) add(P(s, n, "_DN.doc"), {0, 0, n, 0, N(n), 0, 0});
+      if (n != 14 && H(n) == h && N(n) != 0 && shown(n)) add(P(s, n, "_DN.doc"), {0, 0, n, 0, N(n), 0, 0});
   if (on(6))
     for (int n : Elements_With_Sun()) {
       if (H(n) != h || !shown(n)) continue;

@@ -93,6 +93,32 @@ TEST_F(CompositeReportTest, SunTextsComeFirstAndTheSunIsNotAPointInHouse) {
 // Switch 10: the composite Sun in house 1 square the Moon, no aspect with
 // Mercury; the south node is never the first point of a pair, but it is a
 // second one. Switch 11: composite points 1..17 only.
+// Charts without houses: no text is asked for with a house or a cusp sign
+// 0, even where a record keyed so exists.
+TEST_F(CompositeReportTest, NoHouseAndNoCuspSignAskForNoText) {
+  TMainvar7& v = Mainvar7();
+  struct Case {
+    const char* name;
+    int composite_house, a_house, b_house;
+    std::vector<std::string> expected;
+  } const cases[] = {{"composite without houses", 0, 9, 4, {}},
+                     {"A without houses", 5, 0, 4, {"1_D_F.doc 5 0 1 0 4 0 1"}},
+                     {"B without houses", 5, 9, 0, {"1_D_M.doc 5 0 1 0 9 0 1"}}};
+  Switch_On({1, 4});
+  Put_Texts("NP", "Ku1.doc", {{1, 0, 0, 0, 0, 0, 0}});
+  for (const char* file : {"1_D_M.doc", "1_D_F.doc"})
+    Put_Texts("NP", file, {{0, 0, 1, 0, 9, 0, 1}, {0, 0, 1, 0, 4, 0, 1}, {5, 0, 1, 0, 0, 0, 1},
+                           {5, 0, 1, 0, 9, 0, 1}, {5, 0, 1, 0, 4, 0, 1}});
+  for (const Case& c : cases) {
+    v.House_Numbers.fill(c.composite_house);
+    for (int k = 1; k <= 12; ++k) v.Points_1[static_cast<std::size_t>(kVertexEntry + k)].Sign = c.composite_house ? 1 : 0;
+    v.Points_2[0].House = c.a_house;
+    v.Points_3[0].House = c.b_house;
+    ASSERT_TRUE(Composite_Report(np, v));
+    EXPECT_EQ(Records(), c.expected) << c.name;
+  }
+}
+
 TEST_F(CompositeReportTest, AspectSectionsInTheirOrder) {
   TMainvar7& v = Mainvar7();
   v.House_Numbers[0] = 1;

@@ -136,6 +136,18 @@ TEST_F(SynastryReportTest, HouseSectionsInTheirOrder) {
   EXPECT_EQ(Records(), expected);
 }
 
+// A cusp in no house of the other chart (either chart without houses)
+// asks for no cusp text, even where a record keyed with house 0 exists.
+TEST_F(SynastryReportTest, CuspInNoHouseAsksForNoText) {
+  TMainvar7& v = Mainvar7();
+  v.Houses_B_In_A[kVertexEntry + 5] = 2;  // B's cusp 5 in A's house 2; A's cusp 5 in none
+  Switch_On({3, 4});
+  Put_Texts("T_s_DP", "d5m_df.doc", {{5, 0, 0, 0, 0, 0, 0}});
+  Put_Texts("T_s_DP", "d5f_dm.doc", {{5, 0, 0, 0, 2, 0, 0}});
+  ASSERT_TRUE(Synastry_Report(dp, v));
+  EXPECT_EQ(Records(), (std::vector<std::string>{"d5f_dm.doc 5 0 0 0 2 0 0"}));
+}
+
 // The aspect groups: a pair is filed under A's point when B's point is not
 // lower, else under B's point; every pair of the points 1..18 but the south
 // node, also those beyond the tenth point.

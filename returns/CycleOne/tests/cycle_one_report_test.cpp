@@ -66,6 +66,17 @@ TEST(CycleReport, LookupsOfEachHouse) {
   }
 }
 
+// A cusp in no natal house (a chart without houses) asks for no cusp text;
+// the points of the house still ask.
+TEST(CycleReport, CuspInNoHouseAsksForNoText) {
+  auto v = Chart();
+  v->Return_Natal_Houses[static_cast<std::size_t>(kFirstCuspEntry)] = 0;
+  const std::vector<TReportLookup> got = Cycle_House_Lookups(3, 1, *v);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].file, "T_Mercur\\P1_DO.doc");
+  EXPECT_EQ(got[1].file, "T_Mercur\\P2_DO.doc");
+}
+
 class CycleReportFolderTest : public TProgramFolderTest {
  protected:
   CycleReportFolderTest() : TProgramFolderTest({"TEXTS", "T_Mercur"}, {"Set_cikl.dat"}) {}

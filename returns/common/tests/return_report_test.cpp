@@ -79,6 +79,23 @@ TEST_F(ReturnReportTest, SwitchesChooseTheBlocks) {
   for (int h = 1; h <= 12; ++h) EXPECT_TRUE(Return_House_Lookups(s, h, v).empty()) << h;
 }
 
+// A house 0 (no house: the natal chart, or the return chart, has none)
+// never becomes a key: the cusp and natal-house blocks ask for nothing.
+TEST_F(ReturnReportTest, NoHouseAsksForNoText) {
+  TMainvar7& v = Mainvar7();
+  v.Return_Houses[4] = 3;  // Mars in house 3
+  v.Return_Natal_Houses.fill(0);
+  for (const TReturnReportStyle& s : {Solar_Report_Style(), Lunar_Report_Style()}) {
+    for (int h = 1; h <= 12; ++h)
+      for (const TReportLookup& l : Return_House_Lookups(s, h, v)) {
+        const bool house_keyed = l.file.find("_nd.doc") != std::string::npos || l.file.find("_DN.doc") != std::string::npos;
+        EXPECT_FALSE(house_keyed) << l.file;
+      }
+    // The blocks that need no natal house still ask.
+    EXPECT_TRUE(Has(Return_House_Lookups(s, 3, v), s.folder + "P5_DS.doc", {3, 0, 5, 0, 0, 0, 0}));
+  }
+}
+
 TEST_F(ReturnReportTest, NodesPointsNotShownAndTheAngles) {
   TMainvar7& v = Mainvar7();
   const TReturnReportStyle s = Solar_Report_Style();
