@@ -14,6 +14,19 @@
 inline bool Is_Cast(const TChartPoint& p) { return !p.Unavailable; }
 inline bool Is_Cast(const TLot& lot) { return !lot.Unavailable; }
 
+// The longitude of a point or a lot; none unless it was cast.
+inline std::optional<double> Cast_Position(const TChartPoint& p) {
+  if (!Is_Cast(p)) return std::nullopt;
+  return p.Longitude;
+}
+inline std::optional<double> Cast_Position(const TLot& lot) {
+  if (!Is_Cast(lot)) return std::nullopt;
+  return lot.Longitude;
+}
+
+// Whether the houses of a chart were cast (its cusps are available).
+inline bool Houses_Cast(const TChartPoints& points) { return Is_Cast(points[kFirstCuspEntry]); }
+
 // The angular distance (0..180) between two points; none unless both were
 // cast.
 inline std::optional<double> Cast_Distance(const TChartPoint& a, const TChartPoint& b) {

@@ -11,7 +11,7 @@ namespace chart_pages_detail {
 QString Lon_Glyph_Text(double lon) { return QString::fromStdString(Lon_To_Zodiac_Long_Text(lon)); }
 
 QString Point_Lon_Text(const TChartPoint& point) {
-  const std::optional<double> lon = Position_Of(point);
+  const std::optional<double> lon = Cast_Position(point);
   return lon ? Lon_Glyph_Text(*lon) : QString();
 }
 
@@ -79,7 +79,7 @@ bool Print_Lot_Grid(const TLots& lots, const TLotAspects& lot_aspects, int colum
   for (int l = 1; l <= kLotCount; ++l) {
     const double y = 3.8 + 0.57 * (l - 1);
     Text(To_QString(Lot_Names[l]), 2.0, y + 0.05, 10);
-    if (const std::optional<double> lon = Position_Of(lots[l])) Glyphs(Lon_Glyph_Text(*lon), 6.3, y + 0.1, 11);
+    if (const std::optional<double> lon = Cast_Position(lots[l])) Glyphs(Lon_Glyph_Text(*lon), 6.3, y + 0.1, 11);
     for (int j = 1; j <= columns; ++j) {
       Glyphs(Lot_Aspect_Glyph(lot_aspects[l][first_entry + j - 1]), 8.5 + 0.57 * (j - 1), y, 16);
     }
@@ -141,12 +141,12 @@ bool Print_Midpoints_Page(const TChartPoints& Points, int P, double Orb) {
     }
     // No midpoint, and so no aspect of it, with a point the chart does not
     // have; no aspect to such a point either.
-    const std::optional<double> mid = Midpoint_Between(Points[P - 1], Points[i - 1]);
+    const std::optional<double> mid = Cast_Midpoint(Points[P - 1], Points[i - 1]);
     if (!mid) continue;
     Glyphs(Lon_Glyph_Text(*mid), 4.3, y, 12);
     QString aspects;
     for (int j = 1; j <= 31; ++j) {
-      const std::optional<double> lon = Position_Of(Points[j - 1]);
+      const std::optional<double> lon = Cast_Position(Points[j - 1]);
       if (!lon) continue;
       const int code = Find_Major_Aspect(*mid, *lon, Orb);
       if (code >= 0 && code <= 180) aspects += G(Aspect_Glyphs[code]) + G(Point_Glyphs[j]) + QStringLiteral("  ");

@@ -79,7 +79,7 @@ bool Print_Ephemeris_Page(const TChartPoints& Points) {
     Text(To_QString(Point_Names[j - 1]), 3.8, y, 12);
     if (j <= 31) Glyphs(G(Point_Glyphs[j]), 7.9, y, 12, Font_Bold);
     // A point the chart does not have shows its name and glyph alone.
-    const std::optional<double> lon = Position_Of(p);
+    const std::optional<double> lon = Cast_Position(p);
     if (!lon) continue;
     if (j <= 31) Text(p.Speed < 0 ? QStringLiteral("R") : QStringLiteral(" "), 8.4, y + 0.1, 10);
     Glyphs(Lon_Glyph_Text(*lon), 9.3, y, 11);

@@ -143,7 +143,7 @@ bool Print_Harmonic_Ephemeris_Page(const TChartPoints& Points, int N) {
     if (j <= 31) Glyphs(G(Point_Glyphs[j]), 5.9, y, 12, Font_Bold);
     // A point the natal chart does not have shows its name and glyph alone,
     // in the harmonic chart too.
-    const std::optional<double> lon = Position_Of(natal);
+    const std::optional<double> lon = Cast_Position(natal);
     if (!lon) continue;
     if (j <= 31) Text(natal.Speed < 0 ? QStringLiteral("R") : QStringLiteral(" "), 6.4, y + 0.1, 10);
     Glyphs(Lon_Glyph_Text(*lon), 7.3, y, 11);

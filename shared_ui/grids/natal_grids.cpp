@@ -144,7 +144,7 @@ TCellContent Midpoint_Cell(int col, int row, const TGridChart& v, const TNatalGr
   // No midpoint, and so no aspect of it, with a point the chart does not
   // have (a chosen lot of a chart without houses empties every row); no
   // aspect to such a point either.
-  const std::optional<double> mid = Midpoint_Between(v.points[row - 1], v.points[m - 1]);
+  const std::optional<double> mid = Cast_Midpoint(v.points[row - 1], v.points[m - 1]);
   if (!mid) return c;
   if (col == 1) {
     Add_Text(c, 8, 2, Long_Zodiac(*mid), Glyph_Cell_Font(12));
@@ -152,7 +152,7 @@ TCellContent Midpoint_Cell(int col, int row, const TGridChart& v, const TNatalGr
     static constexpr int angles[5] = {0, 60, 90, 120, 180};
     QString text;
     for (int p = 1; p <= 31; ++p) {
-      const std::optional<double> lon = Position_Of(v.points[p - 1]);
+      const std::optional<double> lon = Cast_Position(v.points[p - 1]);
       if (!lon) continue;
       for (int angle : angles) {
         if (Test_Aspect_Angle(angle, *lon, *mid, s.midpoint_orb) != 255) {
@@ -185,7 +185,7 @@ TCellContent Lot_Cell(int col, int row, const TGridChart& v, const TNatalGridSta
   }
   if (!s.chart_ready) return c;
   if (col == 1) {
-    if (const std::optional<double> lon = Position_Of(v.lots[row])) Add_Text(c, 8, 5, Long_Zodiac(*lon), Glyph_Cell_Font(11));
+    if (const std::optional<double> lon = Cast_Position(v.lots[row])) Add_Text(c, 8, 5, Long_Zodiac(*lon), Glyph_Cell_Font(11));
     return c;
   }
   if (col - 2 < 44) {
