@@ -123,10 +123,11 @@ using THouseRulers = std::array<std::uint8_t, 13>;
 inline constexpr int kLotCount = 29;
 // One lot: its longitude, and whether it was cast at all (a lot whose
 // formula needs a cusp of a chart without houses, or a point the ephemeris
-// could not give, is not; its longitude then means nothing).
+// could not give, is not; its longitude then means nothing). A lot is not
+// cast until the lots of its chart are computed.
 struct TLot {
   double Longitude = 0.0;
-  bool Unavailable = false;
+  bool Unavailable = true;
   friend bool operator==(const TLot&, const TLot&) = default;
 };
 using TLots = std::array<TLot, kLotCount + 1>;

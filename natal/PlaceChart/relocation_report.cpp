@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "cast_points.h"
 #include "chart_houses.h"
 #include "files.h"
 #include "mainvar7.h"
@@ -48,7 +49,9 @@ bool TRelocationWriter::Write() {
   int count = 0;
   for (int p = 1; p <= 11; ++p)
     if (Moved(p)) ++count;
-  if (count == 0)
+  // Where the new place has no houses nothing can be said of them, least of
+  // all that the chart hardly changed.
+  if (count == 0 && Houses_Cast(v_.Points_1))
     return report_.Finish("        Поскольку расстояние до выбранного пункта невелико\r\n"
                           "        и гороскоп не претерпевает существенных изменений,\r\n"
                           "        обстоятельства Вашей жизни практически не изменятся.\r\n",

@@ -107,12 +107,6 @@ void Add_Aspect_Glyph(TCellContent& c, const TAspectCell& cell, int x, int y, in
   Add_Text(c, x, y, Glyph(Aspect_Glyphs[cell.AspectIndex]), Glyph_Cell_Font(size, Font_Bold, Phase_Color(cell.Phase)));
 }
 
-double Angular_Distance(double a, double b) {
-  double d = std::fabs(a - b);
-  if (d > 180) d = 360 - d;
-  return d;
-}
-
 void Add_Distance(TCellContent& c, const TChartPoint& a, const TChartPoint& b, int x, int y,
                   const TFontChoice& font) {
   const QString distance = Distance_Text(a, b);

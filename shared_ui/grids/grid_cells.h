@@ -106,5 +106,3 @@ void Add_Aspect_Glyph(TCellContent& c, const TAspectCell& cell, int x, int y, in
 void Add_Distance(TCellContent& c, const TChartPoint& a, const TChartPoint& b, int x, int y,
                   const TFontChoice& font);
 
-// The angular distance itself.
-double Angular_Distance(double a, double b);

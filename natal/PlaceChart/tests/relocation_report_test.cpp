@@ -124,16 +124,25 @@ TEST_F(RelocationReportTest, AlmutenAndCuspAspects) {
 }
 
 // A new place where the houses were refused: its cusps have sign 0, unlike
-// those of the birth place; no cusp text is looked up with sign 0.
+// those of the birth place; no cusp text is looked up with sign 0. Where the
+// birth place has no houses either, no point changed its house, yet the
+// report does not say that the chart hardly changed.
 TEST_F(RelocationReportTest, ANewPlaceWithoutHousesAsksNoCuspText) {
-  Switches_Only({3});
-  TChartSlot& moved = Mainvar7().Charts[1];
-  for (int k = 1; k <= 12; ++k) {
-    moved.Cusps[static_cast<std::size_t>(k)] = 0.0;
-    TChartPoint& cusp = moved.Points[static_cast<std::size_t>(30 + k)];
-    cusp = TChartPoint{};
-    cusp.Unavailable = true;
-    Text_File("D" + std::to_string(k) + "_z.doc", Record({k, 0, 0, 0, 0, 0, 0}, Body("куспид без знака")));
+  for (const bool birth_place_too : {false, true}) {
+    SCOPED_TRACE(birth_place_too ? "both places without houses" : "the new place without houses");
+    Switches_Only({3});
+    for (int slot : {1, 2}) {
+      if (slot == 2 && !birth_place_too) continue;
+      TChartSlot& chart = Mainvar7().Charts[static_cast<std::size_t>(slot)];
+      for (int k = 1; k <= 12; ++k) {
+        chart.Cusps[static_cast<std::size_t>(k)] = 0.0;
+        TChartPoint& cusp = chart.Points[static_cast<std::size_t>(30 + k)];
+        cusp = TChartPoint{};
+        cusp.Unavailable = true;
+      }
+    }
+    for (int k = 1; k <= 12; ++k)
+      Text_File("D" + std::to_string(k) + "_z.doc", Record({k, 0, 0, 0, 0, 0, 0}, Body("куспид без знака")));
+    EXPECT_EQ(Run(), Header() + rule_);
   }
-  EXPECT_EQ(Run(), Header() + rule_);
 }
