@@ -11,12 +11,15 @@ TWheelGeometry Wheel_Geometry(int Width, int Height) {
   const auto round = [](double v) { return static_cast<int>(std::nearbyint(v)); };
   g.cx = round(Width / 2.0);
   g.cy = round(Height / 2.0);
-  g.r04 = round(0.04 * g.cy);
-  g.r50 = round(0.5 * g.cy);
-  g.r89 = round(0.89 * g.cy);
-  g.r99 = round(0.99 * g.cy);
+  const int half = Wheel_Half_Side(Width, Height);
+  g.r04 = round(0.04 * half);
+  g.r50 = round(0.5 * half);
+  g.r89 = round(0.89 * half);
+  g.r99 = round(0.99 * half);
   return g;
 }
+
+int Wheel_Half_Side(int Width, int Height) { return static_cast<int>(std::nearbyint(std::min(Width, Height) / 2.0)); }
 
 double Wheel_Angle(int Chart_Style, double L, double C1) {
   switch (Chart_Style) {

@@ -2,9 +2,9 @@
 // their numerals, the sign sectors with their glyphs, the shown points with
 // glyphs kept apart by a slot table, and the aspect lines coloured by group.
 //
-// Geometry follows the height of the canvas only: centre (W/2, H/2), circles
-// at 4, 50, 89 and 99 per cent of H/2. Wheel angles are canvas angles
-// (0 to the right, growing clockwise).
+// Geometry: centre (W/2, H/2), circles at 4, 50, 89 and 99 per cent of half
+// the canvas's smaller side (Wheel_Half_Side). Wheel angles are canvas
+// angles (0 to the right, growing clockwise).
 #pragma once
 
 #include "canvas.h"
@@ -16,6 +16,13 @@ struct TWheelGeometry {
   int r04 = 0, r50 = 0, r89 = 0, r99 = 0;
 };
 TWheelGeometry Wheel_Geometry(int Width, int Height);
+
+// What every screen wheel's radii are fractions of: half the smaller side of
+// its Width x Height picture, rounded half to even. A wheel so fills its
+// picture's smaller side and is whole on a picture of any shape; on a
+// picture wider than tall (as every wheel page opens) this is half the
+// height.
+int Wheel_Half_Side(int Width, int Height);
 
 // Wheel angle of longitude L for an orientation (0: ascendant left,
 // counterclockwise; 1: 0 Aries left; 2: ascendant right, clockwise; 3: 0 Aries

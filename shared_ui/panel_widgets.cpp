@@ -56,14 +56,7 @@ TImagePage::TImagePage(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QSize TImagePage::Picture_Size() const {
-  QSize size(std::max(1, width()), std::max(1, height()));
-  // A page squeezed by a small screen below the smallest wheel's width
-  // still gets the smallest wheel (the legends may then reach it).
-  if (wheel_)
-    size.setHeight(std::min(size.height(), std::max(Wheel_Page_Height(size.width(), corners_), kMinimumSide)));
-  return size;
-}
+QSize TImagePage::Picture_Size() const { return {std::max(1, width()), std::max(1, height())}; }
 
 QImage& TImagePage::Page_Sized_Bitmap() {
   white_ = false;
@@ -111,31 +104,13 @@ int Wheel_Page_Width(int height, const std::vector<QSize>& corners) {
   return width;
 }
 
-int Wheel_Page_Height(int width, const std::vector<QSize>& corners) {
-  // The width needed grows with the height and is never less than it.
-  if (Wheel_Page_Width(0, corners) > width) return 0;
-  int low = 0, high = width;
-  while (low < high) {
-    const int mid = low + (high - low + 1) / 2;
-    if (Wheel_Page_Width(mid, corners) <= width)
-      low = mid;
-    else
-      high = mid - 1;
-  }
-  return low;
-}
-
 void TImagePage::Keep_Wheel_Whole(const std::vector<QSize>& corners) {
   wheel_ = true;
   corners_ = corners;
   Update_Minimum_Width();
 }
 
-bool TImagePage::Wheel_Fits() const {
-  if (!wheel_) return true;
-  const QSize picture = Picture_Size();
-  return picture.width() >= Wheel_Page_Width(picture.height(), corners_);
-}
+bool TImagePage::Wheel_Fits() const { return !wheel_ || width() >= Wheel_Page_Width(kMinimumSide, corners_); }
 
 void TImagePage::Update_Minimum_Width() {
   if (!wheel_) return;

@@ -44,10 +44,10 @@ class TSpinEdit : public QAbstractSpinBox {
 };
 
 // An image page that keeps its own picture and tells the window when its
-// size changes. The page shows the picture at its top left and white where
-// the picture does not reach. A page fitted white holds no picture until one
-// is asked for: it shows white, and the picture is made (white, of the size
-// the page's picture had when fitted) the first time Bitmap() is called.
+// size changes. The picture is as large as the page. A page fitted white
+// holds no picture until one is asked for: it shows white, and the picture
+// is made (white, of the size the page had when fitted) the first time
+// Bitmap() is called.
 class TImagePage : public QWidget {
   Q_OBJECT
 
@@ -60,23 +60,20 @@ class TImagePage : public QWidget {
   // The picture of Picture_Size() for a drawer that paints all of it: made
   // anew only when that size changed, and not filled.
   QImage& Page_Sized_Bitmap();
-  // The size of the page's picture: the page's own size, but on a wheel
-  // page no taller than the page's width holds a whole wheel (below it the
-  // page shows white), and not below the smallest wheel's 200 pixels.
+  // The size of the page's picture: the page's own size.
   QSize Picture_Size() const;
-  // A page that draws a wheel as tall as its picture, centred, with boxes
-  // (legends) of the `corners` sizes in its corners (each measured from the
-  // picture's nearest edges): the picture is as tall as the page where the
-  // page is wide enough for the whole wheel and the boxes beside it, and
-  // else the tallest the page's width holds, so a window made narrower or
-  // taller cuts nothing off and lays no box over the wheel. The page's
-  // minimum width is that of a wheel of the smallest side (within the
-  // screen's width) and does not follow the page's height, so the window
-  // takes any size it is given, also lower and narrower in one step.
-  // Any page is at least 200 x 200 pixels.
+  // A page that draws a wheel centred on its picture, as large as the
+  // picture's smaller side (Wheel_Half_Side), with boxes (legends) of the
+  // `corners` sizes in its corners, each measured from the picture's
+  // nearest edges. The page's minimum width is that of the smallest wheel
+  // (200 pixels) with the boxes clear beside it, within the screen's width;
+  // it does not follow the page's height, so the window takes any size it
+  // is given, also lower and narrower in one step. On a page near square
+  // the boxes may reach into the wheel's outer band. Any page is at least
+  // 200 x 200 pixels.
   void Keep_Wheel_Whole(const std::vector<QSize>& corners = {});
-  // False only for a wheel page whose picture is too narrow for its wheel
-  // and corners.
+  // False only for a wheel page squeezed (by a screen too narrow for the
+  // window) below that minimum width.
   bool Wheel_Fits() const;
 
  signals:
@@ -95,17 +92,13 @@ class TImagePage : public QWidget {
   // picture is made of this size when asked for.
   bool white_ = false;
   QSize white_size_;
-  bool wheel_ = false;  // the picture's height follows the width
+  bool wheel_ = false;  // the minimum width holds the smallest wheel and its boxes
   std::vector<QSize> corners_;
 };
 
 // The width a page `height` pixels high needs for a centred wheel as tall as
 // the page and boxes of the `corners` sizes in its corners clear of the wheel.
 int Wheel_Page_Width(int height, const std::vector<QSize>& corners);
-// The height of the tallest such wheel a page `width` pixels wide holds: the
-// largest height whose Wheel_Page_Width is at most `width` (0 when the
-// boxes alone are wider).
-int Wheel_Page_Height(int width, const std::vector<QSize>& corners);
 
 // A window's redrawing of its wheel tabs on a resize: each of the tabs in
 // `order` becomes the shown tab in turn (without the notebook reporting the

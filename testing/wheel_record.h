@@ -4,6 +4,7 @@
 // each point, and the chords with their colours.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -54,11 +55,12 @@ inline TWheelRadii Wheel_Radii(const TDoubleWheelGeometry& g, int width, int hei
   TWheelRadii r;
   r.cx = round(width / 2.0);
   r.cy = round(height / 2.0);
-  r.zodiac_inner = round(g.zodiac_inner * r.cy);
-  r.outer_inner = round(g.outer_inner * r.cy);
-  r.inner_outer = round(g.inner_outer * r.cy);
-  r.cusp_from = round((g.inner_cusp_from < 0 ? g.inner_outer : g.inner_cusp_from) * r.cy);
-  r.chord = round(g.aspect_circle * r.cy) - g.chord_inset;
+  const int half = round(std::min(width, height) / 2.0);  // radii from half the smaller side
+  r.zodiac_inner = round(g.zodiac_inner * half);
+  r.outer_inner = round(g.outer_inner * half);
+  r.inner_outer = round(g.inner_outer * half);
+  r.cusp_from = round((g.inner_cusp_from < 0 ? g.inner_outer : g.inner_cusp_from) * half);
+  r.chord = round(g.aspect_circle * half) - g.chord_inset;
   return r;
 }
 

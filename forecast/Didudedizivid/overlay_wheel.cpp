@@ -89,9 +89,8 @@ bool Place_Overlay_Glyph(bool OuterFirst, int Inner, int Outer, double A, TGlyph
   return Find_Slot_From_Outer(Inner, Inner + 2 * step, kSectors, A, 2, Table, Angle, Radius);
 }
 
-int Overlay_Radius(int H, double k) {
-  const double cy = std::nearbyint(H / 2.0);
-  return static_cast<int>(std::nearbyint(cy * k));
+int Overlay_Radius(int W, int H, double k) {
+  return static_cast<int>(std::nearbyint(Wheel_Half_Side(W, H) * k));
 }
 
 void Draw_Overlay_Wheel(TCanvas& Canvas, int Width, int Height, const TOverlayPreset& P,
@@ -103,8 +102,8 @@ void Draw_Overlay_Wheel(TCanvas& Canvas, int Width, int Height, const TOverlayPr
   const int W = Width, H = Height;
   const int cx = static_cast<int>(std::nearbyint(W / 2.0));
   const int cy = static_cast<int>(std::nearbyint(H / 2.0));
-  const int r15 = Overlay_Radius(H, 0.15), r44 = Overlay_Radius(H, 0.44), r60 = Overlay_Radius(H, 0.6);
-  const int r76 = Overlay_Radius(H, 0.76), r92 = Overlay_Radius(H, 0.92), r99 = Overlay_Radius(H, 0.99);
+  const int r15 = Overlay_Radius(W, H, 0.15), r44 = Overlay_Radius(W, H, 0.44), r60 = Overlay_Radius(W, H, 0.6);
+  const int r76 = Overlay_Radius(W, H, 0.76), r92 = Overlay_Radius(W, H, 0.92), r99 = Overlay_Radius(W, H, 0.99);
   const int style = S.Chart_Style;
   const double asc = (*C.solar_cusps)[1];
   const auto V = [&](double lon) { return Overlay_Angle(style, lon, asc); };

@@ -42,9 +42,9 @@ double Overlay_Angle(int Chart_Style, double L, double A);
 // Whether longitudes grow clockwise on the wheel (orientations 1 and 3).
 bool Overlay_Clockwise(int Chart_Style);
 
-// Radius of ring edge k (a fraction of half the height) on a canvas of
-// height H: cy x k rounded half to even.
-int Overlay_Radius(int H, double k);
+// Radius of ring edge k (a fraction of half the smaller side) on a canvas
+// of W x H: Wheel_Half_Side x k rounded half to even.
+int Overlay_Radius(int W, int H, double k);
 
 // Where the glyph of a point at wheel angle A goes in a band Inner..Outer of
 // 60 sectors with two slots each: a free slot of its sector or of the next,

@@ -197,9 +197,10 @@ void Draw_Direction_Wheel(TCanvas& Canvas, int Width, int Height, const TChartPo
   }
 
   // The life point's mark on the zodiac band.
-  const int cx = Round(Width / 2.0), cy = Round(Height / 2.0);
+  const int cx = Round(Width / 2.0), cy = Round(Height / 2.0), half = Wheel_Half_Side(Width, Height);
   const TDoubleWheelGeometry g = Direction_Wheel_Geometry();
-  const int r99 = Round(g.zodiac_outer * cy), r89 = Round(g.zodiac_inner * cy), r54 = Round(g.inner_outer * cy);
+  const int r99 = Round(g.zodiac_outer * half), r89 = Round(g.zodiac_inner * half);
+  const int r54 = Round(g.inner_outer * half);
   const double a = Wheel_Angle(Settings.Chart_Style, LifePoint, DirectedCusps[1]);
   Canvas_Polar_Line(cx, cy, r54 - 5, a, r99 - 5, a, 1, Color_Red, TPenStyle::Solid, Canvas);
   const int rd = Round(r89 + (r99 - r89) / 2.0);

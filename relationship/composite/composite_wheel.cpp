@@ -187,7 +187,7 @@ TCompositeRadii Composite_Radii(int Width, int Height) {
   TCompositeRadii g;
   g.cx = Round(Width / 2.0);
   g.cy = Round(Height / 2.0);
-  const double cy = g.cy;
+  const double cy = Wheel_Half_Side(Width, Height);
   g.r0 = Round(0.04 * cy);
   g.r6 = Round(0.3 * cy);
   g.r1 = Round(0.59 * cy);

@@ -17,8 +17,8 @@ double Composite_Wheel_Angle(int Style, double L, const TCusps& Comp, const TCus
 // The angle moved by Offset degrees toward increasing longitude.
 double Composite_Wheel_Offset(int Style, double Angle, double Offset);
 
-// Radii in pixels of the two wheels for a canvas height (fractions of the
-// half height, rounded).
+// Radii in pixels of the two wheels on a canvas (fractions of half its
+// smaller side, Wheel_Half_Side, rounded) and the centre.
 struct TCompositeRadii {
   int cx = 0, cy = 0;
   int r0 = 0, r6 = 0;            // centre disc, circle of the aspect line ends

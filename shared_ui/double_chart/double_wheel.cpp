@@ -96,11 +96,12 @@ void Draw_Double_Wheel(TCanvas& Canvas, int Width, int Height, const TDoubleWhee
   const TChartPoints& in = *C.inner_points;
   const TChartPoints& out = *C.outer_points;
   const int cx = Round(Width / 2.0), cy = Round(Height / 2.0);
-  const int r99 = Round(G.zodiac_outer * cy), r90 = Round(G.zodiac_inner * cy);
-  const int r61 = Round(G.outer_inner * cy), r53 = Round(G.inner_outer * cy);
-  const int r25 = Round(G.aspect_circle * cy), r4 = Round(G.centre_disc * cy);
-  const int r_disc = G.inner_disc < 0 ? r53 : Round(G.inner_disc * cy);
-  const int r_cusp = G.inner_cusp_from < 0 ? r53 : Round(G.inner_cusp_from * cy);
+  const int half = Wheel_Half_Side(Width, Height);
+  const int r99 = Round(G.zodiac_outer * half), r90 = Round(G.zodiac_inner * half);
+  const int r61 = Round(G.outer_inner * half), r53 = Round(G.inner_outer * half);
+  const int r25 = Round(G.aspect_circle * half), r4 = Round(G.centre_disc * half);
+  const int r_disc = G.inner_disc < 0 ? r53 : Round(G.inner_disc * half);
+  const int r_cusp = G.inner_cusp_from < 0 ? r53 : Round(G.inner_cusp_from * half);
   const int style = G.style >= 0 ? G.style : S.Chart_Style;
   const double asc = (G.orient_by_outer ? *C.outer_cusps : *C.inner_cusps)[1];
   const auto angle_of = [&](double lon) { return Wheel_Angle(style, lon, asc); };

@@ -52,7 +52,7 @@ enum class TWheelPart { Outer_Cusps, Outer_Points, Inner_Cusps, Inner_Points };
 // The look of a double wheel; each program fills it from its own
 // description of the wheel.
 struct TDoubleWheelGeometry {
-  // Radii as fractions of half the height.
+  // Radii as fractions of half the picture's smaller side (Wheel_Half_Side).
   double zodiac_outer = 0.99;  // outer edge of the zodiac band
   double zodiac_inner = 0.90;  // inner edge of the zodiac band, outer edge of the outer band
   double outer_inner = 0.61;   // inner edge of the outer band

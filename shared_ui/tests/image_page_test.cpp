@@ -1,6 +1,6 @@
 // A wheel page in a window beside a side panel: the window takes the size
-// it is given in one step, lower and narrower too, and the page's picture
-// holds the whole wheel and its legends.
+// it is given in one step, lower and narrower too, and the page's picture is
+// the whole page, with the wheel centred and as large as its smaller side.
 //
 // The image page fitted white: it shows white with no picture made, and the
 // picture asked for afterwards is white and of the page's size, so a drawer
@@ -13,8 +13,12 @@
 #include <functional>
 #include <vector>
 
+#include "canvas.h"
+#include "chart_fixture.h"
+#include "chart_wheel.h"
 #include "panel_widgets.h"
 #include "qt_test_app.h"
+#include "wheel_extent.h"
 
 namespace {
 
@@ -61,10 +65,7 @@ TEST(ImagePage, TheFittedPictureReusesItsMemory) {
 }
 
 // A window with a wheel page lands on the size it is given, whichever way
-// the width and the height change, and the page's picture is as wide as the
-// page, as tall as the page where the page is wide enough for a whole wheel
-// with its legends beside it, else the tallest wheel the width holds; the
-// page shows white below a shorter picture.
+// the width and the height change, and the page's picture is the page.
 TEST(ImagePage, AWheelWindowTakesTheSizeItIsGiven) {
   Test_App();
   const std::vector<QSize> none, legend = {QSize(140, 67)};
@@ -106,23 +107,44 @@ TEST(ImagePage, AWheelWindowTakesTheSizeItIsGiven) {
     EXPECT_TRUE(page->Wheel_Fits());
 
     QImage& picture = page->Page_Sized_Bitmap();
-    const QSize p = picture.size();
-    EXPECT_EQ(p.width(), page->width());
-    EXPECT_LE(p.height(), page->height());
-    EXPECT_GE(p.width(), Wheel_Page_Width(p.height(), c.corners)) << p.height() << " high";
-    if (p.height() < page->height())
-      EXPECT_LT(p.width(), Wheel_Page_Width(p.height() + 1, c.corners)) << "a taller wheel fits";
+    EXPECT_EQ(picture.size(), page->size());
     picture.fill(Qt::red);
     const QImage shown = page->grab().toImage();
-    EXPECT_EQ(shown.pixel(0, p.height() - 1), qRgb(255, 0, 0));
-    if (p.height() < page->height()) EXPECT_EQ(shown.pixel(0, page->height() - 1), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(0, page->height() - 1), qRgb(255, 0, 0));
+  }
+}
+
+// Pages wider than tall (as every window opens), taller than wide (a window
+// narrowed by hand) and near square: the picture is the page and the wheel,
+// as shown, fills the page's smaller side with as much white above it as
+// below.
+TEST(ImagePage, TheWheelFillsThePagesSmallerSide) {
+  Test_App();
+  chart_fixture::Load_Glyph_Font();
+  const chart_fixture::TChart chart = chart_fixture::Fixed_Chart();
+  const TChartSettings settings = chart_fixture::Fixed_Settings();
+  for (const QSize size : {QSize(612, 500), QSize(512, 858), QSize(900, 855), QSize(483, 598)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    TImagePage page;
+    page.Keep_Wheel_Whole({QSize(140, 67)});
+    page.resize(size);
+    ASSERT_EQ(page.size(), size);
+    page.Fit_Bitmap();
+    QImage& picture = page.Bitmap();
+    EXPECT_EQ(picture.size(), size);
+    {
+      TCanvas canvas(picture);
+      Draw_Chart_Wheel(canvas, picture.width(), picture.height(), chart.points, chart.cusps, chart.aspects, 15, true,
+                       settings);
+    }
+    wheel_extent::Expect_Fills_The_Smaller_Side(page.grab().toImage(), "chart wheel");
   }
 }
 
 // A screen too narrow for the smallest wheel beside its legends and the rest
 // of the window squeezes the page below that wheel's width: the picture is
-// still as tall as the smallest wheel, not a strip.
-TEST(ImagePage, ASqueezedWheelPageKeepsTheSmallestWheel) {
+// still the page, and the page says it is squeezed.
+TEST(ImagePage, ASqueezedWheelPageSaysSo) {
   Test_App();
   const std::vector<QSize> legend = {QSize(140, 67)};
   QWidget w;
@@ -141,7 +163,7 @@ TEST(ImagePage, ASqueezedWheelPageKeepsTheSmallestWheel) {
   w.resize(1, 500);
   QApplication::processEvents();
   ASSERT_LT(page->width(), Wheel_Page_Width(200, legend));
-  EXPECT_EQ(page->Page_Sized_Bitmap().size(), QSize(page->width(), 200));
+  EXPECT_EQ(page->Page_Sized_Bitmap().size(), page->size());
   EXPECT_FALSE(page->Wheel_Fits());
 }
 

@@ -19,6 +19,7 @@
 #include "program_fixture.h"
 #include "settings_file.h"
 #include "time_angles.h"
+#include "wheel_extent.h"
 
 namespace {
 
@@ -153,6 +154,26 @@ TEST_F(OverlayWindowTest, ThreeWheelsAndTheirOrientations) {
   EXPECT_FALSE(Overlay_Ephemeris_Cell(2, 1, Mainvar7(), true).texts.empty());
 }
 
+// Each of the three wheels on pages wider than tall, taller than wide (a
+// window narrowed by hand) and near square fills the page's smaller side,
+// centred.
+TEST_F(OverlayWindowTest, EachWheelFillsItsPagesSmallerSide) {
+  auto w = Open();
+  w->SpinEdit3->Set_Text(QStringLiteral("2026"));
+  w->BitBtn5Click();
+  ASSERT_TRUE(w->Year().Charts_Computed);
+  for (const QSize size : {QSize(612, 500), QSize(512, 858), QSize(900, 855), QSize(483, 598)}) {
+    for (int tab = 0; tab < 3; ++tab) {
+      TImagePage* page = w->Images[static_cast<std::size_t>(tab)];
+      page->resize(size);
+      w->Draw_Wheel(tab);
+      // (The page keeps its smallest width, 484 pixels, beside its legends.)
+      ASSERT_EQ(page->Bitmap().size(), page->size());
+      wheel_extent::Expect_Fills_The_Smaller_Side(page->Bitmap(), "overlay wheel " + std::to_string(tab));
+    }
+  }
+}
+
 TEST(OverlayWheel, AnglesRadiiAndGlyphSizes) {
   // The solar Ascendant at 100: orientation 0 puts it on the left (180),
   // counterclockwise; 1 on the right (0), clockwise; 2 and 3 put 0 Aries on
@@ -166,7 +187,7 @@ TEST(OverlayWheel, AnglesRadiiAndGlyphSizes) {
   // 800 x 600: the radii of the rings.
   const double ks[6] = {0.15, 0.44, 0.6, 0.76, 0.92, 0.99};
   const int radii[6] = {45, 132, 180, 228, 276, 297};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(Overlay_Radius(600, ks[i]), radii[i]) << ks[i];
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Overlay_Radius(800, 600, ks[i]), radii[i]) << ks[i];
   const struct {
     int screen, size;
   } glyphs[] = {{800, 15}, {1000, 15}, {1050, 13}, {1100, 13}, {1280, 15}};

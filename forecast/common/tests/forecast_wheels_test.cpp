@@ -1,7 +1,8 @@
 // The double wheels of the progression, profection and direction windows:
 // each window's record against its own description of the wheel, the order
 // in which each double wheel draws its parts and the pens of its dots, and
-// the progression wheels' boxes drawn before the wheel.
+// the progression wheels' boxes drawn before the wheel, and every wheel as
+// large as its picture's smaller side.
 #include "forecast_wheels.h"
 
 #include <QFontDatabase>
@@ -12,6 +13,7 @@
 #include "chart_wheel.h"
 #include "qt_test_app.h"
 #include "settings_file.h"
+#include "wheel_extent.h"
 #include "wheel_record.h"
 
 namespace {
@@ -73,7 +75,7 @@ TEST(ForecastWheels, EachWindowsRecord) {
   EXPECT_EQ(arc.texts.at(2).second, QStringLiteral("1зн"));
 }
 
-// On a tall narrow picture the zodiac band reaches the date box's corner:
+// On a square picture the zodiac band reaches the date box's corner:
 // the boxes are drawn first, so the band covers them, in the bi-wheel and in
 // the progressed wheel alone.
 TEST(ForecastWheels, BoxesLieUnderTheWheel) {
@@ -89,17 +91,74 @@ TEST(ForecastWheels, BoxesLieUnderTheWheel) {
   const TProgressionTexts texts{"a", "b", "c"};
   for (const bool biwheel : {true, false}) {
     SCOPED_TRACE(biwheel ? "bi-wheel" : "progressed wheel");
-    QImage image(300, 800, QImage::Format_RGB32);
+    QImage image(300, 300, QImage::Format_RGB32);
     {
       TCanvas canvas(image);
       if (biwheel)
-        Draw_Progression_Biwheel(canvas, 300, 800, points, points, true, texts, true, 15, cross, cusps, cusps, s);
+        Draw_Progression_Biwheel(canvas, 300, 300, points, points, true, texts, true, 15, cross, cusps, cusps, s);
       else
-        Draw_Progressed_Wheel(canvas, 300, 800, true, texts, 15, cross, cusps, points, s);
+        Draw_Progressed_Wheel(canvas, 300, 300, true, texts, 15, cross, cusps, points, s);
     }
-    // (60, 50): 361 px from the centre (150, 400), within the zodiac band
-    // of 356..396 px, and inside the date box (10, 10)-(190, 55).
-    EXPECT_NE(image.pixel(60, 50), qRgb(255, 255, 255));
+    // (50, 50): 141 px from the centre (150, 150), within the zodiac band
+    // of 134..148 px, and inside the date box (10, 10)-(190, 55).
+    EXPECT_NE(image.pixel(50, 50), qRgb(255, 255, 255));
+  }
+}
+
+// Every wheel of the return and forecast windows on pictures wider than
+// tall, taller than wide and near square: centred, as large as the smaller
+// side, the direction wheel's life point mark within the zodiac band.
+TEST(DoubleWheels, EachFillsItsPicturesSmallerSide) {
+  const TChartSettings s = Wheel_Settings();
+  const TWheelCharts c;
+  const TDoubleWheelCharts charts =
+      Double_Wheel_Charts(c.inner, c.inner_cusps, c.outer, c.outer_cusps, &c.own, &c.cross);
+  const struct {
+    const char* what;
+    std::function<void(TCanvas&, int, int)> draw;
+  } wheels[] = {
+      {"return",
+       [&](TCanvas& canvas, int W, int H) {
+         Draw_Return_Wheel(canvas, W, H, c.inner, c.outer, c.inner_cusps, c.outer_cusps, false, true, c.own, c.cross,
+                           15, true, s);
+       }},
+      {"transit",
+       [&](TCanvas& canvas, int W, int H) {
+         Draw_Double_Wheel(canvas, W, H, Transit_Wheel_Geometry(), charts, false, true, 15, true, s);
+       }},
+      {"progression",
+       [&](TCanvas& canvas, int W, int H) {
+         Draw_Progression_Biwheel(canvas, W, H, c.inner, c.outer, true, TProgressionTexts{"a", "b", "c"}, true, 15,
+                                  c.cross, c.outer_cusps, c.inner_cusps, s);
+       }},
+      {"progressed",
+       [&](TCanvas& canvas, int W, int H) {
+         Draw_Progressed_Wheel(canvas, W, H, true, TProgressionTexts{"a", "b", "c"}, 15, c.own, c.inner_cusps, c.inner,
+                               s);
+       }},
+      {"profection",
+       [&](TCanvas& canvas, int W, int H) {
+         Draw_Double_Wheel(canvas, W, H, Profection_Wheel_Geometry(QStringLiteral("1зн")), charts, false, true, 15,
+                           true, s);
+       }},
+      {"direction",
+       [&](TCanvas& canvas, int W, int H) {
+         // The life point at 10 degrees stands straight up, on the middle
+         // column, within the zodiac band.
+         Draw_Direction_Wheel(canvas, W, H, c.inner, c.outer, true, 10.0, true, "1", 15, c.cross, c.outer_cusps,
+                              c.inner_cusps, s);
+       }},
+  };
+  for (const QSize size : {QSize(612, 500), QSize(512, 858), QSize(900, 855), QSize(483, 598)}) {
+    for (const auto& w : wheels) {
+      QImage image(size, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      {
+        TCanvas canvas(image);
+        w.draw(canvas, size.width(), size.height());
+      }
+      wheel_extent::Expect_Fills_The_Smaller_Side(image, w.what);
+    }
   }
 }
 

@@ -47,6 +47,22 @@ TEST(CompositeWheel, RadiiAndSlotsOfAnEightHundredPixelPicture) {
   }
 }
 
+// A picture taller or wider than square: the radii of a square picture of
+// its smaller side, the centre in the picture's middle.
+TEST(CompositeWheel, RadiiFromThePicturesSmallerSide) {
+  const TCompositeRadii square = Composite_Radii(500, 500);
+  for (const QSize size : {QSize(500, 800), QSize(800, 500)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    const TCompositeRadii g = Composite_Radii(size.width(), size.height());
+    EXPECT_EQ(g.cx, size.width() / 2);
+    EXPECT_EQ(g.cy, size.height() / 2);
+    const int radii[][2] = {{g.r0, square.r0}, {g.r6, square.r6}, {g.r1, square.r1}, {g.r5, square.r5},
+                            {g.ra, square.ra}, {g.rd, square.rd}, {g.label_comp, square.label_comp},
+                            {g.label_bi, square.label_bi}};
+    for (const auto& [got, want] : radii) EXPECT_EQ(got, want);
+  }
+}
+
 // The cusp labels stand half way across their rings; a ring of an odd width
 // puts them on the inner pixel of the two middle ones.
 TEST(CompositeWheel, CuspLabelRadii) {

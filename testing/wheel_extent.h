@@ -1,0 +1,56 @@
+// Where a wheel stands on its picture, read from the pixels: the first and
+// the last pixel that is not white along the picture's middle column and
+// middle row (the legends stand in the corners, off both lines), and a
+// check that the wheel fills the picture's smaller side, centred.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <string>
+
+namespace wheel_extent {
+
+struct TExtent {
+  int top = -1, bottom = -1, left = -1, right = -1;
+  int Height() const { return bottom - top + 1; }
+  int Width() const { return right - left + 1; }
+};
+
+inline bool White(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF; }
+
+inline TExtent Measure(const QImage& image) {
+  TExtent e;
+  const int cx = image.width() / 2, cy = image.height() / 2;
+  for (int y = 0; y < image.height(); ++y)
+    if (!White(image, cx, y)) {
+      if (e.top < 0) e.top = y;
+      e.bottom = y;
+    }
+  for (int x = 0; x < image.width(); ++x)
+    if (!White(image, x, cy)) {
+      if (e.left < 0) e.left = x;
+      e.right = x;
+    }
+  return e;
+}
+
+// The wheel on `image` (as shown) is as wide as it is tall, its outer
+// circle `margin` (a fraction of half the smaller side, 0.99 for every
+// wheel) of the smaller side across, give or take two pixels, and stands
+// with as much white above as below and left as right.
+inline void Expect_Fills_The_Smaller_Side(const QImage& image, const std::string& what, double margin = 0.99) {
+  const TExtent e = Measure(image);
+  const std::string at = what + " on " + std::to_string(image.width()) + "x" + std::to_string(image.height()) +
+                         ": wheel " + std::to_string(e.Width()) + "x" + std::to_string(e.Height()) + " at " +
+                         std::to_string(e.left) + "," + std::to_string(e.top);
+  ASSERT_GE(e.top, 0) << at << ": no wheel";
+  const double across = margin * std::min(image.width(), image.height());
+  EXPECT_NEAR(e.Height(), across, 2.0) << at;
+  EXPECT_NEAR(e.Width(), across, 2.0) << at;
+  EXPECT_NEAR(e.top, image.height() - 1 - e.bottom, 1.0) << at << ": white above and below";
+  EXPECT_NEAR(e.left, image.width() - 1 - e.right, 1.0) << at << ": white left and right";
+}
+
+}  // namespace wheel_extent
