@@ -7,15 +7,23 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QSize>
 #include <QString>
 
 #include "files.h"
 
 namespace offscreen_screen {
 
+// The size of the screen last asked for (invalid before any).
+inline QSize& Made_Size() {
+  static QSize size;
+  return size;
+}
+
 // Tells the offscreen platform to make one screen `width` x `height` pixels
 // at 96 dots per inch; true, to set a constant with.
 inline bool Make(int width, int height) {
+  Made_Size() = QSize(width, height);
   const QString size = QStringLiteral("%1x%2").arg(width).arg(height);
   const QString file = QDir::tempPath() + QStringLiteral("/orvalis_screen_") + size + QStringLiteral(".json");
   Write_File_Atomic(file.toStdString(),
@@ -27,6 +35,14 @@ inline bool Make(int width, int height) {
                         .toStdString());
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).toUtf8());
   return true;
+}
+
+// The screen a shared test header asks for unless the program asks for
+// another with Make, before or after this (whichever order the program's
+// constants are set in, Make's screen is the one made).
+inline bool Make_Unless_Made(int width, int height) {
+  if (Made_Size().isValid()) return true;
+  return Make(width, height);
 }
 
 }  // namespace offscreen_screen

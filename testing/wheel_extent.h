@@ -53,4 +53,20 @@ inline void Expect_Fills_The_Smaller_Side(const QImage& image, const std::string
   EXPECT_NEAR(e.left, image.width() - 1 - e.right, 1.0) << at << ": white left and right";
 }
 
+// The legend in the bottom left corner of a wheel's picture stands in the
+// picture's bottom 75 pixels: along the column 12 pixels in from the left
+// edge (inside the legend, left of the wheel) the lowest quarter of the
+// picture is white down to the legend, which lies below the bottom 75
+// pixels' top.
+inline void Expect_Bottom_Legend_Low(const QImage& image, const std::string& what) {
+  const int h = image.height();
+  int first = -1;
+  for (int y = h * 3 / 4; y < h; ++y)
+    if (!White(image, 12, y)) {
+      first = y;
+      break;
+    }
+  EXPECT_GE(first, h - 75) << what << ": the bottom legend's top at " << first << " on a page " << h << " high";
+}
+
 }  // namespace wheel_extent
