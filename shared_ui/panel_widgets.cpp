@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
@@ -136,7 +137,7 @@ void TImagePage::resizeEvent(QResizeEvent* event) {
 
 // ---------------------------------------------------------------- TPanelScrollArea
 
-TPanelScrollArea::TPanelScrollArea(QWidget* panel, int width, QWidget* parent) : QScrollArea(parent) {
+TPanelScrollArea::TPanelScrollArea(QWidget* panel, int width, QWidget* parent) : QScrollArea(parent), width_(width) {
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWidgetResizable(true);
@@ -153,6 +154,15 @@ QSize TPanelScrollArea::minimumSizeHint() const {
     hint.setHeight(std::max(hint.height(), whole));
   }
   return hint;
+}
+
+void TPanelScrollArea::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  const QWidget* panel = widget();
+  if (!panel) return;
+  const bool scrolls = panel->minimumSizeHint().height() > viewport()->height();
+  const int wanted = width_ + (scrolls ? verticalScrollBar()->sizeHint().width() : 0);
+  if (width() != wanted) setFixedWidth(wanted);
 }
 
 void Draw_Tabs_In_Turn(QTabWidget& tabs, std::initializer_list<int> order, const std::function<void(int tab)>& draw) {

@@ -108,11 +108,19 @@ void Draw_Tabs_In_Turn(QTabWidget& tabs, std::initializer_list<int> order, const
 
 // The scroll area of a window's side panel, `width` pixels wide and as high
 // as the whole panel, so a window made smaller keeps every button and field
-// of the panel in view; only a screen too low for the panel makes it scroll.
+// of the panel in view; only a screen too low for the panel makes it scroll,
+// and then the area widens by its scroll bar, so the bar covers nothing of
+// the panel.
 class TPanelScrollArea : public QScrollArea {
  public:
   TPanelScrollArea(QWidget* panel, int width, QWidget* parent = nullptr);
   QSize minimumSizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  int width_;
 };
 
 // A status panel (or a one-line label of a side panel) that asks for no

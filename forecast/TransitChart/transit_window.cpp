@@ -67,8 +67,9 @@ TZ_TransitChartForm::TZ_TransitChartForm(QWidget* parent) : QMainWindow(parent) 
 QWidget* TZ_TransitChartForm::Build_Panel() {
   auto* panel = new QWidget;
   auto* v = new QVBoxLayout(panel);
-  v->setContentsMargins(4, 4, 4, 4);
-  v->setSpacing(4);
+  // Close enough for the whole panel to stand in a window 550 pixels high.
+  v->setContentsMargins(4, 2, 4, 2);
+  v->setSpacing(2);
 
   // The moment and the city.
   auto* input = new QGroupBox(QStringLiteral("Дата, время транзита"), panel);

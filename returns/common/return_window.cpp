@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QSignalBlocker>
+#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -109,9 +110,15 @@ void TReturnWindow::Build() {
   Notebook1 = new QStackedWidget(central);
   h->addWidget(Notebook1, 1);
 
-  auto* panel = new QWidget(central);
-  panel->setFixedWidth(160);
+  // The panel, 160 pixels wide, in the screen-capped area that scrolls it
+  // only on a screen too low for it.
+  auto* panel = new QWidget;
   auto* v = new QVBoxLayout(panel);
+  // Close enough for the whole panel to stand in a window 550 pixels high
+  // (the two gaps between the groups of buttons give way first).
+  v->setContentsMargins(4, 4, 4, 4);
+  v->setSpacing(3);
+  const auto group_gap = [v] { v->addSpacerItem(new QSpacerItem(0, 12, QSizePolicy::Minimum, QSizePolicy::Preferred)); };
   Panel_Top = new QVBoxLayout;
   Panel_Top->setContentsMargins(0, 0, 0, 0);
   v->addLayout(Panel_Top);
@@ -120,7 +127,7 @@ void TReturnWindow::Build() {
   Panel_Below_Calc = new QVBoxLayout;
   Panel_Below_Calc->setContentsMargins(0, 0, 0, 0);
   v->addLayout(Panel_Below_Calc);
-  v->addSpacing(12);
+  group_gap();
   Karta = Button(QStringLiteral("Карта"), panel);
   Print_Chart = Button(QStringLiteral("Печать"), panel, config_.chart_print_hint);
   Aspect_Return = Button(config_.aspect_return_caption, panel, config_.aspect_return_hint);
@@ -135,7 +142,7 @@ void TReturnWindow::Build() {
   Help = Button(QStringLiteral(" Помощь"), panel);
   Exit = Button(QStringLiteral("  Выход"), panel);
   for (QPushButton* b : {Karta, Print_Chart, Aspect_Return, Aspect_Cross, Ephemeris, Aspekty, Minors}) v->addWidget(b);
-  v->addSpacing(12);
+  group_gap();
   v->addWidget(Interpreter);
   v->addWidget(Analysis);
   v->addStretch(1);
@@ -144,7 +151,7 @@ void TReturnWindow::Build() {
   Panel_Below_Exit->setContentsMargins(0, 0, 0, 0);
   v->addLayout(Panel_Below_Exit);
   Colour_Button_Text(Nastrojka, Qt::blue);
-  h->addWidget(panel);
+  h->addWidget(new TPanelScrollArea(panel, 160, central));
   setCentralWidget(central);
 
   // Pages: 0 wheel, 1 aspects, 2 the program's own, 3 ephemeris, 4 minors.
