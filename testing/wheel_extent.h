@@ -36,15 +36,21 @@ inline TExtent Measure(const QImage& image) {
   return e;
 }
 
+// "page W x H, wheel W x H at x,y", for a test's report.
+inline std::string Describe(const QImage& image) {
+  const TExtent e = Measure(image);
+  return "page " + std::to_string(image.width()) + "x" + std::to_string(image.height()) + ", wheel " +
+         std::to_string(e.Width()) + "x" + std::to_string(e.Height()) + " at " + std::to_string(e.left) + "," +
+         std::to_string(e.top);
+}
+
 // The wheel on `image` (as shown) is as wide as it is tall, its outer
 // circle `margin` (a fraction of half the smaller side, 0.99 for every
 // wheel) of the smaller side across, give or take two pixels, and stands
 // with as much white above as below and left as right.
 inline void Expect_Fills_The_Smaller_Side(const QImage& image, const std::string& what, double margin = 0.99) {
   const TExtent e = Measure(image);
-  const std::string at = what + " on " + std::to_string(image.width()) + "x" + std::to_string(image.height()) +
-                         ": wheel " + std::to_string(e.Width()) + "x" + std::to_string(e.Height()) + " at " +
-                         std::to_string(e.left) + "," + std::to_string(e.top);
+  const std::string at = what + ": " + Describe(image);
   ASSERT_GE(e.top, 0) << at << ": no wheel";
   const double across = margin * std::min(image.width(), image.height());
   EXPECT_NEAR(e.Height(), across, 2.0) << at;

@@ -28,11 +28,7 @@ TEST_F(BirthTuner800x600Test, TheWindowAndItsWheelFitTheScreen) {
   w.BitBtn7Click();
   ASSERT_TRUE(w.Chart_Computed());
   const std::vector<QImage> shown = screen_fit::Expect_Wheel_Window_Whole(w, "rectification window");
-  for (const QImage& page : shown) {
-    const wheel_extent::TExtent e = wheel_extent::Measure(page);
-    std::cout << "rectification: page " << page.width() << "x" << page.height() << ", wheel " << e.Width() << "x"
-              << e.Height() << "\n";
-  }
+  for (const QImage& page : shown) std::cout << "rectification: " << wheel_extent::Describe(page) << "\n";
   EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(ORVALIS_BINARY_DIR "/birthtuner_800x600.png")));
 }
 

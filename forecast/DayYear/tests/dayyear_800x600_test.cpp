@@ -35,9 +35,7 @@ TEST_F(DayYear800x600Test, TheWindowAndItsWheelsFitTheScreen) {
     const std::vector<QImage> shown = screen_fit::Expect_Wheel_Window_Whole(w, what);
     if (tab == TZ_RealProg_Form::Tab_Biwheel && !shown.empty()) {
       wheel_extent::Expect_Bottom_Legend_Low(shown[0], what);
-      const wheel_extent::TExtent e = wheel_extent::Measure(shown[0]);
-      std::cout << what << ": page " << shown[0].width() << "x" << shown[0].height() << ", wheel " << e.Width()
-                << "x" << e.Height() << " at " << e.left << "," << e.top << "\n";
+      std::cout << what << ": " << wheel_extent::Describe(shown[0]) << "\n";
     }
   }
   EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(ORVALIS_BINARY_DIR "/dayyear_800x600.png")));

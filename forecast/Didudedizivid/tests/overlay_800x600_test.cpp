@@ -35,9 +35,7 @@ TEST_F(Overlay800x600Test, TheWindowAndItsWheelsFitTheScreen) {
     const std::vector<QImage> shown = screen_fit::Expect_Wheel_Window_Whole(w, what);
     for (const QImage& page : shown) {
       wheel_extent::Expect_Bottom_Legend_Low(page, what);
-      const wheel_extent::TExtent e = wheel_extent::Measure(page);
-      std::cout << what << ": page " << page.width() << "x" << page.height() << ", wheel " << e.Width() << "x"
-                << e.Height() << "\n";
+      std::cout << what << ": " << wheel_extent::Describe(page) << "\n";
     }
   }
   EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(ORVALIS_BINARY_DIR "/overlay_800x600.png")));

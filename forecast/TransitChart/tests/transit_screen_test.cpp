@@ -8,24 +8,11 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
-#include "program_fixture.h"
-#include "transit_window.h"
+#include "transit_screen_fixture.h"
 
 namespace {
 
-class TransitScreenTest : public program_test::TProgramFolderTest {
- protected:
-  TransitScreenTest() : TProgramFolderTest({"TEXTS"}, {"Set_trancha.dat"}) {}
-  // The place window replaced by a choice of Novosibirsk.
-  static void Choose_Novosibirsk(TZ_TransitChartForm& w) {
-    w.Choose_Place = [](TInData& record) {
-      record.PlaceName = "Новосибирск";
-      record.Coords = program_test::Place(82, 56, true, 55, 2, true);
-      record.ZoneText = "7";
-      return true;
-    };
-  }
-};
+using TransitScreenTest = transit_screen::TScreenTest;
 
 TEST_F(TransitScreenTest, FitsA1024By768ScreenOnEveryPage) {
   TZ_TransitChartForm w;
@@ -59,12 +46,7 @@ TEST_F(TransitScreenTest, FitsA1024By768ScreenOnEveryPage) {
 // button and field in view and each wheel whole, clear of its legend.
 TEST_F(TransitScreenTest, WholeAtItsSmallest) {
   TZ_TransitChartForm w;
-  Choose_Novosibirsk(w);
-  w.show();
-  QApplication::processEvents();
-  w.BitBtn8Click();
-  w.BitBtn6Click();
-  ASSERT_TRUE(w.Transit_Computed());
+  ASSERT_TRUE(Cast_At_Novosibirsk(w));
   for (int tab = 0; tab < 3; ++tab) {
     w.TabbedNotebook2->setCurrentIndex(tab);
     screen_fit::Expect_Whole_At_Its_Smallest(w, "transit window");

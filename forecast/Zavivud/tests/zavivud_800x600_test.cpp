@@ -32,11 +32,8 @@ TEST_F(Zavivud800x600Test, TheWindowAndItsWheelsFitTheScreen) {
   for (int tab : {0, 1}) {
     w.TabbedNotebook3->setCurrentIndex(tab);
     const std::string what = "profection window, wheel tab " + std::to_string(tab);
-    for (const QImage& page : screen_fit::Expect_Wheel_Window_Whole(w, what)) {
-      const wheel_extent::TExtent e = wheel_extent::Measure(page);
-      std::cout << what << ": page " << page.width() << "x" << page.height() << ", wheel " << e.Width() << "x"
-                << e.Height() << "\n";
-    }
+    for (const QImage& page : screen_fit::Expect_Wheel_Window_Whole(w, what))
+      std::cout << what << ": " << wheel_extent::Describe(page) << "\n";
   }
   EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(ORVALIS_BINARY_DIR "/zavivud_800x600.png")));
 }

@@ -38,9 +38,7 @@ TEST_F(Raziz800x600Test, TheWindowAndItsWheelFitTheScreen) {
   const QImage window = w->grab().toImage();
   const QImage page = window.copy(QRect(w->Image1->mapTo(w.get(), QPoint(0, 0)), w->Image1->size()));
   wheel_extent::Expect_Fills_The_Smaller_Side(page, "natal window");
-  const wheel_extent::TExtent e = wheel_extent::Measure(page);
-  std::cout << "natal window " << w->width() << "x" << w->height() << ": page " << page.width() << "x"
-            << page.height() << ", wheel " << e.Width() << "x" << e.Height() << "\n";
+  std::cout << "natal window: " << wheel_extent::Describe(page) << "\n";
   EXPECT_TRUE(window.save(QStringLiteral(ORVALIS_BINARY_DIR "/raziz_800x600.png")));
   screen_fit::Expect_Controls_Whole_Scrolled_To(*w, "natal window");
 }
