@@ -134,7 +134,7 @@ void TZ_HermesForm::BitBtn1Click() {
     // The trutine starts from the natal ascendant, descendant and the Moon's
     // house: a chart without houses gives none of them, so nothing is
     // searched (the core said why when the chart was cast).
-    list_->addItem(QStringLiteral("  ") + kHousesNotBuilt);
+    list_->addItem(kHousesNotBuilt);
   }
   // The list keeps the earlier blocks: the new one is brought into view.
   list_->scrollToItem(list_->item(first_new), QAbstractItemView::PositionAtTop);

@@ -187,7 +187,7 @@ TEST_F(TRectifyTest, TrutineOfABirthWithoutHousesSearchesNothing) {
   EXPECT_TRUE(form.Result().Variants.empty());
   EXPECT_FALSE(form.Trutine_Done());
   const std::vector<std::string> expected = {" ", "  Исходный срок беременности 273 дня ", " ",
-                                             "  Дома не построены: расчеты не проводились"};
+                                             "Дома не построены: расчеты не проводились"};
   EXPECT_EQ(Lines(form.List()), expected);
   std::vector<std::string> file;
   ASSERT_TRUE(Read_Report_File(Path(QStringLiteral("System/Hermes1.doc")), file));
