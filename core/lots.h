@@ -9,7 +9,7 @@
 // Computes Lots[1..29] and Lot_Aspects[1..29][0..43]. Every lot aspect
 // starts as 255 (none). When the Sun's house is not known (no houses), or a
 // point of a lot's formula is unavailable, that lot is marked Unavailable
-// (longitude 0) with no aspects: no lot of an earlier chart survives. Returns false when the Sun's house
-// is not known.
+// (longitude 0) with no aspects: no lot of an earlier chart survives.
+// Returns false when the Sun's house is not known.
 bool Compute_Lots(const TChartPoints& points, const THouseRulers& house_rulers, TLots& lots,
                   TLotAspects& lot_aspects);

@@ -2,7 +2,7 @@
 // columns, 43 rows of points and cusps.
 #include "chart_pages.h"
 #include "chart_pages_detail.h"
-#include "point_measures.h"
+#include "point_texts.h"
 #include "qt_text.h"
 
 using namespace chart_pages_detail;

@@ -1,7 +1,7 @@
 #include "chart_info.h"
 
 #include "chart_houses.h"
-#include "point_measures.h"
+#include "point_texts.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -3,7 +3,7 @@
 
 #include "time_angles.h"
 #include "chart_pages_detail.h"
-#include "point_measures.h"
+#include "point_texts.h"
 #include "qt_text.h"
 
 namespace chart_pages_detail {

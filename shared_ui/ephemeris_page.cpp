@@ -2,9 +2,8 @@
 // conjunctions the user may ask for.
 #include "chart_pages.h"
 #include "chart_pages_detail.h"
-#include "house_text.h"
+#include "point_texts.h"
 #include "message_box.h"
-#include "point_measures.h"
 #include "time_angles.h"
 #include "qt_text.h"
 

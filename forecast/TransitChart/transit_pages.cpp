@@ -5,7 +5,7 @@
 
 #include "forecast_chart_page.h"
 #include "forecast_pages.h"
-#include "house_text.h"
+#include "point_texts.h"
 #include "message_box.h"
 #include "print_prims.h"
 #include "printer.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "house_text.h"
+#include "point_texts.h"
 #include "time_angles.h"
 
 namespace {

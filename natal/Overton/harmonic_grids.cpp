@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "house_text.h"
+#include "point_texts.h"
 #include "print_prims.h"
 #include "qt_text.h"
 #include "time_angles.h"

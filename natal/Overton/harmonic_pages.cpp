@@ -4,9 +4,8 @@
 
 #include "chart_pages.h"
 #include "chart_pages_detail.h"
-#include "house_text.h"
+#include "point_texts.h"
 #include "message_box.h"
-#include "point_measures.h"
 #include "qt_text.h"
 #include "time_angles.h"
 

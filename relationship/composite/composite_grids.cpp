@@ -2,7 +2,7 @@
 #include "qt_text.h"
 
 #include "cross_grids.h"
-#include "house_text.h"
+#include "point_texts.h"
 #include "time_angles.h"
 #include "natal_grids.h"
 

@@ -10,7 +10,7 @@
 #include "chart_pages.h"
 #include "chart_pages_detail.h"
 #include "chart_wheel.h"
-#include "house_text.h"
+#include "point_texts.h"
 #include "composite_wheel.h"
 #include "glyph_slots.h"
 #include "message_box.h"

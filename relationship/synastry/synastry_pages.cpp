@@ -7,7 +7,7 @@
 #include "chart_pages.h"
 #include "chart_wheel.h"
 #include "glyph_slots.h"
-#include "house_text.h"
+#include "point_texts.h"
 #include "print_prims.h"
 #include "printer.h"
 #include "qt_text.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "cast_points.h"
-#include "house_text.h"
+#include "point_texts.h"
 #include "table_pages.h"
 #include "time_angles.h"
 

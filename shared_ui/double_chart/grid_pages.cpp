@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "cast_points.h"
 #include "chart_pages.h"
+#include "point_texts.h"
 #include "print_prims.h"
 #include "printer.h"
 #include "time_angles.h"
@@ -180,8 +180,8 @@ bool Print_Grid_Page(const TGridPageLayout& l, const TChartPoints& return_points
       } else {
         if (l.blank_diagonal && k == r) continue;
         // A distance to a point that was not cast is left blank.
-        const std::optional<double> d = Cast_Distance(columns[k - 1], return_points[r - 1]);
-        if (d) Text(QString::asprintf("%5.1f", *d), Column_X(k) - 0.1, row_y(r) + 0.2, 6);
+        const QString distance = Distance_Text(columns[k - 1], return_points[r - 1]);
+        if (!distance.isEmpty()) Text(distance, Column_X(k) - 0.1, row_y(r) + 0.2, 6);
       }
     }
   }

@@ -4,7 +4,7 @@
 
 #include "cast_points.h"
 #include "message_box.h"
-#include "house_text.h"
+#include "point_texts.h"
 #include "print_prims.h"
 #include "time_angles.h"
 #include "wait_cursor.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "glyph_font.h"
-#include "point_measures.h"
+#include "point_texts.h"
 
 void Paint_Cell(TCanvas& canvas, const QRect& rect, const TCellContent& content) {
   canvas.brush.style = TBrushStyle::Solid;

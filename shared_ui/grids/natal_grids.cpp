@@ -6,8 +6,7 @@
 
 #include "chart_info.h"
 #include "glyph_font.h"
-#include "house_text.h"
-#include "point_measures.h"
+#include "point_texts.h"
 #include "time_angles.h"
 #include "qt_text.h"
 

@@ -1,4 +1,4 @@
-#include "point_measures.h"
+#include "point_texts.h"
 
 #include <cstdio>
 
