@@ -2,10 +2,15 @@
 // shows: one cast at Moscow (55°45′ N), with houses, and one at Murmansk
 // (68°58′ N), above the latitude where the quadrant systems are refused, so
 // its Placidus houses are never cast. A page or grid checked on both shows
-// its cusp and lot cells filled for the first and empty for the second.
+// its cusp and lot cells filled for the first and empty for the second
+// (Expect_Cell).
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QString>
 #include <string>
+#include <vector>
 
 #include "chart.h"
 #include "chart_test_support.h"
@@ -15,6 +20,14 @@
 namespace houseless {
 
 inline constexpr int kPlacidus = 0;
+
+// The entries 1..43 (point numbers) whose rows and columns a chart without
+// houses leaves empty: the lots of fortune and fate and the twelve cusps.
+inline std::vector<int> Houseless_Entries() {
+  std::vector<int> out{17, 18};
+  for (int n = 32; n <= 43; ++n) out.push_back(n);
+  return out;
+}
 
 // The person of chart_test::Moscow_1990_Person born at the same moment at
 // Murmansk.
@@ -47,5 +60,14 @@ inline TCastChart Cast(const TInData& person, int system = kPlacidus) {
 
 inline TCastChart Moscow_Chart() { return Cast(chart_test::Moscow_1990_Person()); }
 inline TCastChart Murmansk_Chart() { return Cast(Murmansk_1990_Person()); }
+
+// A cell's text: some where the chart it shows has houses (`filled`), else
+// nothing but blanks.
+inline void Expect_Cell(const QString& text, bool filled, const std::string& where) {
+  if (filled)
+    EXPECT_FALSE(text.trimmed().isEmpty()) << where << ": nothing for a chart with houses";
+  else
+    EXPECT_TRUE(text.trimmed().isEmpty()) << where << ": \"" << text.toStdString() << "\"";
+}
 
 }  // namespace houseless

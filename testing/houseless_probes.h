@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "grid_cells.h"
 #include "houseless_charts.h"
+#include "message_box.h"
 #include "printed_text.h"
+#include "printer.h"
 
 namespace houseless {
 
@@ -25,18 +28,20 @@ struct TProbe {
 };
 using TProbes = std::vector<TProbe>;
 
-// The entries 1..43 (point numbers) whose rows and columns a chart without
-// houses leaves empty: the lots of fortune and fate and the twelve cusps.
-inline std::vector<int> Houseless_Entries() {
-  std::vector<int> out{17, 18};
-  for (int n = 32; n <= 43; ++n) out.push_back(n);
-  return out;
-}
+// "what n", to name a probe by its row or column.
+inline std::string Row(const char* what, int n) { return std::string(what) + " " + std::to_string(n); }
 
-// What a page put at (x, y), empty when nothing.
-inline QString Printed_At(const TRecordingPrinter& printer, double x, double y) {
-  return printed_text::Text_Or_Empty(printer, x, y);
-}
+// A page printed on a recording printer (questions answered "No").
+struct TPrinted {
+  TRecordingPrinter printer;
+  explicit TPrinted(const std::function<bool()>& print) {
+    TMessageRecorder messages;
+    messages.default_answer = TMsgAnswer::No;
+    EXPECT_TRUE(print());
+  }
+  // What the page put at (x, y), empty when nothing.
+  QString At(double x, double y) const { return printed_text::Text_Or_Empty(printer, x, y); }
+};
 
 // Every text of a grid cell.
 inline QString Cell_Text(const TCellContent& c) {
@@ -56,17 +61,10 @@ inline void Load_Chart_1(const TCastChart& chart) {
   v.Settings.Shown_Aspect_Set.set();
 }
 
-// Every probe empty (`filled` false) or every probe filled; blanks count as
-// empty.
+// Every probe empty (`filled` false) or every probe filled.
 inline void Expect_Probes(const std::string& builder, const TProbes& probes, bool filled) {
   EXPECT_FALSE(probes.empty()) << builder;
-  for (const TProbe& p : probes) {
-    const bool empty = p.text.trimmed().isEmpty();
-    if (filled)
-      EXPECT_FALSE(empty) << builder << ", " << p.where << ": nothing for the chart with houses";
-    else
-      EXPECT_TRUE(empty) << builder << ", " << p.where << ": \"" << p.text.toStdString() << "\"";
-  }
+  for (const TProbe& p : probes) Expect_Cell(p.text, filled, builder + ", " + p.where);
 }
 
 // One page or grid builder: its name, and its probes read on the chart the

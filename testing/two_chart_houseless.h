@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <cmath>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -21,7 +19,6 @@
 #include "printed_text.h"
 #include "printer.h"
 #include "qt_test_app.h"
-#include "qt_text.h"
 
 namespace two_chart_houseless {
 
@@ -46,27 +43,6 @@ struct TCells {
   std::vector<TAnchor> first, second;
 };
 
-// Every text of a page, one a line, with its place and font: what a chart
-// with houses prints, to compare before and after a change.
-inline std::string Records_Text(const TRecordingPrinter& printer) {
-  std::string out;
-  for (const TPrintRecord& r : printer.records) {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "%d %d %.4f %.4f %.4f %.4f %d %d %s %d ", static_cast<int>(r.op), r.page, r.x1,
-                  r.y1, r.x2, r.y2, r.pen.width, static_cast<int>(r.pen.color), To_Utf8(r.font.name).c_str(),
-                  r.font.size);
-    out += buf + To_Utf8(r.text) + "\n";
-  }
-  return out;
-}
-
-// Rows of the cusps and lots (entries 16, 17 and 31..42), counted from 1.
-inline std::vector<int> Cusp_And_Lot_Rows() {
-  std::vector<int> rows{17, 18};
-  for (int r = 32; r <= 43; ++r) rows.push_back(r);
-  return rows;
-}
-
 // The distance cells of a printed grid page of 43 rows and 31 columns whose
 // first row stands at `first_row`: the rows of the cusps and lots of the
 // second chart, and the lot columns of the first chart when the page sets
@@ -76,7 +52,7 @@ inline TCells Grid_Distance_Cells(double first_row, bool mutual, bool blank_diag
   const auto at = [&](int r, int k) { return TAnchor{2 + 0.55 * (k - 1) - 0.1, first_row + 0.52 * (r - 1) + 0.2}; };
   TCells cells;
   std::vector<TAnchor>& column_chart = mutual ? cells.first : cells.second;
-  for (int r : Cusp_And_Lot_Rows())
+  for (int r : houseless::Houseless_Entries())
     for (int k = 1; k <= 31; ++k)
       if (!blank_diagonal || r != k) cells.second.push_back(at(r, k));
   for (int r = 1; r <= 43; ++r)
@@ -98,13 +74,9 @@ inline std::map<TAnchor, bool> Expected_Empty(const TCells& cells, const TPair& 
 // `text_at` gives a cell's text.
 inline void Expect_Cells(const std::function<QString(const TAnchor&)>& text_at, const TCells& cells,
                          const TPair& pair) {
-  for (const auto& [a, empty] : Expected_Empty(cells, pair)) {
-    const QString text = text_at(a).trimmed();
-    if (empty)
-      EXPECT_TRUE(text.isEmpty()) << pair.name << " at (" << a.x << ", " << a.y << "): " << To_Utf8(text);
-    else
-      EXPECT_FALSE(text.isEmpty()) << pair.name << " at (" << a.x << ", " << a.y << ") is empty";
-  }
+  for (const auto& [a, empty] : Expected_Empty(cells, pair))
+    houseless::Expect_Cell(text_at(a), !empty,
+                           pair.name + " at (" + std::to_string(a.x) + ", " + std::to_string(a.y) + ")");
 }
 
 // On a printed page, the text at a cell's corner.

@@ -15,7 +15,7 @@
 
 namespace {
 
-using two_chart_houseless::Cusp_And_Lot_Rows;
+using houseless::Houseless_Entries;
 using two_chart_houseless::TCells;
 using two_chart_houseless::TPageCase;
 using two_chart_houseless::TPair;
@@ -51,12 +51,12 @@ std::vector<TPageCase> Page_Cases() {
                        double lon, speed, house;
                      } const halves[2] = {{cells.first, 6.1, 8.5, 11.3}, {cells.second, 12.2, 14.6, 17.4}};
                      for (const THalf& h : halves) {
-                       for (int l : Cusp_And_Lot_Rows()) h.own.push_back({h.lon, y(l)});
+                       for (int l : Houseless_Entries()) h.own.push_back({h.lon, y(l)});
                        for (int l : {17, 18}) h.own.push_back({h.speed, y(l)});
                        for (int l = 1; l <= 31; ++l) h.own.push_back({h.house, y(l)});
                      }
                      for (int l = 1; l <= 43; ++l) cells.first.push_back({18.4, y(l)});
-                     for (int l : Cusp_And_Lot_Rows()) cells.second.push_back({18.4, y(l)});
+                     for (int l : Houseless_Entries()) cells.second.push_back({18.4, y(l)});
                      return cells;
                    }});
   return cases;

@@ -10,8 +10,6 @@
 #include "harmonic_grids.h"
 #include "harmonic_pages.h"
 #include "houseless_probes.h"
-#include "message_box.h"
-#include "printer.h"
 #include "qt_test_app.h"
 
 using namespace houseless;
@@ -19,8 +17,6 @@ using namespace houseless;
 namespace {
 
 constexpr int kOrder = 5;
-
-std::string Row(const char* what, int n) { return std::string(what) + " " + std::to_string(n); }
 
 // The rows of the harmonic columns: the points, the Vertex and the four angles.
 std::vector<int> Harmonic_Rows() {
@@ -41,8 +37,6 @@ void Load_Harmonic(const TCastChart& natal) {
   Houses_Of_Points(v.Points_1, v.Cusps_2, v.House_Numbers_3);
 }
 
-QString Page_At(const TRecordingPrinter& printer, double x, double y) { return Printed_At(printer, x, y); }
-
 TProbes Ephemeris_Grid() {
   const THarmonicGridState ready{true, true};
   const auto cell = [&](int col, int row) { return Cell_Text(Harmonic_Ephemeris_Cell(col, row, Mainvar7(), ready)); };
@@ -55,16 +49,13 @@ TProbes Ephemeris_Grid() {
 }
 
 TProbes Ephemeris_Page() {
-  TRecordingPrinter printer;
-  TMessageRecorder messages;
-  messages.default_answer = TMsgAnswer::No;
-  EXPECT_TRUE(Print_Harmonic_Ephemeris_Page(Mainvar7().Points_1, kOrder));
+  TPrinted page([] { return Print_Harmonic_Ephemeris_Page(Mainvar7().Points_1, kOrder); });
   const auto y = [](int j) { return 4.1 + 0.5 * (j - 1); };
   TProbes out;
-  for (int j : Houseless_Entries()) out.push_back({Row("natal position", j), Page_At(printer, 7.3, y(j))});
-  for (int j : {17, 18}) out.push_back({Row("natal speed", j), Page_At(printer, 9.9, y(j))});
-  for (int j = 1; j <= 31; ++j) out.push_back({Row("natal house", j), Page_At(printer, 14, y(j))});
-  for (int j : Harmonic_Rows()) out.push_back({Row("house of the harmonic point", j), Page_At(printer, 18, y(j))});
+  for (int j : Houseless_Entries()) out.push_back({Row("natal position", j), page.At(7.3, y(j))});
+  for (int j : {17, 18}) out.push_back({Row("natal speed", j), page.At(9.9, y(j))});
+  for (int j = 1; j <= 31; ++j) out.push_back({Row("natal house", j), page.At(14, y(j))});
+  for (int j : Harmonic_Rows()) out.push_back({Row("house of the harmonic point", j), page.At(18, y(j))});
   return out;
 }
 
@@ -83,10 +74,9 @@ TProbes Distance_Grid() {
 }
 
 TProbes Distance_Page() {
-  TRecordingPrinter printer;
-  EXPECT_TRUE(Print_Harmonic_Numbers_Page(Mainvar7().Points_1, Mainvar7().Aspects_1, kOrder));
+  TPrinted page([] { return Print_Harmonic_Numbers_Page(Mainvar7().Points_1, Mainvar7().Aspects_1, kOrder); });
   // Cells 0.15 under the heads' rule at 3.85 cm, 0.52 apart.
-  const auto at = [&](int k, int m) { return Page_At(printer, 1.9 + 0.55 * (k - 1), 4.0 + 0.52 * (m - 1)); };
+  const auto at = [&](int k, int m) { return page.At(1.9 + 0.55 * (k - 1), 4.0 + 0.52 * (m - 1)); };
   TProbes out;
   for (int lot : {17, 18})
     for (int other = 1; other <= 31; ++other) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-using two_chart_houseless::Cusp_And_Lot_Rows;
+using houseless::Houseless_Entries;
 using two_chart_houseless::TCells;
 using two_chart_houseless::TPageCase;
 using two_chart_houseless::TPair;
@@ -62,7 +62,7 @@ std::vector<TPageCase> Page_Cases() {
                      } const halves[2] = {{cells.second, cells.first, 4.8, 6.85, 10.13, 11.15},
                                           {cells.first, cells.second, 11.9, 13.95, 17.25, 18.25}};
                      for (const THalf& h : halves) {
-                       for (int m : Cusp_And_Lot_Rows()) {
+                       for (int m : Houseless_Entries()) {
                          h.own.push_back({h.lon, y(m)});
                          h.own.push_back({h.in_other, y(m)});
                        }

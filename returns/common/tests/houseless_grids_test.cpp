@@ -6,13 +6,14 @@
 
 #include "chart_houses.h"
 #include "daily_ascendant.h"
+#include "houseless_probes.h"
 #include "qt_test_app.h"
 #include "return_grids.h"
 #include "two_chart_houseless.h"
 
 namespace {
 
-using two_chart_houseless::Cusp_And_Lot_Rows;
+using houseless::Houseless_Entries;
 using two_chart_houseless::TAnchor;
 using two_chart_houseless::TCells;
 using two_chart_houseless::TPair;
@@ -29,11 +30,8 @@ void Put_Pair(const TPair& pair) {
 }
 
 QString Cell_Text(const TReturnGridLayout& layout, TReturnGrid grid, const TAnchor& a, const TReturnGridState& s) {
-  const TCellContent c =
-      Return_Grid_Cell(layout, grid, static_cast<int>(a.x), static_cast<int>(a.y), Mainvar7(), s);
-  QString text;
-  for (const TCellText& t : c.texts) text += t.text;
-  return text;
+  return houseless::Cell_Text(
+      Return_Grid_Cell(layout, grid, static_cast<int>(a.x), static_cast<int>(a.y), Mainvar7(), s));
 }
 
 TEST(HouselessReturnGrids, CuspAndLotCellsAreEmptyForAChartWithoutHouses) {
@@ -43,7 +41,7 @@ TEST(HouselessReturnGrids, CuspAndLotCellsAreEmptyForAChartWithoutHouses) {
   // and speeds of the lots of each chart, the natal houses (column 5), the
   // return houses (8) and the natal houses of the return points (9).
   TCells ephemeris;
-  for (int r : Cusp_And_Lot_Rows()) {
+  for (int r : Houseless_Entries()) {
     ephemeris.first.push_back({2, r + 1.0});
     ephemeris.second.push_back({7, r + 1.0});
     ephemeris.second.push_back({9, r + 1.0});

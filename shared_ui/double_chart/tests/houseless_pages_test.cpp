@@ -23,7 +23,7 @@ using two_chart_houseless::TAnchor;
 using two_chart_houseless::TCells;
 using two_chart_houseless::TPageCase;
 using two_chart_houseless::TPair;
-using two_chart_houseless::Cusp_And_Lot_Rows;
+using houseless::Houseless_Entries;
 
 TCells Distance_Cells(const TGridPageLayout& l, bool mutual) {
   return two_chart_houseless::Grid_Distance_Cells(l.first_row, mutual, l.blank_diagonal);
@@ -63,7 +63,7 @@ std::vector<TPageCase> Page_Cases() {
                    },
                    [] {
                      TCells cells;
-                     for (int l : Cusp_And_Lot_Rows()) cells.second.push_back({4.3, 4.3 + 0.5 * (l - 1)});
+                     for (int l : Houseless_Entries()) cells.second.push_back({4.3, 4.3 + 0.5 * (l - 1)});
                      return cells;
                    }});
   // The midpoints of the lot of Fortune: every row.
@@ -102,7 +102,7 @@ std::vector<TPageCase> Page_Cases() {
                    [] {
                      TCells cells;
                      const auto y = [](int m) { return 3.9 + 0.5 * (m - 1); };
-                     for (int m : Cusp_And_Lot_Rows()) {
+                     for (int m : Houseless_Entries()) {
                        cells.first.push_back({6.2, y(m)});
                        cells.second.push_back({12.0, y(m)});
                        cells.second.push_back({18.3, y(m)});

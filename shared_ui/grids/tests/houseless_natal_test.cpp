@@ -11,7 +11,6 @@
 #include "chart_pages.h"
 #include "houseless_probes.h"
 #include "lots.h"
-#include "message_box.h"
 #include "natal_grids.h"
 #include "printer.h"
 #include "qt_test_app.h"
@@ -23,8 +22,6 @@ namespace {
 
 constexpr double kWideOrb = 10.0;  // every midpoint of the Moscow chart has an aspect within it
 
-std::string Row(const char* what, int n) { return std::string(what) + " " + std::to_string(n); }
-
 // The aspects of a midpoints text that name the lot of fortune or fate.
 QString Aspects_To_Lots(const QString& aspects) {
   QString out;
@@ -35,17 +32,6 @@ QString Aspects_To_Lots(const QString& aspects) {
     }
   return out;
 }
-
-// A page printed on a recording printer (questions answered "No").
-struct TPrinted {
-  TRecordingPrinter printer;
-  explicit TPrinted(const std::function<bool()>& print) {
-    TMessageRecorder messages;
-    messages.default_answer = TMsgAnswer::No;
-    EXPECT_TRUE(print());
-  }
-  QString At(double x, double y) const { return Printed_At(printer, x, y); }
-};
 
 TProbes Distance_Page() {
   const TMainvar7& v = Mainvar7();
