@@ -45,6 +45,13 @@ struct Glyph_Font_Added {
   ~Glyph_Font_Added() { Remove_Font_Resource(file); }
 };
 
+// The core's notices become message boxes while it lives, as the program
+// wires them.
+struct Notices_As_Boxes {
+  Notices_As_Boxes() { Install_Message_Box_Notifier(); }
+  ~Notices_As_Boxes() { Set_Notifier({}); }
+};
+
 // A marriage in Saint Petersburg, and one beyond the polar circle, where no
 // houses are cast.
 bool Marriage_In_Spb(TInData& m) {
@@ -172,10 +179,7 @@ TEST_F(TRectifyTest, TrutineOfABirthWithoutHousesSearchesNothing) {
   std::string line;
   ASSERT_TRUE(Make_Person_Line(houseless::Murmansk_1990_Person(), true, line));
   Put_File(QStringLiteral("System/Client.dat"), line + "\r\n");
-  Install_Message_Box_Notifier();
-  struct Notifier_Reset {
-    ~Notifier_Reset() { Set_Notifier({}); }
-  } reset;
+  const Notices_As_Boxes boxes;
   TZ_HermesForm form;
   form.show();  // the chart is cast as the window opens
   QApplication::processEvents();
@@ -357,11 +361,7 @@ TEST_F(TRectifyTest, ACancelledPlaceChoiceStopsHamburgOnlyAndRestoresTheChoice) 
 // calculation is left out as for a place not chosen, and the Bonatti and
 // Gerich lists, which need no houses, are filled.
 TEST_F(TRectifyTest, AMarriagePlaceWithoutHousesLeavesOutHamburgOnly) {
-  // The core's notices become message boxes, as the program wires them.
-  Install_Message_Box_Notifier();
-  struct Notifier_Reset {
-    ~Notifier_Reset() { Set_Notifier({}); }
-  } reset;
+  const Notices_As_Boxes boxes;
   TZ_BonatiForm form;
   ASSERT_TRUE(form.FormActivate());
   form.Day()->setValue(20);
