@@ -90,9 +90,6 @@ TEST_F(CompositeReportTest, SunTextsComeFirstAndTheSunIsNotAPointInHouse) {
                                                  "2_d.doc 1 0 2 0 0 0 0"}));
 }
 
-// Switch 10: the composite Sun in house 1 square the Moon, no aspect with
-// Mercury; the south node is never the first point of a pair, but it is a
-// second one. Switch 11: composite points 1..17 only.
 // Charts without houses: no text is asked for with a house or a cusp sign
 // 0, even where a record keyed so exists.
 TEST_F(CompositeReportTest, NoHouseAndNoCuspSignAskForNoText) {
@@ -119,6 +116,9 @@ TEST_F(CompositeReportTest, NoHouseAndNoCuspSignAskForNoText) {
   }
 }
 
+// Switch 10: the composite Sun in house 1 square the Moon, no aspect with
+// Mercury; the south node is never the first point of a pair, but it is a
+// second one. Switch 11: composite points 1..17 only.
 TEST_F(CompositeReportTest, AspectSectionsInTheirOrder) {
   TMainvar7& v = Mainvar7();
   v.House_Numbers[0] = 1;
