@@ -7,10 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QSize>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace wheel_extent {
+
+// Pages of a wheel: wider than tall (as every window opens), taller than
+// wide (a window narrowed by hand), near square, and about as narrow as a
+// wheel page gets beside its legends.
+inline const std::vector<QSize> kPageShapes = {QSize(612, 500), QSize(512, 858), QSize(900, 855), QSize(483, 598)};
 
 struct TExtent {
   int top = -1, bottom = -1, left = -1, right = -1;

@@ -123,7 +123,7 @@ TEST(ImagePage, TheWheelFillsThePagesSmallerSide) {
   chart_fixture::Load_Glyph_Font();
   const chart_fixture::TChart chart = chart_fixture::Fixed_Chart();
   const TChartSettings settings = chart_fixture::Fixed_Settings();
-  for (const QSize size : {QSize(612, 500), QSize(512, 858), QSize(900, 855), QSize(483, 598)}) {
+  for (const QSize size : wheel_extent::kPageShapes) {
     SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
     TImagePage page;
     page.Keep_Wheel_Whole({QSize(140, 67)});

@@ -162,7 +162,7 @@ TEST_F(OverlayWindowTest, EachWheelFillsItsPagesSmallerSide) {
   w->SpinEdit3->Set_Text(QStringLiteral("2026"));
   w->BitBtn5Click();
   ASSERT_TRUE(w->Year().Charts_Computed);
-  for (const QSize size : {QSize(612, 500), QSize(512, 858), QSize(900, 855), QSize(483, 598)}) {
+  for (const QSize size : wheel_extent::kPageShapes) {
     for (int tab = 0; tab < 3; ++tab) {
       TImagePage* page = w->Images[static_cast<std::size_t>(tab)];
       page->resize(size);

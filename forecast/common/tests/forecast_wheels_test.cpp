@@ -149,7 +149,7 @@ TEST(DoubleWheels, EachFillsItsPicturesSmallerSide) {
                               c.inner_cusps, s);
        }},
   };
-  for (const QSize size : {QSize(612, 500), QSize(512, 858), QSize(900, 855), QSize(483, 598)}) {
+  for (const QSize size : wheel_extent::kPageShapes) {
     for (const auto& w : wheels) {
       QImage image(size, QImage::Format_RGB32);
       image.fill(Qt::white);
