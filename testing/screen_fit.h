@@ -8,7 +8,7 @@
 // and field whole and every wheel page as wide as its smallest wheel with
 // its legends (Expect_Whole_At_Its_Smallest); a wheel window as it opens
 // shows its whole panel and wheels as large as their pages' smaller sides
-// (Expect_Wheel_Window_Whole).
+// (Expect_Wheel_Window_Whole, Expect_Each_Wheel_Tab_Whole).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,7 +18,9 @@
 #include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QWidget>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -140,7 +142,8 @@ inline void Expect_Whole_At_Its_Smallest(QWidget& w, const char* what) {
 // its wheels drawn: it fits the screen, every button and field of its shown
 // pages is seen whole, no side panel scrolls, and each shown wheel, measured on
 // the window as shown, is as large as its page's smaller side, centred.
-// Gives the shown wheel pages' pictures, as shown, for further looks.
+// Gives the shown wheel pages' pictures, as shown, for further looks, and
+// writes each one's measures to the test's output.
 inline std::vector<QImage> Expect_Wheel_Window_Whole(QWidget& w, const std::string& what) {
   QApplication::processEvents();
   Expect_Fits_The_Screen(w, what.c_str());
@@ -152,9 +155,23 @@ inline std::vector<QImage> Expect_Wheel_Window_Whole(QWidget& w, const std::stri
     if (!page->isVisible()) continue;
     const QImage picture = window.copy(QRect(page->mapTo(&w, QPoint(0, 0)), page->size()));
     wheel_extent::Expect_Fills_The_Smaller_Side(picture, what);
+    std::cout << what << ": " << wheel_extent::Describe(picture) << "\n";
     shown.push_back(picture);
   }
   EXPECT_FALSE(shown.empty()) << what << ": no wheel page shown";
+  return shown;
+}
+
+// Each page of the window's wheel tabs shown in turn and checked as by
+// Expect_Wheel_Window_Whole ("what, wheel tab N"); gives the shown wheel
+// pages' pictures of each tab, in the tabs' order.
+inline std::vector<std::vector<QImage>> Expect_Each_Wheel_Tab_Whole(QWidget& w, QTabWidget& tabs,
+                                                                     const std::string& what) {
+  std::vector<std::vector<QImage>> shown;
+  for (int tab = 0; tab < tabs.count(); ++tab) {
+    tabs.setCurrentIndex(tab);
+    shown.push_back(Expect_Wheel_Window_Whole(w, what + ", wheel tab " + std::to_string(tab)));
+  }
   return shown;
 }
 

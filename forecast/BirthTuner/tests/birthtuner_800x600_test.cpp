@@ -2,7 +2,6 @@
 // gives it: inside the screen, its whole panel shown without scrolling, the
 // direction wheel as large as its page's smaller side.
 #include <QApplication>
-#include <iostream>
 
 #include "birthtuner_window.h"
 #include "offscreen_screen.h"
@@ -27,8 +26,7 @@ TEST_F(BirthTuner800x600Test, TheWindowAndItsWheelFitTheScreen) {
   program_test::Type_Date(w.Event, QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("2021"));
   w.BitBtn7Click();
   ASSERT_TRUE(w.Chart_Computed());
-  const std::vector<QImage> shown = screen_fit::Expect_Wheel_Window_Whole(w, "rectification window");
-  for (const QImage& page : shown) std::cout << "rectification: " << wheel_extent::Describe(page) << "\n";
+  screen_fit::Expect_Wheel_Window_Whole(w, "rectification window");
   EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(ORVALIS_BINARY_DIR "/birthtuner_800x600.png")));
 }
 

@@ -3,8 +3,6 @@
 // scrolling, each wheel as large as its page's smaller side, the
 // bi-wheel's bottom legend at the page's bottom.
 #include <QApplication>
-#include <QTabWidget>
-#include <iostream>
 
 #include "dayyear_window.h"
 #include "offscreen_screen.h"
@@ -29,15 +27,10 @@ TEST_F(DayYear800x600Test, TheWindowAndItsWheelsFitTheScreen) {
   program_test::Type_Date(w.SpinEdit, QStringLiteral("15"), QStringLiteral("3"), QStringLiteral("2010"));
   w.BitBtn5Click();
   ASSERT_TRUE(w.Chart_Computed());
-  for (int tab = 0; tab < 3; ++tab) {
-    w.PageControl1->setCurrentIndex(tab);
-    const std::string what = "real progressions, wheel tab " + std::to_string(tab);
-    const std::vector<QImage> shown = screen_fit::Expect_Wheel_Window_Whole(w, what);
-    if (tab == TZ_RealProg_Form::Tab_Biwheel && !shown.empty()) {
-      wheel_extent::Expect_Bottom_Legend_Low(shown[0], what);
-      std::cout << what << ": " << wheel_extent::Describe(shown[0]) << "\n";
-    }
-  }
+  const auto shown = screen_fit::Expect_Each_Wheel_Tab_Whole(w, *w.PageControl1, "real progressions");
+  ASSERT_EQ(shown.size(), 3u);
+  if (!shown[TZ_RealProg_Form::Tab_Biwheel].empty())
+    wheel_extent::Expect_Bottom_Legend_Low(shown[TZ_RealProg_Form::Tab_Biwheel][0], "real progressions, bi-wheel");
   EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(ORVALIS_BINARY_DIR "/dayyear_800x600.png")));
 }
 

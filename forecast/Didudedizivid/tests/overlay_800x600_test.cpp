@@ -3,8 +3,6 @@
 // the three wheels as large as its page's smaller side with the bottom
 // legends at the page's bottom.
 #include <QApplication>
-#include <QTabWidget>
-#include <iostream>
 
 #include "offscreen_screen.h"
 #include "overlay_window.h"
@@ -29,15 +27,10 @@ TEST_F(Overlay800x600Test, TheWindowAndItsWheelsFitTheScreen) {
   w.SpinEdit3->Set_Text(QStringLiteral("2026"));
   w.BitBtn5Click();
   ASSERT_TRUE(w.Year().Charts_Computed);
-  for (int tab = 0; tab < w.PageControl1->count(); ++tab) {
-    w.PageControl1->setCurrentIndex(tab);
-    const std::string what = "overlay window, wheel tab " + std::to_string(tab);
-    const std::vector<QImage> shown = screen_fit::Expect_Wheel_Window_Whole(w, what);
-    for (const QImage& page : shown) {
-      wheel_extent::Expect_Bottom_Legend_Low(page, what);
-      std::cout << what << ": " << wheel_extent::Describe(page) << "\n";
-    }
-  }
+  const auto shown = screen_fit::Expect_Each_Wheel_Tab_Whole(w, *w.PageControl1, "overlay window");
+  for (std::size_t tab = 0; tab < shown.size(); ++tab)
+    for (const QImage& page : shown[tab])
+      wheel_extent::Expect_Bottom_Legend_Low(page, "overlay window, wheel tab " + std::to_string(tab));
   EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(ORVALIS_BINARY_DIR "/overlay_800x600.png")));
 }
 

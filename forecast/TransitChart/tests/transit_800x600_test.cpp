@@ -1,9 +1,6 @@
 // The transit window on an 800 x 600 screen, at the size the screen gives
 // it: inside the screen, its whole panel ("  Выход" too) shown without
 // scrolling, each wheel as large as its page's smaller side.
-#include <QTabWidget>
-#include <iostream>
-
 #include "offscreen_screen.h"
 #include "screen_fit.h"
 #include "transit_screen_fixture.h"
@@ -19,12 +16,7 @@ TEST_F(Transit800x600Test, TheWindowAndItsWheelsFitTheScreen) {
   ASSERT_TRUE(kScreen);
   TZ_TransitChartForm w;
   ASSERT_TRUE(Cast_At_Novosibirsk(w));
-  for (int tab = 0; tab < 3; ++tab) {
-    w.TabbedNotebook2->setCurrentIndex(tab);
-    const std::string what = "transit window, wheel tab " + std::to_string(tab);
-    for (const QImage& page : screen_fit::Expect_Wheel_Window_Whole(w, what))
-      std::cout << what << ": " << wheel_extent::Describe(page) << "\n";
-  }
+  EXPECT_EQ(screen_fit::Expect_Each_Wheel_Tab_Whole(w, *w.TabbedNotebook2, "transit window").size(), 3u);
   EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(ORVALIS_BINARY_DIR "/transit_800x600.png")));
 }
 

@@ -2,8 +2,6 @@
 // gives it: inside the screen, its whole panel shown without scrolling,
 // each wheel as large as its page's smaller side.
 #include <QApplication>
-#include <QTabWidget>
-#include <iostream>
 
 #include "offscreen_screen.h"
 #include "program_fixture.h"
@@ -29,12 +27,7 @@ TEST_F(Zavivud800x600Test, TheWindowAndItsWheelsFitTheScreen) {
   w.BitBtn5Click();
   ASSERT_TRUE(w.Chart_Computed());
   w.BitBtn7Click();
-  for (int tab : {0, 1}) {
-    w.TabbedNotebook3->setCurrentIndex(tab);
-    const std::string what = "profection window, wheel tab " + std::to_string(tab);
-    for (const QImage& page : screen_fit::Expect_Wheel_Window_Whole(w, what))
-      std::cout << what << ": " << wheel_extent::Describe(page) << "\n";
-  }
+  EXPECT_EQ(screen_fit::Expect_Each_Wheel_Tab_Whole(w, *w.TabbedNotebook3, "profection window").size(), 2u);
   EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(ORVALIS_BINARY_DIR "/zavivud_800x600.png")));
 }
 

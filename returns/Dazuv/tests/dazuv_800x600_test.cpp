@@ -1,8 +1,6 @@
 // The solar return window on an 800 x 600 screen, at the size the screen
 // gives it: 550 pixels high, inside the screen, its whole panel shown
 // without scrolling, the return wheel as large as its page's smaller side.
-#include <iostream>
-
 #include "dazuv_screen_fixture.h"
 #include "offscreen_screen.h"
 #include "screen_fit.h"
@@ -19,8 +17,7 @@ TEST_F(TScreenTest, TheWindowAndItsWheelFitTheScreen) {
   TZ_SolarForm w;
   ASSERT_TRUE(dazuv_screen::Cast_Return(w));
   EXPECT_EQ(w.height(), 550);
-  for (const QImage& page : screen_fit::Expect_Wheel_Window_Whole(w, "solar return window"))
-    std::cout << "solar return: " << wheel_extent::Describe(page) << "\n";
+  screen_fit::Expect_Wheel_Window_Whole(w, "solar return window");
   EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(ORVALIS_BINARY_DIR "/dazuv_800x600.png")));
 }
 
