@@ -1,5 +1,6 @@
-// The solar return window's screen tests: the main folder with a known
-// person, and the return of 2026 cast at Novosibirsk as the user casts it.
+// The solar return window's tests: the main folder with a known person (a
+// woman born in Moscow), and for the screen tests the return of 2026 cast at
+// Novosibirsk as the user casts it.
 #pragma once
 
 #include <QApplication>

@@ -23,6 +23,7 @@
 #include "../../common/tests/two_chart_grids.h"
 #include "canvas.h"
 #include "crossing.h"
+#include "dazuv_screen_fixture.h"
 #include "glyph_font.h"
 #include "message_box.h"
 #include "panel_widgets.h"
@@ -37,17 +38,9 @@ namespace {
 
 using namespace program_test;
 
-class DazuvWindowTest : public TProgramFolderTest {
+// A woman born in Moscow in the main folder.
+class DazuvWindowTest : public dazuv_screen::TScreenTest {
  protected:
-  DazuvWindowTest() : TProgramFolderTest({"TEXTS", "T_Solar"}, {"Set_Rezu.dat", "Set_Sola.dat"}) {}
-
-  void SetUp() override {
-    TProgramFolderTest::SetUp();
-    if (HasFatalFailure()) return;
-    // A woman born in Moscow.
-    Write_Bytes(sys_ + "Client.dat", Person_Line(Known_Person("F")) + "\r\n");
-  }
-
   std::unique_ptr<TZ_SolarForm> Open() {
     auto w = std::make_unique<TZ_SolarForm>();
     w->resize(1024, 740);
