@@ -138,17 +138,23 @@ inline void Expect_Whole_At_Its_Smallest(QWidget& w, const char* what) {
   }
 }
 
-// The wheel window as it opens on the screen (the size its screen gives it),
-// its wheels drawn: it fits the screen, every button and field of its shown
-// pages is seen whole, no side panel scrolls, and each shown wheel, measured on
-// the window as shown, is as large as its page's smaller side, centred.
+// The window as it opens on the screen (the size its screen gives it): it
+// fits the screen, every button and field of its shown pages is seen whole,
+// and no side panel scrolls.
+inline void Expect_Window_Whole(QWidget& w, const std::string& what) {
+  Expect_Fits_The_Screen(w, what.c_str());
+  Expect_Controls_Seen_Whole(w, what);
+  Expect_Panels_Not_Scrolled(w, what);
+}
+
+// The wheel window as it opens on the screen, its wheels drawn: whole as by
+// Expect_Window_Whole, and each shown wheel, measured on the window as
+// shown, as large as its page's smaller side, centred.
 // Gives the shown wheel pages' pictures, as shown, for further looks, and
 // writes each one's measures to the test's output.
 inline std::vector<QImage> Expect_Wheel_Window_Whole(QWidget& w, const std::string& what) {
   QApplication::processEvents();
-  Expect_Fits_The_Screen(w, what.c_str());
-  Expect_Controls_Seen_Whole(w, what);
-  Expect_Panels_Not_Scrolled(w, what);
+  Expect_Window_Whole(w, what);
   std::vector<QImage> shown;
   const QImage window = w.grab().toImage();
   for (const TImagePage* page : w.findChildren<TImagePage*>()) {

@@ -44,9 +44,7 @@ TEST_F(ReturnWindows800x600Test, EachWindowShowsItsWholePanel) {
     w->show();
     QApplication::processEvents();
     EXPECT_EQ(w->height(), 550);
-    screen_fit::Expect_Fits_The_Screen(*w, c.program);
-    screen_fit::Expect_Controls_Seen_Whole(*w, c.program);
-    screen_fit::Expect_Panels_Not_Scrolled(*w, c.program);
+    screen_fit::Expect_Window_Whole(*w, c.program);
     EXPECT_TRUE(w->grab().toImage().save(
         QStringLiteral(ORVALIS_BINARY_DIR "/%1_800x600.png").arg(QString::fromUtf8(c.program))));
   }
