@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -115,6 +116,13 @@ double Print_Text_Width_Cm(const QString& Text, const QString& FontName, int Siz
   font.setPixelSize(kMeasurePixels);
   const double points = QFontMetricsF(font).horizontalAdvance(Text) * Size / kMeasurePixels;
   return points * 2.54 / 72.0;
+}
+
+double Print_Column_After(const QString& Before, const QString& FontName, int Size, TFontStyles Style, double BeforeX,
+                          double X) {
+  if (Before.isEmpty()) return X;
+  const double end = BeforeX + Print_Text_Width_Cm(Before, FontName, Size, Style);
+  return std::max(X, end + Print_Text_Width_Cm(QStringLiteral(" "), FontName, Size, Style));
 }
 
 int Point_Name_Size(int First, int Last, double NameX, double GlyphX) {

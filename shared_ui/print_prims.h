@@ -66,6 +66,13 @@ void Print_Text(const QString& Text, const QString& FontName, int Size, double X
 // The printed width in cm of a text in a font of Size points.
 double Print_Text_Width_Cm(const QString& Text, const QString& FontName, int Size, TFontStyles Style = Font_Regular);
 
+// Where a text that follows Before on its line begins: at X, or one blank
+// (of Before's font) after Before's end when Before, printed from BeforeX,
+// ends less than a blank before X. A column of dates after names then never
+// runs into a long name.
+double Print_Column_After(const QString& Before, const QString& FontName, int Size, TFontStyles Style, double BeforeX,
+                          double X);
+
 // The largest size from Size down to MinSize at which every one of Texts is at
 // most WidthCm wide (MinSize when none fits): a column of names keeps one size
 // and never runs into what is printed after it.

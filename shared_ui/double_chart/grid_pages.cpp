@@ -52,12 +52,16 @@ void Print_Cycle_Header(const TInData& return_record, const TInData& natal_recor
   Text(title, 19.2 - 0.25 * title.size(), 0, 10);
   Rule(1, Color_Black, 1, 0.45, v.Page_Width_Cm - 1, 0.45);
   Rule(1, Color_Black, 1, 0.5, v.Page_Width_Cm - 1, 0.5);
-  Text(Q(natal_record.PersonName), 1, 0.7, 10, Font_Italic);
-  Text(Q(natal_record.DateText + "   " + natal_record.TimeText + "  " + natal_record.PlaceName), 7, 0.7, 10,
-       Font_Italic);
-  Text(title, 1, 1.1, 10, Font_Italic);
-  Text(Q(return_record.DateText + "   " + return_record.TimeText + "  " + return_record.PlaceName), 7, 1.1, 10,
-       Font_Italic);
+  // The natal line and the return line: a name (the person's, the return's
+  // title) at x = 1, then the moment and place at x = 7, or one blank after
+  // a name that reaches further.
+  const auto line = [](const QString& name, const TInData& record, double y) {
+    Text(name, 1, y, 10, Font_Italic);
+    Text(Q(record.DateText + "   " + record.TimeText + "  " + record.PlaceName),
+         Print_Column_After(name, QStringLiteral("Arial"), 10, Font_Italic, 1, 7), y, 10, Font_Italic);
+  };
+  line(Q(natal_record.PersonName), natal_record, 0.7);
+  line(title, return_record, 1.1);
 }
 
 TPageHeader Cycle_Header(int body, int angle) {

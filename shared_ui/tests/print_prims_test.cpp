@@ -232,6 +232,30 @@ TEST_F(PrintPrimsTest, ReturnHeaderLaysOutTitleRulesAndBothLines) {
   EXPECT_NEAR(r->y1, 1.4, kCm / 2);
 }
 
+TEST(PrintColumnAfter, IsTheColumnOrOneBlankAfterALongerName) {
+  Test_App();
+  const QString arial = QStringLiteral("Arial");
+  const double blank = Print_Text_Width_Cm(QStringLiteral(" "), arial, 10, Font_Bold);
+  const QString short_name = QStringLiteral("Иванов");
+  const QString long_name = QStringLiteral("Шемякина-Жуковская Маргарита Ильина");
+  const double long_end = 1 + Print_Text_Width_Cm(long_name, arial, 10, Font_Bold);
+  ASSERT_GT(long_end, 6.0);
+  ASSERT_GT(blank, 0.05);
+  struct Case {
+    QString name;
+    double column, expected;
+  } const cases[] = {
+      {short_name, 6, 6},                       // well before the column: the column
+      {QString(), 6, 6},                        // no name
+      {long_name, 6, long_end + blank},         // past the column: a blank after it
+      {long_name, long_end, long_end + blank},  // ending at the column: still a blank
+      {long_name, long_end + blank + 1, long_end + blank + 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(Print_Column_After(c.name, arial, 10, Font_Bold, 1, c.column), c.expected, 1e-9)
+        << c.name.toStdString() << " before " << c.column;
+}
+
 // ----------------------------------------------------------------- canvas
 
 bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
