@@ -52,26 +52,25 @@ TReturnWindowConfig Solar_Window_Config() {
   aspects.title_x = 5.8, aspects.title_y = 1.9;
   aspects.caption.clear();
   aspects.grid_colour = kHeaderColor;
+  // Every title stands under the solar header band, whose return line at
+  // y = 1.4 reaches about 0.4 lower, and every grid in the shared place
+  // under it: frame from 2.5, heads at 2.7, row 1 at 3.3.
   TGridPageLayout& distances = c.grid_pages[1];
   distances.title = QStringLiteral("Угловые расстояния между планетами и точками соляра");
-  distances.title_x = 3.0, distances.title_y = 1.6;
+  distances.title_x = 3.0, distances.title_y = 1.9;
   distances.caption.clear();
-  distances.top = 2.2, distances.heads_y = 2.4, distances.first_row = 3.0, distances.bottom = 25.46;
   TGridPageLayout& cross = c.grid_pages[2];
   cross.title = QStringLiteral("Взаимные аспекты планет и точек соляра и радикса");
-  cross.title_x = 4.5, cross.title_y = 1.7;
+  cross.title_x = 4.5, cross.title_y = 1.9;
   cross.caption = QStringLiteral("По горизонтали - планеты радикса, по вертикали - соляра");
-  cross.caption_x = 1.5, cross.caption_y = 26.06;
-  cross.top = 2.3, cross.heads_y = 2.5, cross.first_row = 3.1, cross.bottom = 25.76;
+  cross.caption_x = 1.5, cross.caption_y = 26.26;
+  cross.bottom = 25.96;
   cross.grid_colour = kHeaderColor;
-  // The solar/natal distance page: the mutual distances 0.3 higher.
   TGridPageLayout& cross_distances = c.grid_pages[3];
   cross_distances.title = QStringLiteral("Угловые расстояния между планетами соляра и радикса");
-  cross_distances.title_x = 3.0, cross_distances.title_y = 1.6;
+  cross_distances.title_x = 3.0, cross_distances.title_y = 1.9;
   cross_distances.caption = QStringLiteral("По горизонтали - планеты радикса, по вертикали - соляра");
-  cross_distances.caption_x = 1.5, cross_distances.caption_y = 25.96;
-  cross_distances.top = 2.2, cross_distances.heads_y = 2.4, cross_distances.first_row = 3.0;
-  cross_distances.bottom = 25.46;
+  cross_distances.caption_x = 1.5, cross_distances.caption_y = 26.26;
   for (TGridPageLayout& page : c.grid_pages) {
     page.header = aspects_header.print;
     page.job_title = aspects_header.job;

@@ -108,6 +108,8 @@ bool End_Return_Page() { return Printer().End_Doc(); }
 
 TGridPageLayout Grid_Page_Layout(TGridPageKind kind) {
   // Title, its corner, caption, caption y and frame bottom of each kind.
+  // Every title stands at y = 1.9, under the header band, whose last line
+  // (at 1.1 on a cycle page, 1.4 on a solar one) reaches about 0.4 lower.
   struct TRow {
     TGridPageKind kind;
     const char* title;
@@ -118,11 +120,11 @@ TGridPageLayout Grid_Page_Layout(TGridPageKind kind) {
   static const TRow rows[] = {
       {TGridPageKind::Return_Aspects, "Аспекты планет и точек обращения", 5.5, 1.9,
        "По горизонтали и по вертикали - планеты обращения", 26.16, 26.06},
-      {TGridPageKind::Mutual_Aspects, "Взаимные аспекты планет и точек обращения", 5.5, 1.3,
+      {TGridPageKind::Mutual_Aspects, "Взаимные аспекты планет и точек обращения", 5.5, 1.9,
        "По горизонтали - планеты радикса, по вертикали - обращения", 26.16, 26.06},
       {TGridPageKind::Return_Distances, "Угловые расстояния между планетами", 5.5, 1.9,
        "По горизонтали и вертикали - планеты обращения", 26.06, 25.76},
-      {TGridPageKind::Mutual_Distances, "Угловые расстояния между планетами обращения и радикса", 4, 1.3,
+      {TGridPageKind::Mutual_Distances, "Угловые расстояния между планетами обращения и радикса", 4, 1.9,
        "По горизонтали - планеты радикса, по вертикали - обращения", 26.06, 25.76}};
   TGridPageLayout l;
   for (const TRow& r : rows) {
