@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFontMetricsF>
+#include <QRectF>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -74,6 +75,64 @@ inline double Line_Height_Cm(const TPrintRecord& r) {
   QFont font = Make_QFont(r.font);
   font.setPixelSize(kMeasurePixels);
   return QFontMetricsF(font).height() * r.font.size / kMeasurePixels * 2.54 / 72.0;
+}
+
+// The box a printed text fills with a solid background: from its top-left
+// corner, as wide as the text and one line high, in cm.
+inline QRectF Text_Box(const TPrintRecord& r) {
+  return QRectF(r.x1, r.y1, Print_Text_Width_Cm(r.text, r.font.name, r.font.size, r.font.style), Line_Height_Cm(r));
+}
+
+// The texts of the recording printer, each with the job (from 1) and page it
+// stands on: two jobs' first pages are two sheets.
+struct TSheetText {
+  int job = 0;
+  const TPrintRecord* record = nullptr;
+};
+inline std::vector<TSheetText> Sheet_Texts(const TRecordingPrinter& printer) {
+  std::vector<TSheetText> out;
+  int job = 0;
+  for (const TPrintRecord& r : printer.records) {
+    if (r.op == TPrintOp::Begin) ++job;
+    if (r.op == TPrintOp::Text && !r.text.isEmpty()) out.push_back({job, &r});
+  }
+  return out;
+}
+
+// A text as the checks below name it: its text, font, corner and page.
+inline std::string Where(const TPrintRecord& r) {
+  return "\"" + To_Utf8(r.text) + "\" (" + To_Utf8(r.font.name) + " " + std::to_string(r.font.size) + " at " +
+         std::to_string(r.x1) + ", " + std::to_string(r.y1) + ", page " + std::to_string(r.page) + ")";
+}
+
+// Every text for which `band` holds whose box overlaps the box of another
+// text of its sheet by more than `hair` cm across and down, as "a / b"
+// lines, each pair once: the later one prints over the earlier one, and its
+// white background blanks what it covers.
+template <class TBand>
+std::vector<std::string> Band_Texts_Over_Texts(const TRecordingPrinter& printer, TBand band, double hair = 0.01) {
+  const std::vector<TSheetText> texts = Sheet_Texts(printer);
+  std::vector<QRectF> boxes;
+  for (const TSheetText& t : texts) boxes.push_back(Text_Box(*t.record));
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const TPrintRecord &a = *texts[i].record, &b = *texts[j].record;
+      if (texts[i].job != texts[j].job || a.page != b.page || !(band(a) || band(b))) continue;
+      const QRectF common = boxes[i].intersected(boxes[j]);
+      if (common.width() > hair && common.height() > hair) out.push_back(Where(a) + " / " + Where(b));
+    }
+  return out;
+}
+
+// Every text whose box does not lie inside the printable area (within
+// `hair` cm).
+inline std::vector<std::string> Texts_Off_The_Page(const TRecordingPrinter& printer, double hair = 0.01) {
+  const QRectF page(-hair, -hair, printer.Page_Width_Mm() / 10 + 2 * hair, printer.Page_Height_Mm() / 10 + 2 * hair);
+  std::vector<std::string> out;
+  for (const TSheetText& t : Sheet_Texts(printer))
+    if (!page.contains(Text_Box(*t.record))) out.push_back(Where(*t.record));
+  return out;
 }
 
 // Every text standing at x (within half a dot) between y_from and y_to that
