@@ -32,10 +32,6 @@ std::string Left_Chars(std::string_view text, std::size_t count) {
   return std::string(text.substr(0, i));
 }
 
-void Clear_Matrix(TAspectMatrix& m) {
-  for (auto& row : m) row.fill(TAspectCell{});
-}
-
 }  // namespace
 
 double Far_Mid_Point(double a, double b) { return Norm_Angle(Mid_Point(a, b) + 180.0); }
@@ -83,35 +79,44 @@ bool Compute_Composite(const TInData& record, const TChartSlot& a, const TChartS
   const int mc_entry = kFirstCuspEntry + 9;
   double vertex = std::numeric_limits<double>::quiet_NaN();
   TCusps cusps{};
+  bool houses_cast = false;
   if (!midpoint_cusps) {
     // The MC is the near midpoint of the two MCs, the far variant casts the
-    // houses from the point opposite it.
+    // houses from the point opposite it. Without both MCs, or where the
+    // house routine refuses the place (its message shown), the composite
+    // has no houses.
     set(mc_entry, Mid_Point(pa[mc_entry].Longitude, pb[mc_entry].Longitude));
     const double mc = far ? Norm_Angle(c[mc_entry].Longitude + 180.0) : c[mc_entry].Longitude;
-    if (!House_Cusps_From_MC(record, system, mc, cusps, vertex)) {
-      Clear_Composite(composite);
-      Clear_Matrix(cross_a);
-      Clear_Matrix(cross_b);
-      for (THouseNumbers* h : {houses.Composite, houses.A_In_Composite, houses.B_In_Composite,
-                               houses.Composite_In_A, houses.Composite_In_B})
-        if (h) h->fill(0);
-      return false;
+    houses_cast = !c[mc_entry].Unavailable && House_Cusps_From_MC(record, system, mc, cusps, vertex);
+    if (houses_cast) {
+      for (int k = 1; k <= 12; ++k) {
+        c[kVertexEntry + k].Longitude = cusps[k];
+        c[kVertexEntry + k].Unavailable = false;
+      }
+      c[kVertexEntry].Longitude = vertex;
+      c[kVertexEntry].Unavailable = false;
     }
-    const bool unavailable = c[mc_entry].Unavailable;
-    for (int k = 1; k <= 12; ++k) {
-      c[kVertexEntry + k].Longitude = cusps[k];
-      c[kVertexEntry + k].Unavailable = unavailable;
-    }
-    c[kVertexEntry].Longitude = vertex;
-    c[kVertexEntry].Unavailable = unavailable;
   } else {
-    // The place gives the Vertex only. Where the house system is refused
-    // (its message shown) the cusps stay the midpoints and so does the
-    // Vertex.
-    TCusps unused{};
-    if (House_Cusps_From_MC(record, system, c[mc_entry].Longitude, unused, vertex) && !std::isnan(vertex))
-      c[kVertexEntry].Longitude = Norm_Angle(vertex);
-    for (int k = 1; k <= 12; ++k) cusps[k] = c[kVertexEntry + k].Longitude;
+    // The cusps are the midpoints of both persons' cusps, none unless both
+    // have houses. The place gives the Vertex only; where the house system
+    // is refused (its message shown) the Vertex stays the midpoint.
+    houses_cast = true;
+    for (int k = 1; k <= 12; ++k) houses_cast = houses_cast && !c[kVertexEntry + k].Unavailable;
+    if (houses_cast) {
+      TCusps unused{};
+      if (House_Cusps_From_MC(record, system, c[mc_entry].Longitude, unused, vertex) && !std::isnan(vertex))
+        c[kVertexEntry].Longitude = Norm_Angle(vertex);
+      for (int k = 1; k <= 12; ++k) cusps[k] = c[kVertexEntry + k].Longitude;
+    }
+  }
+  if (!houses_cast) {
+    // A composite without houses: its points go on, with no Vertex and no
+    // cusp entries; its cusps stay 0, as a refused chart's do, so that no
+    // point gets a house from them.
+    for (int e = kVertexEntry; e <= kFirstCuspEntry + 11; ++e) {
+      c[e].Longitude = 0.0;
+      c[e].Unavailable = true;
+    }
   }
   composite.Cusps = cusps;
 
@@ -133,7 +138,7 @@ bool Compute_Composite(const TInData& record, const TChartSlot& a, const TChartS
   if (houses.B_In_Composite) Houses_Of_Points(pb, composite.Cusps, *houses.B_In_Composite);
   if (houses.Composite_In_A) Houses_Of_Points(c, ca, *houses.Composite_In_A);
   if (houses.Composite_In_B) Houses_Of_Points(c, cb, *houses.Composite_In_B);
-  return true;
+  return houses_cast;
 }
 
 bool Compute_Composite_Charts(TMainvar7& v, const TInData& place) {

@@ -42,13 +42,18 @@ struct TCompositeHouses {
 // composite point is never retrograde) and no declination; an entry that
 // either person lacks is unavailable. Entries 43..52 hold no position.
 //
-// Returns false when the cusps are cast from the MC and the house routine
-// refuses the place (high latitude, a place text it cannot read): the
-// refusal has been reported and `composite` holds no composite (empty
-// points and cusps, no aspects). With midpoint cusps the place only gives
-// the Vertex; a place the house routine refuses leaves the Vertex at the
-// midpoint of the persons' Vertices: the house routine reports its refusal
-// and the composite is computed (true).
+// The composite has no houses when either person has none (the MC needs
+// both MCs, midpoint cusps both persons' cusps), or when the cusps are cast
+// from the MC and the house routine refuses the place (high latitude, a
+// place text it cannot read; the refusal has been reported). Its points,
+// aspects, cross aspects and stars are computed as for any composite; its
+// Vertex and cusp entries are not cast, its cusps stay 0 and no point has a
+// house among them. With midpoint cusps the place only gives the Vertex; a
+// place the house routine refuses leaves the Vertex at the midpoint of the
+// persons' Vertices: the house routine reports its refusal and the
+// composite keeps its houses.
+//
+// Returns whether the composite's houses were cast.
 bool Compute_Composite(const TInData& record, const TChartSlot& a, const TChartSlot& b, int system,
                        const TChartSettings& settings, TChartSlot& composite,
                        TAspectMatrix& cross_a, TAspectMatrix& cross_b,
@@ -65,5 +70,5 @@ void Clear_Composite(TChartSlot& composite);
 // Aspects_5 and the house lists House_Numbers (composite), House_Numbers_5
 // and House_Numbers_7 (A and B among the composite's cusps),
 // House_Numbers_3 and House_Numbers_4 (the composite among A's and B's
-// cusps). False as Compute_Composite.
+// cusps). Whether the composite's houses were cast, as Compute_Composite.
 bool Compute_Composite_Charts(TMainvar7& v, const TInData& place);

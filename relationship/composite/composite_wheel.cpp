@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "cast_points.h"
 #include "chart_wheel.h"
 #include "glyph_slots.h"
 #include "print_prims.h"
@@ -81,11 +82,13 @@ struct TCuspRing {
   int mode = 1;               // copy mode of the labels
 };
 
-// Cusp lines of one chart with the numeral and the degree of each cusp.
+// Cusp lines of one chart with the numeral and the degree of each cusp; a
+// cusp the chart could not give is left out.
 void Cusp_Ring(TCanvas& c, const TCompositeRadii& g, const TCusps& cusps, const TChartPoints& pts,
                const TCuspRing& ring, const std::function<double(double)>& angle_of, int style) {
   const TFontChoice font{QStringLiteral("Arial"), 9, Font_Regular, Color_Black};
   for (int i = 1; i <= 12; ++i) {
+    if (!Is_Cast(pts[static_cast<std::size_t>(kVertexEntry + i)])) continue;
     const double f = angle_of(cusps[static_cast<std::size_t>(i)]);
     int width = (i == 1 || i == 4 || i == 7 || i == 10) ? 2 : 1;
     if (ring.heavy_axis && (i == 1 || i == 7)) width = 3;

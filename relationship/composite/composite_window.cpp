@@ -211,13 +211,11 @@ void TCompositeForm::BitBtn6Click() {
                QStringLiteral("."));
     return;
   }
+  // A composite without houses (a person without houses, a place where the
+  // house routine refuses the MC) is shown all the same, its houses left out.
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = Compute_Composite_Charts(v, place_record_);
+  Compute_Composite_Charts(v, place_record_);
   QApplication::restoreOverrideCursor();
-  if (!ok) {
-    Clear_Composite_View();
-    return;
-  }
   computed_ = true;
   QString title = (To_QString(type_.Title_Prefix) + To_QString(v.Person_1.PersonName)).left(66);
   title = (title + QStringLiteral("     ")).left(71);

@@ -255,20 +255,41 @@ TEST_F(CompositeTest, PlanetsDoNotDependOnThePlace) {
   EXPECT_NE(composite.Cusps[1], 0.0);
 }
 
-// Above 65 degrees of latitude the houses cannot be cast from the MC: the
-// method stops with the message and leaves no composite; midpoint cusps go
-// on after the same message, the Vertex staying the midpoint of the two.
-TEST_F(CompositeTest, HighLatitudeStopsOnlyTheMcMethods) {
+// Above 65 degrees of latitude the houses cannot be cast from the MC: after
+// the message the method goes on as a composite without houses, its points
+// those of any place, no Vertex, no cusp and no house; midpoint cusps go on
+// after the same message with their houses, the Vertex staying the midpoint
+// of the two.
+TEST_F(CompositeTest, HighLatitudeLeavesTheMcMethodsWithoutHouses) {
   TInData north = place;
   north.Coords = Place(25, 0, true, 70, 0, true);
   for (int kind_1 : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "far " << kind_1);
+    ASSERT_TRUE(Compute(kind_1, 0, place));
+    const TChartSlot at_kazan = composite;
+    const TAspectMatrix cross_at_kazan = cross_a;
     notices.Clear();
     EXPECT_FALSE(Compute(kind_1, 0, north));
+    EXPECT_EQ(notices.notices.size(), 1u);
     EXPECT_TRUE(notices.Contains(std::string(kHighLatitudeMessageMc)));
-    EXPECT_TRUE(composite.Points[0].Unavailable);
-    EXPECT_EQ(composite.Cusps[10], 0.0);
-    EXPECT_EQ(cross_a[0][0].AspectIndex, kNoAspect);
-    EXPECT_EQ(h_comp[0], 0);
+    for (int e = 0; e < 30; ++e) {
+      EXPECT_EQ(composite.Points[e].Unavailable, at_kazan.Points[e].Unavailable) << "entry " << e;
+      EXPECT_EQ(composite.Points[e].Longitude, at_kazan.Points[e].Longitude) << "entry " << e;
+      // Their aspects and cross aspects too.
+      for (int f = 0; f < 30; ++f) {
+        EXPECT_EQ(composite.Aspects[e][f].AspectIndex, at_kazan.Aspects[e][f].AspectIndex) << e << ", " << f;
+        EXPECT_EQ(cross_a[e][f].AspectIndex, cross_at_kazan[e][f].AspectIndex) << e << ", " << f;
+      }
+    }
+    EXPECT_FALSE(composite.Points[0].Unavailable);
+    for (int e = kVertexEntry; e <= kFirstCuspEntry + 11; ++e) EXPECT_TRUE(composite.Points[e].Unavailable) << e;
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(composite.Cusps[k], 0.0) << "cusp " << k;
+    for (const THouseNumbers* h : {&h_comp, &h_a_in_comp, &h_b_in_comp})
+      for (int e = 0; e <= 42; ++e) EXPECT_EQ((*h)[e], 0) << e;
+    EXPECT_EQ(composite.Points[0].House, 0);
+    // The persons keep their houses: the composite's points among them.
+    EXPECT_NE(h_comp_in_a[0], 0);
+    EXPECT_NE(h_comp_in_b[0], 0);
 
     notices.Clear();
     EXPECT_TRUE(Compute(kind_1, 1, north));
@@ -278,6 +299,7 @@ TEST_F(CompositeTest, HighLatitudeStopsOnlyTheMcMethods) {
                                                             : Mid_Point(a.Points[30].Longitude, b.Points[30].Longitude));
     EXPECT_DOUBLE_EQ(composite.Cusps[1], kind_1 ? Far_Mid_Point(a.Cusps[1], b.Cusps[1])
                                                 : Mid_Point(a.Cusps[1], b.Cusps[1]));
+    EXPECT_NE(h_comp[0], 0);
   }
 }
 

@@ -333,8 +333,9 @@ TEST_P(CompositeWindowFaults, NewChoiceClearsThePlaceStays) {
 }
 
 // Equal house systems are refused before anything else; above the polar
-// circle the cusps cannot be cast from the MC, while midpoint cusps go on
-// after the same message.
+// circle the cusps cannot be cast from the MC, and the composite goes on
+// without houses, while midpoint cusps keep theirs, each after the same
+// message.
 TEST_P(CompositeWindowFaults, RefusedHouseSystemsAndLatitudes) {
   auto w = Open();
   const QString houses_at_start = w->Status_Panels[2]->text();
@@ -355,8 +356,15 @@ TEST_P(CompositeWindowFaults, RefusedHouseSystemsAndLatitudes) {
   Choose_All(*w, north);
   messages_->Clear();
   w->BitBtn6Click();
-  EXPECT_FALSE(w->Composite_Computed());
-  EXPECT_TRUE(messages_->Contains(To_QString(kHighLatitudeMessageMc)));
+  // A composite without houses, after the one message: its planets, no
+  // cusp and no house.
+  EXPECT_TRUE(w->Composite_Computed());
+  ASSERT_EQ(messages_->messages.size(), 1u);
+  EXPECT_EQ(messages_->messages[0].text, To_QString(kHighLatitudeMessageMc));
+  EXPECT_TRUE(w->BitBtn4->isEnabled());
+  EXPECT_FALSE(Mainvar7().Points_1[0].Unavailable);
+  EXPECT_TRUE(Mainvar7().Points_1[kFirstCuspEntry].Unavailable);
+  EXPECT_EQ(Mainvar7().House_Numbers[0], 0);
 
   Write_Settings_With(0, 1);
   messages_->Clear();
