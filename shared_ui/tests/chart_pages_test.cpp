@@ -302,6 +302,17 @@ TEST_F(PagesTest, MidpointsOfTheSunWithEveryPointAndCusp) {
   EXPECT_FALSE(Print_Midpoints_Page(s.Points_1, 32, 1.0));
 }
 
+// The aspects of a midpoint name every point up to the Vertex: the Vertex
+// moved opposite the Sun/Venus midpoint (2.9) is that row's only aspect.
+TEST_F(PagesTest, MidpointAspectsNameTheVertex) {
+  TMainvar7& s = Mainvar7();
+  Set_Longitude(s.Points_1[kVertexEntry], 182.9, 0.0);
+  ASSERT_TRUE(Print_Midpoints_Page(s.Points_1, 1, 1.0));
+  const TPrintRecord* venus_row = Text_At(7.3, 4.3 + 0.5 * 3);
+  ASSERT_TRUE(venus_row);
+  EXPECT_EQ(venus_row->text, G(Aspect_Glyphs[180]) + G(Point_Glyphs[31]) + "  ");
+}
+
 // ------------------------------------------------------------ house strength
 
 TEST_F(PagesTest, HouseStrengthLeavesZerosBlankAndPrintsTheTotalRow) {

@@ -204,6 +204,29 @@ TEST_F(TRectifyTest, TrutineOfABirthWithoutHousesSearchesNothing) {
   EXPECT_EQ(printer.jobs_begun, 0);
 }
 
+// The same window shown first for a birth at Moscow, then for one beyond the
+// polar circle: the second showing knows the new chart has no houses and
+// searches nothing.
+TEST_F(TRectifyTest, TrutineShownAgainForABirthWithoutHousesSearchesNothing) {
+  TZ_HermesForm form;
+  form.show();
+  QApplication::processEvents();
+  form.BitBtn1Click();
+  ASSERT_FALSE(form.Result().Variants.empty());
+
+  form.hide();
+  std::string line;
+  ASSERT_TRUE(Make_Person_Line(houseless::Murmansk_1990_Person(), true, line));
+  Put_File(QStringLiteral("System/Client.dat"), line + "\r\n");
+  form.show();  // the new person's chart is cast as the window shows again
+  QApplication::processEvents();
+  form.BitBtn1Click();
+  EXPECT_EQ(form.Result().Pregnancy_Days, 0) << "the trutine ran";
+  EXPECT_TRUE(form.Result().Variants.empty());
+  ASSERT_FALSE(Lines(form.List()).empty());
+  EXPECT_EQ(Lines(form.List()).back(), kHousesNotBuilt.toStdString());
+}
+
 TEST_F(TRectifyTest, ToolsRefuseWithoutAPersonFromClientDat) {
   QFile::remove(QString::fromStdString(Path(QStringLiteral("System/Client.dat"))));
   TZ_HermesForm hermes;

@@ -96,6 +96,36 @@ TEST(ForecastGrids, EphemerisRowsOfPointsAndCusps) {
   EXPECT_EQ(Forecast_Ephemeris_Cell(directed, 5, 10, charts).background, Color_White);
 }
 
+// The last rows of each part keep their houses: the Vertex (row 32) its
+// natal house and its houses among the moved and the natal cusps, the moved
+// cusp XII (row 44) its house among the natal cusps.
+TEST(ForecastGrids, EphemerisLastRowsKeepTheirHouses) {
+  TGridFixture f;
+  f.natal[kVertexEntry].House = 9;
+  f.moved_houses[kVertexEntry] = 2;
+  f.natal_houses[kVertexEntry] = 11;
+  f.natal_houses[kVertexEntry + 12] = 6;
+  const TForecastGridCharts charts = f.Charts(true);
+  const struct {
+    const char* grid;
+    TForecastEphemerisStyle style;
+    int row, col;
+    const char* text;
+  } cases[] = {
+      {"progression", Progression_Ephemeris_Style(), 32, 5, " 9"},
+      {"progression", Progression_Ephemeris_Style(), 32, 9, " 2"},
+      {"progression", Progression_Ephemeris_Style(), 32, 10, "11"},
+      {"progression", Progression_Ephemeris_Style(), 44, 10, " 6"},
+      {"direction", Direction_Ephemeris_Style(), 32, 5, " 9"},
+      {"direction", Direction_Ephemeris_Style(), 32, 7, " 2"},
+      {"direction", Direction_Ephemeris_Style(), 32, 8, "11"},
+      {"direction", Direction_Ephemeris_Style(), 44, 8, " 6"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Texts(Forecast_Ephemeris_Cell(c.style, c.col, c.row, charts)), QString::fromLatin1(c.text))
+        << c.grid << " row " << c.row << " column " << c.col;
+}
+
 TEST(ForecastGrids, WhichAspectsShowAndTheirColours) {
   TGridFixture f;
   const struct {
