@@ -1,8 +1,10 @@
 // Whether a point of a chart was cast. One that was not (a cusp or a lot of
 // a chart whose houses were refused, a body the ephemeris could not give)
 // is never drawn, printed or measured: no longitude, distance, midpoint,
-// aspect, cusp line, numeral or degree; its cell stays empty. Every page and
-// grid asks here before it shows or measures a point.
+// aspect, cusp line, numeral or degree; its cell stays empty. Many pages
+// and grids ask here before they show or measure a point; others, and the
+// wheels, read the point's Unavailable flag themselves, which is the same
+// test.
 #pragma once
 
 #include <cmath>

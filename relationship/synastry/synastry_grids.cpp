@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "point_texts.h"
 #include "qt_text.h"
 #include "time_angles.h"
 
@@ -16,13 +17,11 @@ QString Format(const char* format, double value) {
   return QString::fromLatin1(text);
 }
 
-QString House(int h) { return h > 0 ? QString::number(h) : QString(); }
-
 // One person's five columns (longitude, speed, declination, own house,
 // house in the other's chart) of entry row - 1.
 void Person_Cell(TCellContent& c, int col, int row, const TChartPoint& p, int other_house) {
   if (col == 4) {
-    Add_Text(c, 12, 5, House(other_house), Arial_Font(9));
+    Add_Text(c, 12, 5, House_Number_Text(other_house, 1), Arial_Font(9));
     return;
   }
   if (p.Unavailable) return;
@@ -42,7 +41,7 @@ void Person_Cell(TCellContent& c, int col, int row, const TChartPoint& p, int ot
         Add_Text(c, 4, 5, QString::fromStdString(Decl_To_Text(p.Declination)), Arial_Font(9));
       break;
     case 3:
-      if (row <= 31) Add_Text(c, 12, 5, House(p.House), Arial_Font(9));
+      if (row <= 31) Add_Text(c, 12, 5, House_Number_Text(p.House, 1), Arial_Font(9));
       break;
     default:
       break;
