@@ -43,14 +43,7 @@ TNotepadWindow::TNotepadWindow(QWidget* parent) : QMainWindow(parent) {
 
 bool TNotepadWindow::Modified() const { return editor_->document()->isModified(); }
 
-QString TNotepadWindow::Text() const {
-  // The raw text keeps a no-break space (the plain text makes it a blank);
-  // paragraphs are separated by U+2029.
-  QString text = editor_->document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, u'\n');
-  text.replace(QChar::LineSeparator, u'\n');
-  return text;
-}
+QString TNotepadWindow::Text() const { return editor_->Text(); }
 
 bool TNotepadWindow::Open_File(const QString& path) {
   std::string bytes, error;

@@ -3,10 +3,10 @@
 // in code page 1251 with the file's own line ends.
 #pragma once
 #include "text_document.h"
+#include "text_memo.h"
 
 #include <QMainWindow>
 
-class QPlainTextEdit;
 class QLabel;
 
 class TNotepadWindow : public QMainWindow {
@@ -20,7 +20,7 @@ class TNotepadWindow : public QMainWindow {
   // or written, and the file on disk is then unchanged.
   bool Save_File();
 
-  QPlainTextEdit* Editor() const { return editor_; }
+  TTextMemo* Editor() const { return editor_; }
   const QString& File_Path() const { return path_; }
   // The most frequent line end of the file (that of the lines typed at the top).
   TLineEnd Line_End() const { return opened_.line_end; }
@@ -35,7 +35,7 @@ class TNotepadWindow : public QMainWindow {
  private:
   void Update_Caption();
 
-  QPlainTextEdit* editor_ = nullptr;
+  TTextMemo* editor_ = nullptr;
   QLabel* status_ = nullptr;
   QString path_;
   TTextDocument opened_;  // the file as opened or last saved, for keeping its line ends

@@ -1,6 +1,6 @@
 // The editable plain-text memo: a plain-text editor whose pastes (the paste
 // call, Ctrl+V, the context menu, a middle click, a drop) take only data that
-// exists and holds text; anything else is ignored.
+// exists and holds text; anything else is ignored. Its text is read as typed.
 //
 // A clipboard or selection that nobody owns gives data with no formats at
 // all, and Qt's own text editors read past its empty list of formats and
@@ -13,6 +13,11 @@
 class TTextMemo : public QPlainTextEdit {
  public:
   explicit TTextMemo(QWidget* parent = nullptr);
+
+  // The text with '\n' between lines and every other character as typed: a
+  // no-break space stays one (the plain text of the editor makes it a blank,
+  // and a save would write another text than the one on the screen).
+  QString Text() const;
 
  protected:
   bool canInsertFromMimeData(const QMimeData* source) const override;

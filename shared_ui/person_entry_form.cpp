@@ -183,7 +183,7 @@ void TInput1Form::FormActivate() {
 }
 
 void TInput1Form::Limit_Note() {
-  const QString text = note_->toPlainText();
+  const QString text = note_->Text();
   if (text.size() <= kNoteLimit) return;
   const QSignalBlocker block(note_);
   note_->setPlainText(text.left(kNoteLimit));
@@ -221,7 +221,7 @@ void TInput1Form::Continue_Click() {
                    Two_Digits(second_->value());
   entry.SeasonFlag = std::string(summer_->isChecked() ? kSummerFlag : kStandardFlag);
   entry.Sex = female_->isChecked() ? "F" : "M";
-  QString note = note_->toPlainText();
+  QString note = note_->Text();
   for (QChar& c : note) {
     if (c == u'\r' || c == u'\n' || c == QChar(12) || c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
       c = u' ';

@@ -5,9 +5,10 @@
 #pragma once
 #include <QDialog>
 
+#include "text_memo.h"
+
 class QCalendarWidget;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -40,7 +41,7 @@ class TInput1Form : public QDialog {
   QRadioButton* Summer_Button() const { return summer_; }
   QRadioButton* Male_Button() const { return male_; }
   QRadioButton* Female_Button() const { return female_; }
-  QPlainTextEdit* Note_Field() const { return note_; }
+  TTextMemo* Note_Field() const { return note_; }
   QCalendarWidget* Calendar() const { return calendar_; }
   QPushButton* Continue_Button() const { return continue_; }
   QPushButton* Cancel_Button() const { return cancel_; }
@@ -74,7 +75,7 @@ class TInput1Form : public QDialog {
   QRadioButton* summer_ = nullptr;
   QRadioButton* male_ = nullptr;
   QRadioButton* female_ = nullptr;
-  QPlainTextEdit* note_ = nullptr;
+  TTextMemo* note_ = nullptr;
   QCalendarWidget* calendar_ = nullptr;
   QPushButton* season_notes_ = nullptr;
   QPushButton* calendar_button_ = nullptr;

@@ -314,7 +314,7 @@ void TMyEdit5Form::Save_Changes() {
   const TMainvar7& g = Mainvar7();
   std::string bytes;
   QString message;
-  if (!Edit_File_From_Memo_Text(memo_->toPlainText(), bytes, message) || !Check_Record_Body(bytes, message)) {
+  if (!Edit_File_From_Memo_Text(memo_->Text(), bytes, message) || !Check_Record_Body(bytes, message)) {
     Show_Error(message);
     return;
   }

@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "keyed_text.h"
+#include "text_memo.h"
 
 class QLabel;
-class QPlainTextEdit;
 
 // ---------------------------------------------------------------- merging
 
@@ -71,7 +71,7 @@ class TMyEdit5Form : public QDialog {
  public:
   explicit TMyEdit5Form(QWidget* parent = nullptr);
 
-  QPlainTextEdit* Memo() const { return memo_; }
+  TTextMemo* Memo() const { return memo_; }
   // The merge file of the last opening (Sys_Dir + "TmpFile2.tmp").
   const std::string& Merge_File() const { return merge_file_; }
 
@@ -93,7 +93,7 @@ class TMyEdit5Form : public QDialog {
   void Load();
   void Set_Memo_Font(int size);
 
-  QPlainTextEdit* memo_ = nullptr;
+  TTextMemo* memo_ = nullptr;
   QLabel* footer_ = nullptr;
   std::string merge_file_;
 };

@@ -313,6 +313,10 @@ TEST_F(PersonEntry, NoteLimitCalendarAndSeasonNotes) {
   form.show();
   form.Note_Field()->setPlainText(QString(150, u'ж'));
   EXPECT_EQ(form.Note_Field()->toPlainText().size(), TInput1Form::kNoteLimit);
+  // Cutting keeps the no-break spaces.
+  const QString spaced = QStringLiteral("ж\u00A0").repeated(75);
+  form.Note_Field()->setPlainText(spaced);
+  EXPECT_EQ(form.Note_Field()->Text().toStdString(), spaced.left(TInput1Form::kNoteLimit).toStdString());
 
   Set_Moment(form, 5, 3, 1990, 0, 0, 0);
   QTest::mouseClick(form.Calendar_Button(), Qt::LeftButton);
