@@ -66,7 +66,7 @@ bool Has_Control_Character(std::string_view utf8) {
       ++i;
       continue;  // not UTF-8: the encoder refuses it and names the field
     }
-    if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return true;
+    if (Is_Control_Character(cp)) return true;
   }
   return false;
 }

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "files.h"
@@ -33,6 +34,9 @@ std::string_view Line_At(std::string_view bytes, std::size_t begin, std::size_t&
 }
 
 constexpr std::size_t kHeaderWidth = 29;
+
+// Plain text holds no control character but the tab and the line break.
+bool Is_Refused_Control(QChar c) { return c != u'\t' && c != u'\n' && Is_Control_Character(c.unicode()); }
 
 }  // namespace
 
@@ -188,6 +192,16 @@ QString Memo_Text_From_Edit_File(std::string_view bytes) {
 
 bool Edit_File_From_Memo_Text(const QString& text, std::string& bytes, QString& message) {
   QStringList lines = text.split(QLatin1Char('\n'));
+  for (qsizetype n = 0; n < lines.size(); ++n) {
+    const auto control = std::find_if(lines[n].cbegin(), lines[n].cend(), Is_Refused_Control);
+    if (control != lines[n].cend()) {
+      message = QStringLiteral("Строка %1 текста содержит управляющий знак U+%2; такой текст нельзя записать в "
+                               "файл текстов.\nУберите этот знак. Текст не сохранен.")
+                    .arg(n + 1)
+                    .arg(QString::number(control->unicode(), 16).toUpper().rightJustified(4, u'0'));
+      return false;
+    }
+  }
   if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
   // Nothing but blanks and line breaks is no text: the record stays empty
   // and adds nothing to a report.

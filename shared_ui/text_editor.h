@@ -59,8 +59,9 @@ QString Memo_Text_From_Edit_File(std::string_view bytes);
 // break at the very end starts no further line), in CP1251. A text of one
 // line is followed by an empty line, so the record has the two line ends
 // the report's lookup needs; a text of nothing but blanks and line breaks
-// saves as an empty body. False with the reason in `message` when a
-// character has no CP1251 byte.
+// saves as an empty body. False with the reason in `message` when a line
+// holds a control character other than the tab (the file is plain text), or
+// a character has no CP1251 byte.
 bool Edit_File_From_Memo_Text(const QString& text, std::string& bytes, QString& message);
 
 // ---------------------------------------------------------------- window

@@ -24,6 +24,10 @@ char32_t Cp1251_Code_Point(unsigned char byte);
 // a surrogate or a value past U+10FFFF.
 bool Decode_Utf8_At(std::string_view text, std::size_t& i, char32_t& cp);
 
+// A control character: C0 (U+0000..U+001F, with the tab and the line
+// ends), DEL or C1 (U+0080..U+009F).
+constexpr bool Is_Control_Character(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
+
 // Length of a UTF-8 text in characters (code points).
 std::size_t Utf8_Length(std::string_view utf8);
 // Appends one code point to a UTF-8 text.

@@ -165,6 +165,33 @@ TEST(MemoText, ExtractedRecordOpensAsItsLines) {
   EXPECT_EQ(bytes, "kept");
 }
 
+// A keyed text file is plain text: a tab is kept, a control character is
+// refused with its code and its line, even one the code page holds (0x98).
+TEST(MemoText, ControlCharactersAreRefusedWithTheirLine) {
+  std::string bytes;
+  QString message;
+  ASSERT_TRUE(Edit_File_From_Memo_Text(QStringLiteral("\tодин\tдва\n"), bytes, message));
+  EXPECT_EQ(bytes, Cp("\tодин\tдва\r\n\r\n"));
+
+  struct Case {
+    char16_t control;
+    int line;
+    const char* named;
+  } cases[] = {{0x00, 1, "U+0000"}, {0x01, 2, "U+0001"}, {0x07, 3, "U+0007"}, {0x0B, 2, "U+000B"},
+               {0x0C, 1, "U+000C"}, {0x1B, 3, "U+001B"}, {0x7F, 2, "U+007F"}, {0x85, 1, "U+0085"},
+               {0x98, 3, "U+0098"}, {0x9F, 2, "U+009F"}};
+  for (const auto& c : cases) {
+    QStringList lines = {QStringLiteral("первая"), QStringLiteral("вторая"), QStringLiteral("третья")};
+    lines[c.line - 1].insert(2, QChar(c.control));
+    bytes = "kept";
+    message.clear();
+    EXPECT_FALSE(Edit_File_From_Memo_Text(lines.join(u'\n') + u'\n', bytes, message)) << c.named;
+    EXPECT_EQ(bytes, "kept") << c.named;
+    EXPECT_TRUE(message.contains(QString::fromLatin1(c.named))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Строка %1 ").arg(c.line))) << message.toStdString();
+  }
+}
+
 class TextEditor : public ::testing::Test {
  protected:
   void SetUp() override {
