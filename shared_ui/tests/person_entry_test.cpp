@@ -21,6 +21,7 @@
 #include "files.h"
 #include "mainvar7.h"
 #include "message_box.h"
+#include "person_entry_place.h"
 #include "person_line.h"
 #include "place_form.h"
 #include "process.h"
@@ -46,10 +47,7 @@ class PersonEntry : public ::testing::Test {
     Registry_Write_String(Shell_Registry_Key, "rSysDir", QString::fromStdString(sys));
     Mainvar7().Main_Dir = main_dir;
     Mainvar7().Sys_Dir = sys;
-    ASSERT_TRUE(Write_File_Atomic(
-        sys + "europa.wdt",
-        Utf8_To_Cp1251_Or_Throw("*" + Fit_Field("Бельгия", 29) + "   0.0 0.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0\r\n" +
-                                " " + Fit_Field("Брюссель", 30) + " 50 51    4 21\r\n")));
+    person_entry_place::Put_Atlas(sys);
     TInData& p = Mainvar7().Person_1;
     p.PersonName = "Прежний";
     p.DateText = "01.01.2001";
@@ -62,21 +60,6 @@ class PersonEntry : public ::testing::Test {
   }
   void TearDown() override { Registry_Use_Folder(QString()); }
 
-  // Answers the place window once it is shown: Brussels, or a cancel.
-  void Place_Answer(TInput1Form& form, bool choose) {
-    QTimer::singleShot(0, [&form, choose] {
-      TInput2Form* place = form.Place_Form();
-      ASSERT_TRUE(place->isVisible());
-      if (choose) {
-        place->Region_Click(3);
-        place->Choose_Country("Бельгия");
-        place->Choose_City("Брюссель");
-        place->Continue_Click();
-      } else {
-        place->Cancel_Click();
-      }
-    });
-  }
   void Set_Moment(TInput1Form& form, int d, int m, int y, int h, int mi, int s) {
     form.Day_Field()->setValue(d);
     form.Month_Field()->setValue(m);
@@ -115,7 +98,7 @@ TEST_F(PersonEntry, AcceptedEntryWritesThePersonLineWithoutDayNumber) {
   form.Summer_Button()->setChecked(true);
   form.Female_Button()->setChecked(true);
   form.Note_Field()->setPlainText(QStringLiteral("первая строка\nвторая\r\nтретья\f "));
-  Place_Answer(form, true);
+  person_entry_place::Answer(form, true);
   QTest::mouseClick(form.Continue_Button(), Qt::LeftButton);
 
   EXPECT_TRUE(messages.messages.empty());
@@ -145,7 +128,7 @@ TEST_F(PersonEntry, AcceptedEntryWritesThePersonLineWithoutDayNumber) {
   Set_Moment(form, 29, 2, 2000, 23, 59, 0);  // a leap day of the Gregorian calendar
   form.Winter_Button()->setChecked(true);
   form.Male_Button()->setChecked(true);
-  Place_Answer(form, true);
+  person_entry_place::Answer(form, true);
   form.Continue_Click();
   const std::string second = Cp1251_To_Utf8(Read(input));
   EXPECT_EQ(second.rfind(Fit_Field("Борис", 35) + " 29.02.2000 23:59:00 Брюссель", 0), 0u);
@@ -162,7 +145,7 @@ TEST_F(PersonEntry, CancelledPlaceChoiceWritesNothingAndGivesBackThePerson) {
   form.Name_Field()->setText(QStringLiteral("Вера"));
   form.Note_Field()->setPlainText(QStringLiteral("заметка"));
   Set_Moment(form, 3, 4, 1975, 6, 30, 15);
-  Place_Answer(form, false);
+  person_entry_place::Answer(form, false);
   form.Continue_Click();
   EXPECT_EQ(Read(input), "earlier\r\n");
   EXPECT_EQ(Mainvar7().Archive_Chosen, 0);
@@ -281,7 +264,7 @@ TEST_F(PersonEntry, YearOutsideTheRangeIsRefusedNamingFieldAndRange) {
   // The limits themselves are taken.
   for (int year : {1890, 2100}) {
     Set_Moment(form, 1, 1, year, 10, 0, 0);
-    Place_Answer(form, true);
+    person_entry_place::Answer(form, true);
     form.Continue_Click();
     EXPECT_NE(Cp1251_To_Utf8(Read(input)).find(QStringLiteral("01.01.%1").arg(year).toStdString()),
               std::string::npos);
@@ -297,7 +280,7 @@ TEST_F(PersonEntry, UnwritableInputDataKeepsTheWindowOpen) {
   form.show();
   form.Name_Field()->setText(QStringLiteral("Анна"));
   Set_Moment(form, 1, 1, 1990, 10, 0, 0);
-  Place_Answer(form, true);
+  person_entry_place::Answer(form, true);
   form.Continue_Click();
   ASSERT_EQ(messages.messages.size(), 1u);
   EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
