@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
+#include <set>
+#include <string>
 
 #include "files.h"
 #include "fonts.h"
@@ -60,12 +62,53 @@ bool Start_Program_Session(TMainvar7& v, TClientFile client, TSummerHour summer)
   return false;
 }
 
+namespace {
+
+// The notices shown during the user action being handled (a click, a key,
+// a window's opening): one action may cast the same person into several
+// charts, and the user is told once. The action ends when the program goes
+// back to its event loop, which then runs the call that forgets the texts;
+// the loop of a box shown meanwhile is no end of the action, so that call
+// does nothing there and the box posts it again once it is closed.
+struct TActionNotices {
+  std::set<std::string> shown;
+  int boxes_open = 0;
+};
+
+TActionNotices& Action_Notices() {
+  static TActionNotices notices;
+  return notices;
+}
+
+void Forget_When_The_Action_Ends() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) {
+    Action_Notices().shown.clear();
+    return;
+  }
+  QMetaObject::invokeMethod(
+      app,
+      [] {
+        TActionNotices& notices = Action_Notices();
+        if (notices.boxes_open == 0) notices.shown.clear();
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace
+
 void Install_Message_Box_Notifier() {
+  Action_Notices() = TActionNotices{};
   Set_Notifier([](TNoticeKind kind, const std::string& text) {
+    TActionNotices& notices = Action_Notices();
+    if (!notices.shown.insert(text).second) return;
     TMsgKind box = TMsgKind::Information;
     if (kind == TNoticeKind::Warning) box = TMsgKind::Warning;
     if (kind == TNoticeKind::Error) box = TMsgKind::Error;
+    ++notices.boxes_open;
     Show_Message_Box(box, To_QString(text));
+    --notices.boxes_open;
+    Forget_When_The_Action_Ends();
   });
 }
 

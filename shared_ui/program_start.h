@@ -42,7 +42,9 @@ enum class TClientFile {
 bool Start_Program_Session(TMainvar7& v, TClientFile client = TClientFile::Read,
                            TSummerHour summer = TSummerHour::Added);
 
-// The core's notices shown as message boxes of their kind.
+// The core's notices shown as message boxes of their kind, each text once
+// in one user action: until the program goes back to its event loop, a
+// text already shown is not shown again.
 void Install_Message_Box_Notifier();
 
 // Qt's own Russian texts (the standard buttons read "Да", "Нет", "Отмена"),

@@ -10,7 +10,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <map>
 #include <memory>
+#include <ostream>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +28,7 @@
 #include "notifier.h"
 #include "person_line.h"
 #include "process.h"
+#include "program_start.h"
 #include "registry.h"
 #include "test_files.h"
 #include "text_codec.h"
@@ -173,6 +177,32 @@ std::unique_ptr<TWindow> Show_Window() {
   return w;
 }
 
+// Each text of the boxes shown, with the times it was shown; a failed
+// comparison prints the texts as they read.
+struct TBoxCounts {
+  std::map<std::string, int> shown;
+  bool operator==(const TBoxCounts& other) const { return shown == other.shown; }
+  friend void PrintTo(const TBoxCounts& boxes, std::ostream* out) {
+    *out << "{";
+    for (const auto& [text, times] : boxes.shown) *out << " \"" << text << "\" x" << times;
+    *out << " }";
+  }
+};
+
+// One box of the text.
+inline TBoxCounts One_Box(std::string_view text) { return TBoxCounts{{{std::string(text), 1}}}; }
+
+// The boxes of one user action that `recorder` holds. The program then goes
+// back to its event loop, which ends the action, and the recorder starts
+// empty for the next one.
+inline TBoxCounts Boxes_Of_The_Action(TMessageRecorder& recorder) {
+  TBoxCounts boxes;
+  for (const TRecordedMessage& m : recorder.messages) ++boxes.shown[m.text.toStdString()];
+  QApplication::processEvents();
+  recorder.Clear();
+  return boxes;
+}
+
 class TProgramFolderTest : public TMainFolderTest {
  protected:
   // The subfolders of the main folder (TEXTS and the program's text
@@ -187,14 +217,14 @@ class TProgramFolderTest : public TMainFolderTest {
     for (const std::string& f : settings_files_)
       ASSERT_TRUE(Folder().Copy_Data(QStringLiteral("System/") + QString::fromStdString(f))) << f;
     ASSERT_TRUE(Folder().Copy_Glyph_Font());
-    Write_Bytes(sys_ + "Client.dat", Person_Line(Known_Person()) + "\r\n");
+    Put_Client(Known_Person());
     ASSERT_TRUE(Folder().Register_Shell_Folders());
 
     Set_Record_Closing(TRecordClosing::Three_Crlf);
     messages_ = std::make_unique<TMessageRecorder>();
     launches_ = std::make_unique<TLaunchRecorder>();
     // Core notices become message boxes, as the program wires them.
-    Set_Notifier([](TNoticeKind, const std::string& text) { Show_Error(QString::fromStdString(text)); });
+    Install_Message_Box_Notifier();
   }
 
   void TearDown() override {
@@ -204,6 +234,11 @@ class TProgramFolderTest : public TMainFolderTest {
     Reset_Record_Closing();
     TMainFolderTest::TearDown();
   }
+
+  // The person of Client.dat, which the program reads as its window opens.
+  void Put_Client(const TInData& person) { Write_Bytes(sys_ + "Client.dat", Person_Line(person) + "\r\n"); }
+
+  TBoxCounts Boxes_Of_The_Action() { return program_test::Boxes_Of_The_Action(*messages_); }
 
   std::unique_ptr<TMessageRecorder> messages_;
   std::unique_ptr<TLaunchRecorder> launches_;

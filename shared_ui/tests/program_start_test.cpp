@@ -7,7 +7,10 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QTimer>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "folder_fixture.h"
 #include "glyph_font.h"
@@ -161,6 +164,60 @@ TEST(ProgramStart, NoticesBecomeMessageBoxesOfTheirKind) {
     EXPECT_EQ(messages.messages[static_cast<std::size_t>(i)].kind, kinds[i]);
     EXPECT_EQ(messages.messages[static_cast<std::size_t>(i)].text, QString::fromUtf8(texts[i]));
   }
+}
+
+// One user action that casts a person into several charts hears of each
+// refusal once: a text already shown is not shown again until the program
+// has gone back to its event loop; another text is shown at once. The loop
+// of a real box, which the action waits in, does not end the action.
+TEST(ProgramStart, EachNoticeIsShownOnceInOneUserAction) {
+  Test_App();
+  Install_Message_Box_Notifier();
+  const std::vector<std::string> action = {"дома", "куспиды", "дома", "куспиды", "дома"};
+  const QStringList once = {QStringLiteral("дома"), QStringLiteral("куспиды")};
+  const auto notify_all = [&action] {
+    for (const std::string& text : action) Notify(TNoticeKind::Warning, text);
+  };
+  {
+    SCOPED_TRACE("recorded boxes");
+    TMessageRecorder messages;
+    const auto texts = [&messages] {
+      QStringList out;
+      for (const TRecordedMessage& m : messages.messages) out << m.text;
+      return out;
+    };
+    for (int click = 1; click <= 2; ++click) {
+      messages.Clear();
+      notify_all();
+      EXPECT_TRUE(texts() == once) << "click " << click << ": " << texts().join(" | ").toStdString();
+      QApplication::processEvents();  // the click handled, the program waits for the next
+    }
+    // The kind does not make a text another one.
+    messages.Clear();
+    Notify(TNoticeKind::Warning, "дома");
+    Notify(TNoticeKind::Error, "дома");
+    EXPECT_EQ(messages.messages.size(), 1u);
+    QApplication::processEvents();
+  }
+  {
+    SCOPED_TRACE("boxes on the screen, each answered as it opens");
+    QStringList answered;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&answered] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        answered << box->text();
+        box->accept();
+      }
+    });
+    user.start(0);
+    for (int click = 1; click <= 2; ++click) {
+      answered.clear();
+      notify_all();
+      EXPECT_TRUE(answered == once) << "click " << click << ": " << answered.join(" | ").toStdString();
+      QApplication::processEvents();
+    }
+  }
+  Set_Notifier({});
 }
 
 // Every program maps the page font names at its start (the test

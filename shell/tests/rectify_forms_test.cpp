@@ -25,6 +25,7 @@
 #include "qt_text.h"
 #include "time_angles.h"
 #include "print_prims.h"
+#include "program_fixture.h"
 #include "program_start.h"
 #include "rectify_page.h"
 #include "shell_fixture.h"
@@ -85,6 +86,14 @@ class TRectifyTest : public TMainFolderTest {
     return out;
   }
   static int Count(const TRecordingPrinter& p, TPrintOp op) { return static_cast<int>(p.Of(op).size()); }
+  // "Рассчитать" for a marriage on 20.08.2012 at the place `place` chooses.
+  static void Calculate_Marriage(TZ_BonatiForm& form, bool (*place)(TInData&)) {
+    form.Day()->setValue(20);
+    form.Month()->setValue(8);
+    form.Year()->setValue(2012);
+    form.Choose_Marriage_Place = place;
+    form.BitBtn1Click();
+  }
 
   TMessageRecorder messages_;
   TNoticeRecorder notices_;
@@ -387,11 +396,7 @@ TEST_F(TRectifyTest, AMarriagePlaceWithoutHousesLeavesOutHamburgOnly) {
   const Notices_As_Boxes boxes;
   TZ_BonatiForm form;
   ASSERT_TRUE(form.FormActivate());
-  form.Day()->setValue(20);
-  form.Month()->setValue(8);
-  form.Year()->setValue(2012);
-  form.Choose_Marriage_Place = Marriage_In_Murmansk;
-  form.BitBtn1Click();
+  Calculate_Marriage(form, Marriage_In_Murmansk);
   EXPECT_FALSE(form.Hamburg().Ok);
   // One failure, one box: the core's word on the houses at high latitudes.
   ASSERT_EQ(messages_.messages.size(), 1u);
@@ -419,6 +424,21 @@ TEST_F(TRectifyTest, AMarriagePlaceWithoutHousesLeavesOutHamburgOnly) {
   form.BitBtn2Click();
   EXPECT_EQ(again.Find_Text(QStringLiteral("ДОМА НЕ ПОСТРОЕНЫ, РАСЧЕТЫ НЕ ПРОВОДЯТСЯ")), nullptr);
   EXPECT_NE(again.Find_Text(QStringLiteral("Первый вариант")), nullptr);
+}
+
+// A person born beyond the polar circle: the window's opening casts the
+// natal chart, a calculation with a marriage casts it again with the
+// marriage chart; one box about the houses for each click.
+TEST_F(TRectifyTest, ABirthWithoutHousesShowsOneBoxPerClick) {
+  Mainvar7().Person_1 = houseless::Murmansk_1990_Person("F");
+  const Notices_As_Boxes boxes;
+  const program_test::TBoxCounts one_box = program_test::One_Box(kHighLatitudeMessage);
+  TZ_BonatiForm form;
+  form.show();
+  EXPECT_EQ(program_test::Boxes_Of_The_Action(messages_), one_box) << "opening";
+  Calculate_Marriage(form, Marriage_In_Spb);
+  EXPECT_FALSE(form.Hamburg().Ok);
+  EXPECT_EQ(program_test::Boxes_Of_The_Action(messages_), one_box) << "calculation";
 }
 
 // The page's texts in the Hamburg frame end inside it: in the fonts the

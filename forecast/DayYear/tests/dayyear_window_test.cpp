@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "message_box.h"
+#include "houseless_charts.h"
+#include "houses.h"
 #include "panel_widgets.h"
 #include "program_fixture.h"
 
@@ -94,6 +96,21 @@ TEST_F(DayYearWindowTest, ComputationAndDateStepsKeepTheView) {
   EXPECT_EQ(w->Notebook1->currentIndex(), TZ_RealProg_Form::Page_Aspects);
   EXPECT_EQ(w->Current_View, 4);
   EXPECT_TRUE(messages_->messages.empty());
+}
+
+// A person born beyond the polar circle, whose natal chart the window casts
+// into two slots at its opening and at each calculation: one box about the
+// houses for each click.
+TEST_F(DayYearWindowTest, ABirthWithoutHousesShowsOneBoxPerClick) {
+  Put_Client(houseless::Murmansk_1990_Person());
+  const TBoxCounts one_box = One_Box(kHighLatitudeMessage);
+  auto w = Open();
+  EXPECT_EQ(Boxes_Of_The_Action(), one_box) << "opening";
+  Date(*w, "15", "3", "2010");
+  w->BitBtn5Click();
+  EXPECT_EQ(Boxes_Of_The_Action(), one_box) << "calculation";
+  w->BitBtn18Click();
+  EXPECT_EQ(Boxes_Of_The_Action(), one_box) << "step";
 }
 
 // Every refusal names what was wrong and leaves the chart, the date fields

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "draw_grid.h"
+#include "houseless_charts.h"
+#include "houses.h"
 #include "panel_widgets.h"
 #include "overlay_grids.h"
 #include "overlay_wheel.h"
@@ -65,6 +67,21 @@ TEST_F(OverlayWindowTest, StartsWithTheNatalChartAndNothingElse) {
   // A step before the first overlay does nothing.
   w->BitBtn18Click();
   EXPECT_TRUE(messages_->messages.empty());
+}
+
+// A person born beyond the polar circle, whose charts a calculation casts
+// four times: one box about the houses for each click.
+TEST_F(OverlayWindowTest, ABirthWithoutHousesShowsOneBoxPerClick) {
+  Put_Client(houseless::Murmansk_1990_Person());
+  const TBoxCounts one_box = One_Box(kHighLatitudeMessage);
+  auto w = Open();
+  EXPECT_EQ(Boxes_Of_The_Action(), one_box) << "opening";
+  w->SpinEdit3->Set_Text(QStringLiteral("2026"));
+  w->BitBtn5Click();
+  ASSERT_TRUE(w->Year().Charts_Computed);
+  EXPECT_EQ(Boxes_Of_The_Action(), one_box) << "calculation";
+  w->BitBtn18Click();
+  EXPECT_EQ(Boxes_Of_The_Action(), one_box) << "step";
 }
 
 TEST_F(OverlayWindowTest, SolarYearStepsAndTheirEnd) {

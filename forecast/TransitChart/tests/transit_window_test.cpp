@@ -19,6 +19,8 @@
 #include "chart_test_support.h"
 #include "draw_grid.h"
 #include "help.h"
+#include "houseless_charts.h"
+#include "houses.h"
 #include "natal_moment.h"
 #include "grid_cells.h"
 #include "panel_widgets.h"
@@ -226,6 +228,34 @@ TEST_F(TransitWindowTest, CalculationShowsTheTransitsInsideTheNatalChart) {
   EXPECT_EQ(v.Person_1.SeasonFlag, "Л");
   EXPECT_EQ(v.Summer_Time, 1);
   EXPECT_NEAR(winter - v.Person_1.DayNumber, 1.0 / 24, 1e-9);
+}
+
+// A person born beyond the polar circle, whose natal chart the window casts
+// twice at its opening and again at each calculation: one box about the
+// houses for each click, the transits cast at Moscow.
+TEST_F(TransitWindowTest, ABirthWithoutHousesShowsOneBoxPerClick) {
+  Put_Client(houseless::Murmansk_1990_Person());
+  const program_test::TBoxCounts one_box = program_test::One_Box(kHighLatitudeMessage);
+  auto w = Open();
+  ASSERT_TRUE(w->Person_Ready());
+  EXPECT_EQ(Boxes_Of_The_Action(), one_box) << "opening";
+  w->Choose_Place = [](TInData& record) {
+    const TInData moscow = chart_test::Moscow_1990_Person();
+    record.PlaceName = moscow.PlaceName;
+    record.Coords = moscow.Coords;
+    record.ZoneText = moscow.ZoneText;
+    record.ZoneHours = 3;
+    return true;
+  };
+  w->BitBtn8Click();
+  EXPECT_EQ(Boxes_Of_The_Action(), program_test::TBoxCounts{}) << "the city chosen";
+  Put(*w, {13, 12, 2026, 21, 40, 0});
+  w->BitBtn6Click();
+  ASSERT_TRUE(w->Transit_Computed());
+  EXPECT_EQ(Boxes_Of_The_Action(), one_box) << "calculation";
+  // A step casts the transits only, at Moscow.
+  w->BitBtn18Click();
+  EXPECT_EQ(Boxes_Of_The_Action(), program_test::TBoxCounts{}) << "step";
 }
 
 TEST_F(TransitWindowTest, BadInputsAreRefusedNamingTheField) {

@@ -27,6 +27,8 @@
 #include "canvas.h"
 #include "draw_grid.h"
 #include "grid_cells.h"
+#include "houseless_charts.h"
+#include "houses.h"
 #include "message_box.h"
 #include "panel_widgets.h"
 #include "printer.h"
@@ -349,6 +351,21 @@ TEST_F(ZavivudWindowTest, ComputesByBothMethods) {
     for (int tab = 0; tab < 2; ++tab) EXPECT_FALSE(White_Picture(w->Images[static_cast<std::size_t>(tab)]->Bitmap())) << tab;
     EXPECT_TRUE(messages_->messages.empty());
   }
+}
+
+// A person born beyond the polar circle, whose natal chart the window casts
+// into three slots at its opening and two at each calculation: one box
+// about the houses for each click; the profection by the MC, which the
+// natal chart does not have, adds its own box, once.
+TEST_F(ZavivudWindowTest, ABirthWithoutHousesShowsOneBoxPerClick) {
+  Put_Client(houseless::Murmansk_1990_Person());
+  auto w = Open();
+  EXPECT_EQ(Boxes_Of_The_Action(), One_Box(kHighLatitudeMessage)) << "opening";
+  w->RadioGroup1->button(kProfectionByMc)->setChecked(true);
+  Date(*w, "15", "6", "2020");
+  w->BitBtn5Click();
+  const TBoxCounts two_boxes{{{std::string(kHighLatitudeMessage), 1}, {std::string(kNoNatalMcMessage), 1}}};
+  EXPECT_EQ(Boxes_Of_The_Action(), two_boxes) << "calculation";
 }
 
 // A date before the birth is profected backwards; its arc text says so.

@@ -367,6 +367,8 @@ TEST_P(CompositeWindowFaults, RefusedHouseSystemsAndLatitudes) {
   EXPECT_EQ(Mainvar7().House_Numbers[0], 0);
 
   Write_Settings_With(0, 1);
+  // The click handled, the program waits for the next one.
+  QApplication::processEvents();
   messages_->Clear();
   w->BitBtn6Click();
   EXPECT_TRUE(w->Composite_Computed());
