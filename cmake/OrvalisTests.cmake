@@ -1,10 +1,15 @@
 # orvalis_add_tests(<folder-name> LIBS <libs...>
-#                   [TIMEOUT <seconds>] [TIMEOUTS <file stem> <seconds> ...])
+#                   [TIMEOUT <seconds>] [TIMEOUTS <file stem> <seconds> ...]
+#                   [X_SESSION <file stem> ...])
 # Every tests/*_test.cpp of the calling folder becomes one GoogleTest program
 # and one CTest test named <folder-name>.<file stem>. Files in tests/ that do
 # not end in _test.cpp are shared fixtures linked into each of them. Each
 # program links the testing library (test application, temporary main
 # folder, chart fixtures) and finds its headers by name.
+#
+# X_SESSION names the test programs (file stems) that measure windows as a
+# window system frames them: they run through tools/x_session.sh, on a
+# private Xvfb with openbox, instead of offscreen.
 #
 # A test is stopped after TIMEOUT seconds (120 unless given); TIMEOUTS gives a
 # test program that needs more its own limit, e.g.
@@ -15,7 +20,7 @@
 set(ORVALIS_TEST_TIMEOUT 120)
 
 function(orvalis_add_tests prefix)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;TIMEOUTS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;TIMEOUTS;X_SESSION" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT ${ORVALIS_TEST_TIMEOUT})
   endif()
@@ -44,10 +49,20 @@ function(orvalis_add_tests prefix)
     if(TARGET glyph_font)
       add_dependencies(${target} glyph_font)
     endif()
-    add_test(NAME ${prefix}.${stem} COMMAND ${target})
-    set_tests_properties(${prefix}.${stem} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      TIMEOUT ${ARG_TIMEOUT})
+    if(stem IN_LIST ARG_X_SESSION)
+      add_test(NAME ${prefix}.${stem} COMMAND ${CMAKE_SOURCE_DIR}/tools/x_session.sh $<TARGET_FILE:${target}>)
+      set_tests_properties(${prefix}.${stem} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    else()
+      add_test(NAME ${prefix}.${stem} COMMAND ${target})
+      set_tests_properties(${prefix}.${stem} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        TIMEOUT ${ARG_TIMEOUT})
+    endif()
+  endforeach()
+  foreach(stem ${ARG_X_SESSION})
+    if(NOT stem IN_LIST stems)
+      message(FATAL_ERROR "orvalis_add_tests(${prefix}): X_SESSION names ${stem}, which is not a tests/*_test.cpp")
+    endif()
   endforeach()
   # Own limits; a stem that names no test program is a mistake, not a no-op.
   set(pairs ${ARG_TIMEOUTS})

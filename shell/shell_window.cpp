@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPixmap>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -20,6 +21,7 @@
 #include "program_start.h"
 #include "gradus_form.h"
 #include "desktop.h"
+#include "dialog_frame.h"
 #include "files.h"
 #include "glyph_font.h"
 #include "legend_form.h"
@@ -119,15 +121,36 @@ TOV_2012Form::TOV_2012Form(QWidget* parent) : QMainWindow(parent) {
   Run_Tool = [](QDialog* form) { form->exec(); };
   Screen_Width_Source = [] { return Screen_Width(); };
 
-  // Fits the screen and stands in its middle; the size is then fixed.
-  const QSize avail = screen() ? screen()->availableGeometry().size() : QSize(kWindowWidth, kWindowHeight);
-  const int w = std::min(kWindowWidth, avail.width());
-  const int h = std::min(kWindowHeight, avail.height() - 30);
-  setFixedSize(w, std::max(h, 200));
-  if (screen()) {
-    const QRect area = screen()->availableGeometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-  }
+  Fit_To_Screen();
+}
+
+void TOV_2012Form::Fit_To_Screen() {
+  // Until the window system has framed the window, its frame is taken as
+  // the room a title bar and the borders need.
+  QMargins frame = Frame_Margins();
+  if (frame.isNull()) frame = QMargins(8, kTitleBarRoom - 8, 8, 8);
+  fitted_frame_ = Frame_Margins();
+  const int frame_w = frame.left() + frame.right(), frame_h = frame.top() + frame.bottom();
+  const QSize avail = screen() ? screen()->availableGeometry().size() : QSize(kWindowWidth + frame_w, kWindowHeight + frame_h);
+  setFixedSize(std::min(kWindowWidth, avail.width() - frame_w),
+               std::max(std::min(kWindowHeight, avail.height() - frame_h), 200));
+  if (!screen()) return;
+  // A window's position is that of its frame's corner.
+  const QRect area = screen()->availableGeometry();
+  move(area.x() + (area.width() - width() - frame_w) / 2, area.y() + (area.height() - height() - frame_h) / 2);
+}
+
+QMargins TOV_2012Form::Frame_Margins() const {
+  const QRect outer = frameGeometry(), inner = geometry();
+  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                  outer.bottom() - inner.bottom());
+}
+
+void TOV_2012Form::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // The window system has framed the window (or framed it anew): the whole
+  // frame is fitted to the screen.
+  if (Frame_Margins() != fitted_frame_) Fit_To_Screen();
 }
 
 TOV_2012Form::~TOV_2012Form() = default;

@@ -4,6 +4,7 @@
 // manages archives, starts the chart programs, and opens the help.
 #pragma once
 #include <QMainWindow>
+#include <QMargins>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -96,8 +97,15 @@ class TOV_2012Form : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
+  // The whole frame, title bar included, inside the screen's free area and
+  // in its middle; the client area at most 1000 x 720, its size then fixed.
+  void Fit_To_Screen();
+  // What the window system adds around the client area (none before it has
+  // framed the window, nor on a platform without frames).
+  QMargins Frame_Margins() const;
   void Build_Menu();
   void Set_Panel(int panel, const QString& text);
   TArchiv1Form* Archive_Form();
@@ -119,6 +127,7 @@ class TOV_2012Form : public QMainWindow {
   TGradusForm* gradus_form_ = nullptr;
   TGMTForm* time_notes_form_ = nullptr;
   bool started_ = false;
+  QMargins fitted_frame_;  // the frame the window was last fitted with
   // After an accepted person entry: the line written to InputData.dat, until
   // Client.dat is found holding that person.
   std::optional<std::string> pending_entry_;

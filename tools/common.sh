@@ -8,7 +8,7 @@ ORVALIS_PACKAGES="build-essential cmake ninja-build pkg-config \
  python3 python3-fontforge fonts-dejavu-core fonts-symbola \
  fonts-liberation2 qt6-translations-l10n \
  libgweather-4-common tzdata poppler-utils \
- xvfb libxcb-damage0-dev"
+ xvfb openbox libxcb-damage0-dev"
 
 orvalis_install_packages() {
   local missing=()
