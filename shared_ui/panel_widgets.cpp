@@ -66,18 +66,19 @@ QImage& TImagePage::Page_Sized_Bitmap() {
   return bitmap_;
 }
 
-void TImagePage::Fit_Bitmap() {
+void TImagePage::Fit_Bitmap(const QColor& blank) {
   // A window-sized picture is megabytes of fresh memory: it is made only
   // when something draws on it or reads it.
   white_ = true;
   white_size_ = Picture_Size();
+  blank_ = blank;
 }
 
 QImage& TImagePage::Bitmap() {
   if (white_) {
     white_ = false;
     if (bitmap_.size() != white_size_) bitmap_ = QImage(white_size_, QImage::Format_RGB32);
-    bitmap_.fill(Qt::white);
+    bitmap_.fill(blank_);
   }
   return bitmap_;
 }
@@ -87,7 +88,7 @@ void TImagePage::paintEvent(QPaintEvent* event) {
   const QRect asked = event->rect();
   const QRect shown = white_ ? QRect() : asked & bitmap_.rect();
   if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), bitmap_, shown);
-  for (const QRect& r : QRegion(asked) - QRegion(shown)) painter.fillRect(r, Qt::white);
+  for (const QRect& r : QRegion(asked) - QRegion(shown)) painter.fillRect(r, white_ ? blank_ : QColor(Qt::white));
 }
 
 int Wheel_Page_Width(int height, const std::vector<QSize>& corners) {

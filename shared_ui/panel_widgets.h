@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QScrollArea>
@@ -54,9 +55,10 @@ class TImagePage : public QWidget {
  public:
   explicit TImagePage(QWidget* parent = nullptr);
   QImage& Bitmap();
-  // Makes the picture of Picture_Size(), white (a picture of that size
-  // already is reused); no memory is touched before the picture is asked for.
-  void Fit_Bitmap();
+  // Makes the picture of Picture_Size(), white or `blank` (a picture of that
+  // size already is reused); no memory is touched before the picture is asked
+  // for. Until then the page shows `blank` to its corners at any size.
+  void Fit_Bitmap(const QColor& blank = Qt::white);
   // The picture of Picture_Size() for a drawer that paints all of it: made
   // anew only when that size changed, and not filled.
   QImage& Page_Sized_Bitmap();
@@ -88,10 +90,11 @@ class TImagePage : public QWidget {
   static constexpr int kMinimumSide = 200;
 
   QImage bitmap_;
-  // Fitted white and not asked for since: the page shows white, and the
+  // Fitted blank and not asked for since: the page shows blank_, and the
   // picture is made of this size when asked for.
   bool white_ = false;
   QSize white_size_;
+  QColor blank_ = Qt::white;
   bool wheel_ = false;  // the minimum width holds the smallest wheel and its boxes
   std::vector<QSize> corners_;
 };

@@ -158,12 +158,8 @@ void TZ_Cikl2Form::BitBtn6Click() {
   Notebook1->setCurrentIndex(Page_Karta);
   // Both plots start empty; the natal chart with the house system now set.
   Short_Plot_Drawn = false;
-  Image_Short->Fit_Bitmap();
-  {
-    TCanvas c(Image_Short->Bitmap());
-    c.Set_Brush_Color(Color_Silver);
-    c.Fill_Rect(QRect(-2, -2, Image_Short->width() + 2, Image_Short->height() + 2));
-  }
+  // Silver to its corners at whatever size its tab has when first shown.
+  Image_Short->Fit_Bitmap(To_QColor(Color_Silver));
   Image_Short->update();
   {
     TWaitCursor wait;

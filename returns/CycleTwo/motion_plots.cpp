@@ -1,5 +1,7 @@
 #include "motion_plots.h"
 
+#include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -88,7 +90,12 @@ void Draw_Motion_2_Years(int planet, double natal, int sign, int plot_year, cons
   Draw_Graph_Frame(c, w, h);
   Canvas_Centred_Text(kGraphMargin, h - 15, QString::number(plot_year - 1), System_Font(12), c, kAndMode);
   Canvas_Centred_Text(6 * col + kGraphMargin, h - 15, QString::number(plot_year), System_Font(12), c, kAndMode);
-  Canvas_Centred_Text(11 * col + 60, h - 15, QString::number(plot_year + 1), System_Font(12), c, kAndMode);
+  // The last year's label stands near the right edge; on a narrow plot it
+  // is moved left so that it is whole, clear of the strip's frame line.
+  const QString last_year = QString::number(plot_year + 1);
+  const int label_width = QFontMetrics(Screen_Font(System_Font(12))).horizontalAdvance(last_year);
+  const int last_x = std::min(11 * col + 60, w - 5 - (label_width - Round(label_width / 2.0)));
+  Canvas_Centred_Text(last_x, h - 15, last_year, System_Font(12), c, kAndMode);
   Canvas_Centred_Text(15, kGraphMargin, Glyph_Char(63 + sign), Glyph_Font(16, Color_Red), c, kAndMode);
   Set_Pen(c, Color_Silver, 1);
   for (int i = 1; i <= 5; ++i) {

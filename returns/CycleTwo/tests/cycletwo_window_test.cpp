@@ -24,6 +24,7 @@
 #include "message_box.h"
 #include "motion_plots.h"
 #include "panel_widgets.h"
+#include "plot_labels.h"
 #include "positions.h"
 #include "printer.h"
 #include "program_fixture.h"
@@ -474,6 +475,28 @@ TEST_F(CycleTwoWindowTest, Screenshots) {
       if (!shots.isEmpty())
         w->grab().toImage().save(shots + QStringLiteral("/cycletwo_%1_page%2.png").arg(size.width()).arg(page));
     }
+  }
+}
+
+// The 2-year plot's last year label stands at 11 columns and 60 pixels,
+// near the right edge; on a page too narrow for it there it is moved left,
+// whole, down to the narrowest page.
+TEST(CycleTwoPlots, TheLastYearLabelIsWholeAtAnyWidth) {
+  Test_App();
+  const QRect alone = plot_labels::Label_Alone(QStringLiteral("2027"));
+  ASSERT_FALSE(alone.isNull());
+  for (const int width : {200, 360, 560, 760, 1100}) {
+    SCOPED_TRACE(width);
+    QImage plot(width, 400, QImage::Format_RGB32);
+    plot.fill(Qt::white);
+    TCanvas c(plot);
+    Draw_Motion_2_Years(kSaturn, 100.0, 4, 2026, TMotionCurve{}, c, width, 400);
+    const QRect last = plot_labels::Last_Label(plot);
+    EXPECT_EQ(last.size(), alone.size());
+    EXPECT_LT(last.right(), width - 4);
+    // Where it fits it keeps its place.
+    const int place = 11 * static_cast<int>(std::nearbyint((width - kGraphMargin) / 12.0)) + 60;
+    if (place + alone.width() / 2 + 4 < width) EXPECT_LE(std::abs(last.center().x() - place), 2);
   }
 }
 
