@@ -1,5 +1,7 @@
 #include "paint_types.h"
 
+#include <QFontMetricsF>
+
 QColor To_QColor(TColor color) {
   return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                 static_cast<int>((color >> 16) & 0xFF));
@@ -17,6 +19,17 @@ QFont Make_QFont(const TFontChoice& face) {
   // kerning would move characters of fixed-column texts.
   font.setKerning(false);
   return font;
+}
+
+QSizeF Text_Size_Points(const TFontChoice& face, const QString& text) {
+  // Measured at a large pixel size, where hinting no longer rounds the
+  // advances, and scaled to the printed size.
+  constexpr int kMeasurePixels = 720;
+  QFont font = Make_QFont(face);
+  font.setPixelSize(kMeasurePixels);
+  const QFontMetricsF metrics(font);
+  const double points_per_pixel = static_cast<double>(face.size) / kMeasurePixels;
+  return QSizeF(metrics.horizontalAdvance(text) * points_per_pixel, metrics.height() * points_per_pixel);
 }
 
 Qt::PenStyle To_Qt_Pen_Style(TPenStyle style) {

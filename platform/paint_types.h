@@ -4,6 +4,7 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QSizeF>
 #include <QString>
 #include <cstdint>
 
@@ -64,4 +65,7 @@ struct TFontChoice {
 // A QFont of the face and style; the size is left to the caller (points on
 // a printer, pixels on a screen canvas).
 QFont Make_QFont(const TFontChoice& face);
+// A text in the face at its point size as a printer lays it out at any
+// resolution: its advance and its line height, in points.
+QSizeF Text_Size_Points(const TFontChoice& face, const QString& text);
 Qt::PenStyle To_Qt_Pen_Style(TPenStyle style);

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <cmath>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QAbstractTextDocumentLayout>
@@ -78,25 +79,79 @@ void TPrinter::Draw_Picture(const QRect& box, const QImage& picture) {
   if (printing_ && !picture.isNull()) Do_Picture(box, picture);
 }
 
-int TPrinter::Draw_Document(const QTextDocument& document) {
+namespace {
+// The device a document is laid out on at the page's width: fonts in points
+// are resolved to whole pixels at its resolution, 20 pixels a point, so that
+// a font of whole points keeps its size exactly (on a screen an 11-point
+// font is laid out 15 pixels high, 11.25 points).
+constexpr int kPageLayoutDotsPerInch = 72 * 20;
+QPaintDevice& Page_Layout_Device() {
+  static QImage device = [] {
+    QImage image(1, 1, QImage::Format_RGB32);
+    const int dots_per_meter = static_cast<int>(std::lround(kPageLayoutDotsPerInch / 0.0254));
+    image.setDotsPerMeterX(dots_per_meter);
+    image.setDotsPerMeterY(dots_per_meter);
+    return image;
+  }();
+  return device;
+}
+}  // namespace
+
+int TPrinter::Draw_Document(const QTextDocument& document, const TDocumentPages& pages) {
   if (!printing_) return 0;
   const int page_width = Page_Width_Px();
   const int page_height = Page_Height_Px();
   if (page_width <= 0 || page_height <= 0) return 0;
-  double width = document.textWidth() > 0 ? document.textWidth() : document.idealWidth();
-  if (width <= 0) width = 800;
-  const double scale = page_width / width;
-  const double height = page_height / scale;
   // A copy, so that the document on screen keeps its own layout; the copy
   // keeps its pictures and its base for relative names.
   std::unique_ptr<QTextDocument> copy(document.clone());
+  double width = 0;
+  if (pages.page_width && Page_Width_Mm() > 0) {
+    copy->documentLayout()->setPaintDevice(&Page_Layout_Device());
+    width = Page_Width_Mm() / 25.4 * kPageLayoutDotsPerInch;
+  } else {
+    width = document.textWidth() > 0 ? document.textWidth() : document.idealWidth();
+  }
+  if (width <= 0) width = 800;
+  // Content wider than the width (a fixed-size table of a page shown in a
+  // narrow window) would lose its right part: the layout takes its width.
+  copy->setTextWidth(width);
+  width = std::max(width, copy->documentLayout()->documentSize().width());
+  const double scale = page_width / width;
+
+  // The page numbers' band: the number's line and a blank line above it.
+  TFontChoice number_font{document.defaultFont().family(), document.defaultFont().pointSize(), Font_Regular,
+                          Color_Black};
+  if (number_font.size <= 0) number_font.size = 10;
+  const double dots_per_point_x = Page_Width_Mm() > 0 ? page_width / (Page_Width_Mm() / 25.4 * 72) : 0;
+  const double dots_per_point_y = Page_Height_Mm() > 0 ? page_height / (Page_Height_Mm() / 25.4 * 72) : 0;
+  const int number_height =
+      pages.page_numbers ? static_cast<int>(std::ceil(Text_Size_Points(number_font, QStringLiteral("0")).height() *
+                                                      dots_per_point_y))
+                         : 0;
+  const int text_height = page_height - 2 * number_height;
+  if (text_height <= 0) return 0;
+
+  const double height = text_height / scale;
   copy->setPageSize(QSizeF(width, height));
-  const int pages = std::max(copy->pageCount(), 1);
-  for (int i = 0; i < pages; ++i) {
+  const int count = std::max(copy->pageCount(), 1);
+  const TFontChoice saved_font = font;
+  const TBrush saved_brush = brush;
+  for (int i = 0; i < count; ++i) {
     if (i > 0) New_Page();
     Do_Document_Page(*copy, QRectF(0, i * height, width, height), scale);
+    if (pages.page_numbers) {
+      const QString number = QString::number(i + 1);
+      font = number_font;
+      brush.style = TBrushStyle::Clear;
+      const int number_width =
+          static_cast<int>(std::lround(Text_Size_Points(number_font, number).width() * dots_per_point_x));
+      Text_Out((page_width - number_width) / 2, page_height - number_height, number);
+    }
   }
-  return pages;
+  font = saved_font;
+  brush = saved_brush;
+  return count;
 }
 
 // ---------------------------------------------------- the printer in force
@@ -422,17 +477,19 @@ void TRecordingPrinter::Do_Picture(const QRect& box, const QImage& picture) {
   records.push_back(r);
 }
 
-void TRecordingPrinter::Do_Document_Page(const QTextDocument& document, const QRectF& source, double) {
+void TRecordingPrinter::Do_Document_Page(const QTextDocument& document, const QRectF& source, double scale) {
   TPrintRecord r = Make(TPrintOp::Document);
   r.x1 = source.left();
   r.y1 = source.top();
   r.x2 = source.right();
   r.y2 = source.bottom();
+  r.scale = scale;
   QAbstractTextDocumentLayout* layout = document.documentLayout();
+  r.document_size = layout->documentSize();
   QStringList blocks;
   for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
     const double top = layout->blockBoundingRect(b).top();
-    if (top >= source.top() && top < source.bottom() && !b.text().isEmpty()) blocks << b.text();
+    if (top >= source.top() && top < source.bottom()) blocks << b.text();
   }
   r.text = blocks.join(u'\n');
   records.push_back(r);

@@ -17,12 +17,24 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QTextDocument;
+
+// How TPrinter::Draw_Document lays a document out on the pages.
+struct TDocumentPages {
+  // False: at the document's own width (its text width, else its ideal
+  // width), as a page shown in a window. True: at the printable width in
+  // millimetres, so that every font prints at its own point size.
+  bool page_width = false;
+  // Each page's number centred at its foot in the document's font, a blank
+  // line below the page's text.
+  bool page_numbers = false;
+};
 
 class TPrinter {
  public:
@@ -66,12 +78,14 @@ class TPrinter {
   void Fill_Rect(int x1, int y1, int x2, int y2);
   // A picture scaled into the box.
   void Draw_Picture(const QRect& box, const QImage& picture);
-  // A rich-text document (a page of HTML) from the top of the current page
-  // on: laid out at its own width (its text width, else its ideal width),
-  // scaled so that this width fills the printable width, and cut into pages
-  // of the printable height; each further page is begun with New_Page. The
-  // number of pages drawn; 0 outside a job or on a device without a size.
-  int Draw_Document(const QTextDocument& document);
+  // A document (a page of HTML, a plain text) from the top of the current
+  // page on, cut into pages of the printable height; each further page is
+  // begun with New_Page. It is laid out at the width `pages` asks for, or
+  // wider where its widest content (a table or picture of fixed size, a word
+  // that cannot be broken) needs more, so that no line is cut at the right
+  // edge; that width is scaled to fill the printable width. The number of
+  // pages drawn; 0 outside a job or on a device without a size.
+  int Draw_Document(const QTextDocument& document, const TDocumentPages& pages = {});
 
  protected:
   virtual bool Do_Begin(const QString& title) = 0;
@@ -85,7 +99,9 @@ class TPrinter {
   virtual void Do_Fill(const QRect& box) = 0;
   virtual void Do_Picture(const QRect& box, const QImage& picture) = 0;
   // Draws the part `source` of a paginated document (document units) at the
-  // top-left corner of the page, each unit `scale` device pixels.
+  // top-left corner of the page, each unit `scale` device pixels. A document
+  // unit is a pixel of the screen's resolution at the document's own width,
+  // a 1440th of an inch (a twentieth of a point) at the page's width.
   virtual void Do_Document_Page(const QTextDocument& document, const QRectF& source, double scale) = 0;
 
  private:
@@ -177,6 +193,10 @@ struct TPrintRecord {
   TBrush brush;
   TFontChoice font;
   QSize picture_size;
+  // A document page: device pixels per document unit, and the size of the
+  // whole document as it was laid out for the pages (document units).
+  double scale = 0;
+  QSizeF document_size;
 };
 
 // Keeps every primitive instead of printing; Printer() while it lives. The
@@ -216,8 +236,9 @@ class TRecordingPrinter : public TPrinter {
   void Do_Rectangle(const QRect& box) override;
   void Do_Fill(const QRect& box) override;
   void Do_Picture(const QRect& box, const QImage& picture) override;
-  // Records the page's source rectangle (document units, in x1..y2) and the
-  // plain text of the blocks that start on it.
+  // Records the page's source rectangle (document units, in x1..y2), its
+  // scale, the document's laid-out size and the plain text of the blocks
+  // that start on it, a line each.
   void Do_Document_Page(const QTextDocument& document, const QRectF& source, double scale) override;
 
  private:

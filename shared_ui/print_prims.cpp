@@ -109,13 +109,8 @@ void Print_Text(const QString& Text, const QString& FontName, int Size, double X
 }
 
 double Print_Text_Width_Cm(const QString& Text, const QString& FontName, int Size, TFontStyles Style) {
-  // Measured at a large pixel size, where hinting no longer rounds the
-  // advances, and scaled to the printed size: 72 points to the inch.
-  constexpr int kMeasurePixels = 720;
-  QFont font = Make_QFont({FontName, Size, Style, Color_Black});
-  font.setPixelSize(kMeasurePixels);
-  const double points = QFontMetricsF(font).horizontalAdvance(Text) * Size / kMeasurePixels;
-  return points * 2.54 / 72.0;
+  // 72 points to the inch.
+  return Text_Size_Points({FontName, Size, Style, Color_Black}, Text).width() * 2.54 / 72.0;
 }
 
 double Print_Column_After(const QString& Before, const QString& FontName, int Size, TFontStyles Style, double BeforeX,

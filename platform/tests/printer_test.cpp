@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,6 +107,89 @@ TEST_F(PrinterTest, PrinterThatCannotStartIsReportedAndDrawsNothing) {
   EXPECT_TRUE(printer.records.empty());
   ASSERT_EQ(messages.messages.size(), 1u);
   EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+}
+
+// A document laid out at the width of the window it is shown in keeps every
+// line whole: a table wider than that width widens the printed layout, and
+// the whole layout is scaled into the printable width.
+TEST_F(PrinterTest, DocumentIsPrintedAtLeastAsWideAsItsWidestContent) {
+  QString html = QStringLiteral("<p>Начало месяца</p><table width=\"780\" border=\"1\">");
+  for (int row = 1; row <= 120; ++row)
+    html += QStringLiteral("<tr><td>День %1</td><td>Прогноз дня %1, самый конец строки</td></tr>").arg(row);
+  html += QStringLiteral("</table>");
+  struct TCase {
+    double text_width;
+    double least_width;  // the layout's width is at least this, in document units
+  };
+  for (const TCase c : {TCase{580, 780}, TCase{1000, 1000}}) {
+    QTextDocument page;
+    page.setHtml(html);
+    page.setTextWidth(c.text_width);
+    TRecordingPrinter printer;
+    ASSERT_TRUE(Printer().Begin_Doc());
+    const int count = Printer().Draw_Document(page);
+    Printer().End_Doc();
+    const auto pages = printer.Of(TPrintOp::Document);
+    ASSERT_GE(count, 2) << c.text_width;
+    ASSERT_EQ(pages.size(), static_cast<std::size_t>(count));
+    for (const TPrintRecord& p : pages) {
+      EXPECT_GE(p.x2 - p.x1, c.least_width) << c.text_width;
+      EXPECT_LE(p.document_size.width(), p.x2 - p.x1) << c.text_width;
+      EXPECT_NEAR((p.x2 - p.x1) * p.scale, Printer().Page_Width_Px(), 1e-6);
+      EXPECT_NEAR((p.y2 - p.y1) * p.scale, Printer().Page_Height_Px(), 1e-6);  // no page numbers asked
+    }
+    EXPECT_EQ(page.textWidth(), c.text_width) << "the shown document keeps its layout";
+    EXPECT_TRUE(printer.Of(TPrintOp::Text).empty());
+  }
+}
+
+// At the page's width a document prints its fonts at their point sizes,
+// its lines wrapped to the page, and numbers each page at its foot, a blank
+// line under the page's text.
+TEST_F(PrinterTest, DocumentAtThePageWidthKeepsItsFontSizeAndNumbersItsPages) {
+  QTextDocument text;
+  QFont courier(QStringLiteral("Courier New"));
+  courier.setPointSize(11);
+  text.setDefaultFont(courier);
+  QStringList lines;
+  for (int n = 1; n <= 150; ++n) lines << QStringLiteral("Строка %1").arg(n);
+  lines[41] = QStringLiteral("слово ").repeated(60);  // wider than the page: wrapped
+  text.setPlainText(lines.join(u'\n'));
+
+  TRecordingPrinter printer;  // 200 x 290 mm, 240 pixels per cm
+  ASSERT_TRUE(Printer().Begin_Doc());
+  Printer().font = TFontChoice{"Arial", 14, Font_Bold, Color_Red};
+  Printer().brush = TBrush{Color_Yellow, TBrushStyle::Solid};
+  const int count = Printer().Draw_Document(text, {.page_width = true, .page_numbers = true});
+  EXPECT_EQ(Printer().font, (TFontChoice{"Arial", 14, Font_Bold, Color_Red})) << "the canvas keeps its state";
+  EXPECT_EQ(Printer().brush, (TBrush{Color_Yellow, TBrushStyle::Solid}));
+  Printer().End_Doc();
+
+  const auto pages = printer.Of(TPrintOp::Document);
+  const auto numbers = printer.Of(TPrintOp::Text);
+  ASSERT_GE(count, 2);
+  ASSERT_EQ(pages.size(), static_cast<std::size_t>(count));
+  ASSERT_EQ(numbers.size(), pages.size());
+  QStringList printed;
+  for (int i = 0; i < count; ++i) {
+    const TPrintRecord& p = pages[static_cast<std::size_t>(i)];
+    const TPrintRecord& number = numbers[static_cast<std::size_t>(i)];
+    printed << p.text;
+    EXPECT_EQ(p.page, i + 1);
+    EXPECT_NEAR((p.x2 - p.x1) * p.scale, 4800, 1e-6) << "the page's width, not widened";
+    // The number: centred at the foot, below the text with a line between.
+    EXPECT_EQ(number.page, i + 1);
+    EXPECT_EQ(number.text, QString::number(i + 1));
+    EXPECT_EQ(number.font, (TFontChoice{courier.family(), 11, Font_Regular, Color_Black}));
+    EXPECT_EQ(number.brush.style, TBrushStyle::Clear);
+    const QSizeF number_pt = Text_Size_Points(number.font, number.text);
+    const double line_px = number_pt.height() / 72 * 2.54 * 240;
+    EXPECT_GE(number.p1.y(), (p.y2 - p.y1) * p.scale + line_px);
+    EXPECT_LE(number.p1.y() + line_px, 6960.0);
+    EXPECT_GE(number.p1.y() + line_px, 6960.0 - 1) << "at the foot";
+    EXPECT_NEAR(number.p1.x() + number_pt.width() / 72 * 2.54 * 240 / 2, 2400, 1.0);
+  }
+  EXPECT_EQ(printed.join(u'\n'), lines.join(u'\n'));
 }
 
 TEST_F(PrinterTest, PrinterWithoutSizeRecordsNoNaN) {

@@ -438,6 +438,28 @@ TEST_F(Vevedur_Window, Print_Waits_For_A_Page_Then_Prints_It_Page_By_Page) {
             QFileInfo(QString::fromStdString(Output("Horoscop.html"))).canonicalFilePath());
 }
 
+// The month's 780-pixel table shown in a view narrower than it (a window on
+// a small screen) prints whole: the printed layout is as wide as its widest
+// line, and that width fills the page.
+TEST_F(Vevedur_Window, A_Month_Shown_In_A_Narrow_View_Prints_Every_Line_Whole) {
+  TZ_VevedurForm w;
+  w.show();
+  Set_Month(w, 1, 2026);
+  ASSERT_TRUE(w.BitBtn1Click());
+  w.WebBrowser1->setFixedWidth(600);
+  QApplication::processEvents();
+  ASSERT_LT(w.WebBrowser1->document()->textWidth(), 600);
+  ASSERT_GT(w.WebBrowser1->document()->documentLayout()->documentSize().width(), 780) << "the table reaches beyond the view";
+  TRecordingPrinter printer;
+  ASSERT_TRUE(w.BitBtn4Click());
+  const std::vector<TPrintRecord> pages = printer.Of(TPrintOp::Document);
+  ASSERT_GE(pages.size(), 3u);
+  for (const TPrintRecord& p : pages) {
+    EXPECT_LE(p.document_size.width(), p.x2 - p.x1) << "page " << p.page;
+    EXPECT_NEAR((p.x2 - p.x1) * p.scale, printer.Page_Width_Px(), 1e-6);
+  }
+}
+
 TEST_F(Vevedur_Window, Printing_Without_A_Printer_Makes_A_Pdf_With_The_Pictures) {
   const QString folder = QString::fromStdString(main_ + "Output/Print");
   Set_Print_Output_Folder(folder);
