@@ -3,6 +3,7 @@
 #include "desktop.h"
 #include "files.h"
 #include "message_box.h"
+#include "printer.h"
 #include "text_memo.h"
 
 #include <QAction>
@@ -28,6 +29,9 @@ TNotepadWindow::TNotepadWindow(QWidget* parent) : QMainWindow(parent) {
   QAction* save = file->addAction(QStringLiteral("&Сохранить"));
   save->setShortcut(QKeySequence::Save);
   connect(save, &QAction::triggered, this, [this] { Save_File(); });
+  QAction* print = file->addAction(QStringLiteral("&Печать"));
+  print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(print, &QAction::triggered, this, [this] { Print_Text(); });
   file->addSeparator();
   QAction* quit = file->addAction(QStringLiteral("&Выход"));
   connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -128,6 +132,13 @@ bool TNotepadWindow::Save_File() {
   return true;
 }
 
+bool TNotepadWindow::Print_Text() {
+  TPrinter& printer = Printer();
+  if (!printer.Begin_Doc(Shown_Name())) return false;
+  printer.Draw_Document(*editor_->document(), {.page_width = true, .page_numbers = true});
+  return printer.End_Doc();
+}
+
 void TNotepadWindow::closeEvent(QCloseEvent* event) {
   if (Modified()) {
     const TMsgAnswer answer = Ask_Yes_No_Cancel(QStringLiteral(" Сохранить изменения в файле ") +
@@ -140,9 +151,12 @@ void TNotepadWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+QString TNotepadWindow::Shown_Name() const {
+  return path_.isEmpty() ? QStringLiteral("Без имени") : QFileInfo(path_).fileName();
+}
+
 void TNotepadWindow::Update_Caption() {
-  const QString name = path_.isEmpty() ? QStringLiteral("Без имени") : QFileInfo(path_).fileName();
-  setWindowTitle((Modified() ? QStringLiteral("*") : QString()) + name + QStringLiteral(" - Блокнот"));
+  setWindowTitle((Modified() ? QStringLiteral("*") : QString()) + Shown_Name() + QStringLiteral(" - Блокнот"));
   // The kinds of line end the file holds, the most frequent first.
   QStringList kinds{QString::fromLatin1(Line_End_Name(opened_.line_end))};
   for (TLineEnd end : {TLineEnd::Cr_Lf, TLineEnd::Lf, TLineEnd::Cr}) {

@@ -19,6 +19,11 @@ class TNotepadWindow : public QMainWindow {
   // Writes the text back; false (after a message) when it cannot be encoded
   // or written, and the file on disk is then unchanged.
   bool Save_File();
+  // Prints the text as it stands in the window (also unsaved) on the
+  // platform printer: the editor's font at its size, long lines wrapped to
+  // the page, each page numbered at its foot. False when no job could begin
+  // or the printer reported a failure (the user has been told).
+  bool Print_Text();
 
   TTextMemo* Editor() const { return editor_; }
   const QString& File_Path() const { return path_; }
@@ -34,6 +39,8 @@ class TNotepadWindow : public QMainWindow {
 
  private:
   void Update_Caption();
+  // The file's name as the caption shows it (and a print job is called).
+  QString Shown_Name() const;
 
   TTextMemo* editor_ = nullptr;
   QLabel* status_ = nullptr;
