@@ -17,6 +17,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <cstring>
+#include <cups/cups.h>
+#include <optional>
 
 // ---------------------------------------------------------------- TPrinter
 
@@ -179,6 +182,42 @@ TPrinter& Printer() {
 TPrinterOverride::TPrinterOverride(TPrinter& printer) : previous_(g_override) { g_override = &printer; }
 TPrinterOverride::~TPrinterOverride() { g_override = previous_; }
 
+// ------------------------------------------------------------ the queue
+
+namespace {
+std::optional<bool> g_queue_override;
+
+// The print service's word on the queue: its "printer-is-accepting-jobs".
+bool Cups_Queue_Accepts_Jobs(const QString& printer) {
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  const QByteArray name = printer.toUtf8();
+  const cups_dest_t* dest = cupsGetDest(name.constData(), nullptr, count, dests);
+  const char* accepting =
+      dest ? cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options) : nullptr;
+  const bool refuses = accepting && std::strcmp(accepting, "false") == 0;
+  cupsFreeDests(count, dests);
+  return !refuses;
+}
+
+// Whether a job may begin on the printer; a refusing queue is named in a box.
+bool Queue_Takes_Job(const QString& printer) {
+  if (Print_Queue_Accepts_Jobs(printer)) return true;
+  Show_Error(QStringLiteral("Принтер ") + printer + QStringLiteral(" не принимает задания"));
+  return false;
+}
+}  // namespace
+
+bool Print_Queue_Accepts_Jobs(const QString& printer) {
+  if (g_queue_override) return *g_queue_override;
+  return Cups_Queue_Accepts_Jobs(printer);
+}
+
+TPrintQueueOverride::TPrintQueueOverride(bool accepting) : previous_(g_queue_override) {
+  g_queue_override = accepting;
+}
+TPrintQueueOverride::~TPrintQueueOverride() { g_queue_override = previous_; }
+
 void Set_Print_Status_Notifier(std::function<void(const QString&)> notifier) {
   g_status_notifier = std::move(notifier);
 }
@@ -282,6 +321,7 @@ bool TQtPrinter::Do_Begin(const QString& title) {
     last_pdf_ = path;
     return true;
   }
+  if (!Queue_Takes_Job(d.printer->printerName())) return false;
   if (!d.painter.begin(d.printer.get())) {
     Show_Error(QStringLiteral("Не удалось начать печать на принтере ") + d.printer->printerName());
     return false;
@@ -298,9 +338,11 @@ bool TQtPrinter::Do_End() {
     Show_Error(QStringLiteral("Ошибка принтера: задание не завершено"));
     return false;
   }
+  // No printer was found: none is installed, or the print service is
+  // stopped, which the program cannot tell apart.
   if (d.pdf && !last_pdf_.isEmpty()) {
     const QString text =
-        QStringLiteral("Принтер не установлен. Страница сохранена в файл ") + QDir::toNativeSeparators(last_pdf_);
+        QStringLiteral("Принтер недоступен. Страница сохранена в файл ") + QDir::toNativeSeparators(last_pdf_);
     Report_Status(text);
     // The status line may be too narrow for the whole path: say it where it
     // can be read in full.
@@ -421,6 +463,7 @@ TPrintRecord TRecordingPrinter::Make(TPrintOp op, QPoint a, QPoint b) const {
 }
 
 bool TRecordingPrinter::Do_Begin(const QString& title) {
+  if (!printer_name.isEmpty() && !Queue_Takes_Job(printer_name)) return false;
   if (fail_begin) {
     Show_Error(QStringLiteral("Не удалось начать печать на принтере"));
     return false;

@@ -21,6 +21,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTextDocument;
@@ -125,6 +126,26 @@ class TPrinterOverride {
   TPrinter* previous_;
 };
 
+// Whether the named printer's queue takes jobs now; asked before a job on a
+// printer begins. The print service (CUPS) is asked; where it cannot tell (it
+// does not answer, it knows no such queue) the answer is yes, and beginning
+// the job finds out. A queue that refuses is named in an error box by the
+// printer, and no job begins.
+bool Print_Queue_Accepts_Jobs(const QString& printer);
+
+// While an instance lives, every queue accepts jobs or refuses them as given
+// instead of the print service's answer.
+class TPrintQueueOverride {
+ public:
+  explicit TPrintQueueOverride(bool accepting);
+  ~TPrintQueueOverride();
+  TPrintQueueOverride(const TPrintQueueOverride&) = delete;
+  TPrintQueueOverride& operator=(const TPrintQueueOverride&) = delete;
+
+ private:
+  std::optional<bool> previous_;
+};
+
 // Where the system's status line learns where a job went (the PDF fallback).
 // The program wires it to its status bar; unset, nothing is shown.
 void Set_Print_Status_Notifier(std::function<void(const QString&)> notifier);
@@ -214,6 +235,9 @@ class TRecordingPrinter : public TPrinter {
 
   // When set, Begin_Doc fails as a printer that cannot start would.
   bool fail_begin = false;
+  // The printer's name: its queue is asked whether it takes jobs as a
+  // printer's is. Empty (as by default): no queue, as for a PDF file.
+  QString printer_name;
 
   std::vector<TPrintRecord> records;
   int jobs_begun = 0;

@@ -21,10 +21,10 @@
 
 namespace status_panels {
 
-// The notice the printer leaves when no printer is installed, with a long
+// The notice the printer leaves when no printer is found, with a long
 // path to the page's file.
 inline QString Long_Notice() {
-  return QStringLiteral(" Принтер не установлен. Страница сохранена в файл /home/astrolog/Orvalis/Output/Print/") +
+  return QStringLiteral(" Принтер недоступен. Страница сохранена в файл /home/astrolog/Orvalis/Output/Print/") +
          QString(40, QLatin1Char('x')) + QStringLiteral(".pdf");
 }
 

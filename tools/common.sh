@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 ORVALIS_PACKAGES="build-essential cmake ninja-build pkg-config \
- qt6-base-dev libgl-dev \
+ qt6-base-dev libgl-dev libcups2-dev \
  libswe-dev swe-basic-data swe-standard-data \
  libgtest-dev libgmock-dev libbenchmark-dev \
  python3 python3-fontforge fonts-dejavu-core fonts-symbola \

@@ -109,6 +109,45 @@ TEST_F(PrinterTest, PrinterThatCannotStartIsReportedAndDrawsNothing) {
   EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
 }
 
+// A queue that refuses jobs is named in a box before anything begins; one
+// that accepts them, or a printer without a queue (a PDF file), prints as
+// ever.
+TEST_F(PrinterTest, AQueueThatRefusesJobsBeginsNoJob) {
+  struct TCase {
+    const char* what;
+    QString printer_name;
+    bool accepting;
+    bool begun;
+  };
+  const TCase cases[] = {
+      {"refusing", QStringLiteral("Кабинет-2"), false, false},
+      {"accepting", QStringLiteral("Кабинет-2"), true, true},
+      {"no queue", QString(), false, true},
+  };
+  for (const TCase& c : cases) {
+    TMessageRecorder messages;
+    TPrintQueueOverride queue(c.accepting);
+    TRecordingPrinter printer;
+    printer.printer_name = c.printer_name;
+    EXPECT_EQ(Printer().Begin_Doc("Карта"), c.begun) << c.what;
+    EXPECT_EQ(Printer().Printing(), c.begun) << c.what;
+    Printer().Text_Out(0, 0, "Карта");
+    EXPECT_EQ(Printer().End_Doc(), c.begun) << c.what;
+    EXPECT_EQ(printer.jobs_begun, c.begun ? 1 : 0) << c.what;
+    EXPECT_EQ(printer.records.empty(), !c.begun) << c.what;
+    if (c.begun) {
+      EXPECT_TRUE(messages.messages.empty()) << c.what;
+    } else {
+      ASSERT_EQ(messages.messages.size(), 1u) << c.what;
+      EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+      EXPECT_EQ(messages.messages[0].text, QStringLiteral("Принтер Кабинет-2 не принимает задания"));
+    }
+  }
+  // The override ends with its scope: a printer no print service knows is
+  // not refused.
+  EXPECT_TRUE(Print_Queue_Accepts_Jobs(QStringLiteral("Нет-такого-принтера")));
+}
+
 // A document laid out at the width of the window it is shown in keeps every
 // line whole: a table wider than that width widens the printed layout, and
 // the whole layout is scaled into the printable width.
@@ -255,7 +294,8 @@ TEST_F(PrinterTest, PdfJobProducesAFileAndSaysWhere) {
   // The status line may be too narrow: a box says where the page went.
   ASSERT_EQ(messages.messages.size(), 1u);
   EXPECT_EQ(messages.messages[0].kind, TMsgKind::Information);
-  EXPECT_TRUE(messages.messages[0].text.contains(QDir::toNativeSeparators(file)));
+  EXPECT_EQ(messages.messages[0].text,
+            QStringLiteral(" Принтер недоступен. Страница сохранена в файл ") + QDir::toNativeSeparators(file) + u' ');
 
   // A second job makes a second file; the first stays.
   ASSERT_TRUE(Printer().Begin_Doc("ЖРЕБИИ"));
