@@ -4,7 +4,6 @@
 #include "text_codec.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
