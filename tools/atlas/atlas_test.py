@@ -1,14 +1,17 @@
 #!/usr/bin/python3
 """Checks of the city atlases: a sample regenerated from the installed
-gazetteer and time-zone database, read back the way the place-choice window
-reads it (first 30 characters name a line, zone fields in columns 33..,
-period by Julian day, later periods after the last field), and the layout
-of the committed atlases."""
+gazetteer, GeoNames and time-zone database, read back the way the
+place-choice window reads it (first 30 characters name a line, zone fields in
+columns 33.., period by Julian day, later periods after the last field); the
+whole atlases checked against GeoNames and against the committed ones; the
+tool's stops; the layout of the committed atlases."""
 
+import datetime
 import os
 import sys
 import tempfile
 import unittest
+from zoneinfo import ZoneInfo
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True      # no __pycache__ in the source tree
@@ -147,7 +150,7 @@ class SampleAtlases(unittest.TestCase):
             ('europa.wdt', 'Амстердам', ' 52 22    4 53', '  4°53’ВД  52°22’СШ'),
             ('namerica.wdt', 'Нью-Йорк', ' 40 43  -74 00', ' 74°00’ЗД  40°43’СШ'),
             ('austral.wdt', 'Сидней', '-33 53  151 13', '151°13’ВД  33°53’ЮШ'),
-            ('azia.wdt', 'Токио', ' 35 41  139 45', '139°45’ВД  35°41’СШ'),
+            ('azia.wdt', 'Токио', ' 35 41  139 42', '139°42’ВД  35°41’СШ'),
             ('samerica.wdt', 'Кито', ' -0 13  -78 30', ' 78°30’ЗД   0°13’ЮШ'),
         ]
         for file_name, city, columns, text in cases:
@@ -226,12 +229,13 @@ class SampleAtlases(unittest.TestCase):
                     found[line[:30]] = line[30:]
             return found
         russia = cities('rossia.wdt', '*Россия')
-        self.assertEqual(len(russia), 63)
+        # the gazetteer's 63 and GeoNames' cities of over 15,000 people
+        self.assertGreater(len(russia), 900)
         self.assertEqual(cities('sng.wdt', '*Россия'), russia)
 
     def test_every_city_is_listed(self):
         translate = make_atlas.Translator(make_atlas.find_catalogue())
-        countries = make_atlas.read_gazetteer(make_atlas.DEFAULT_LOCATIONS,
+        countries, _ = make_atlas.read_cities(make_atlas.DEFAULT_LOCATIONS,
                                               translate, SAMPLE_COUNTRIES)
         expected = sum(len(c.cities) for c in countries)
         russian = sum(len(c.cities) for c in countries if c.iso == 'RU')
@@ -252,6 +256,213 @@ class SampleAtlases(unittest.TestCase):
         for name, lines in self.lines.items():
             with self.subTest(atlas=name):
                 check_layout(self, name, lines)
+
+
+def line_point(city_line):
+    """(latitude, longitude) of a city line in decimal degrees."""
+    def angle(degrees, minutes):
+        value = abs(int(degrees)) + int(minutes) / 60.0
+        return -value if degrees.strip().startswith('-') else value
+    return angle(city_line[31:34], city_line[35:37]), angle(city_line[37:42], city_line[43:45])
+
+
+class Point:
+    def __init__(self, lat, lon):
+        self.lat, self.lon = lat, lon
+
+
+def fake_gazetteer(folder, lat, lon):
+    """A gazetteer of one Brazilian city at the point given."""
+    path = os.path.join(folder, 'Locations.xml')
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write('<gweather format="1.0"><region><name>Central and South America</name>'
+                '<country><name>Brazil</name><iso-code>BR</iso-code>'
+                '<timezones><timezone id="America/Sao_Paulo"/></timezones>'
+                '<tz-hint>America/Sao_Paulo</tz-hint>'
+                '<city><_name msgctxt="City in São Paulo, Brazil">São Bernardo do Campo</_name>'
+                '<coordinates>%s %s</coordinates></city>'
+                '</country></region></gweather>' % (lat, lon))
+    return path
+
+
+class SecondSource(unittest.TestCase):
+    """The whole atlases as the tool writes them from the gazetteer and
+    GeoNames, and the committed ones."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.temp = tempfile.TemporaryDirectory()
+        _, by_file, cls.survey = make_atlas.generate(cls.temp.name)
+        cls.countries = list({id(c): c for countries in by_file.values()
+                              for c in countries}.values())
+        cls.lines = {}
+        for name in make_atlas.ATLAS_FILES:
+            cls.lines[name] = atlas_lines(read_atlas(os.path.join(cls.temp.name, name)))
+        cls.geonames, _ = make_atlas.read_geonames()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.temp.cleanup()
+
+    def geonames_city(self, iso, name, state=None):
+        found = [c for c in self.geonames if c.iso == iso and c.name_en == name and
+                 (state is None or c.state_en == state)]
+        self.assertEqual(len(found), 1, (iso, name, state))
+        return found[0]
+
+    def test_committed_atlases_are_what_the_tool_writes(self):
+        for name in make_atlas.ATLAS_FILES:
+            with self.subTest(atlas=name):
+                self.assertTrue(read_atlas(os.path.join(COMMITTED, name)) ==
+                                read_atlas(os.path.join(self.temp.name, name)),
+                                'regenerate the atlases with make_atlas.py')
+
+    def test_every_city_at_its_namesake_or_reviewed(self):
+        index = make_atlas.GeoIndex(self.geonames)
+        reviewed = set()
+        far = []
+        for country in self.countries:
+            for city in country.cities:
+                if city.population is not None:
+                    continue        # added from GeoNames
+                key = (city.iso, city.name_en)
+                if key in make_atlas.REVIEWED:
+                    reviewed.add(key)
+                    continue
+                namesake, km = index.namesake(city)
+                if namesake is not None and km > make_atlas.CLOSE_KM:
+                    far.append((key, round(km)))
+        self.assertEqual(far, [])
+        self.assertEqual(reviewed, set(make_atlas.REVIEWED))   # no entry left unused
+
+    def test_cities_found_under_their_headers(self):
+        cases = [
+            ('rossia.wdt', 'Тольятти', '*Россия (Самара)'),
+            ('sng.wdt', 'Тольятти', '*Россия (Самара)'),
+            ('rossia.wdt', 'Рязань', '*Россия (Москва)'),
+            ('rossia.wdt', 'Набережные Челны', '*Россия (Москва)'),
+            ('sng.wdt', 'Днепропетровск', '*Украина (Киев)'),
+            ('africa.wdt', 'Аддис-Абеба', '*Эфиопия'),
+            ('africa.wdt', 'Джуба', '*Южный Судан'),
+            ('azia.wdt', 'Иокогама', '*Япония'),
+            ('azia.wdt', 'Багдад', '*Ирак'),
+            ('europa.wdt', 'Андорра-ла-Велья', '*Андорра'),
+            ('europa.wdt', 'Каштелу-Бранку', '*Португалия (Лиссабон)'),
+            ('europa.wdt', 'Кастело-Бранко (Фаял)', '*Португалия (Азорские острова)'),
+        ]
+        for file_name, city, header in cases:
+            with self.subTest(city=city, atlas=file_name):
+                found, _ = find_city(self.lines[file_name], city)
+                self.assertEqual(found[:30].rstrip(), header)
+
+    def test_renamed_places_come_in_once(self):
+        ukraine = [line[1:31].rstrip() for line in self.lines['sng.wdt']
+                   if line[1:31].rstrip() in ('Днепропетровск', 'Днепр')]
+        self.assertEqual(ukraine, ['Днепропетровск'])
+
+    def test_points_where_geonames_puts_them(self):
+        cases = [
+            ('samerica.wdt', 'Сан-Бернарду-ду-Кампу', 'BR', 'São Bernardo do Campo', None),
+            ('samerica.wdt', 'Буэнос-Айрес', 'AR', 'Buenos Aires', None),
+            ('samerica.wdt', 'Ипатинга', 'BR', 'Ipatinga', None),
+            ('rossia.wdt', 'Братск', 'RU', 'Bratsk', None),
+            ('europa.wdt', 'Вантаа', 'FI', 'Vantaa', None),
+            ('europa.wdt', 'Каштелу-Бранку', 'PT', 'Castelo Branco', None),
+            ('azia.wdt', 'Matsubara', 'JP', 'Matsubara', 'Ōsaka'),
+            ('azia.wdt', 'Асия', 'JP', 'Ashiya', 'Hyōgo'),
+        ]
+        for file_name, city, iso, english, state in cases:
+            with self.subTest(city=city):
+                _, line = find_city(self.lines[file_name], city)
+                lat, lon = line_point(line)
+                km = make_atlas.distance_km(Point(lat, lon), self.geonames_city(iso, english, state))
+                self.assertLess(km, 5.0)
+
+    def test_namesake_traps_keep_their_points_under_new_names(self):
+        cases = [
+            ('europa.wdt', 'Кастело-Бранко (Фаял)', ' 38 31  -28 44', 'Кастело-Бранко'),
+            ('azia.wdt', 'Мацубара (Мияко)', ' 24 47  125 16', 'Мацубара'),
+            ('azia.wdt', 'Ашия (Фукуока)', ' 33 53  130 40', 'Ашия'),
+        ]
+        for file_name, city, columns, old_name in cases:
+            with self.subTest(city=city):
+                _, line = find_city(self.lines[file_name], city)
+                self.assertEqual(line[30:45], ' ' + columns)
+                with self.assertRaises(AssertionError):
+                    find_city(self.lines[file_name], old_name)
+
+    def test_added_city_zone_by_date(self):
+        """Тольятти takes Europe/Samara's standard offset in every period, as
+        the database gives it in the middle of the period's first days."""
+        samara = ZoneInfo('Europe/Samara')
+        dates = [(1991, 4, 15), (1992, 2, 3), (1993, 5, 25), (1993, 6, 12), (2002, 5, 15),
+                 (2010, 4, 12), (2011, 4, 10), (2014, 11, 1), (2025, 6, 1)]
+        header, line = find_city(self.lines['rossia.wdt'], 'Тольятти')
+        self.assertEqual(place_text(choose(self.lines['rossia.wdt'], header, line)),
+                         ' 49°21’ВД  53°32’СШ')
+        for date in dates:
+            with self.subTest(date=date):
+                noon = datetime.datetime(*date, 12, tzinfo=samara)
+                expected = (noon.utcoffset() - noon.dst()).total_seconds() / 3600
+                self.assertEqual(zone_of(header, 'rossia.wdt', date), expected)
+        self.assertIsNone(zone_of(header, 'rossia.wdt', (1991, 3, 30)))
+        header, _ = find_city(self.lines['sng.wdt'], 'Тольятти')
+        self.assertEqual(zone_of(header, 'sng.wdt', (1975, 6, 1)), 4.0)
+
+    def test_country_only_geonames_lists_read_back(self):
+        header, line = find_city(self.lines['africa.wdt'], 'Аддис-Абеба')
+        self.assertEqual(header[:30].rstrip(), '*Эфиопия')
+        self.assertEqual(place_text(choose(self.lines['africa.wdt'], header, line)),
+                         ' 38°45’ВД   9°01’СШ')
+        self.assertEqual(zone_of(header, 'africa.wdt', (1960, 1, 1)), 3.0)
+        self.assertEqual(zone_of(header, 'africa.wdt', (2020, 1, 1)), 3.0)
+
+    def test_survey(self):
+        self.assertGreater(len(self.survey.moved), 20)
+        self.assertTrue(all(make_atlas.CLOSE_KM < km < make_atlas.FAR_KM
+                            for _, km in self.survey.moved))
+        added = {c.name_ru for c in self.survey.countries_added}
+        self.assertTrue({'Эфиопия', 'Ирак', 'Андорра', 'Ангола', 'Южный Судан'} <= added)
+
+
+class ToolStops(unittest.TestCase):
+    """Points that cannot be, and far namesakes left unreviewed, stop the
+    tool with the city named; a reviewed point is checked too."""
+
+    def test_cases(self):
+        geonames_point = {key: review for key, review in make_atlas.REVIEWED.items()
+                          if key == ('BR', 'São Bernardo do Campo')}
+        cases = [
+            # (gazetteer point, reviewed table, words of the stop or the line written)
+            ((-23.693889, -565.46), {}, ['impossible', 'São Bernardo do Campo']),
+            ((-23.693889, 190.0), {}, ['impossible', 'São Bernardo do Campo']),
+            ((-95.0, -46.56), {}, ['impossible', 'São Bernardo do Campo']),
+            ((-22.9, -43.2), {}, ['review', 'São Bernardo do Campo']),
+            ((-23.693889, -565.46),
+             {('BR', 'São Bernardo do Campo'): make_atlas.Review('test', (-23.7, 200.0))},
+             ['impossible', 'São Bernardo do Campo']),
+            ((-23.693889, -565.46), geonames_point, '-23 42  -46 34'),
+            ((-23.9, -46.6), {}, '-23 42  -46 34'),        # 23 km: moved
+            ((-23.7, -46.6), {}, '-23 42  -46 36'),        # 4 km: kept
+        ]
+        for (lat, lon), reviewed, expected in cases:
+            with self.subTest(lat=lat, lon=lon, reviewed=list(reviewed)[:1]):
+                with tempfile.TemporaryDirectory() as temp:
+                    locations = fake_gazetteer(temp, lat, lon)
+                    out = os.path.join(temp, 'out')
+                    if isinstance(expected, list):
+                        with self.assertRaises(SystemExit) as stop:
+                            make_atlas.generate(out, locations=locations, only={'BR'},
+                                                reviewed=reviewed)
+                        for word in expected:
+                            self.assertIn(word, str(stop.exception))
+                        self.assertFalse(os.path.exists(os.path.join(out, 'samerica.wdt')))
+                    else:
+                        make_atlas.generate(out, locations=locations, only={'BR'},
+                                            reviewed=reviewed)
+                        lines = atlas_lines(read_atlas(os.path.join(out, 'samerica.wdt')))
+                        _, line = find_city(lines, 'Сан-Бернарду-ду-Кампу')
+                        self.assertEqual(line[30:45], ' ' + expected)
 
 
 class CommittedAtlases(unittest.TestCase):
@@ -354,6 +565,10 @@ class Texts(unittest.TestCase):
         self.assertEqual(near_zero[30:], '   0 12   -0 30')
         pole = make_atlas.city_line(b'X', -90.0, 180.0).decode('cp1251')
         self.assertEqual(pole[30:], ' -89 59  179 59')
+        for lat, lon in ((-23.69, -565.46), (91.5, 10.0), (10.0, 181.2)):
+            with self.subTest(lat=lat, lon=lon):
+                with self.assertRaises(ValueError):
+                    make_atlas.city_line(b'X', lat, lon)
 
 
 if __name__ == '__main__':

@@ -1,13 +1,33 @@
 #!/usr/bin/python3
-"""Builds the eight city atlases (*.wdt) from the gazetteer of libgweather and
-the time-zone database.
+"""Builds the eight city atlases (*.wdt) from the gazetteer of libgweather,
+GeoNames and the time-zone database.
 
-Sources (Debian packages libgweather-4-common and tzdata):
-  - Locations.xml: countries, states and cities with coordinates and a
-    time-zone hint;
-  - the Russian message catalogue of the gazetteer: the Russian names;
-  - /usr/share/zoneinfo through Python's zoneinfo: the standard offset
-    (UTC offset minus summer time) of a zone on a day.
+Sources, all read offline from Debian packages:
+  - libgweather-4-common: the gazetteer, libgweather's Locations.xml
+    (countries, states and cities with coordinates and a time-zone hint),
+    and its Russian message catalogue (the Russian names);
+  - libgeonames0 and libgeonames-common: GeoNames (geonames.org), its cities
+    of over 15,000 people with coordinates, state, population, time zone and
+    Russian names, read through the library with ctypes. GeoNames' data is
+    licensed under Creative Commons Attribution 4.0 (CC BY 4.0);
+  - tzdata: /usr/share/zoneinfo through Python's zoneinfo, the standard
+    offset (UTC offset minus summer time) of a zone on a day.
+
+GeoNames checks the gazetteer's points and adds cities:
+  - a city takes the point of its GeoNames namesake (same country, same
+    English or Russian name, case and accents aside, and the same state where
+    the gazetteer gives one) when that lies more than 5 and less than 50 km
+    away; a city whose namesake lies 50 km or more away must be in the
+    reviewed table REVIEWED (the point to use or kept, and why), or the tool
+    stops with its name;
+  - a point beyond 90 degrees of latitude or 180 of longitude stops the tool
+    (for a reviewed city, after the table gave its point);
+  - added: the GeoNames cities of the CIS atlas's countries and Russia of over
+    15,000 people, the others of over 100,000, and all of a country the
+    gazetteer gives no city, each unless an atlas city of its country lies
+    within 5 km; under GeoNames' Russian name (its English one where it has
+    none), the zone by the precedence told above CITY_ZONES with GeoNames'
+    zone as the city's own hint.
 
 Atlas file: CP1251 text, CR LF line ends.
   Country header: "*", the name in columns 2-30, two blanks, then the zone
@@ -46,9 +66,12 @@ Usage: make_atlas.py [--out DIR] [--locations FILE] [--catalogue FILE]
 """
 
 import argparse
+import collections
+import ctypes
 import datetime
 import gettext
 import glob
+import locale
 import math
 import os
 import sys
@@ -99,6 +122,9 @@ COUNTRY_ATLAS = {
     'SH': 'africa.wdt',      # Saint Helena (listed under the Atlantic)
     'ID': 'azia.wdt',        # Indonesia (listed under Oceania)
     'TL': 'azia.wdt',        # Timor-Leste (listed under Oceania)
+    # Countries that only GeoNames lists
+    'SS': 'africa.wdt',      # South Sudan
+    'BQ': 'namerica.wdt',    # Bonaire, Sint Eustatius and Saba
 }
 
 # Names the catalogue does not translate.
@@ -162,6 +188,7 @@ CITY_NAMES = {
 # Shorter country names for the headers of a country with several zones.
 SHORT_COUNTRY_NAMES = {
     'US': 'США',
+    'CD': 'ДР Конго',
 }
 
 # Zones the gazetteer's hints get wrong or too coarse. The time-zone
@@ -407,6 +434,14 @@ ZONE_NAMES = {
     'Pacific/Easter': 'остров Пасхи',
     'Pacific/Kiritimati': 'острова Лайн',
     'Pacific/Tarawa': 'Тарава',
+    'Europe/Kiev': 'Киев',
+    'Europe/Kyiv': 'Киев',
+    'Europe/Zaporozhye': 'Запорожье',
+    'Europe/Uzhgorod': 'Ужгород',
+    'America/Argentina/Catamarca': 'Катамарка',
+    'America/Bahia': 'Баия',
+    'America/Eirunepe': 'Эйрунепе',
+    'Asia/Ho_Chi_Minh': 'Хо-Ши-Мин-Сити',
 }
 
 
@@ -496,7 +531,11 @@ def format_offset(hours):
 
 def degrees_minutes(value, limit):
     """Signed degree text and two-digit minutes of a decimal angle, rounded
-    to the minute and kept below the limit (89°59' or 179°59')."""
+    to the minute and kept below the limit (89°59' or 179°59'): a pole or
+    the 180th meridian is written a minute short of it. An angle beyond the
+    limit's next degree cannot be and raises ValueError."""
+    if abs(value) > limit + 1:
+        raise ValueError('%s is beyond %d degrees' % (value, limit + 1))
     negative = value < 0
     total = round(abs(value) * 60)
     total = min(total, limit * 60 + 59)
@@ -748,7 +787,8 @@ def later_periods(zone, russian):
 # ---------------------------------------------------------------- gazetteer
 
 class City:
-    __slots__ = ('iso', 'name_en', 'name_ru', 'state_ru', 'lat', 'lon', 'zone')
+    __slots__ = ('iso', 'name_en', 'name_ru', 'state_en', 'state_ru', 'lat', 'lon', 'zone',
+                 'population')
 
 
 class Country:
@@ -758,6 +798,7 @@ class Country:
         self.name_ru = name_ru
         self.region = region
         self.zones = zones          # the zones the gazetteer lists for it
+        self.zone_hint = zones[0] if zones else None
         self.cities = []
         self.duplicates = []        # entries repeating a city already listed
 
@@ -806,6 +847,7 @@ def read_gazetteer(locations, translate, only=None):
             zones = [z.get('id') for z in node.find('timezones')]
             country = Country(iso, name.text, translate(name), region_name, zones)
             country_zone = node.findtext('tz-hint') or zones[0]
+            country.zone_hint = country_zone
             parents = [(node, None, None)]
             for state in node.findall('state'):
                 parents.append((state, _name_element(state), state.findtext('tz-hint')))
@@ -819,7 +861,9 @@ def read_gazetteer(locations, translate, only=None):
                     city.state_ru = translate(state_name) if state_name is not None else None
                     lat, lon = element.findtext('coordinates').split()
                     city.lat, city.lon = float(lat), float(lon)
+                    city.population = None
                     state_en = state_name.text if state_name is not None else None
+                    city.state_en = state_en
                     city.zone = city_zone(iso, state_en, city, element.findtext('tz-hint'),
                                           state_zone, country_zone)
                     if any(is_duplicate(city, other) for other in country.cities):
@@ -847,9 +891,11 @@ def _known(zone):
     return zone is not None and zone in _available_zones
 
 
-def city_zone(iso, state_en, city, city_hint, state_hint, country_hint):
-    """The zone of a city by the precedence told above CITY_ZONES."""
-    candidates = [CITY_ZONES.get((iso, city.name_en)), city_hint]
+def city_zone(iso, state_en, city, city_hint, state_hint, country_hint, city_table=True):
+    """The zone of a city by the precedence told above CITY_ZONES; without
+    the city table for a city it does not name (a namesake of one of its
+    cities)."""
+    candidates = [CITY_ZONES.get((iso, city.name_en)) if city_table else None, city_hint]
     for area_iso, area_state, test, zone in AREA_ZONES:
         if area_iso == iso and area_state in (None, state_en) and test(city.lat, city.lon):
             candidates.append(zone)
@@ -859,6 +905,360 @@ def city_zone(iso, state_en, city, city_hint, state_hint, country_hint):
         if _known(zone):
             return zone
     raise ValueError('no time zone for %s (%s)' % (city.name_en, iso))
+
+
+# ---------------------------------------------------------------- GeoNames
+
+GEONAMES_LIBRARY = 'libgeonames.so.0'
+UTF8_LOCALES = ('C.UTF-8', 'C.utf8', 'en_US.UTF-8', 'ru_RU.UTF-8')
+
+
+def _utf8_locale():
+    for name in UTF8_LOCALES:
+        try:
+            return locale.setlocale(locale.LC_ALL, name)
+        except locale.Error:
+            pass
+    raise SystemExit('no UTF-8 locale (%s) to read the GeoNames names with'
+                     % ', '.join(UTF8_LOCALES))
+
+
+def _geonames_library(path):
+    try:
+        lib = ctypes.CDLL(path)
+    except OSError:
+        raise SystemExit('%s not found: install the Debian packages libgeonames0 and '
+                         'libgeonames-common' % path)
+    lib.geonames_get_n_cities.restype = ctypes.c_int
+    lib.geonames_get_n_cities.argtypes = []
+    lib.geonames_get_city.restype = ctypes.c_void_p
+    lib.geonames_get_city.argtypes = [ctypes.c_int]
+    lib.geonames_city_free.restype = None
+    lib.geonames_city_free.argtypes = [ctypes.c_void_p]
+    for field in ('name', 'state', 'country', 'country_code', 'timezone'):
+        function = getattr(lib, 'geonames_city_get_' + field)
+        function.restype = ctypes.c_char_p
+        function.argtypes = [ctypes.c_void_p]
+    for field in ('latitude', 'longitude'):
+        function = getattr(lib, 'geonames_city_get_' + field)
+        function.restype = ctypes.c_double
+        function.argtypes = [ctypes.c_void_p]
+    lib.geonames_city_get_population.restype = ctypes.c_uint
+    lib.geonames_city_get_population.argtypes = [ctypes.c_void_p]
+    return lib
+
+
+def _geonames_rows(lib):
+    """(name, state, country) of every GeoNames city in the language of
+    LANGUAGE."""
+    def text(value):
+        return ' '.join((value or b'').decode('utf-8').split())
+    rows = []
+    for index in range(lib.geonames_get_n_cities()):
+        handle = lib.geonames_get_city(index)
+        rows.append((text(lib.geonames_city_get_name(handle)),
+                     text(lib.geonames_city_get_state(handle)),
+                     text(lib.geonames_city_get_country(handle))))
+        lib.geonames_city_free(handle)
+    return rows
+
+
+def read_geonames(library=GEONAMES_LIBRARY):
+    """The GeoNames cities of over 15,000 people as City objects, with their
+    English and Russian names (the English one where GeoNames has no Russian
+    one), state, point, zone id and population, and {ISO code: (English,
+    Russian) country name}. The library translates its names through
+    gettext: the English ones are read under a UTF-8 locale without LANGUAGE,
+    the Russian ones with LANGUAGE=ru."""
+    lib = _geonames_library(library)
+    saved_language = os.environ.get('LANGUAGE')
+    saved_locale = locale.setlocale(locale.LC_ALL)
+    try:
+        _utf8_locale()
+        os.environ.pop('LANGUAGE', None)
+        english = _geonames_rows(lib)
+        os.environ['LANGUAGE'] = 'ru'
+        russian = _geonames_rows(lib)
+    finally:
+        if saved_language is None:
+            os.environ.pop('LANGUAGE', None)
+        else:
+            os.environ['LANGUAGE'] = saved_language
+        locale.setlocale(locale.LC_ALL, saved_locale)
+    cities = []
+    country_names = {}
+    for index, ((name_en, state_en, country_en), (name_ru, state_ru, country_ru)) in \
+            enumerate(zip(english, russian)):
+        handle = lib.geonames_get_city(index)
+        city = City()
+        city.iso = lib.geonames_city_get_country_code(handle).decode('ascii')
+        city.name_en, city.state_en = name_en, state_en or None
+        city.name_ru, city.state_ru = clean_name(name_ru), state_ru or None
+        city.lat = lib.geonames_city_get_latitude(handle)
+        city.lon = lib.geonames_city_get_longitude(handle)
+        city.zone = (lib.geonames_city_get_timezone(handle) or b'').decode('ascii') or None
+        city.population = lib.geonames_city_get_population(handle)
+        lib.geonames_city_free(handle)
+        cities.append(city)
+        country_names.setdefault(city.iso, (country_en, clean_name(country_ru)))
+    moscow = [c for c in cities if c.iso == 'RU' and c.name_en == 'Moscow']
+    if not moscow or moscow[0].name_ru != 'Москва':
+        raise SystemExit('GeoNames gave no Russian names ("Moscow" came back as %r): install '
+                         'the Debian package libgeonames-common and a UTF-8 locale'
+                         % (moscow[0].name_ru if moscow else None))
+    return cities, country_names
+
+
+EARTH_RADIUS_KM = 6371.0
+
+
+def distance_km(a, b):
+    """Great-circle distance between two cities' points."""
+    lat1, lat2 = math.radians(a.lat), math.radians(b.lat)
+    dlat = lat2 - lat1
+    dlon = math.radians(b.lon - a.lon)
+    h = math.sin(dlat / 2) ** 2 + math.cos(lat1) * math.cos(lat2) * math.sin(dlon / 2) ** 2
+    return 2 * EARTH_RADIUS_KM * math.asin(min(1.0, math.sqrt(h)))
+
+
+def _name_keys(city):
+    return {_letters(t) for t in (city.name_en, city.name_ru) if t} - {''}
+
+
+# Words by which the two sources' names of one state differ ("Hunan" and
+# "Hunan Province", "Bahia" and "Estado de Bahia").
+STATE_WORDS = {'autonomous', 'capital', 'de', 'estado', 'free', 'and', 'municipality',
+               'national', 'of', 'province', 'region', 'sovereign', 'state', 'territory',
+               'uyghur', 'zhuang', 'hui'}
+
+
+def _state_keys(city):
+    """The state's English and Russian names as sets of words, the words that
+    only say what kind of state it is left out."""
+    keys = set()
+    for text in (city.state_en, city.state_ru):
+        if text:
+            words = frozenset(_letters(w) for w in text.replace('-', ' ').split()) - {''}
+            keys.add(words - STATE_WORDS or words)
+    return keys
+
+
+class GeoIndex:
+    """GeoNames cities by country and name key."""
+
+    def __init__(self, cities):
+        self.by_name = {}
+        self.by_country = {}
+        for city in cities:
+            self.by_country.setdefault(city.iso, []).append(city)
+            for key in _name_keys(city):
+                self.by_name.setdefault((city.iso, key), []).append(city)
+
+    def namesake(self, city):
+        """(nearest GeoNames namesake, distance in km), or (None, None): same
+        country, same English or Russian name (case and accents aside) and,
+        where the atlas city has a state, the same state."""
+        found = {}
+        for key in _name_keys(city):
+            for other in self.by_name.get((city.iso, key), ()):
+                found[id(other)] = other
+        states = _state_keys(city)
+        best = (None, None)
+        for other in found.values():
+            if states and not states & _state_keys(other):
+                continue
+            d = distance_km(city, other)
+            if best[1] is None or d < best[1]:
+                best = (other, d)
+        return best
+
+
+# ---------------------------------------------------------------- both sources
+
+# A city takes its GeoNames namesake's point when that lies more than
+# CLOSE_KM and less than FAR_KM away; a namesake FAR_KM or more away is
+# another place or a wrong point, and the city must be in REVIEWED.
+CLOSE_KM = 5.0
+FAR_KM = 50.0
+# GeoNames cities added to the atlases: all of the CIS atlas's countries (and
+# Russia) from ADD_SNG_POPULATION people, elsewhere from ADD_POPULATION, every
+# one of a country the gazetteer gives no city.
+ADD_SNG_POPULATION = 15000
+ADD_POPULATION = 100000
+
+# A reviewed city takes its GeoNames namesake's point.
+GEONAMES_POINT = 'GeoNames'
+# What the GeoNames namesake of a reviewed city is:
+SAME_PLACE = 'same place'           # the same city at a wrong point: not added
+OTHER_PLACE = 'other place'         # another city: added by the usual rules
+ADDED_PLACE = 'added'               # another city, added whatever its size
+
+Review = collections.namedtuple('Review', 'reason point name namesake',
+                                defaults=(None, None, SAME_PLACE))
+
+# Cities whose GeoNames namesake lies FAR_KM or more away, reviewed one by
+# one: the point to use (GEONAMES_POINT or (lat, lon)) or None to keep the
+# gazetteer's, the Russian name to list it under where the name alone would
+# mislead, and what the namesake is. Key: (ISO code, English name as the
+# gazetteer spells it).
+REVIEWED = {
+    ('BR', 'São Bernardo do Campo'): Review(
+        'the gazetteer gives the longitude -565.46', GEONAMES_POINT),
+    ('BR', 'Ipatinga'): Review(
+        "the gazetteer's point lies 61 km north of the town", GEONAMES_POINT),
+    ('BR', 'São José'): Review(
+        "the town beside Florianópolis; GeoNames' point of it lies 87 km inland"),
+    ('PT', 'Castelo Branco'): Review(
+        'the village on Faial (Azores); the district capital on the mainland is added',
+        name='Кастело-Бранко (Фаял)', namesake=ADDED_PLACE),
+    ('JP', 'Matsubara'): Review(
+        'the place on Miyako island; Matsubara of Osaka is added',
+        name='Мацубара (Мияко)', namesake=ADDED_PLACE),
+    ('JP', 'Ashiya'): Review(
+        'the town near Fukuoka; Ashiya of Hyogo is added',
+        name='Ашия (Фукуока)', namesake=ADDED_PLACE),
+    ('ID', 'Banjar'): Review(
+        'Banjar of West Java at the Central Java border; the GeoNames namesake is '
+        'another town of West Java', namesake=OTHER_PLACE),
+    ('VE', 'Santa Bárbara'): Review(
+        'Santa Bárbara del Zulia; the GeoNames namesake is the town in Barinas',
+        namesake=OTHER_PLACE),
+    ('US', 'Kailua'): Review(
+        'Kailua-Kona on the island of Hawaii; the GeoNames namesake is Kailua on Oahu',
+        namesake=OTHER_PLACE),
+}
+
+class Survey:
+    """What the second source changed: cities moved (city, km from the old
+    point), cities reviewed (city, review), cities added, countries added."""
+
+    def __init__(self):
+        self.moved = []
+        self.reviewed = []
+        self.added = []
+        self.countries_added = []
+
+
+def check_point(city):
+    """Stops the tool on a point that cannot be."""
+    if not (-90.0 <= city.lat <= 90.0 and -180.0 <= city.lon <= 180.0):
+        raise SystemExit('impossible coordinates of %s (%s): latitude %s, longitude %s'
+                         % (city.name_en, city.iso, city.lat, city.lon))
+
+
+def _check_against_geonames(countries, index, reviewed, survey):
+    """Moves, renames and checks the gazetteer's cities against their
+    GeoNames namesakes; returns the ids of the GeoNames cities that are
+    atlas cities already or must be added whatever their size."""
+    same, forced = set(), []
+    unreviewed = []
+    for country in countries:
+        for city in country.cities:
+            review = reviewed.get((city.iso, city.name_en))
+            namesake, km = index.namesake(city)
+            if review is not None:
+                if review.point == GEONAMES_POINT:
+                    if namesake is None:
+                        raise SystemExit('%s (%s) is to take the point of a GeoNames namesake '
+                                         'it does not have' % (city.name_en, city.iso))
+                    city.lat, city.lon = namesake.lat, namesake.lon
+                elif review.point is not None:
+                    city.lat, city.lon = review.point
+                if review.name:
+                    city.name_ru = review.name
+                survey.reviewed.append((city, review))
+                if namesake is not None:
+                    if review.namesake == SAME_PLACE:
+                        same.add(id(namesake))
+                    elif review.namesake == ADDED_PLACE:
+                        forced.append(namesake)
+            check_point(city)
+            if review is not None or namesake is None:
+                continue
+            if km >= FAR_KM:
+                unreviewed.append('%s (%s, %.0f km)' % (city.name_en, city.iso, km))
+            elif km > CLOSE_KM:
+                survey.moved.append((city, km))
+                city.lat, city.lon = namesake.lat, namesake.lon
+    if unreviewed:
+        raise SystemExit('GeoNames puts these cities %d km or more away; review them in '
+                         'REVIEWED: %s' % (FAR_KM, ', '.join(unreviewed)))
+    return same, forced
+
+
+def _wanted(city, country, forced_ids):
+    if id(city) in forced_ids or not country.had_cities:
+        return True
+    if city.iso == 'RU' or city.iso in SNG:
+        return city.population > ADD_SNG_POPULATION
+    return city.population > ADD_POPULATION
+
+
+def _near(city, cities):
+    """A city of the list within CLOSE_KM."""
+    room = CLOSE_KM / 111.0
+    for other in cities:
+        if abs(other.lat - city.lat) <= room and distance_km(city, other) <= CLOSE_KM:
+            return True
+    return False
+
+
+def _add_from_geonames(countries, geonames, country_names, same, forced, survey, only):
+    by_iso = {country.iso: country for country in countries}
+    for country in countries:
+        country.had_cities = bool(country.cities)
+    forced_ids = {id(city) for city in forced}
+    for city in sorted(geonames, key=lambda c: (-c.population, c.name_en, c.lat, c.lon)):
+        if only and city.iso not in only or id(city) in same:
+            continue
+        country = by_iso.get(city.iso)
+        if country is None:
+            if city.iso not in COUNTRY_ATLAS:
+                raise SystemExit('GeoNames lists %s, a country the gazetteer does not: '
+                                 'give its atlas in COUNTRY_ATLAS' % city.iso)
+            name_en, name_ru = country_names[city.iso]
+            country = Country(city.iso, name_en, name_ru, None, [city.zone])
+            country.had_cities = False
+            countries.append(country)
+            by_iso[city.iso] = country
+        # A reviewed namesake is another city whatever lies near it (Ashiya
+        # of Hyogo, 4 km from Nishinomiya).
+        if not _wanted(city, country, forced_ids) or \
+                id(city) not in forced_ids and _near(city, country.cities):
+            continue
+        added = City()
+        for slot in City.__slots__:
+            setattr(added, slot, getattr(city, slot))
+        # GeoNames' zone is the city's own, as a gazetteer city's hint; the
+        # city table names gazetteer cities, and an added city of the same
+        # name lies elsewhere (Mirny of Arkhangelsk beside Mirny of Yakutia).
+        added.zone = city_zone(city.iso, city.state_en, city, city.zone, None, country.zone_hint,
+                               city_table=False)
+        check_point(added)
+        country.cities.append(added)
+        survey.added.append(added)
+    for country in countries:
+        if country.cities and not country.had_cities:
+            survey.countries_added.append(country)
+
+
+def read_cities(locations=DEFAULT_LOCATIONS, translate=None, only=None, reviewed=None,
+                geonames=None):
+    """The countries and their cities of both sources: the gazetteer's cities
+    checked against GeoNames, then the GeoNames cities added. Returns
+    (countries, survey)."""
+    if translate is None:
+        translate = Translator(find_catalogue())
+    if reviewed is None:
+        reviewed = REVIEWED
+    if geonames is None:
+        geonames = read_geonames()
+    cities, country_names = geonames
+    countries = read_gazetteer(locations, translate, only)
+    survey = Survey()
+    same, forced = _check_against_geonames(countries, GeoIndex(cities), reviewed, survey)
+    _add_from_geonames(countries, cities, country_names, same, forced, survey, only)
+    return countries, survey
 
 
 # ---------------------------------------------------------------- atlases
@@ -1002,20 +1402,11 @@ def city_names(cities):
     return result
 
 
-def generate(out_dir, locations=DEFAULT_LOCATIONS, catalogue=None, only=None):
-    """Writes the atlases into out_dir; returns {file name: lines} and
-    {file name: countries}."""
-    if not os.path.exists(locations):
-        raise SystemExit('%s not found: install the Debian package libgweather-4-common'
-                         % locations)
-    if catalogue is None:
-        catalogue = find_catalogue()
-    if catalogue is None or not os.path.exists(catalogue):
-        raise SystemExit('the Russian catalogue of the gazetteer (%s) was not found: '
-                         'install the Debian package libgweather-4-common'
-                         % CATALOGUE_PATTERN)
-    translate = Translator(catalogue)
-    countries = read_gazetteer(locations, translate, only)
+def generate(out_dir, locations=DEFAULT_LOCATIONS, catalogue=None, only=None, reviewed=None):
+    """Writes the atlases into out_dir; returns {file name: lines},
+    {file name: countries} and the survey of what GeoNames changed."""
+    translate = gazetteer_translator(locations, catalogue)
+    countries, survey = read_cities(locations, translate, only, reviewed)
     exemplars = Exemplars(countries, translate)
     by_file = {name: [] for name in ATLAS_FILES}
     for country in countries:
@@ -1032,7 +1423,22 @@ def generate(out_dir, locations=DEFAULT_LOCATIONS, catalogue=None, only=None):
             f.write(data)
         os.replace(temporary, path)
         result[name] = lines
-    return result, by_file
+    return result, by_file, survey
+
+
+def gazetteer_translator(locations=DEFAULT_LOCATIONS, catalogue=None):
+    """The gazetteer's Russian names; stops the tool when the gazetteer or
+    its catalogue is missing."""
+    if not os.path.exists(locations):
+        raise SystemExit('%s not found: install the Debian package libgweather-4-common'
+                         % locations)
+    if catalogue is None:
+        catalogue = find_catalogue()
+    if catalogue is None or not os.path.exists(catalogue):
+        raise SystemExit('the Russian catalogue of the gazetteer (%s) was not found: '
+                         'install the Debian package libgweather-4-common'
+                         % CATALOGUE_PATTERN)
+    return Translator(catalogue)
 
 
 def main(argv):
@@ -1044,15 +1450,21 @@ def main(argv):
                         help='only these ISO codes, comma-separated')
     args = parser.parse_args(argv)
     only = set(args.countries.split(',')) if args.countries else None
-    result, countries = generate(args.out, args.locations, args.catalogue, only)
+    result, countries, survey = generate(args.out, args.locations, args.catalogue, only)
     for name in ATLAS_FILES:
         lines = result[name]
         headers = sum(1 for line in lines if line.startswith(b'*'))
         listed = [c for c in countries[name] if c.cities]
         merged = sum(len(c.duplicates) for c in countries[name])
-        print('%-13s %3d countries %4d headers %5d cities%s' % (
-            name, len(listed), headers, len(lines) - headers,
+        added = sum(1 for c in countries[name] for city in c.cities if city.population is not None)
+        print('%-13s %3d countries %4d headers %5d cities, %4d of them from GeoNames%s' % (
+            name, len(listed), headers, len(lines) - headers, added,
             ' (%d repeated entries merged)' % merged if merged else ''))
+    print('GeoNames: %d cities moved by more than %g km, %d reviewed, %d added, '
+          '%d countries added (%s)' % (
+              len(survey.moved), CLOSE_KM, len(survey.reviewed), len(survey.added),
+              len(survey.countries_added),
+              ', '.join(c.name_ru for c in survey.countries_added)))
     return 0
 
 

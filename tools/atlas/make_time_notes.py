@@ -4,8 +4,9 @@ files (sng.gmt, europa.gmt, namerica.gmt, samerica.gmt, africa.gmt, azia.gmt,
 austral.gmt) and the overview Times.txt.
 
 The countries, their Russian names, their regions and the zones of their
-cities come from the same gazetteer as the city atlases (make_atlas.py); the
-clock of each zone from /usr/share/zoneinfo through Python's zoneinfo.
+cities come from the same sources as the city atlases (make_atlas.py: the
+gazetteer and GeoNames); the clock of each zone from /usr/share/zoneinfo
+through Python's zoneinfo.
 
 Notes file: CP1251 text, CR LF line ends, lines of at most 80 characters.
   "*" + the country's name opens its section; the lines up to the next "*"
@@ -387,8 +388,8 @@ def generate(out_dir, only=None, today=None):
     {file name: lines as text}."""
     if today is None:
         today = datetime.date.today()
-    translate = make_atlas.Translator(make_atlas.find_catalogue())
-    countries = make_atlas.read_gazetteer(make_atlas.DEFAULT_LOCATIONS, translate, only)
+    translate = make_atlas.gazetteer_translator()
+    countries, _ = make_atlas.read_cities(translate=translate, only=only)
     exemplars = make_atlas.Exemplars(countries, translate)
     os.makedirs(out_dir, exist_ok=True)
     result = {}

@@ -128,11 +128,53 @@ class CommittedNotes(unittest.TestCase):
     def test_regions_hold_their_countries(self):
         cases = [('sng.gmt', 'Россия'), ('sng.gmt', 'Казахстан'), ('europa.gmt', 'Германия'),
                  ('namerica.gmt', 'Мексика'), ('samerica.gmt', 'Бразилия'), ('africa.gmt', 'Египет'),
-                 ('azia.gmt', 'Китай'), ('austral.gmt', 'Новая Зеландия')]
+                 ('azia.gmt', 'Китай'), ('austral.gmt', 'Новая Зеландия'),
+                 # countries whose cities only GeoNames gives
+                 ('africa.gmt', 'Эфиопия'), ('africa.gmt', 'Южный Судан'), ('azia.gmt', 'Ирак'),
+                 ('europa.gmt', 'Андорра')]
         for name, country in cases:
             with self.subTest(country=country):
                 found = sections(read_lines(os.path.join(COMMITTED, name)))
                 self.assertIn(country, found)
+
+
+class WholeNotes(unittest.TestCase):
+    """The notes of every country and zone of the atlases, as the tool writes
+    them today, are the committed ones."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.temp = tempfile.TemporaryDirectory()
+        make_time_notes.generate(cls.temp.name)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.temp.cleanup()
+
+    def test_committed_notes_are_what_the_tool_writes(self):
+        for name in NOTES + ['Times.txt']:
+            with self.subTest(file=name):
+                self.assertTrue(read_lines(os.path.join(COMMITTED, name)) ==
+                                read_lines(os.path.join(self.temp.name, name)),
+                                'regenerate the notes with make_time_notes.py')
+
+    def test_every_zone_header_has_its_notes(self):
+        """Each header of an atlas names a country section of its region's
+        notes, and a zone's main place where the country has several."""
+        for atlas_name, notes_name, _ in make_time_notes.NOTES_FILES:
+            with self.subTest(atlas=atlas_name):
+                found = sections(read_lines(os.path.join(self.temp.name, notes_name)))
+                with open(os.path.join(COMMITTED, atlas_name), 'rb') as f:
+                    headers = [line[1:31].decode('cp1251').rstrip() for line in f.read().split(b'\r\n')
+                               if line.startswith(b'*')]
+                places = {line[1:line.index(' и окрестности')] for body in found.values()
+                          for line in body if ' и окрестности (' in line}
+                for header in headers:
+                    if header in found or header[:29] in {name[:29] for name in found}:
+                        continue
+                    self.assertIn(' (', header)
+                    place = header[header.index(' (') + 2:].rstrip(')')
+                    self.assertTrue(any(p.startswith(place) for p in places), header)
 
 
 if __name__ == '__main__':
