@@ -486,4 +486,47 @@ TEST(ShippedAtlasPlaces, MoscowAndLondon) {
   Registry_Use_Folder(QString());
 }
 
+// Cities a user of the shipped atlases looks for, under their countries and
+// where they are, with their zone on a date of 2000.
+TEST(ShippedAtlasPlaces, CitiesUnderTheirCountries) {
+  Test_App();
+  Reset_Mainvar7();
+  QTemporaryDir reg;
+  Registry_Use_Folder(reg.path());
+  const std::string sys = std::string(ORVALIS_SOURCE_DIR) + "/data/System/";
+  if (!File_Exists(sys + "sng.wdt")) GTEST_SKIP() << "no atlases";
+  Mainvar7().Sys_Dir = sys;
+  struct Case {
+    int region;
+    const char* country;
+    const char* city;
+    const char* coords;
+    const char* zone;
+  };
+  const Case cases[] = {
+      {1, "Россия (Самара)", "Тольятти", " 49°21’ВД  53°32’СШ", " 4.0"},
+      {2, "Россия (Самара)", "Тольятти", " 49°21’ВД  53°32’СШ", " 4.0"},
+      {1, "Россия (Москва)", "Рязань", " 39°41’ВД  54°38’СШ", " 3.0"},
+      {6, "Эфиопия", "Аддис-Абеба", " 38°45’ВД   9°01’СШ", " 3.0"},
+      {7, "Япония", "Иокогама", "139°39’ВД  35°26’СШ", " 9.0"},
+      {5, "Бразилия (Сан-Паулу)", "Сан-Бернарду-ду-Кампу", " 46°34’ЗД  23°42’ЮШ", "-3.0"},
+      {5, "Аргентина (Буэнос-Айрес)", "Буэнос-Айрес", " 58°23’ЗД  34°37’ЮШ", "-3.0"},
+  };
+  TMessageRecorder messages;
+  TInput2Form form;
+  form.show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.city);
+    Mainvar7().Person_1.DateText = "10.06.2000";
+    form.Region_Click(c.region);
+    ASSERT_TRUE(form.Choose_Country(QString::fromUtf8(c.country)));
+    ASSERT_TRUE(form.Choose_City(QString::fromUtf8(c.city)));
+    EXPECT_EQ(Mainvar7().Person_1.Coords, c.coords);
+    EXPECT_EQ(Mainvar7().Person_1.ZoneText, c.zone);
+  }
+  EXPECT_TRUE(messages.messages.empty());
+  form.Cancel_Click();
+  Registry_Use_Folder(QString());
+}
+
 }  // namespace
