@@ -152,11 +152,17 @@ class WholeNotes(unittest.TestCase):
         cls.temp.cleanup()
 
     def test_committed_notes_are_what_the_tool_writes(self):
-        for name in NOTES + ['Times.txt']:
+        for name in NOTES:
             with self.subTest(file=name):
                 self.assertTrue(read_lines(os.path.join(COMMITTED, name)) ==
                                 read_lines(os.path.join(self.temp.name, name)),
                                 'regenerate the notes with make_time_notes.py')
+        # The overview tells the state of today: its countries and zones are
+        # compared, not what the day of writing made of their summer time.
+        def names(folder):
+            return [line[3:40].rstrip() for line in read_lines(os.path.join(folder, 'Times.txt'))
+                    if line.startswith(b'   ') and line[3:4] != b' ']
+        self.assertEqual(names(COMMITTED), names(self.temp.name))
 
     def test_every_zone_header_has_its_notes(self):
         """Each header of an atlas names a country section of its region's
