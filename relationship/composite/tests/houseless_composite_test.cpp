@@ -93,7 +93,7 @@ class HouselessCompositeTest : public program_test::TProgramFolderTest {
     TInData place = At(TInData{}, c.place_in_circle);
     place.ZoneText = "3";
     place.ZoneHours = 3;
-    messages_->Clear();
+    Boxes_Of_The_Action();  // the case before is an action of its own
     houses_ = Compute_Composite_Charts(v, place);
   }
 
@@ -109,8 +109,8 @@ class HouselessCompositeTest : public program_test::TProgramFolderTest {
   bool houses_ = false;
 };
 
-// The computation: one message for each chart without houses and one for
-// the place beyond the circle, nothing more; the composite's planets in
+// The computation: one box of the refused houses where a chart has none or
+// the place lies beyond the circle, nothing more; the composite's planets in
 // every case; no Vertex, cusp or house of a composite without houses, no
 // house among a person's cusps that were never cast; a chart style turning
 // the wheel by an Ascendant that was not cast turns it as 0 Aries on the
@@ -121,7 +121,14 @@ TEST_F(HouselessCompositeTest, ComputationCastsNoHouseFromWhatWasNotCast) {
     Compute(c);
     const TMainvar7& v = Mainvar7();
     EXPECT_EQ(houses_, c.Houses());
-    EXPECT_EQ(messages_->messages.size(), std::size_t{!c.a_houses} + !c.b_houses + !c.place_in_circle);
+    // Every refusal says the same: one box for the click, however many
+    // charts were refused.
+    const program_test::TBoxCounts boxes = Boxes_Of_The_Action();
+    EXPECT_EQ(boxes.shown.empty(), c.a_houses && c.b_houses && c.place_in_circle);
+    for (const auto& [text, times] : boxes.shown) {
+      EXPECT_EQ(times, 1) << text;
+      EXPECT_NE(text.find("В высоких широтах"), std::string::npos) << text;
+    }
     for (int e = 0; e < kVertexEntry; ++e) EXPECT_EQ(Comp_Cast(c, e), !v.Points_1[e].Unavailable) << "entry " << e;
     for (int e = 0; e <= 9; ++e) EXPECT_FALSE(v.Points_1[e].Unavailable) << "planet " << e;
     for (int e = kVertexEntry; e <= 42; ++e) EXPECT_EQ(v.Points_1[e].Unavailable, !c.Houses()) << "entry " << e;
