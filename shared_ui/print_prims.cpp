@@ -119,6 +119,13 @@ double Print_Column_After(const QString& Before, const QString& FontName, int Si
   return std::max(X, end + Print_Text_Width_Cm(QStringLiteral(" "), FontName, Size, Style));
 }
 
+void Print_Header_Line(const QString& Name, const QString& Rest, double Y, double ColumnX, TFontStyles Style) {
+  const QString font = QStringLiteral("Arial");
+  Print_Text(Name, font, 10, 1, Y, Style, Color_Black, Color_White, TBrushStyle::Solid);
+  Print_Text(Rest, font, 10, Print_Column_After(Name, font, 10, Style, 1, ColumnX), Y, Style, Color_Black,
+             Color_White, TBrushStyle::Solid);
+}
+
 int Point_Name_Size(int First, int Last, double NameX, double GlyphX) {
   std::vector<QString> names;
   for (int point = First; point <= Last; ++point)

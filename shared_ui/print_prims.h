@@ -73,6 +73,10 @@ double Print_Text_Width_Cm(const QString& Text, const QString& FontName, int Siz
 double Print_Column_After(const QString& Before, const QString& FontName, int Size, TFontStyles Style, double BeforeX,
                           double X);
 
+// A line of a page's header band, Arial 10 on white boxes: Name at x = 1,
+// then Rest at ColumnX, or one blank after a name that reaches further.
+void Print_Header_Line(const QString& Name, const QString& Rest, double Y, double ColumnX, TFontStyles Style);
+
 // The largest size from Size down to MinSize at which every one of Texts is at
 // most WidthCm wide (MinSize when none fits): a column of names keeps one size
 // and never runs into what is printed after it.

@@ -1,6 +1,6 @@
-// The pages of the return, cycle and composite programs on the recording
-// printer, for charts cast at Moscow and persons whose names fill their 35
-// characters: the texts of the header band, the page's title, its captions
+// The pages of the return, cycle, transit and composite programs on the
+// recording printer, for charts cast at Moscow and persons whose names fill
+// their 35 characters: the texts of the header band, the page's title, its captions
 // and its heads stand clear of each other and of the page's other texts,
 // and every text lies inside the printable area.
 #include <gtest/gtest.h>
@@ -26,7 +26,9 @@
 #include "printer.h"
 #include "qt_test_app.h"
 #include "relation_types.h"
+#include "ridud_window.h"
 #include "table_pages.h"
+#include "transit_pages.h"
 
 namespace {
 
@@ -106,9 +108,26 @@ std::vector<TPageCase> Page_Cases() {
                    },
                    // Its further pages are rows without a header.
                    3.0, std::numeric_limits<double>::infinity(), TMsgAnswer::No});
+  for (const TPageCase& c : Return_Page_Cases("Ridud", Lunar_Window_Config(), 2, 0)) cases.push_back(c);
   for (const TPageCase& c : Return_Page_Cases("CycleOne", Cycle_One_Window_Config(), 3, 0)) cases.push_back(c);
   // The longest title of a cycle: "ОППОЗИЦИЯ СЕВ. ЛУН. УЗЛА".
   for (const TPageCase& c : Return_Page_Cases("CycleTwo", Cycle_Two_Window_Config(), 13, 180)) cases.push_back(c);
+  // The transit pages: the transit chart against the natal one, without the
+  // star page.
+  cases.push_back({"TransitChart ephemeris", [] {
+                     const TMainvar7& v = Mainvar7();
+                     return Print_Transit_Ephemeris_Page(v.Points_1, v.Points_2);
+                   },
+                   4.0, std::numeric_limits<double>::infinity(), TMsgAnswer::No});
+  for (int mode : {0, 1}) {
+    cases.push_back({"TransitChart aspects " + std::to_string(mode),
+                     [mode] { return Print_Transit_Aspects_Page(mode, Mainvar7().Aspects_3); }, 3.8, 26.56});
+    cases.push_back({"TransitChart distances " + std::to_string(mode), [mode] {
+                       const TMainvar7& v = Mainvar7();
+                       return Print_Transit_Distances_Page(v.Points_1, v.Points_2, mode);
+                     },
+                     4.3, 26.76});
+  }
   return cases;
 }
 
@@ -175,6 +194,7 @@ TEST_F(PageHeadersTest, ReturnAndCyclePagesKeepTheirHeadersClear) {
   const houseless::TCastChart n = houseless::Cast(natal), r = houseless::Cast(ret);
   ASSERT_TRUE(n.houses && r.houses);
   v.Person_3 = natal;
+  v.Person_2 = natal;  // the transit pages' natal record
   v.Person_1 = ret;
   v.Charts[1] = r.slot;
   v.Charts[2] = n.slot;

@@ -197,18 +197,13 @@ void Print_Composite_Header(const QString& Title) {
   Text(Title, 19.2 - 0.235 * Title.size(), 0, 10);
   Rule(1, 1, 0.45, v.Page_Width_Cm - 1, 0.45);
   Rule(1, 1, 0.5, v.Page_Width_Cm - 1, 0.5);
-  // Three lines of a name at x = 1 and its place or birth at x = 6, or one
-  // blank after a name that reaches further.
-  const auto line = [](const std::string& name, const QString& rest, double y, TFontStyles style) {
-    const QString text = To_QString(name);
-    Text(text, 1, y, 10, style);
-    Text(rest, Print_Column_After(text, QStringLiteral("Arial"), 10, style, 1, 6), y, 10, style);
-  };
+  // Three lines of a name and its place or birth.
   const TInData& pair = v.Person_1;
-  line(pair.PersonName, Right_Trimmed(pair.PlaceName) + QStringLiteral("  ") + To_QString(pair.Coords), 0.7,
-       Font_Italic);
-  const auto person = [&line](const TInData& p, double y) {
-    line(p.PersonName, To_QString(p.DateText + "   " + p.TimeText + "  " + p.PlaceName), y, Font_Bold);
+  Print_Header_Line(To_QString(pair.PersonName),
+                    Right_Trimmed(pair.PlaceName) + QStringLiteral("  ") + To_QString(pair.Coords), 0.7, 6, Font_Italic);
+  const auto person = [](const TInData& p, double y) {
+    Print_Header_Line(To_QString(p.PersonName), To_QString(p.DateText + "   " + p.TimeText + "  " + p.PlaceName), y, 6,
+                      Font_Bold);
   };
   person(v.Person_2, 1.1);
   person(v.Person_3, 1.5);

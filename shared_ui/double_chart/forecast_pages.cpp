@@ -66,10 +66,8 @@ void Print_Forecast_Header(const TInData& forecast_record, const TInData& natal_
   Text(Q(v.Page_Title), 1, 0);
   Text(page_name, 19.2 - 0.25 * page_name.size(), 0);
   for (double y : {0.45, 0.5}) Print_Line(1, Color_Black, TPenStyle::Solid, 1, y, v.Page_Width_Cm - 1, y);
-  Text(Q(natal_record.PersonName), 1, 0.7, Font_Italic);
-  Text(Moment_Text(natal_record), 7, 0.7, Font_Italic);
-  Text(words.chart_line, 1, 1.1, Font_Italic);
-  Text(Moment_Text(forecast_record), 7, 1.1, Font_Italic);
+  Print_Header_Line(Q(natal_record.PersonName), Moment_Text(natal_record), 0.7, 7, Font_Italic);
+  Print_Header_Line(words.chart_line, Moment_Text(forecast_record), 1.1, 7, Font_Italic);
 }
 
 TPageHeader Forecast_Header(const TForecastWords& words, const QString& page_name) {

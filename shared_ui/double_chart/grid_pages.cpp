@@ -53,15 +53,10 @@ void Print_Cycle_Header(const TInData& return_record, const TInData& natal_recor
   Rule(1, Color_Black, 1, 0.45, v.Page_Width_Cm - 1, 0.45);
   Rule(1, Color_Black, 1, 0.5, v.Page_Width_Cm - 1, 0.5);
   // The natal line and the return line: a name (the person's, the return's
-  // title) at x = 1, then the moment and place at x = 7, or one blank after
-  // a name that reaches further.
-  const auto line = [](const QString& name, const TInData& record, double y) {
-    Text(name, 1, y, 10, Font_Italic);
-    Text(Q(record.DateText + "   " + record.TimeText + "  " + record.PlaceName),
-         Print_Column_After(name, QStringLiteral("Arial"), 10, Font_Italic, 1, 7), y, 10, Font_Italic);
-  };
-  line(Q(natal_record.PersonName), natal_record, 0.7);
-  line(title, return_record, 1.1);
+  // title), then the moment and place.
+  const auto moment = [](const TInData& r) { return Q(r.DateText + "   " + r.TimeText + "  " + r.PlaceName); };
+  Print_Header_Line(Q(natal_record.PersonName), moment(natal_record), 0.7, 7, Font_Italic);
+  Print_Header_Line(title, moment(return_record), 1.1, 7, Font_Italic);
 }
 
 TPageHeader Cycle_Header(int body, int angle) {
