@@ -1,7 +1,6 @@
 // Finding what a page put where on the recording printer.
 #pragma once
 
-#include <QFontMetricsF>
 #include <QRectF>
 #include <QString>
 #include <algorithm>
@@ -71,10 +70,7 @@ inline std::vector<std::string> Names_Running_Into_Neighbours(const TRecordingPr
 // The height of a printed text's line (the box a solid background fills),
 // in cm.
 inline double Line_Height_Cm(const TPrintRecord& r) {
-  constexpr int kMeasurePixels = 720;
-  QFont font = Make_QFont(r.font);
-  font.setPixelSize(kMeasurePixels);
-  return QFontMetricsF(font).height() * r.font.size / kMeasurePixels * 2.54 / 72.0;
+  return Text_Size_Points(r.font, r.text).height() * 2.54 / 72.0;
 }
 
 // The box a printed text fills with a solid background: from its top-left
