@@ -206,11 +206,25 @@ bool Queue_Takes_Job(const QString& printer) {
   Show_Error(QStringLiteral("Принтер ") + printer + QStringLiteral(" не принимает задания"));
   return false;
 }
+
+// Whether the job just handed over was taken; a refused one is named in a box.
+bool Queue_Took_Job(const QString& printer) {
+  if (Print_Service_Took_Job(printer)) return true;
+  Show_Error(QStringLiteral("Принтер ") + printer + QStringLiteral(" не принял задание"));
+  return false;
+}
 }  // namespace
 
 bool Print_Queue_Accepts_Jobs(const QString& printer) {
   if (g_queue_override) return *g_queue_override;
   return Cups_Queue_Accepts_Jobs(printer);
+}
+
+bool Print_Service_Took_Job(const QString&) {
+  if (g_queue_override) return *g_queue_override;
+  // Qt hands the job to CUPS when the painter ends and drops CUPS's answer;
+  // that answer is CUPS's last status in this thread.
+  return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
 TPrintQueueOverride::TPrintQueueOverride(bool accepting) : previous_(g_queue_override) {
@@ -338,6 +352,7 @@ bool TQtPrinter::Do_End() {
     Show_Error(QStringLiteral("Ошибка принтера: задание не завершено"));
     return false;
   }
+  if (!d.pdf && !Queue_Took_Job(d.printer->printerName())) return false;
   // No printer was found: none is installed, or the print service is
   // stopped, which the program cannot tell apart.
   if (d.pdf && !last_pdf_.isEmpty()) {
@@ -485,7 +500,7 @@ void TRecordingPrinter::Do_New_Page() {
 bool TRecordingPrinter::Do_End() {
   ++jobs_ended;
   records.push_back(Make(TPrintOp::End));
-  return true;
+  return printer_name.isEmpty() || Queue_Took_Job(printer_name);
 }
 
 void TRecordingPrinter::Do_Text(int x, int y, const QString& text) {

@@ -133,8 +133,15 @@ class TPrinterOverride {
 // printer, and no job begins.
 bool Print_Queue_Accepts_Jobs(const QString& printer);
 
+// Whether the print service took the job just handed to the named printer:
+// a queue may refuse a job as it arrives though it said it takes jobs (it
+// was stopped meanwhile, the user may not print on it). Asked when a job on
+// a printer ends; a refused job is named in an error box by the printer,
+// and the job's end reports a failure.
+bool Print_Service_Took_Job(const QString& printer);
+
 // While an instance lives, every queue accepts jobs or refuses them as given
-// instead of the print service's answer.
+// instead of the print service's answer, when a job begins and when it ends.
 class TPrintQueueOverride {
  public:
   explicit TPrintQueueOverride(bool accepting);
@@ -235,8 +242,9 @@ class TRecordingPrinter : public TPrinter {
 
   // When set, Begin_Doc fails as a printer that cannot start would.
   bool fail_begin = false;
-  // The printer's name: its queue is asked whether it takes jobs as a
-  // printer's is. Empty (as by default): no queue, as for a PDF file.
+  // The printer's name: its queue is asked whether it takes jobs, and
+  // whether it took the job at its end, as a printer's is. Empty (as by
+  // default): no queue, as for a PDF file.
   QString printer_name;
 
   std::vector<TPrintRecord> records;

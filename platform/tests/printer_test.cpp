@@ -148,6 +148,31 @@ TEST_F(PrinterTest, AQueueThatRefusesJobsBeginsNoJob) {
   EXPECT_TRUE(Print_Queue_Accepts_Jobs(QStringLiteral("Нет-такого-принтера")));
 }
 
+// A queue may take no job though it said it takes jobs when the job began
+// (stopped meanwhile, or not for this user): the job's end names the
+// printer in a box and reports the failure, so the user does not believe
+// the page printed.
+TEST_F(PrinterTest, AJobTheQueueRefusesAtItsEndIsReported) {
+  for (const bool taken : {false, true}) {
+    TMessageRecorder messages;
+    TPrintQueueOverride queue(true);
+    TRecordingPrinter printer;
+    printer.printer_name = QStringLiteral("Кабинет-2");
+    ASSERT_TRUE(Printer().Begin_Doc("Карта"));
+    Printer().Text_Out(0, 0, "Карта");
+    TPrintQueueOverride at_end(taken);
+    EXPECT_EQ(Printer().End_Doc(), taken);
+    EXPECT_FALSE(Printer().Printing());
+    if (taken) {
+      EXPECT_TRUE(messages.messages.empty());
+    } else {
+      ASSERT_EQ(messages.messages.size(), 1u);
+      EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+      EXPECT_EQ(messages.messages[0].text, QStringLiteral("Принтер Кабинет-2 не принял задание"));
+    }
+  }
+}
+
 // A document laid out at the width of the window it is shown in keeps every
 // line whole: a table wider than that width widens the printed layout, and
 // the whole layout is scaled into the printable width.
