@@ -57,8 +57,8 @@ class NotepadPrintTest : public ::testing::Test {
   TMessageRecorder messages_;
 };
 
-// A report of many lines, one longer than the page, with CR LF ends and a
-// line typed but not saved; a note with bare CR ends. Ctrl+P prints each as
+// A report of many lines, one longer than the page, one with a tab and
+// no-break spaces, with CR LF ends and a line typed but not saved; a note with bare CR ends. Ctrl+P prints each as
 // the window holds it: the pages' texts in order are the text, every page
 // is the page's width (an 11-point font stays 11 points), the text stops a
 // blank line above the page's number, and the numbers run 1..N.
@@ -66,6 +66,7 @@ TEST_F(NotepadPrintTest, CtrlPPrintsTheWindowsTextPageByPage) {
   QStringList report;
   for (int n = 1; n <= 130; ++n) report << QStringLiteral("%1. Солнце в %1-м градусе Овна").arg(n);
   report[20] = QStringLiteral("Длинная строка отчета, которую страница не вмещает. ").repeated(8);
+  report[30] = QStringLiteral("31.\tСолнце\u00A0в\u00A0Овне, 15\u00A0°");  // a tab, no-break spaces: printed as typed
   QStringList note;
   for (int n = 1; n <= 90; ++n) note << QStringLiteral("Заметка %1").arg(n);
   struct TCase {
