@@ -417,6 +417,38 @@ class SecondSource(unittest.TestCase):
         self.assertEqual(zone_of(header, 'africa.wdt', (1960, 1, 1)), 3.0)
         self.assertEqual(zone_of(header, 'africa.wdt', (2020, 1, 1)), 3.0)
 
+    def test_namesakes_of_one_state_where_the_towns_stand(self):
+        """Of two GeoNames entries of one name in one state, the one at the
+        town's point is listed under the town's name and the one at a wrong
+        point is not listed at all; two real places are told apart by name."""
+        listed = [
+            # (atlas, name, where the place stands)
+            ('rossia.wdt', 'Лесной', (58 + 38 / 60, 59 + 48 / 60)),
+            ('sng.wdt', 'Лесной', (58 + 38 / 60, 59 + 48 / 60)),
+            ('rossia.wdt', 'Россошь', (50 + 12 / 60, 39 + 34 / 60)),
+            ('azia.wdt', 'Цзиньчжоу', (41 + 6 / 60, 121 + 9 / 60)),
+            ('azia.wdt', 'Цзиньчжоу (Далянь)', (39 + 6 / 60, 121 + 43 / 60)),
+        ]
+        for file_name, city, point in listed:
+            with self.subTest(city=city, atlas=file_name):
+                header, line = find_city(self.lines[file_name], city)
+                line = choose(self.lines[file_name], header, line)
+                self.assertLess(make_atlas.distance_km(Point(*line_point(line)), Point(*point)),
+                                5.0)
+        wrong_points = [
+            ('rossia.wdt', (57.62, 63.08)),      # Лесной
+            ('sng.wdt', (57.62, 63.08)),
+            ('rossia.wdt', (51.12, 38.51)),      # Россошь
+            ('azia.wdt', (35.21, 111.74)),       # Чанчжи
+        ]
+        for file_name, point in wrong_points:
+            with self.subTest(atlas=file_name, point=point):
+                near = [line for line in self.lines[file_name] if not line.startswith('*') and
+                        make_atlas.distance_km(Point(*line_point(line)), Point(*point)) < 5.0]
+                self.assertEqual(near, [])
+        used = {make_atlas.added_review_key(city) for city, _ in self.survey.reviewed_added}
+        self.assertEqual(used, set(make_atlas.REVIEWED_ADDED))   # no entry left unused
+
     def test_survey(self):
         self.assertGreater(len(self.survey.moved), 20)
         self.assertTrue(all(make_atlas.CLOSE_KM < km < make_atlas.FAR_KM
@@ -465,6 +497,53 @@ class ToolStops(unittest.TestCase):
                         self.assertEqual(line[30:45], ' ' + expected)
 
 
+class SameNameStops(unittest.TestCase):
+    """Two cities that would share a name under one header stop the tool with
+    their names, writing nothing, unless the reviewed table settles them."""
+
+    def test_cases(self):
+        def without(*keys):
+            return {key: review for key, review in make_atlas.REVIEWED_ADDED.items()
+                    if key[:2] not in keys}
+        cases = [
+            # (table, names in the stop, names not in it)
+            ({}, ['Лесной (Свердловская область)', 'Россошь (Воронежская область)'], []),
+            (without(('RU', 'Lesnoy')), ['Лесной (Свердловская область)', 'Lesnoy', '57.6198'],
+             ['Россошь']),
+            (without(("RU", "Rossosh'")), ['Россошь (Воронежская область)'], ['Лесной']),
+        ]
+        for table, named, not_named in cases:
+            with self.subTest(table=sorted(table)):
+                with tempfile.TemporaryDirectory() as temp:
+                    with self.assertRaises(SystemExit) as stop:
+                        make_atlas.generate(temp, only={'RU'}, reviewed_added=table)
+                    for text in named:
+                        self.assertIn(text, str(stop.exception))
+                    for text in not_named:
+                        self.assertNotIn(text, str(stop.exception))
+                    self.assertEqual(os.listdir(temp), [])
+
+
+def numbered_or_cut_namesakes(lines):
+    """Pairs of city names under one header where one is the other's start
+    cut and numbered ("Лесной (Свердловская област 2" beside "Лесной
+    (Свердловская область)"), or both are one name numbered."""
+    found = []
+    names = []
+    for line in lines + ['*']:
+        if line.startswith('*'):
+            for name in names:
+                stem, _, number = name.rpartition(' ')
+                if not number.isdigit() or not stem:
+                    continue
+                found += [(name, other) for other in names
+                          if other != name and other.startswith(stem)]
+            names = []
+        else:
+            names.append(line[1:31].rstrip())
+    return found
+
+
 class CommittedAtlases(unittest.TestCase):
     def test_layout_and_sizes(self):
         for name in make_atlas.ATLAS_FILES:
@@ -472,6 +551,18 @@ class CommittedAtlases(unittest.TestCase):
                 lines = atlas_lines(read_atlas(os.path.join(COMMITTED, name)))
                 check_layout(self, name, lines)
                 self.assertGreater(sum(1 for line in lines if not line.startswith('*')), 50)
+                self.assertEqual(numbered_or_cut_namesakes(lines), [])
+
+    def test_numbered_or_cut_namesakes_found(self):
+        cases = [
+            (['*R', ' Лесной (Свердловская област 2', ' Лесной (Свердловская область)'], 1),
+            (['*R', ' Сюйчжоу (Jiangsu)', ' Сюйчжоу (Jiangsu) 2'], 1),
+            (['*R', ' Лесной', ' Лесной (Далянь)', '*S', ' Лесной 2'], 0),
+            (['*R', ' Лесной', ' Лесной (Далянь)', ' Россошь'], 0),
+        ]
+        for lines, count in cases:
+            with self.subTest(lines=lines):
+                self.assertEqual(len(numbered_or_cut_namesakes(lines)), count)
 
 
 def check_layout(test, name, lines):

@@ -27,7 +27,11 @@ GeoNames checks the gazetteer's points and adds cities:
     gazetteer gives no city, each unless an atlas city of its country lies
     within 5 km; under GeoNames' Russian name (its English one where it has
     none), the zone by the precedence told above CITY_ZONES with GeoNames'
-    zone as the city's own hint.
+    zone as the city's own hint;
+  - namesakes under one header get their state in brackets; two cities whose
+    names would still be one (GeoNames lists two places of one name in one
+    state, or one town twice) stop the tool with their names, unless the
+    reviewed table REVIEWED_ADDED leaves one out or names it apart.
 
 Atlas file: CP1251 text, CR LF line ends.
   Country header: "*", the name in columns 2-30, two blanks, then the zone
@@ -1128,15 +1132,52 @@ REVIEWED = {
         namesake=OTHER_PLACE),
 }
 
+
+# GeoNames cities reviewed one by one before they are added, where two cities
+# of one name would stand under one header (two entries of one name in one
+# state, or a GeoNames city and an atlas city of one name and state): the
+# reason and the name to list the city under, or no name for an entry that
+# is no place of its own (a town listed twice, once at a wrong point), which
+# is not added. Key: (ISO code, English name as GeoNames spells it, latitude
+# and longitude rounded to two decimals).
+AddedReview = collections.namedtuple('AddedReview', 'reason name', defaults=(None,))
+
+REVIEWED_ADDED = {
+    ('RU', 'Lesnoy', 57.62, 63.08): AddedReview(
+        "the closed town's population (55,100) at a point 223 km east of it, where no town "
+        "of that name stands; the town is GeoNames' other Lesnoy of Sverdlovsk, at 58.64 59.80"),
+    ('RU', "Rossosh'", 51.12, 38.51): AddedReview(
+        "the town's population (64,323) at a point 127 km north-west of it, where no town of "
+        "that name stands; the town is GeoNames' Rossoh' of Voronezh, at 50.20 39.57"),
+    ('CN', 'Changzhi', 35.21, 111.74): AddedReview(
+        "a city's population (699,514) at a point in Yuanqu county of Yuncheng, where no city "
+        "of that name stands; Changzhi is GeoNames' other entry, 164 km north-east"),
+    ('CN', 'Tongshan', 34.18, 117.16): AddedReview(
+        "Tongshan district of Xuzhou (its old name, which GeoNames' Russian names give as "
+        "Xuzhou), 12 km from the city's centre", name='Туншань (Сюйчжоу)'),
+    ('CN', 'Jinzhou', 39.1, 121.72): AddedReview(
+        'Jinzhou district of Dalian, 229 km from Jinzhou city', name='Цзиньчжоу (Далянь)'),
+    ('CN', 'Shizuishan', 39.23, 106.77): AddedReview(
+        "Huinong district, the old town of Shizuishan, 43 km from the city's seat at Dawukou",
+        name='Shizuishan (Huinong)'),
+}
+
+
+def added_review_key(city):
+    return (city.iso, city.name_en, round(city.lat, 2), round(city.lon, 2))
+
+
 class Survey:
     """What the second source changed: cities moved (city, km from the old
-    point), cities reviewed (city, review), cities added, countries added."""
+    point), cities reviewed (city, review), cities added, countries added,
+    GeoNames cities reviewed before they were added (city, review)."""
 
     def __init__(self):
         self.moved = []
         self.reviewed = []
         self.added = []
         self.countries_added = []
+        self.reviewed_added = []
 
 
 def check_point(city):
@@ -1203,7 +1244,8 @@ def _near(city, cities):
     return False
 
 
-def _add_from_geonames(countries, geonames, country_names, same, forced, survey, only):
+def _add_from_geonames(countries, geonames, country_names, same, forced, survey, only,
+                       reviewed_added):
     by_iso = {country.iso: country for country in countries}
     for country in countries:
         country.had_cities = bool(country.cities)
@@ -1211,6 +1253,11 @@ def _add_from_geonames(countries, geonames, country_names, same, forced, survey,
     for city in sorted(geonames, key=lambda c: (-c.population, c.name_en, c.lat, c.lon)):
         if only and city.iso not in only or id(city) in same:
             continue
+        review = reviewed_added.get(added_review_key(city))
+        if review is not None:
+            survey.reviewed_added.append((city, review))
+            if review.name is None:
+                continue
         country = by_iso.get(city.iso)
         if country is None:
             if city.iso not in COUNTRY_ATLAS:
@@ -1229,6 +1276,8 @@ def _add_from_geonames(countries, geonames, country_names, same, forced, survey,
         added = City()
         for slot in City.__slots__:
             setattr(added, slot, getattr(city, slot))
+        if review is not None:
+            added.name_ru = review.name
         # GeoNames' zone is the city's own, as a gazetteer city's hint; the
         # city table names gazetteer cities, and an added city of the same
         # name lies elsewhere (Mirny of Arkhangelsk beside Mirny of Yakutia).
@@ -1243,7 +1292,7 @@ def _add_from_geonames(countries, geonames, country_names, same, forced, survey,
 
 
 def read_cities(locations=DEFAULT_LOCATIONS, translate=None, only=None, reviewed=None,
-                geonames=None):
+                geonames=None, reviewed_added=None):
     """The countries and their cities of both sources: the gazetteer's cities
     checked against GeoNames, then the GeoNames cities added. Returns
     (countries, survey)."""
@@ -1251,13 +1300,16 @@ def read_cities(locations=DEFAULT_LOCATIONS, translate=None, only=None, reviewed
         translate = Translator(find_catalogue())
     if reviewed is None:
         reviewed = REVIEWED
+    if reviewed_added is None:
+        reviewed_added = REVIEWED_ADDED
     if geonames is None:
         geonames = read_geonames()
     cities, country_names = geonames
     countries = read_gazetteer(locations, translate, only)
     survey = Survey()
     same, forced = _check_against_geonames(countries, GeoIndex(cities), reviewed, survey)
-    _add_from_geonames(countries, cities, country_names, same, forced, survey, only)
+    _add_from_geonames(countries, cities, country_names, same, forced, survey, only,
+                       reviewed_added)
     return countries, survey
 
 
@@ -1311,8 +1363,9 @@ class Exemplars:
         return clean_name(found) if found else english
 
 
-def build_atlas(file_name, countries, exemplars):
-    """Lines (bytes, without line ends) of one atlas."""
+def build_atlas(file_name, countries, exemplars, clashes):
+    """Lines (bytes, without line ends) of one atlas; cities that would share
+    a name under one header are told in clashes (see city_names)."""
     russian = file_name == 'rossia.wdt'
     sections = []
     for country in countries:
@@ -1352,7 +1405,7 @@ def build_atlas(file_name, countries, exemplars):
     lines = []
     for name, fields, cities in sorted(unique, key=lambda s: _sort_key(s[0])):
         lines.append(header_line(name, fields[0], fields[1]))
-        for name, city in city_names(cities):
+        for name, city in city_names(cities, clashes):
             lines.append(city_line(name, city.lat, city.lon))
     return lines
 
@@ -1380,10 +1433,19 @@ def name_bytes(city):
     return b'?'
 
 
-def city_names(cities):
-    """(name bytes, city) sorted by name; cities of one header never share
-    the first NAME_WIDTH bytes of their names: namesakes get their state in
-    brackets, then a number."""
+def _clash_text(name, cities):
+    return '%s: %s' % (name.decode('cp1251'), ', '.join(
+        '%s (%s) %s %.4f %.4f%s' % (c.name_en, c.iso, c.state_en or '-', c.lat, c.lon,
+                                    '' if c.population is None else
+                                    ', GeoNames, %d people' % c.population)
+        for c in cities))
+
+
+def city_names(cities, clashes):
+    """(name bytes, city) sorted by name; namesakes of one header get their
+    state in brackets. Cities whose names still share the first NAME_WIDTH
+    bytes cannot be told apart in the list: each such group is appended to
+    clashes as a text naming them, and the caller stops."""
     base = [(name_bytes(c), c) for c in cities]
     counts = {}
     for name, _ in base:
@@ -1393,36 +1455,45 @@ def city_names(cities):
         if counts[fit(name, NAME_WIDTH)] > 1 and city.state_ru:
             name = name + b' (' + to_cp1251(city.state_ru) + b')'
         named.append((name, city))
-    named.sort(key=lambda item: (_sort_key(item[0]), item[1].lat, item[1].lon))
-    seen = set()
-    result = []
+    groups = {}
     for name, city in named:
-        result.append((unique_name(name, seen), city))
-    result.sort(key=lambda item: _sort_key(item[0]))
-    return result
+        groups.setdefault(fit(name, NAME_WIDTH), []).append(city)
+    for key, group in groups.items():
+        if len(group) > 1:
+            clashes.append(_clash_text(key.rstrip(), group))
+    named.sort(key=lambda item: _sort_key(item[0]))
+    return named
 
 
-def generate(out_dir, locations=DEFAULT_LOCATIONS, catalogue=None, only=None, reviewed=None):
+def generate(out_dir, locations=DEFAULT_LOCATIONS, catalogue=None, only=None, reviewed=None,
+             reviewed_added=None):
     """Writes the atlases into out_dir; returns {file name: lines},
-    {file name: countries} and the survey of what GeoNames changed."""
+    {file name: countries} and the survey of what GeoNames changed. Stops,
+    writing nothing, where two cities of one header would share a name."""
     translate = gazetteer_translator(locations, catalogue)
-    countries, survey = read_cities(locations, translate, only, reviewed)
+    countries, survey = read_cities(locations, translate, only, reviewed,
+                                    reviewed_added=reviewed_added)
     exemplars = Exemplars(countries, translate)
     by_file = {name: [] for name in ATLAS_FILES}
     for country in countries:
         for name in atlas_of(country):
             by_file[name].append(country)
-    os.makedirs(out_dir, exist_ok=True)
     result = {}
+    clashes = []
     for name in ATLAS_FILES:
-        lines = build_atlas(name, by_file[name], exemplars)
-        data = b''.join(line + LINE_END for line in lines)
+        result[name] = build_atlas(name, by_file[name], exemplars, clashes)
+    if clashes:
+        raise SystemExit('cities of one name under one header; settle them in '
+                         'REVIEWED_ADDED or REVIEWED:\n  ' +
+                         '\n  '.join(sorted(set(clashes))))
+    os.makedirs(out_dir, exist_ok=True)
+    for name in ATLAS_FILES:
+        data = b''.join(line + LINE_END for line in result[name])
         path = os.path.join(out_dir, name)
         temporary = os.path.join(out_dir, '.' + name + '.new')
         with open(temporary, 'wb') as f:
             f.write(data)
         os.replace(temporary, path)
-        result[name] = lines
     return result, by_file, survey
 
 
