@@ -456,6 +456,123 @@ class SecondSource(unittest.TestCase):
         added = {c.name_ru for c in self.survey.countries_added}
         self.assertTrue({'Эфиопия', 'Ирак', 'Андорра', 'Ангола', 'Южный Судан'} <= added)
 
+    def test_cities_under_their_own_zones(self):
+        cases = [
+            # (atlas, city, header, date, offset)
+            ('sng.wdt', 'Симферополь', '*Украина (Симферополь)', (2014, 6, 1), 4.0),
+            ('sng.wdt', 'Симферополь', '*Украина (Симферополь)', (2015, 6, 1), 3.0),
+            ('namerica.wdt', 'Лагуна-Тепик', '*Мексика (Масатлан)', (2000, 6, 10), -7.0),
+            ('namerica.wdt', 'Тепик', '*Мексика (Масатлан)', (1970, 6, 10), -7.0),
+            ('namerica.wdt', 'Москва', '*США (Лос-Анжелес)', (2000, 6, 10), -8.0),
+            ('azia.wdt', 'Виктория', '*Малайзия (Кучинг)', (1975, 6, 1), 8.0),
+        ]
+        for file_name, city, header, date, offset in cases:
+            with self.subTest(city=city, date=date):
+                found, _ = find_city(self.lines[file_name], city)
+                self.assertEqual(found[:30].rstrip(), header)
+                self.assertEqual(zone_of(found, file_name, date), offset)
+        used = {(city.iso, city.name_en) for city, _, _ in self.survey.zones}
+        self.assertEqual(used, set(make_atlas.REVIEWED_ZONES))   # no entry left unused
+
+    def test_large_cities_beside_places_of_other_names(self):
+        added = [
+            ('namerica.wdt', 'Тепик', 'MX', 'Tepic'),
+            ('africa.wdt', 'Порт-Саид', 'EG', 'Port Said'),
+            ('azia.wdt', 'Суракарта', 'ID', 'Surakarta'),
+            ('azia.wdt', 'Вакаяма', 'JP', 'Wakayama'),
+            ('azia.wdt', 'Pasay', 'PH', 'Pasay'),
+        ]
+        for file_name, city, iso, english in added:
+            with self.subTest(city=city):
+                header, line = find_city(self.lines[file_name], city)
+                line = choose(self.lines[file_name], header, line)
+                km = make_atlas.distance_km(Point(*line_point(line)),
+                                            self.geonames_city(iso, english))
+                self.assertLess(km, 5.0)
+        left_out = [('azia.wdt', 'Сямэнь'), ('sng.wdt', 'Днепр'),
+                    ('europa.wdt', 'Франкфурт-на-Майне'), ('europa.wdt', 'Ускюдар')]
+        for file_name, city in left_out:
+            with self.subTest(city=city):
+                with self.assertRaises(AssertionError):
+                    find_city(self.lines[file_name], city)
+        used = {(city.iso, city.name_en) for city, _ in self.survey.neighbours}
+        self.assertEqual(used, set(make_atlas.NEIGHBOURS))       # no entry left unused
+
+    def test_names_of_their_own_cities(self):
+        """Абуджа at the capital, Suleja under its own name; a Russian name
+        that GeoNames gives two cities stays the one's of that English name;
+        GeoNames' names in other cases than the nominative corrected."""
+        abuja = Point(9 + 4 / 60, 7 + 29 / 60)
+        cases = [
+            ('africa.wdt', 'Абуджа', abuja),
+            ('africa.wdt', 'Сулея', self.geonames_city('NG', 'Suleja')),
+            ('azia.wdt', 'Хэфэй', self.geonames_city('CN', 'Hefei')),
+            ('azia.wdt', 'Лучжоу', self.geonames_city('CN', 'Luzhou')),
+            ('azia.wdt', 'Цзинань', self.geonames_city('CN', 'Jinan')),
+            ('azia.wdt', 'Синьян', self.geonames_city('CN', 'Xinyang')),
+            ('azia.wdt', 'Цзюцюань', self.geonames_city('CN', 'Jiuquan')),
+            ('azia.wdt', 'Шуньдэ', self.geonames_city('CN', 'Shunde')),
+            ('sng.wdt', 'Белые Воды', self.geonames_city('KZ', 'Belyye Vody')),
+            ('sng.wdt', 'Аксу', self.geonames_city('KZ', 'Aqsū')),
+            ('azia.wdt', 'Бахавалпур', Point(29.40, 71.68)),
+            ('africa.wdt', 'Крюгерсдорп', self.geonames_city('ZA', 'Krugersdorp')),
+            ('africa.wdt', 'Генет', self.geonames_city('ET', 'Genet')),
+            ('sng.wdt', 'Турар Рыскулов', self.geonames_city('KZ', 'Turar Ryskulov')),
+            ('rossia.wdt', 'Киров (Калужская область)', Point(54.08, 34.31)),
+            ('rossia.wdt', 'Киров (Кировская область)', Point(58.60, 49.66)),
+            ('sng.wdt', 'Благовещенск (Башкортостан)', Point(55.03, 55.98)),
+        ]
+        for file_name, city, point in cases:
+            with self.subTest(city=city):
+                header, line = find_city(self.lines[file_name], city)
+                line = choose(self.lines[file_name], header, line)
+                self.assertLess(make_atlas.distance_km(Point(*line_point(line)), point), 5.0)
+        for file_name, city in [('africa.wdt', 'Абуджа (Федеральная столичная'),
+                                ('azia.wdt', 'Хэфэй (Sichuan)'), ('rossia.wdt', 'Киров'),
+                                ('africa.wdt', 'Женя'), ('azia.wdt', 'Бахавалпура')]:
+            with self.subTest(city=city):
+                with self.assertRaises(AssertionError):
+                    find_city(self.lines[file_name], city)
+        used = {(city.iso, city.name_en) for city, _, _ in self.survey.renamed}
+        self.assertEqual(used, set(make_atlas.GEONAMES_NAMES))   # no entry left unused
+
+    def test_a_name_names_one_city_of_a_country(self):
+        """No city name stands under two headers of one country, and no
+        region in brackets is in English but the reviewed ones."""
+        for file_name, lines in self.lines.items():
+            seen = {}
+            header = None
+            for line in lines:
+                if line.startswith('*'):
+                    header = line[1:31].rstrip()
+                    continue
+                country = header.split(' (')[0]
+                name = line[1:31].rstrip()
+                with self.subTest(atlas=file_name, city=name):
+                    self.assertEqual(seen.setdefault((country, name), header), header)
+                    region = name.partition(' (')[2]
+                    if any('a' <= c.lower() <= 'z' for c in region):
+                        self.assertIn(name, {review.name for review in
+                                             make_atlas.REVIEWED_ADDED.values()})
+
+    def test_added_names_in_the_nominative(self):
+        for country in self.countries:
+            for city in country.cities:
+                if city.population is None or \
+                        (city.iso, city.name_en) in make_atlas.GEONAMES_NAMES:
+                    continue
+                with self.subTest(city=city.name_en):
+                    self.assertFalse(make_atlas.looks_inflected(city.name_en, city.name_ru),
+                                     city.name_ru)
+
+
+class LeaveOut(dict):
+    """A table of large cities beside places of other names that leaves out
+    each: a gazetteer of one city leaves GeoNames' cities beside each other."""
+
+    def get(self, key, default=None):
+        return make_atlas.Neighbour(make_atlas.LEFT_OUT, 'test')
+
 
 class ToolStops(unittest.TestCase):
     """Points that cannot be, and far namesakes left unreviewed, stop the
@@ -476,6 +593,11 @@ class ToolStops(unittest.TestCase):
             ((-23.693889, -565.46), geonames_point, '-23 42  -46 34'),
             ((-23.9, -46.6), {}, '-23 42  -46 34'),        # 23 km: moved
             ((-23.7, -46.6), {}, '-23 42  -46 36'),        # 4 km: kept
+            ((-23.15, -46.565), {}, ['review', 'São Bernardo do Campo']),   # 60 km: a stop
+            ((-23.29, -46.565), {}, '-23 42  -46 34'),     # 45 km: moved
+            ((-23.15, -46.565),
+             {('BR', 'São Bernardo do Campo'): make_atlas.Review('test', (-23.5, -46.1))},
+             '-23 30  -46 06'),                            # a reviewed point as written
         ]
         for (lat, lon), reviewed, expected in cases:
             with self.subTest(lat=lat, lon=lon, reviewed=list(reviewed)[:1]):
@@ -485,13 +607,13 @@ class ToolStops(unittest.TestCase):
                     if isinstance(expected, list):
                         with self.assertRaises(SystemExit) as stop:
                             make_atlas.generate(out, locations=locations, only={'BR'},
-                                                reviewed=reviewed)
+                                                reviewed=reviewed, neighbours=LeaveOut())
                         for word in expected:
                             self.assertIn(word, str(stop.exception))
                         self.assertFalse(os.path.exists(os.path.join(out, 'samerica.wdt')))
                     else:
                         make_atlas.generate(out, locations=locations, only={'BR'},
-                                            reviewed=reviewed)
+                                            reviewed=reviewed, neighbours=LeaveOut())
                         lines = atlas_lines(read_atlas(os.path.join(out, 'samerica.wdt')))
                         _, line = find_city(lines, 'Сан-Бернарду-ду-Кампу')
                         self.assertEqual(line[30:45], ' ' + expected)
@@ -617,6 +739,68 @@ def check_layout(test, name, lines):
             for minutes in (line[35:37], line[43:45]):
                 test.assertTrue(minutes.isdigit() and int(minutes) < 60, line)
     test.assertFalse(previous_header, 'the last header has no cities')
+
+
+class NamesOfGeoNames(unittest.TestCase):
+    """The rule that finds GeoNames' names in other cases than the
+    nominative, the Russian names of regions, and the stops where a table
+    lacks a city."""
+
+    def test_names_in_other_cases_found(self):
+        cases = [
+            ('Bahawalpur', 'Бахавалпура', True),
+            ('Jalgaon', 'Джалгаоне', True),
+            ('Jamnagar', 'Джамнагаром', True),
+            ('Surakarta', 'Суракарте', True),
+            ('Turar Ryskulov', 'Турара Рыскулова', True),
+            ('Bahawalpur', 'Бахавалпур', False),
+            ('Surakarta', 'Суракарта', False),
+            ('Komsomolsk-on-Amur', 'Комсомольск-на-Амуре', False),
+            ('Zaporizhzhya', 'Запорожье', False),
+            ('Kazan', 'Казань', False),
+            ('Moscow', 'Москва', False),
+            ('Rostov-on-Don', 'Ростов-на-Дону', False),
+        ]
+        for english, russian, expected in cases:
+            with self.subTest(name=russian):
+                self.assertEqual(make_atlas.looks_inflected(english, russian), expected)
+
+    def test_region_names(self):
+        translate = make_atlas.Translator(make_atlas.find_catalogue())
+        cases = [
+            ('Yunnan Province', 'Yunnan Province', 'Юньнань'),
+            ('Nuevo León', 'Nuevo León', 'Нуэво-Леон'),
+            ('Henan', 'Henan', 'Хэнань'),
+            ('Moscow Oblast', 'Московская область', 'Московская область'),
+            ('Xyzzy Province', 'Xyzzy Province', 'Xyzzy'),
+        ]
+        for english, russian, expected in cases:
+            with self.subTest(region=english):
+                self.assertEqual(make_atlas.region_name(english, russian, translate), expected)
+
+    def test_tables_lacking_a_city_stop_the_tool(self):
+        def without(table, key):
+            return {k: v for k, v in table.items() if k != key}
+        cases = [
+            # (countries, tables, words of the stop)
+            ({'EG'}, {'neighbours': without(make_atlas.NEIGHBOURS, ('EG', 'Port Said'))},
+             ['NEIGHBOURS', 'Port Said']),
+            ({'NG'}, {'names': without(make_atlas.GEONAMES_NAMES, ('NG', 'Suleja'))},
+             ['GEONAMES_NAMES', 'Suleja', 'Abuja']),
+            ({'ZA'}, {'names': without(make_atlas.GEONAMES_NAMES, ('ZA', 'Krugersdorp'))},
+             ['GEONAMES_NAMES', 'Крюгерсдорпа']),
+            ({'UA'}, {'reviewed_zones': without(make_atlas.REVIEWED_ZONES,
+                                                ('UA', "Simferopol'"))},
+             ['REVIEWED_ZONES', "Simferopol'", 'Europe/Simferopol']),
+        ]
+        for only, tables, words in cases:
+            with self.subTest(words=words):
+                with tempfile.TemporaryDirectory() as temp:
+                    with self.assertRaises(SystemExit) as stop:
+                        make_atlas.generate(temp, only=only, **tables)
+                    for word in words:
+                        self.assertIn(word, str(stop.exception))
+                    self.assertEqual(os.listdir(temp), [])
 
 
 class Texts(unittest.TestCase):

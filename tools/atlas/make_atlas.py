@@ -14,10 +14,21 @@ Sources, all read offline from Debian packages:
     offset (UTC offset minus summer time) of a zone on a day.
 
 GeoNames checks the gazetteer's points and adds cities:
-  - a city takes the point of its GeoNames namesake (same country, same
-    English or Russian name, case and accents aside, and the same state where
-    the gazetteer gives one) when that lies more than 5 and less than 50 km
-    away; a city whose namesake lies 50 km or more away must be in the
+  - GeoNames' Russian names are corrected first where the reviewed table
+    GEONAMES_NAMES says so: a name GeoNames gives a city of another English
+    name of the country (more than 5 km away) stays that city's, and names
+    not in the nominative are put in it; the tool stops at one the table
+    lacks. Regions in English are named in Russian where a source has a
+    Russian name, else without the words that only say the kind of region;
+  - a city's GeoNames namesake: same country, the same state where the
+    gazetteer gives one, the nearest city of its English name (case and
+    accents aside) where that lies within 50 km, else the nearest of its
+    Russian name;
+  - a city takes the point of its namesake when that lies more than 5 and
+    less than 50 km away;
+  - a city whose namesake within 5 km lies in a zone of other offsets (on
+    some day of 1924-05-01..2037-12-31) takes the zone the reviewed table
+    REVIEWED_ZONES gives it, or the tool stops with its name; a city whose namesake lies 50 km or more away must be in the
     reviewed table REVIEWED (the point to use or kept, and why), or the tool
     stops with its name;
   - a point beyond 90 degrees of latitude or 180 of longitude stops the tool
@@ -25,10 +36,13 @@ GeoNames checks the gazetteer's points and adds cities:
   - added: the GeoNames cities of the CIS atlas's countries and Russia of over
     15,000 people, the others of over 100,000, and all of a country the
     gazetteer gives no city, each unless an atlas city of its country lies
-    within 5 km; under GeoNames' Russian name (its English one where it has
+    within 5 km; a city of 100,000 people or more beside atlas places of
+    other names only is added or left out as the reviewed table NEIGHBOURS
+    says, or the tool stops with its name; under GeoNames' Russian name (its English one where it has
     none), the zone by the precedence told above CITY_ZONES with GeoNames'
     zone as the city's own hint;
-  - namesakes under one header get their state in brackets; two cities whose
+  - namesakes under one header, or under two headers of one country, get
+    their state in brackets; two cities whose
     names would still be one (GeoNames lists two places of one name in one
     state, or one town twice) stop the tool with their names, unless the
     reviewed table REVIEWED_ADDED leaves one out or names it apart.
@@ -73,6 +87,7 @@ import argparse
 import collections
 import ctypes
 import datetime
+import difflib
 import gettext
 import glob
 import locale
@@ -340,6 +355,7 @@ CITY_ZONES = {
     ('CL', 'Hanga Roa'): 'Pacific/Easter',
     ('CL', 'Punta Arenas'): 'America/Punta_Arenas',
     ('CL', 'Balmaceda'): 'America/Coyhaique',
+    ('MX', 'Laguna Tepic'): 'America/Mazatlan',     # Tepic's airport (filed under Oaxaca)
     ('ES', 'Melilla'): 'Africa/Ceuta',
     ('PT', 'Porto Santo'): 'Atlantic/Madeira',
     ('GL', 'Ittorisseq'): 'America/Scoresbysund',
@@ -967,7 +983,18 @@ def _geonames_rows(lib):
     return rows
 
 
+_geonames_read = {}
+
+
 def read_geonames(library=GEONAMES_LIBRARY):
+    """What read_geonames_once gives, read once for each library: the tool
+    changes none of the cities afterwards (a city renamed is a copy)."""
+    if library not in _geonames_read:
+        _geonames_read[library] = read_geonames_once(library)
+    return _geonames_read[library]
+
+
+def read_geonames_once(library=GEONAMES_LIBRARY):
     """The GeoNames cities of over 15,000 people as City objects, with their
     English and Russian names (the English one where GeoNames has no Russian
     one), state, point, zone id and population, and {ISO code: (English,
@@ -1052,29 +1079,44 @@ class GeoIndex:
 
     def __init__(self, cities):
         self.by_name = {}
+        self.by_english = {}
         self.by_country = {}
         for city in cities:
             self.by_country.setdefault(city.iso, []).append(city)
             for key in _name_keys(city):
                 self.by_name.setdefault((city.iso, key), []).append(city)
+            key = _letters(city.name_en)
+            if key:
+                self.by_english.setdefault((city.iso, key), []).append(city)
 
-    def namesake(self, city):
-        """(nearest GeoNames namesake, distance in km), or (None, None): same
-        country, same English or Russian name (case and accents aside) and,
-        where the atlas city has a state, the same state."""
-        found = {}
-        for key in _name_keys(city):
-            for other in self.by_name.get((city.iso, key), ()):
-                found[id(other)] = other
+    def _nearest(self, city, candidates):
         states = _state_keys(city)
         best = (None, None)
-        for other in found.values():
+        for other in candidates:
             if states and not states & _state_keys(other):
                 continue
             d = distance_km(city, other)
             if best[1] is None or d < best[1]:
                 best = (other, d)
         return best
+
+    def namesake(self, city):
+        """(GeoNames namesake, distance in km), or (None, None): same country
+        and, where the atlas city has a state, the same state; the nearest
+        city of the atlas city's English name (case and accents aside), else
+        the nearest of its Russian name in either language. A Russian name
+        that GeoNames gives a neighbour too (Suleja's "Абуджа") does not
+        outweigh the English name; an English name that is another town's
+        (the gazetteer's "Rostov" for Rostov-on-Don), FAR_KM or more away,
+        does not outweigh a nearer city of the Russian name."""
+        english = self._nearest(city, self.by_english.get((city.iso, _letters(city.name_en)),
+                                                          ()))
+        if english[0] is not None and english[1] < FAR_KM:
+            return english
+        key = _letters(city.name_ru or '')
+        russian = self._nearest(city, self.by_name.get((city.iso, key), ()) if key else ())
+        found = [best for best in (english, russian) if best[0] is not None]
+        return min(found, key=lambda best: best[1]) if found else (None, None)
 
 
 # ---------------------------------------------------------------- both sources
@@ -1160,11 +1202,645 @@ REVIEWED_ADDED = {
     ('CN', 'Shizuishan', 39.23, 106.77): AddedReview(
         "Huinong district, the old town of Shizuishan, 43 km from the city's seat at Dawukou",
         name='Shizuishan (Huinong)'),
+    ('PK', 'Bahawalpur', 30.0, 73.25): AddedReview(
+        "Bahawalnagar city (29°59' N 73°15' E), which GeoNames lists under Bahawalpur's name, "
+        "216 km from Bahawalpur", name='Бахавалнагар'),
+    ('PK', 'Bahawalnagar', 30.55, 73.39): AddedReview(
+        "Bahawalnagar's population at a point 63 km north-east of the city, where no city of "
+        "that name stands; the city is GeoNames' second Bahawalpur"),
 }
 
 
 def added_review_key(city):
     return (city.iso, city.name_en, round(city.lat, 2), round(city.lon, 2))
+
+
+# GeoNames cities of ADD_POPULATION people or more that lie within CLOSE_KM of
+# an atlas place of another name (in either language), reviewed one by one:
+# added under their own name where a user would look for them by it (a city
+# of its own beside another, or a name the neighbour's does not say), or left
+# out as a spelling or a district of the neighbour. Key: (ISO code, English
+# name as GeoNames spells it).
+Neighbour = collections.namedtuple('Neighbour', 'added reason')
+ADDED = True
+LEFT_OUT = False
+
+NEIGHBOURS = {
+    ('CN', 'Amoy'): Neighbour(LEFT_OUT, 'another name of Xiamen'),
+    ('HK', 'Kowloon'): Neighbour(LEFT_OUT, 'a district of Hong Kong'),
+    ('GN', 'Camayenne'): Neighbour(LEFT_OUT, 'a district of Conakry'),
+    ('BO', 'Santa Cruz de la Sierra'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Santa Cruz'),
+    ('MY', 'Kota Bharu'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Kota Baharu'),
+    ('MX', 'Puebla City'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Puebla'),
+    ('DO', 'Santiago de los Caballeros'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Santiago'),
+    ('UA', 'Dnipro'): Neighbour(LEFT_OUT, "the city or a part of it that the atlas lists as Dnipropetrovs'k"),
+    ('SA', 'Sulţānah'): Neighbour(LEFT_OUT, 'a district of Medina'),
+    ('MA', 'Salé'): Neighbour(ADDED, 'a city of its own beside Rabat'),
+    ('MX', 'Chihuahua City'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Chihuahua'),
+    ('TR', 'Çankaya'): Neighbour(LEFT_OUT, 'a district of Ankara'),
+    ('IR', 'Pasragad Branch'): Neighbour(LEFT_OUT, 'a district of Hamadan'),
+    ('SA', 'Dammam'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Ad Dammam'),
+    ('IN', 'Bhubaneswar'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Bhubaneshwar'),
+    ('DE', 'Frankfurt am Main'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Frankfurt'),
+    ('KR', 'Cheongju-si'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Cheongju'),
+    ('TR', 'Skutari'): Neighbour(LEFT_OUT, 'a district of Istanbul'),
+    ('IR', 'Urmia'): Neighbour(LEFT_OUT, 'another name of Orumiyeh'),
+    ('TR', 'Bahçelievler'): Neighbour(LEFT_OUT, 'a district of Bağcılar'),
+    ('ID', 'Surakarta'): Neighbour(ADDED, 'a city of its own beside Banjarsari'),
+    ('IR', 'Zahedan'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Zahedan-e (Yek)'),
+    ('YE', 'Aden'): Neighbour(ADDED, "a city of its own beside 'Adan"),
+    ('EG', 'Port Said'): Neighbour(ADDED, 'a city of its own beside Al Qabuti'),
+    ('MX', 'Tuxtla Gutiérrez'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Tuxtla'),
+    ('MX', 'Cuauhtémoc'): Neighbour(LEFT_OUT, 'a district of Mexico City'),
+    ('SA', "Ta'if"): Neighbour(LEFT_OUT, "the city or a part of it that the atlas lists as At Ta'if"),
+    ('TR', 'Esenler'): Neighbour(LEFT_OUT, 'a district of Bağcılar'),
+    ('IN', 'Ulhasnagar'): Neighbour(ADDED, 'a city of its own beside Kalyān'),
+    ('IR', 'Āzādshahr'): Neighbour(LEFT_OUT, 'a district of Hamadan'),
+    ('CN', 'Kashgar'): Neighbour(ADDED, 'a city of its own beside Kashi'),
+    ('CN', 'Zhucheng'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Zhu Cheng City'),
+    ('TR', 'Karabağlar'): Neighbour(LEFT_OUT, 'a district of Izmir'),
+    ('PH', 'Mandaluyong City'): Neighbour(ADDED, 'a city of its own beside Pasig'),
+    ('PH', 'Pasay'): Neighbour(ADDED, 'a city of its own beside Pildira'),
+    ('HT', 'Delmas 73'): Neighbour(LEFT_OUT, 'a district of Port-au-Prince'),
+    ('TR', 'Ataşehir'): Neighbour(LEFT_OUT, 'a district of Umraniye'),
+    ('BR', 'Carapicuíba'): Neighbour(ADDED, 'a city of its own beside Osasco'),
+    ('PH', 'Bacoor'): Neighbour(ADDED, 'a city of its own beside Las Piñas'),
+    ('MX', 'Benito Juarez'): Neighbour(LEFT_OUT, 'a district of Mexico City'),
+    ('JP', 'Takatsuki'): Neighbour(ADDED, 'a city of its own beside Hirakata'),
+    ('JP', 'Suita'): Neighbour(ADDED, 'a city of its own beside Toyonaka'),
+    ('JP', 'Wakayama'): Neighbour(ADDED, 'a city of its own beside Minato'),
+    ('KZ', 'Nur-Sultan'): Neighbour(LEFT_OUT, 'another name of Astana'),
+    ('BD', 'Tongi'): Neighbour(ADDED, 'a city of its own beside Solpur'),
+    ('IN', 'Kāmārhāti'): Neighbour(ADDED, 'a city of its own beside Pānihāti'),
+    ('MX', 'Tepic'): Neighbour(ADDED, 'a city of its own beside Laguna Tepic'),
+    ('PH', 'Mandaue City'): Neighbour(ADDED, 'a city of its own beside Lapu-Lapu City'),
+    ('SV', 'Soyapango'): Neighbour(ADDED, 'a city of its own beside Ilopango'),
+    ('GB', 'Birkenhead'): Neighbour(ADDED, 'a city of its own beside Liverpool'),
+    ('GB', 'Islington'): Neighbour(LEFT_OUT, 'a district of London'),
+    ('DE', 'Mannheim'): Neighbour(ADDED, 'a city of its own beside Neuostheim'),
+    ('ZA', 'Brakpan'): Neighbour(ADDED, 'a city of its own beside Springs'),
+    ('KZ', 'Kyzylorda'): Neighbour(LEFT_OUT, 'another name of Qyzylorda'),
+    ('PH', 'Angeles City'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Angeles'),
+    ('PH', 'Santol'): Neighbour(LEFT_OUT, 'a district of Angeles'),
+    ('GB', 'Southend-on-Sea'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Southend'),
+    ('SA', 'Al Hufūf'): Neighbour(ADDED, 'a city of its own beside Ar Ruqayyiqah'),
+    ('VE', 'San Cristóbal'): Neighbour(ADDED, 'a city of its own beside Paramillo'),
+    ('KR', 'Gunpo'): Neighbour(ADDED, 'a city of its own beside Anyang-si'),
+    ('VE', 'Alto Barinas'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Barinas'),
+    ('DZ', 'Bab Ezzouar'): Neighbour(ADDED, 'a city of its own beside Dar el Beida'),
+    ('PH', 'San Pedro'): Neighbour(ADDED, 'a city of its own beside Biñan'),
+    ('KZ', 'Aktobe'): Neighbour(LEFT_OUT, 'another name of Aqtöbe'),
+    ('IN', 'Gajuwaka'): Neighbour(LEFT_OUT, 'a district of Visakhapatnam'),
+    ('MX', 'Oaxaca City'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Oaxaca'),
+    ('IN', 'Naihāti'): Neighbour(ADDED, 'a city of its own beside Bhātpāra'),
+    ('SN', 'Thiès Nones'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Thiès'),
+    ('PH', 'Libertad'): Neighbour(LEFT_OUT, 'a district of Butuan'),
+    ('PH', 'Navotas'): Neighbour(ADDED, 'a city of its own beside Caloocan City'),
+    ('GB', 'City of Westminster'): Neighbour(LEFT_OUT, 'a district of London'),
+    ('ES', 'Sant Martí'): Neighbour(LEFT_OUT, 'a district of Barcelona'),
+    ('CA', 'Kitchener'): Neighbour(ADDED, 'a city of its own beside Waterloo'),
+    ('PH', 'Taytay'): Neighbour(ADDED, 'a city of its own beside Cainta'),
+    ('CA', 'Longueuil'): Neighbour(ADDED, 'a city of its own beside Jacques-Cartier'),
+    ('VE', 'San Fernando de Apure'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as San Fernando'),
+    ('IR', 'Sabzawār'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Sabzevar'),
+    ('CN', 'Yintai'): Neighbour(LEFT_OUT, 'a district of Tongchuanshi'),
+    ('US', 'Jamaica'): Neighbour(LEFT_OUT, 'a district of Borough of Queens'),
+    ('PH', 'Santa Rosa'): Neighbour(ADDED, 'a city of its own beside Cabuyao'),
+    ('US', 'Maryvale'): Neighbour(LEFT_OUT, 'a district of Glendale'),
+    ('ES', 'Jerez de la Frontera'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Jerez'),
+    ('CN', 'Gaoping'): Neighbour(LEFT_OUT, 'a district of Nanchong'),
+    ('BR', 'Itapevi'): Neighbour(ADDED, 'a city of its own beside Barueri'),
+    ('SA', 'Yanbu'): Neighbour(LEFT_OUT, "the city or a part of it that the atlas lists as Yanbu' al Bahr"),
+    ('MX', 'Ciudad Madero'): Neighbour(ADDED, 'a city of its own beside Tampico'),
+    ('IL', 'Holon'): Neighbour(ADDED, 'a city of its own beside Rishon LeZiyyon'),
+    ('JP', 'Itami'): Neighbour(ADDED, 'a city of its own beside Takarazuka'),
+    ('GB', 'Newcastle upon Tyne'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Newcastle'),
+    ('US', 'Sunrise Manor'): Neighbour(LEFT_OUT, 'a district of North Las Vegas'),
+    ('PH', 'Panalanoy'): Neighbour(LEFT_OUT, 'a district of Tacloban City'),
+    ('LY', 'Zawiya'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Az Zāwīyah'),
+    ('FR', 'Le Havre'): Neighbour(ADDED, 'a city of its own beside Dollemard'),
+    ('BD', 'Paltan'): Neighbour(LEFT_OUT, 'a district of Dhaka'),
+    ('NP', 'Patan'): Neighbour(ADDED, 'a city of its own beside Kathmandu'),
+    ('US', 'Santa Clarita'): Neighbour(ADDED, 'a city of its own beside Newhall'),
+    ('VE', 'Araure'): Neighbour(ADDED, 'a city of its own beside Acarigua'),
+    ('MY', 'Malacca'): Neighbour(ADDED, 'a city of its own beside Melaka'),
+    ('IN', 'Chandannagar'): Neighbour(ADDED, 'a city of its own beside Shyamnagar'),
+    ('CO', 'Dosquebradas'): Neighbour(ADDED, 'a city of its own beside Pereira'),
+    ('DZ', 'ash-Shalif'): Neighbour(LEFT_OUT, 'another name of Chlef'),
+    ('US', 'East Flatbush'): Neighbour(LEFT_OUT, 'a district of Brooklyn'),
+    ('IN', 'Hugli'): Neighbour(ADDED, 'a city of its own beside Bhātpāra'),
+    ('NL', 'Almere Stad'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Almere'),
+    ('VE', 'Puerto Cabello'): Neighbour(ADDED, 'a city of its own beside Puerto Borburata'),
+    ('MX', 'Ciudad del Carmen'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Carmen'),
+    ('PS', 'Jabalia'): Neighbour(ADDED, 'a city of its own beside Gaza'),
+    ('IR', 'Bushehr'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Bandar-e Bushehr'),
+    ('IL', 'Ramat Gan'): Neighbour(ADDED, 'a city of its own beside Bnei Brak'),
+    ('DE', 'Ludwigshafen am Rhein'): Neighbour(ADDED, 'a city of its own beside Neuostheim'),
+    ('CO', 'Envigado'): Neighbour(ADDED, 'a city of its own beside Itagüí'),
+    ('IN', 'Gadag'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Gadag-Betageri'),
+    ('JP', 'Sayama'): Neighbour(ADDED, 'a city of its own beside Ogimachiya'),
+    ('BE', 'Anderlecht'): Neighbour(LEFT_OUT, 'a district of Brussels'),
+    ('SV', 'Mejicanos'): Neighbour(ADDED, 'a city of its own beside San Salvador'),
+    ('CL', 'Port Montt'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Puerto Montt'),
+    ('OM', 'Bawshar'): Neighbour(LEFT_OUT, 'a district of Muscat'),
+    ('US', 'Tempe Junction'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Tempe'),
+    ('CA', 'Greater Sudbury'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Sudbury'),
+    ('EG', 'Ţalkhā'): Neighbour(ADDED, 'a city of its own beside Al Mansurah'),
+    ('MX', 'San Pablo de las Salinas'): Neighbour(ADDED, 'a city of its own beside Coacalco'),
+    ('JP', 'Katsuta'): Neighbour(LEFT_OUT, 'a district of Hitachi-Naka'),
+    ('CN', 'Lianghu'): Neighbour(LEFT_OUT, 'a district of Shangyu'),
+    ('PL', 'Ursynów'): Neighbour(LEFT_OUT, 'a district of Mokotów'),
+    ('ES', 'San Cristóbal de La Laguna'): Neighbour(ADDED, 'a city of its own beside Los Baldíos'),
+    ('JP', 'Higashimurayama'): Neighbour(ADDED, 'a city of its own beside Tokorozawa'),
+    ('US', 'Astoria'): Neighbour(LEFT_OUT, 'a district of Manhattan'),
+    ('US', 'Borough Park'): Neighbour(LEFT_OUT, 'a district of Brooklyn'),
+    ('IN', 'Bārākpur'): Neighbour(ADDED, 'a city of its own beside Serampore'),
+    ('US', 'East Hampton'): Neighbour(LEFT_OUT, 'a district of Hampton'),
+    ('JP', 'Musashino'): Neighbour(ADDED, 'a city of its own beside Nishi-Tokyo-shi'),
+    ('BR', 'Nilópolis'): Neighbour(ADDED, 'a city of its own beside São João de Meriti'),
+    ('GT', 'Petapa'): Neighbour(ADDED, 'a city of its own beside Villa Nueva'),
+    ('PL', 'Wola'): Neighbour(LEFT_OUT, 'a district of Warsaw'),
+    ('UZ', 'Termez'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Termiz'),
+    ('NL', 'Zaanstad'): Neighbour(LEFT_OUT, 'a district of Zaandam'),
+    ('ES', 'Chamartin'): Neighbour(LEFT_OUT, 'a district of Ciudad Lineal'),
+    ('KH', 'Siem Reap'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Siemreab'),
+    ('ID', 'Weru'): Neighbour(ADDED, 'a city of its own beside Plumbon'),
+    ('GH', 'Sekondi-Takoradi'): Neighbour(LEFT_OUT, 'another name of Takoradze'),
+    ('US', 'Metairie'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Metairie Terrace'),
+    ('VE', 'Táriba'): Neighbour(ADDED, 'a city of its own beside Paramillo'),
+    ('US', 'Miramar'): Neighbour(ADDED, 'a city of its own beside Pembroke Pines'),
+    ('VN', 'Cẩm Phả Mines'): Neighbour(LEFT_OUT, 'another name of Cẩm Phả'),
+    ('JP', 'Zama'): Neighbour(ADDED, 'a city of its own beside Minamirinkan'),
+    ('NL', "'s-Hertogenbosch"): Neighbour(LEFT_OUT, 'another name of Den Bosch'),
+    ('PL', 'Śródmieście'): Neighbour(LEFT_OUT, 'a district of Warsaw'),
+    ('CA', 'St. Catharines'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Saint Catharines'),
+    ('ID', 'Blitar'): Neighbour(ADDED, 'a city of its own beside Kanigoro'),
+    ('CU', 'Cerro'): Neighbour(LEFT_OUT, 'a district of Havana'),
+    ('PH', 'Muricay'): Neighbour(LEFT_OUT, 'a district of Pagadian'),
+    ('VN', 'Quận Đức Thịnh'): Neighbour(LEFT_OUT, 'a district of Sa Dec'),
+    ('JP', 'Abiko'): Neighbour(ADDED, 'a city of its own beside Kashiwa'),
+    ('JP', 'Kadoma'): Neighbour(ADDED, 'a city of its own beside Moriguchi'),
+    ('FR', 'Villeurbanne'): Neighbour(ADDED, 'a city of its own beside Lyon'),
+    ('PE', 'San Martin'): Neighbour(LEFT_OUT, 'a district of Piura'),
+    ('GB', 'Newcastle-under-Lyme'): Neighbour(ADDED, 'a city of its own beside Stoke-on-Trent'),
+    ('JP', 'Minoh'): Neighbour(ADDED, 'a city of its own beside Toyonaka'),
+    ('PL', 'Białołeka'): Neighbour(LEFT_OUT, 'a district of Bielany'),
+    ('IL', 'Bat Yam'): Neighbour(ADDED, 'a city of its own beside Tel Aviv'),
+    ('MX', 'Zacatecas City'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Zacatecas'),
+    ('IN', 'Khardaha'): Neighbour(ADDED, 'a city of its own beside Pānihāti'),
+    ('IN', 'Hālīsahar'): Neighbour(ADDED, 'a city of its own beside Kanchrapara'),
+    ('IN', 'Titagarh'): Neighbour(ADDED, 'a city of its own beside Serampore'),
+    ('LY', 'Al Jadīd'): Neighbour(LEFT_OUT, 'a district of Sabha'),
+    ('GB', 'Saint Peters'): Neighbour(LEFT_OUT, 'a district of Manston'),
+    ('BR', 'Timon'): Neighbour(ADDED, 'a city of its own beside Teresina'),
+    ('DZ', 'Bordj el Kiffan'): Neighbour(ADDED, 'a city of its own beside Dar el Beida'),
+    ('DK', 'Aalborg'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Ålborg'),
+    ('IN', 'Bhadreswar'): Neighbour(ADDED, 'a city of its own beside Shyamnagar'),
+    ('PH', 'San Juan City'): Neighbour(ADDED, 'a city of its own beside Pasig'),
+    ('BR', 'Cachoeirinha'): Neighbour(ADDED, 'a city of its own beside Alvorada'),
+    ('JP', 'Yaizu'): Neighbour(ADDED, 'a city of its own beside Fujieda'),
+    ('PY', 'Fernando de la Mora'): Neighbour(ADDED, 'a city of its own beside San Lorenzo'),
+    ('VE', 'Cagua'): Neighbour(ADDED, 'a city of its own beside Turmero'),
+    ('ES', 'Santa Coloma de Gramenet'): Neighbour(ADDED, 'a city of its own beside Badalona'),
+    ('JP', 'Shimotoda'): Neighbour(ADDED, 'a city of its own beside Kawaguchi'),
+    ('LK', 'Pita Kotte'): Neighbour(LEFT_OUT, 'a district of Sri Jayewardenepura Kotte'),
+    ('MX', 'Ciudad de Villa de Álvarez'): Neighbour(ADDED, 'a city of its own beside Colima'),
+    ('IN', 'Rishra'): Neighbour(ADDED, 'a city of its own beside Serampore'),
+    ('US', 'East Harlem'): Neighbour(LEFT_OUT, 'a district of Manhattan'),
+    ('IN', 'Baidyabati'): Neighbour(ADDED, 'a city of its own beside Serampore'),
+    ('VE', 'Punta Cardón'): Neighbour(ADDED, 'a city of its own beside Punto Fijo'),
+    ('BR', 'Jandira'): Neighbour(ADDED, 'a city of its own beside Barueri'),
+    ('JP', 'Mishima'): Neighbour(ADDED, 'a city of its own beside Numazu'),
+    ('US', 'North Peoria'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Peoria'),
+    ('CU', 'Guanabacoa'): Neighbour(ADDED, 'a city of its own beside San Miguel del Padrón'),
+    ('US', 'Gravesend'): Neighbour(LEFT_OUT, 'a district of Sheepshead Bay'),
+    ('IN', 'Chas'): Neighbour(ADDED, 'a city of its own beside Bokaro Steel City'),
+    ('IN', 'Ashoknagar Kalyangarh'): Neighbour(ADDED, 'a city of its own beside Hābra'),
+    ('US', 'Corona'): Neighbour(LEFT_OUT, 'a district of Elmhurst'),
+    ('GB', 'Walthamstow'): Neighbour(LEFT_OUT, 'a district of Tottenham'),
+    ('BR', 'Franco da Rocha'): Neighbour(ADDED, 'a city of its own beside Francisco Morato'),
+    ('IN', 'Bānsbāria'): Neighbour(ADDED, 'a city of its own beside Kanchrapara'),
+    ('MX', 'Cuautitlán'): Neighbour(ADDED, 'a city of its own beside Cuautitlán Izcalli'),
+    ('TR', 'Bandırma'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Bandirma'),
+    ('MY', 'Butterworth'): Neighbour(ADDED, 'a city of its own beside George Town'),
+    ('BR', 'Poá'): Neighbour(ADDED, 'a city of its own beside Ferraz de Vasconcelos'),
+    ('VN', 'Yên Vinh'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Vinh'),
+    ('RU', 'Cherëmushki'): Neighbour(LEFT_OUT, 'a district of Troparëvo'),
+    ('PH', 'Tanza'): Neighbour(LEFT_OUT, 'a district of Caloocan City'),
+    ('NG', 'Nkpor'): Neighbour(ADDED, 'a city of its own beside Onitsha'),
+    ('PT', 'Queluz'): Neighbour(ADDED, 'a city of its own beside Amadora'),
+    ('SA', 'Qurayyat'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Al Qurayyat'),
+    ('PL', 'Bemowo'): Neighbour(LEFT_OUT, 'a district of Bielany'),
+    ('JP', 'Yono'): Neighbour(LEFT_OUT, 'a district of Saitama'),
+    ('CN', 'Hedong'): Neighbour(LEFT_OUT, 'a district of Shuizhai'),
+    ('CA', 'Dartmouth'): Neighbour(ADDED, 'a city of its own beside Halifax'),
+    ('IN', 'Jagādhri'): Neighbour(ADDED, 'a city of its own beside Yamunanagar'),
+    ('GR', 'Kallithea'): Neighbour(ADDED, 'a city of its own beside Athens'),
+    ('PA', 'Juan Díaz'): Neighbour(LEFT_OUT, 'a district of San Miguelito'),
+    ('VE', 'Los Rastrojos'): Neighbour(LEFT_OUT, 'a district of Cabudare'),
+    ('IN', 'Vasco da Gama'): Neighbour(ADDED, 'a city of its own beside Mormugao'),
+    ('IN', 'Bāli'): Neighbour(ADDED, 'a city of its own beside Kāmārhāti'),
+    ('SA', 'Al Mubarraz'): Neighbour(ADDED, 'a city of its own beside Al Hufūf'),
+    ('IN', 'Ambarnath'): Neighbour(ADDED, 'a city of its own beside Ulhasnagar'),
+    ('PH', 'Imus'): Neighbour(ADDED, 'a city of its own beside Bacoor'),
+    ('JP', 'Kawanishi'): Neighbour(ADDED, 'a city of its own beside Itami'),
+    ('GT', 'Villa Canales'): Neighbour(ADDED, 'a city of its own beside Petapa'),
+    ('JP', 'Daitō'): Neighbour(ADDED, 'a city of its own beside Kadoma'),
+}
+
+
+# GeoNames cities listed under another Russian name than GeoNames gives them:
+# a Russian name that GeoNames (or the gazetteer) gives a city of the country
+# under another English name stays that city's (Suleja's "Абуджа" is the
+# capital's), and names GeoNames gives in another case than the nominative
+# ("Бахавалпура"). The name may stay as it is where Russian spells two places
+# alike; the region in brackets then tells them apart. Key: (ISO code,
+# English name as GeoNames spells it).
+NameReview = collections.namedtuple('NameReview', 'name reason')
+
+GEONAMES_NAMES = {
+    # Russian names GeoNames gives cities of other English names
+    ('AR', 'Venado Tuerto'): NameReview('Венадо-Туэрто', 'GeoNames gives it Neuquén\'s name'),
+    ('CN', 'Shunde'): NameReview('Шуньдэ', 'GeoNames gives it Dalian\'s name'),
+    ('CN', 'Datun'): NameReview('Датунь', 'the town of Jiangsu; GeoNames gives it Datong\'s name'),
+    ('CN', 'Jiuquan'): NameReview('Цзюцюань', 'GeoNames gives it Suzhou\'s name (its old one)'),
+    ('CN', 'Tongshan'): NameReview('Туншань', 'GeoNames gives it Xuzhou\'s name'),
+    ('CN', 'Luzhou'): NameReview('Лучжоу', 'a city of about a million of Sichuan; GeoNames '
+                                 'gives it Hefei\'s name'),
+    ('CN', 'Xinyang'): NameReview('Синьян', 'GeoNames gives it Jinan\'s name'),
+    ('CN', 'Yulinshi'): NameReview('Юйлинь', 'Yulin of Shaanxi; Russian spells it as Yulin '
+                                   'of Guangxi, the region tells them apart'),
+    ('IN', 'Jalgaon Jamod'): NameReview('Джалгаон-Джамод', 'GeoNames gives it Jalgaon\'s name'),
+    ('IN', 'Kozhikode'): NameReview('Кожикоде', 'GeoNames gives it Kolkata\'s name'),
+    ('JP', 'Ōno-hara'): NameReview('Онохара', 'GeoNames gives it Ono\'s name'),
+    ('JP', 'Yanagawamachi-saiwaichō'): NameReview(
+        'Янагава', 'Yanagawa of Fukushima; Russian spells it as Yanagawa of Fukuoka, the '
+        'region tells them apart'),
+    ('KZ', 'Belyye Vody'): NameReview('Белые Воды', 'GeoNames gives it Aksu\'s name'),
+    ('MX', 'Heroica Matamoros'): NameReview(
+        'Матаморос', 'Matamoros of Tamaulipas; Russian spells it as Matamoros of Coahuila, '
+        'the region tells them apart'),
+    ('NG', 'Suleja'): NameReview('Сулея', 'GeoNames gives it the name of Abuja, 37 km away'),
+    ('PH', 'Quezon'): NameReview('Кесон', 'the town of Nueva Ecija; GeoNames gives it Quezon '
+                                 'City\'s name'),
+    ('TH', 'Phatthalung'): NameReview('Пхатталунг', 'GeoNames gives it Phetchabun\'s name'),
+    ('TR', 'Heraclea'): NameReview('Эрегли', 'Ereğli of Konya; Russian spells it as Ereğli of '
+                                   'Zonguldak, the region tells them apart'),
+    ('US', 'Boulder City'): NameReview('Боулдер-Сити', 'GeoNames gives it Boulder\'s name'),
+    ('US', 'Wooster'): NameReview('Вустер', 'Russian spells it as Worcester, the state tells '
+                                  'them apart'),
+    ('US', 'West Falls Church'): NameReview('Уэст-Фолс-Черч', 'GeoNames gives it the name of '
+                                            'Jefferson'),
+    # names GeoNames gives in another case than the nominative
+    ('PK', 'Faisalabad'): NameReview('Фейсалабад', 'not the nominative'),
+    ('IN', 'Gorakhpur'): NameReview('Горакхпур', 'not the nominative'),
+    ('IN', 'Cuttack'): NameReview('Каттак', 'not the nominative'),
+    ('ID', 'Surakarta'): NameReview('Суракарта', 'not the nominative'),
+    ('PK', 'Bahawalpur'): NameReview('Бахавалпур', 'not the nominative'),
+    ('IN', 'Guntur'): NameReview('Гунтур', 'not the nominative'),
+    ('IN', 'Jamnagar'): NameReview('Джамнагар', 'not the nominative'),
+    ('SO', 'Hargeisa'): NameReview('Харгейса', 'not the nominative'),
+    ('IN', 'Jalgaon'): NameReview('Джалгаон', 'not the nominative'),
+    ('SD', 'Kassala'): NameReview('Кассала', 'not the nominative'),
+    ('BD', 'Comilla'): NameReview('Комилла', 'not the nominative'),
+    ('ZA', 'Krugersdorp'): NameReview('Крюгерсдорп', 'not the nominative'),
+    ('PK', 'Larkana'): NameReview('Ларкана', 'not the nominative'),
+    ('KP', 'Chongjin'): NameReview('Чхонджин', 'not the nominative'),
+    ('IN', 'Thrissur'): NameReview('Тричур', 'not the nominative'),
+    ('CO', 'Soacha'): NameReview('Соача', 'not the nominative'),
+    ('KP', 'Sariwŏn'): NameReview('Саривон', 'not the nominative'),
+    ('IN', 'Panipat'): NameReview('Панипат', 'not the nominative'),
+    ('CM', 'Bafoussam'): NameReview('Бафусам', 'not the nominative'),
+    ('IN', 'Bilāspur'): NameReview('Биласпур', 'not the nominative'),
+    ('IN', 'Anantapur'): NameReview('Анантапур', 'not the nominative'),
+    ('IN', 'Bulandshahr'): NameReview('Буландшахр', 'not the nominative'),
+    ('CD', 'Kikwit'): NameReview('Киквит', 'not the nominative'),
+    ('BD', 'Pābna'): NameReview('Пабна', 'not the nominative'),
+    ('ID', 'Lembang'): NameReview('Лембанг', 'not the nominative'),
+    ('TR', 'Siverek'): NameReview('Сиверек', 'not the nominative'),
+    ('TR', 'Viranşehir'): NameReview('Вираншехир', 'not the nominative'),
+    ('IR', 'Rafsanjān'): NameReview('Рафсанджан', 'not the nominative'),
+    ('SL', 'Kenema'): NameReview('Кенема', 'not the nominative'),
+    ('IN', 'Porbandar'): NameReview('Порбандар', 'not the nominative'),
+    ('HT', 'Jacmel'): NameReview('Жакмель', 'not the nominative'),
+    ('HT', 'Cap-Haïtien'): NameReview('Кап-Аитьен', 'not the nominative'),
+    ('ET', 'Awasa'): NameReview('Аваса', 'not the nominative'),
+    ('IN', 'Godhra'): NameReview('Годхра', 'not the nominative'),
+    ('JP', 'Kadoma'): NameReview('Кадома', 'not the nominative'),
+    ('IN', 'Moga'): NameReview('Мога', 'not the nominative'),
+    ('PK', 'Khairpur'): NameReview('Хайрпур', 'not the nominative'),
+    ('ZM', 'Mufulira'): NameReview('Муфулира', 'not the nominative'),
+    ('CD', 'Gemena'): NameReview('Гемена', 'not the nominative'),
+    ('SD', 'Atbara'): NameReview('Атбара', 'not the nominative'),
+    ('GB', 'Woking'): NameReview('Уокинг', 'not the nominative'),
+    ('CI', 'Anyama'): NameReview('Аньяма', 'not the nominative'),
+    ('ZW', 'Kadoma'): NameReview('Кадома', 'not the nominative'),
+    ('IQ', 'Khāliş'): NameReview('Эль-Халис', 'not the nominative'),
+    ('LR', 'Gbarnga'): NameReview('Гбарнга', 'not the nominative'),
+    ('SS', 'Gogrial'): NameReview('Гогриал', 'not the nominative'),
+    ('IQ', 'Al Musayyib'): NameReview('Эль-Мусайиб', 'not the nominative'),
+    ('ET', 'Gambēla'): NameReview('Гамбела', 'not the nominative'),
+    ('IQ', 'Balad'): NameReview('Балад', 'not the nominative'),
+    ('SS', 'Rumbek'): NameReview('Румбек', 'not the nominative'),
+    ('TM', 'Gumdag'): NameReview('Гумдаг', 'not the nominative'),
+    ('AO', 'Caála'): NameReview('Каала', 'not the nominative'),
+    ('KZ', 'Turar Ryskulov'): NameReview('Турар Рыскулов', 'not the nominative'),
+    ('TJ', 'Tursunzoda'): NameReview('Турсунзаде', 'the town\'s Russian name, though it '
+                                     'looks like a case ending'),
+    # other names that are not the place's
+    ('ET', 'Genet'): NameReview('Генет', 'GeoNames gives the personal name "Женя"'),
+    ('IN', 'Ambarnath'): NameReview('Амбарнатх', 'GeoNames gives the name of a cave of Kashmir'),
+}
+
+
+# Zones of gazetteer cities that differ in offset on some day from the zone
+# GeoNames gives the city's namesake within CLOSE_KM, reviewed one by one:
+# the zone to use and why. Key: (ISO code, English name as the gazetteer
+# spells it).
+ZoneReview = collections.namedtuple('ZoneReview', 'zone reason')
+
+REVIEWED_ZONES = {
+    ('CN', 'Urumqi'): ZoneReview(
+        'Asia/Urumqi', "GeoNames' zone, Xinjiang's +6 since 1980, as the added cities of "
+        'Xinjiang'),
+    ('MY', 'Victoria'): ZoneReview(
+        'Asia/Kuching', "Victoria of Labuan, on Borneo, kept Sabah's +8 before 1982; "
+        "GeoNames gives it the peninsula's zone"),
+    ('VN', 'Hanoi'): ZoneReview(
+        'Asia/Bangkok', "GeoNames' zone: the north kept +7 while the south, whose zone the "
+        'gazetteer gives, kept +8 from 1959 to 1975'),
+    ('AR', 'Comodoro Rivadavia'): ZoneReview(
+        'America/Argentina/Catamarca', "GeoNames' zone, the database's for Chubut: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'Corrientes'): ZoneReview(
+        'America/Argentina/Cordoba', "GeoNames' zone, the database's for Corrientes: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'Córdoba'): ZoneReview(
+        'America/Argentina/Cordoba', "GeoNames' zone, the database's for Córdoba: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'Formosa'): ZoneReview(
+        'America/Argentina/Cordoba', "GeoNames' zone, the database's for Formosa: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'Mendoza'): ZoneReview(
+        'America/Argentina/Mendoza', "GeoNames' zone, the database's for Mendoza: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'Neuquén'): ZoneReview(
+        'America/Argentina/Salta', "GeoNames' zone, the database's for Neuquén: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'Paraná'): ZoneReview(
+        'America/Argentina/Cordoba', "GeoNames' zone, the database's for Entre Ríos: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'Posadas'): ZoneReview(
+        'America/Argentina/Cordoba', "GeoNames' zone, the database's for Misiones: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'Puerto Iguazú'): ZoneReview(
+        'America/Argentina/Cordoba', "GeoNames' zone, the database's for Misiones: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'Reconquista'): ZoneReview(
+        'America/Argentina/Cordoba', "GeoNames' zone, the database's for Santa Fe: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'Resistencia'): ZoneReview(
+        'America/Argentina/Cordoba', "GeoNames' zone, the database's for Chaco: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'Rosario'): ZoneReview(
+        'America/Argentina/Cordoba', "GeoNames' zone, the database's for Santa Fe: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'Río Gallegos'): ZoneReview(
+        'America/Argentina/Rio_Gallegos', "GeoNames' zone, the database's for Santa Cruz: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'Río Grande'): ZoneReview(
+        'America/Argentina/Ushuaia', "GeoNames' zone, the database's for Tierra del Fuego: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'Salta'): ZoneReview(
+        'America/Argentina/Salta', "GeoNames' zone, the database's for Salta: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'San Carlos de Bariloche'): ZoneReview(
+        'America/Argentina/Salta', "GeoNames' zone, the database's for Río Negro: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'San Miguel de Tucumán'): ZoneReview(
+        'America/Argentina/Tucuman', "GeoNames' zone, the database's for Tucumán: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'San Salvador de Jujuy'): ZoneReview(
+        'America/Argentina/Jujuy', "GeoNames' zone, the database's for Jujuy: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'Santa Fe'): ZoneReview(
+        'America/Argentina/Cordoba', "GeoNames' zone, the database's for Santa Fe: the province's own "
+        'changes of 1990-2009'),
+    ('AR', 'Ushuaia'): ZoneReview(
+        'America/Argentina/Ushuaia', "GeoNames' zone, the database's for Tierra del Fuego: the province's own "
+        'changes of 1990-2009'),
+    ('BR', 'Altamira'): ZoneReview(
+        'America/Santarem', "GeoNames' zone, western Pará's -4 until 2008"),
+    ('UA', "Simferopol'"): ZoneReview(
+        'Europe/Simferopol', "GeoNames' zone, Crimea's, with the change of 2014, as every "
+        'other Crimean city'),
+    ('MX', 'Ciudad Juárez'): ZoneReview(
+        'America/Ciudad_Juarez', "the database's zone of the city since 2022; GeoNames' "
+        'Ojinaga zone is that of the towns east of it'),
+    ('US', 'Moscow'): ZoneReview(
+        'America/Los_Angeles', "GeoNames' zone: Moscow of Idaho lies in the state's "
+        'north, on Pacific time'),
+}
+# The days on which two zones are compared.
+ZONE_CHECK_FIRST = D(1924, 5, 1)
+ZONE_CHECK_END = D(2038, 1, 1)
+
+
+# Letters an English name may end in, and the Russian letter that stands for
+# each at the end of the Russian name; a Russian name that adds a case ending
+# to it (Bahawalpur "Бахавалпура", Jalgaon "Джалгаоне", Jamnagar
+# "Джамнагаром") is not the nominative.
+_FINAL_LETTERS = {'b': 'б', 'c': 'к', 'd': 'д', 'f': 'ф', 'g': 'г', 'k': 'к', 'l': 'л',
+                  'm': 'м', 'n': 'н', 'p': 'п', 'r': 'р', 's': 'с', 't': 'т', 'v': 'в',
+                  'z': 'з'}
+_CASE_ENDINGS = ('а', 'у', 'е', 'ом', 'ой', 'ым')
+_VOWELS_RU = set('аеёиоуыэюяйь')
+
+
+def looks_inflected(name_en, name_ru):
+    """Whether a Russian name looks like a case other than the nominative of
+    the English one: a word of the English name ending in a consonant whose
+    Russian word ends in that consonant and a case ending, or ending in "a"
+    whose Russian word ends in a consonant and "е" or "у". Words are paired
+    in order where both names have as many, else the last words; a word
+    after "на" ("Ростов-на-Дону") is in its right case."""
+    english = [_letters(w) for w in name_en.replace('-', ' ').split()]
+    russian = [w.casefold() for w in name_ru.replace('-', ' ').split()]
+    if not english or not russian:
+        return False
+    if len(english) == len(russian):
+        pairs = [(e, r, i > 0 and russian[i - 1] == 'на')
+                 for i, (e, r) in enumerate(zip(english, russian))]
+    else:
+        pairs = [(english[-1], russian[-1], len(russian) > 1 and russian[-2] == 'на')]
+    for word_en, word_ru, governed in pairs:
+        if governed or len(word_en) < 3 or len(word_ru) < 3:
+            continue        # "на", "de": words that take no case ending here
+        if word_en.endswith('a') and word_ru[-1:] in ('е', 'у') and \
+                word_ru[-2:-1] not in _VOWELS_RU:
+            return True     # Surakarta "Суракарте"
+        letter = _FINAL_LETTERS.get(word_en[-1:])
+        if letter is None:
+            continue
+        for ending in _CASE_ENDINGS:
+            if word_ru.endswith(letter + ending):
+                return True
+    return False
+
+
+# Words of an English region name that only say what kind of region it is.
+REGION_WORDS = {'autonomous', 'province', 'region', 'oblast', 'oblast’', "oblast'", 'prefecture',
+                'state', 'territory', 'municipality', 'district', 'governorate', 'county',
+                'department', 'republic', 'of', 'the', 'free', 'and', 'sovereign', 'capital',
+                'national', 'uyghur', 'zhuang', 'hui', 'kray', 'krai', 'ken'}
+
+
+_state_catalogues = {}
+
+# Russian names of regions that neither GeoNames nor the gazetteer's
+# catalogue has (or the catalogue garbles: "Хенан").
+REGION_NAMES = {
+    'Henan': 'Хэнань',
+    'Jiangxi': 'Цзянси',
+}
+
+
+def region_name(state_en, state_ru, translate):
+    """The Russian name of a GeoNames city's region: GeoNames' own where it
+    has one, else REGION_NAMES', else the gazetteer catalogue's of the region
+    or of its name without the words that only say the kind of region, else
+    that name."""
+    if not state_ru or any(_is_cyrillic(c) for c in state_ru):
+        return state_ru
+    if state_en in REGION_NAMES:
+        return REGION_NAMES[state_en]
+    catalogue = translate.catalogue if translate is not None else {}
+    if id(catalogue) not in _state_catalogues:
+        states = {}
+        for key, value in catalogue.items():
+            if isinstance(key, str) and key.startswith(('State in ', 'Province in ')) and \
+                    '\x04' in key:
+                states.setdefault(key.split('\x04', 1)[1], value)
+        _state_catalogues[id(catalogue)] = states
+    states = _state_catalogues[id(catalogue)]
+    texts = []
+    for text in (state_en, state_ru):
+        if text:
+            words = text.replace('-', ' ').split()
+            short = ' '.join(w for w in words if w.casefold() not in REGION_WORDS)
+            texts += [text, short or text]
+    for text in texts:
+        found = states.get(text) or catalogue.get(text)
+        if found and any(_is_cyrillic(c) for c in found):
+            return clean_name(found)
+    return texts[-1]
+
+
+def renamed_geonames(cities, names, translate):
+    """The GeoNames cities with the names of the table and their regions in
+    Russian; the cities renamed are copies, the rest the same objects."""
+    result = []
+    for city in cities:
+        review = names.get((city.iso, city.name_en))
+        state = region_name(city.state_en, city.state_ru, translate)
+        if review is None and state == city.state_ru:
+            result.append(city)
+            continue
+        copy = City()
+        for slot in City.__slots__:
+            setattr(copy, slot, getattr(city, slot))
+        if review is not None:
+            copy.name_ru = review.name
+        copy.state_ru = state
+        result.append(copy)
+    return result
+
+
+def same_spelling(first, second):
+    """Whether two names are one name spelt two ways ("Mirny" and "Mirnyy",
+    "Kearny" and "Kearney"): their letters, case and accents aside, alike
+    for SAME_SPELLING or more of their length."""
+    a, b = _letters(first), _letters(second)
+    return a == b or difflib.SequenceMatcher(None, a, b).ratio() >= SAME_SPELLING
+
+
+SAME_SPELLING = 0.8
+
+
+def _check_shared_names(countries, geonames, names):
+    """Stops the tool where GeoNames gives a city the Russian name of another
+    city of its country (of GeoNames or of the gazetteer) of another English
+    name, more than CLOSE_KM away, and the table names neither."""
+    by_name = {}
+    for city in geonames:
+        by_name.setdefault((city.iso, _letters(city.name_ru)), []).append(city)
+    gazetteer = [city for country in countries for city in country.cities]
+    for city in gazetteer:
+        by_name.setdefault((city.iso, _letters(city.name_ru)), []).append(city)
+    found = []
+    for (iso, key), group in sorted(by_name.items()):
+        if not key or len(group) < 2:
+            continue
+        for i, a in enumerate(group):
+            for b in group[i + 1:]:
+                if same_spelling(a.name_en, b.name_en) or distance_km(a, b) <= CLOSE_KM:
+                    continue
+                if any((c.iso, c.name_en) in names for c in (a, b)):
+                    continue
+                if a.population is None and b.population is None:
+                    continue        # two gazetteer cities: the catalogue's names
+                found.append('%s (%s): %s and %s' % (a.name_ru, iso, a.name_en, b.name_en))
+    if found:
+        raise SystemExit('GeoNames gives these Russian names to cities of other English '
+                         'names; name the city that is not of that name in '
+                         'GEONAMES_NAMES:\n  ' + '\n  '.join(found))
+
+
+def _zones_differ(first, second):
+    """Whether two zones give another offset a user enters on some day of
+    ZONE_CHECK_FIRST..ZONE_CHECK_END."""
+    if first == second:
+        return False
+    key = (first, second) if first < second else (second, first)
+    if key not in _zones_differ_cache:
+        a = user_offsets(first, ZONE_CHECK_FIRST, ZONE_CHECK_END)
+        b = user_offsets(second, ZONE_CHECK_FIRST, ZONE_CHECK_END)
+        _zones_differ_cache[key] = any(x is not None and y is not None and x != y
+                                       for x, y in zip(a, b))
+    return _zones_differ_cache[key]
+
+
+_zones_differ_cache = {}
+
+
+def _check_zones(countries, index, reviewed_zones, survey):
+    """A gazetteer city whose GeoNames namesake within CLOSE_KM lies in a zone
+    of other offsets takes the zone REVIEWED_ZONES gives it; the tool stops at
+    one the table does not name."""
+    unreviewed = []
+    for country in countries:
+        for city in country.cities:
+            review = reviewed_zones.get((city.iso, city.name_en))
+            namesake, km = index.namesake(city)
+            if namesake is None or km > CLOSE_KM or not _known(namesake.zone) or \
+                    not _zones_differ(city.zone, namesake.zone):
+                if review is not None:
+                    raise SystemExit('%s (%s) is reviewed in REVIEWED_ZONES, but its zone '
+                                     'and its namesake\'s give the same offsets'
+                                     % (city.name_en, city.iso))
+                continue
+            if review is None:
+                unreviewed.append('%s (%s): %s, GeoNames %s' % (city.name_en, city.iso,
+                                                               city.zone, namesake.zone))
+                continue
+            if not _known(review.zone):
+                raise SystemExit('%s (%s): no zone %s' % (city.name_en, city.iso, review.zone))
+            survey.zones.append((city, city.zone, review))
+            city.zone = review.zone
+    if unreviewed:
+        raise SystemExit('the zone of these cities differs from their GeoNames namesake\'s; '
+                         'give the zone to use in REVIEWED_ZONES:\n  ' +
+                         '\n  '.join(unreviewed))
 
 
 class Survey:
@@ -1178,6 +1854,9 @@ class Survey:
         self.added = []
         self.countries_added = []
         self.reviewed_added = []
+        self.zones = []             # (city, the gazetteer's zone, review)
+        self.neighbours = []        # (city, review)
+        self.renamed = []           # (city, GeoNames' name, review)
 
 
 def check_point(city):
@@ -1244,12 +1923,22 @@ def _near(city, cities):
     return False
 
 
+def _places_near(city, cities):
+    """The cities of the list within CLOSE_KM."""
+    room = CLOSE_KM / 111.0
+    return [other for other in cities
+            if abs(other.lat - city.lat) <= room and distance_km(city, other) <= CLOSE_KM]
+
+
 def _add_from_geonames(countries, geonames, country_names, same, forced, survey, only,
-                       reviewed_added):
+                       reviewed_added, neighbours=None, names=None):
+    neighbours = NEIGHBOURS if neighbours is None else neighbours
+    names = GEONAMES_NAMES if names is None else names
     by_iso = {country.iso: country for country in countries}
     for country in countries:
         country.had_cities = bool(country.cities)
     forced_ids = {id(city) for city in forced}
+    unreviewed, inflected = [], []
     for city in sorted(geonames, key=lambda c: (-c.population, c.name_en, c.lat, c.lon)):
         if only and city.iso not in only or id(city) in same:
             continue
@@ -1270,14 +1959,33 @@ def _add_from_geonames(countries, geonames, country_names, same, forced, survey,
             by_iso[city.iso] = country
         # A reviewed namesake is another city whatever lies near it (Ashiya
         # of Hyogo, 4 km from Nishinomiya).
-        if not _wanted(city, country, forced_ids) or \
-                id(city) not in forced_ids and _near(city, country.cities):
+        if not _wanted(city, country, forced_ids):
             continue
+        if id(city) not in forced_ids:
+            near = _places_near(city, country.cities)
+            if near:
+                # A large city beside a place of another name: reviewed.
+                if city.population < ADD_POPULATION or \
+                        any(_name_keys(city) & _name_keys(other) for other in near):
+                    continue
+                neighbour = neighbours.get((city.iso, city.name_en))
+                if neighbour is None:
+                    other = min(near, key=lambda o: distance_km(city, o))
+                    unreviewed.append('%s (%s, %s, %d people): %.1f km from %s (%s)' % (
+                        city.name_en, city.iso, city.name_ru, city.population,
+                        distance_km(city, other), other.name_en, other.name_ru))
+                    continue
+                survey.neighbours.append((city, neighbour))
+                if not neighbour.added:
+                    continue
         added = City()
         for slot in City.__slots__:
             setattr(added, slot, getattr(city, slot))
         if review is not None:
             added.name_ru = review.name
+        elif (city.iso, city.name_en) not in names and \
+                looks_inflected(city.name_en, city.name_ru):
+            inflected.append('%s (%s): %s' % (city.name_en, city.iso, city.name_ru))
         # GeoNames' zone is the city's own, as a gazetteer city's hint; the
         # city table names gazetteer cities, and an added city of the same
         # name lies elsewhere (Mirny of Arkhangelsk beside Mirny of Yakutia).
@@ -1289,27 +1997,46 @@ def _add_from_geonames(countries, geonames, country_names, same, forced, survey,
     for country in countries:
         if country.cities and not country.had_cities:
             survey.countries_added.append(country)
+    if unreviewed:
+        raise SystemExit('GeoNames cities of %d people or more lie within %g km of an atlas '
+                         'place of another name; add them or leave them out in NEIGHBOURS:'
+                         '\n  %s' % (ADD_POPULATION, CLOSE_KM, '\n  '.join(unreviewed)))
+    if inflected:
+        raise SystemExit('GeoNames gives these names in another case than the nominative; '
+                         'give the name in GEONAMES_NAMES:\n  ' + '\n  '.join(inflected))
 
 
 def read_cities(locations=DEFAULT_LOCATIONS, translate=None, only=None, reviewed=None,
-                geonames=None, reviewed_added=None):
-    """The countries and their cities of both sources: the gazetteer's cities
-    checked against GeoNames, then the GeoNames cities added. Returns
-    (countries, survey)."""
+                geonames=None, reviewed_added=None, names=None, neighbours=None,
+                reviewed_zones=None):
+    """The countries and their cities of both sources: the GeoNames cities
+    renamed by GEONAMES_NAMES, the gazetteer's cities checked against
+    GeoNames, then the GeoNames cities added. Returns (countries, survey)."""
     if translate is None:
         translate = Translator(find_catalogue())
     if reviewed is None:
         reviewed = REVIEWED
     if reviewed_added is None:
         reviewed_added = REVIEWED_ADDED
+    if names is None:
+        names = GEONAMES_NAMES
+    if reviewed_zones is None:
+        reviewed_zones = REVIEWED_ZONES
     if geonames is None:
         geonames = read_geonames()
-    cities, country_names = geonames
+    original, country_names = geonames
+    cities = renamed_geonames(original, names, translate)
     countries = read_gazetteer(locations, translate, only)
     survey = Survey()
-    same, forced = _check_against_geonames(countries, GeoIndex(cities), reviewed, survey)
+    survey.renamed = [(city, before.name_ru, names[(city.iso, city.name_en)])
+                      for city, before in zip(cities, original)
+                      if (city.iso, city.name_en) in names and (not only or city.iso in only)]
+    index = GeoIndex(cities)
+    same, forced = _check_against_geonames(countries, index, reviewed, survey)
+    _check_shared_names(countries, [c for c in cities if not only or c.iso in only], names)
+    _check_zones(countries, index, reviewed_zones, survey)
     _add_from_geonames(countries, cities, country_names, same, forced, survey, only,
-                       reviewed_added)
+                       reviewed_added, neighbours, names)
     return countries, survey
 
 
@@ -1367,6 +2094,13 @@ def build_atlas(file_name, countries, exemplars, clashes):
     """Lines (bytes, without line ends) of one atlas; cities that would share
     a name under one header are told in clashes (see city_names)."""
     russian = file_name == 'rossia.wdt'
+    # A name under two or more headers of one country is as ambiguous as
+    # under one: the count of each city's name in its whole country.
+    in_country = {}
+    for country in countries:
+        counts = collections.Counter(fit(name_bytes(c), NAME_WIDTH) for c in country.cities)
+        for city in country.cities:
+            in_country[id(city)] = counts[fit(name_bytes(city), NAME_WIDTH)]
     sections = []
     for country in countries:
         groups = {}
@@ -1405,7 +2139,7 @@ def build_atlas(file_name, countries, exemplars, clashes):
     lines = []
     for name, fields, cities in sorted(unique, key=lambda s: _sort_key(s[0])):
         lines.append(header_line(name, fields[0], fields[1]))
-        for name, city in city_names(cities, clashes):
+        for name, city in city_names(cities, clashes, in_country):
             lines.append(city_line(name, city.lat, city.lon))
     return lines
 
@@ -1441,18 +2175,22 @@ def _clash_text(name, cities):
         for c in cities))
 
 
-def city_names(cities, clashes):
-    """(name bytes, city) sorted by name; namesakes of one header get their
-    state in brackets. Cities whose names still share the first NAME_WIDTH
-    bytes cannot be told apart in the list: each such group is appended to
-    clashes as a text naming them, and the caller stops."""
+def city_names(cities, clashes, in_country=None):
+    """(name bytes, city) sorted by name; namesakes of one header, or of one
+    country where in_country gives each city's count of its name there, get
+    their state in brackets. Cities whose names still share the first
+    NAME_WIDTH bytes cannot be told apart in the list: each such group is
+    appended to clashes as a text naming them, and the caller stops."""
     base = [(name_bytes(c), c) for c in cities]
     counts = {}
     for name, _ in base:
         counts[fit(name, NAME_WIDTH)] = counts.get(fit(name, NAME_WIDTH), 0) + 1
     named = []
     for name, city in base:
-        if counts[fit(name, NAME_WIDTH)] > 1 and city.state_ru:
+        count = counts[fit(name, NAME_WIDTH)]
+        if in_country is not None:
+            count = max(count, in_country.get(id(city), 0))
+        if count > 1 and city.state_ru:
             name = name + b' (' + to_cp1251(city.state_ru) + b')'
         named.append((name, city))
     groups = {}
@@ -1466,13 +2204,13 @@ def city_names(cities, clashes):
 
 
 def generate(out_dir, locations=DEFAULT_LOCATIONS, catalogue=None, only=None, reviewed=None,
-             reviewed_added=None):
+             reviewed_added=None, **tables):
     """Writes the atlases into out_dir; returns {file name: lines},
     {file name: countries} and the survey of what GeoNames changed. Stops,
     writing nothing, where two cities of one header would share a name."""
     translate = gazetteer_translator(locations, catalogue)
     countries, survey = read_cities(locations, translate, only, reviewed,
-                                    reviewed_added=reviewed_added)
+                                    reviewed_added=reviewed_added, **tables)
     exemplars = Exemplars(countries, translate)
     by_file = {name: [] for name in ATLAS_FILES}
     for country in countries:
