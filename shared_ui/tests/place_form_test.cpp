@@ -529,4 +529,49 @@ TEST(ShippedAtlasPlaces, CitiesUnderTheirCountries) {
   Registry_Use_Folder(QString());
 }
 
+// Cities that stand under their own zone and their own name: Симферополь
+// with Crimea's change of 2014, Tepic and its airport on Mazatlán's time,
+// Port Said beside a village of another name, Абуджа at the capital.
+TEST(ShippedAtlasPlaces, CitiesUnderTheirOwnZonesAndNames) {
+  Test_App();
+  Reset_Mainvar7();
+  QTemporaryDir reg;
+  Registry_Use_Folder(reg.path());
+  const std::string sys = std::string(ORVALIS_SOURCE_DIR) + "/data/System/";
+  if (!File_Exists(sys + "sng.wdt")) GTEST_SKIP() << "no atlases";
+  Mainvar7().Sys_Dir = sys;
+  struct Case {
+    int region;
+    const char* country;
+    const char* city;
+    const char* date;
+    const char* coords;
+    const char* zone;
+  };
+  const Case cases[] = {
+      {2, "Украина (Симферополь)", "Симферополь", "01.06.2015", " 34°06’ВД  44°57’СШ", " 3.0"},
+      {2, "Украина (Симферополь)", "Симферополь", "01.06.2014", " 34°06’ВД  44°57’СШ", " 4.0"},
+      {4, "Мексика (Масатлан)", "Тепик", "10.06.2000", "104°54’ЗД  21°31’СШ", "-7.0"},
+      {4, "Мексика (Масатлан)", "Лагуна-Тепик", "10.06.2000", "104°53’ЗД  21°31’СШ", "-7.0"},
+      {6, "Египет", "Порт-Саид", "10.06.2000", " 32°18’ВД  31°16’СШ", " 2.0"},
+      // 9°03' N 7°30' E: 2.6 km from the capital's 9°04' N 7°29' E
+      {6, "Нигерия", "Абуджа", "10.06.2000", "  7°30’ВД   9°03’СШ", " 1.0"},
+  };
+  TMessageRecorder messages;
+  TInput2Form form;
+  form.show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.city) + " " + c.date);
+    Mainvar7().Person_1.DateText = c.date;
+    form.Region_Click(c.region);
+    ASSERT_TRUE(form.Choose_Country(QString::fromUtf8(c.country)));
+    ASSERT_TRUE(form.Choose_City(QString::fromUtf8(c.city)));
+    EXPECT_EQ(Mainvar7().Person_1.Coords, c.coords);
+    EXPECT_EQ(Mainvar7().Person_1.ZoneText, c.zone);
+  }
+  EXPECT_TRUE(messages.messages.empty());
+  form.Cancel_Click();
+  Registry_Use_Folder(QString());
+}
+
 }  // namespace
