@@ -480,7 +480,7 @@ class SecondSource(unittest.TestCase):
             ('africa.wdt', 'Порт-Саид', 'EG', 'Port Said'),
             ('azia.wdt', 'Суракарта', 'ID', 'Surakarta'),
             ('azia.wdt', 'Вакаяма', 'JP', 'Wakayama'),
-            ('azia.wdt', 'Pasay', 'PH', 'Pasay'),
+            ('azia.wdt', 'Пасай', 'PH', 'Pasay'),
         ]
         for file_name, city, iso, english in added:
             with self.subTest(city=city):
@@ -489,14 +489,36 @@ class SecondSource(unittest.TestCase):
                 km = make_atlas.distance_km(Point(*line_point(line)),
                                             self.geonames_city(iso, english))
                 self.assertLess(km, 5.0)
+        # Малакка is Мелака, Аден is Адан, Кашгар is Каши: one city each
         left_out = [('azia.wdt', 'Сямэнь'), ('sng.wdt', 'Днепр'),
-                    ('europa.wdt', 'Франкфурт-на-Майне'), ('europa.wdt', 'Ускюдар')]
+                    ('europa.wdt', 'Франкфурт-на-Майне'), ('europa.wdt', 'Ускюдар'),
+                    ('azia.wdt', 'Малакка'), ('azia.wdt', 'Аден'), ('azia.wdt', 'Кашгар')]
         for file_name, city in left_out:
             with self.subTest(city=city):
                 with self.assertRaises(AssertionError):
                     find_city(self.lines[file_name], city)
         used = {(city.iso, city.name_en) for city, _ in self.survey.neighbours}
         self.assertEqual(used, set(make_atlas.NEIGHBOURS))       # no entry left unused
+
+    def test_cities_added_beside_a_neighbour_stand_in_russian(self):
+        """No city added beside a neighbour stands in Latin letters, though
+        GeoNames names many of them in English only ("Pasay")."""
+        added = {key for key, neighbour in make_atlas.NEIGHBOURS.items() if neighbour.added}
+        written = {line[1:31].rstrip() for lines in self.lines.values() for line in lines
+                   if not line.startswith('*')}
+        found = 0
+        for country in self.countries:
+            for city in country.cities:
+                if city.population is None or (city.iso, city.name_en) not in added:
+                    continue
+                found += 1
+                with self.subTest(city=city.name_en):
+                    self.assertFalse(any(make_atlas._is_latin(c) for c in city.name_ru),
+                                     city.name_ru)
+                    self.assertTrue(any(name == city.name_ru or
+                                        name.startswith(city.name_ru + ' (')
+                                        for name in written), city.name_ru)
+        self.assertEqual(found, len(added))
 
     def test_names_of_their_own_cities(self):
         """Абуджа at the capital, Suleja under its own name; a Russian name
@@ -789,6 +811,8 @@ class NamesOfGeoNames(unittest.TestCase):
              ['GEONAMES_NAMES', 'Suleja', 'Abuja']),
             ({'ZA'}, {'names': without(make_atlas.GEONAMES_NAMES, ('ZA', 'Krugersdorp'))},
              ['GEONAMES_NAMES', 'Крюгерсдорпа']),
+            ({'PH'}, {'names': without(make_atlas.GEONAMES_NAMES, ('PH', 'Pasay'))},
+             ['GEONAMES_NAMES', 'Pasay']),
             ({'UA'}, {'reviewed_zones': without(make_atlas.REVIEWED_ZONES,
                                                 ('UA', "Simferopol'"))},
              ['REVIEWED_ZONES', "Simferopol'", 'Europe/Simferopol']),

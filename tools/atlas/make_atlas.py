@@ -38,9 +38,11 @@ GeoNames checks the gazetteer's points and adds cities:
     gazetteer gives no city, each unless an atlas city of its country lies
     within 5 km; a city of 100,000 people or more beside atlas places of
     other names only is added or left out as the reviewed table NEIGHBOURS
-    says, or the tool stops with its name; under GeoNames' Russian name (its English one where it has
-    none), the zone by the precedence told above CITY_ZONES with GeoNames'
-    zone as the city's own hint;
+    says, or the tool stops with its name (and at one GeoNames names in
+    English only that GEONAMES_NAMES does not name in Russian); under
+    GeoNames' Russian name (its English one where it has none), the zone
+    by the precedence told above CITY_ZONES with GeoNames' zone as the
+    city's own hint;
   - namesakes under one header, or under two headers of one country, get
     their state in brackets; two cities whose
     names would still be one (GeoNames lists two places of one name in one
@@ -1248,7 +1250,7 @@ NEIGHBOURS = {
     ('TR', 'Bahçelievler'): Neighbour(LEFT_OUT, 'a district of Bağcılar'),
     ('ID', 'Surakarta'): Neighbour(ADDED, 'a city of its own beside Banjarsari'),
     ('IR', 'Zahedan'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Zahedan-e (Yek)'),
-    ('YE', 'Aden'): Neighbour(ADDED, "a city of its own beside 'Adan"),
+    ('YE', 'Aden'): Neighbour(LEFT_OUT, "the city the atlas lists as 'Adan, spelt otherwise"),
     ('EG', 'Port Said'): Neighbour(ADDED, 'a city of its own beside Al Qabuti'),
     ('MX', 'Tuxtla Gutiérrez'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Tuxtla'),
     ('MX', 'Cuauhtémoc'): Neighbour(LEFT_OUT, 'a district of Mexico City'),
@@ -1256,7 +1258,7 @@ NEIGHBOURS = {
     ('TR', 'Esenler'): Neighbour(LEFT_OUT, 'a district of Bağcılar'),
     ('IN', 'Ulhasnagar'): Neighbour(ADDED, 'a city of its own beside Kalyān'),
     ('IR', 'Āzādshahr'): Neighbour(LEFT_OUT, 'a district of Hamadan'),
-    ('CN', 'Kashgar'): Neighbour(ADDED, 'a city of its own beside Kashi'),
+    ('CN', 'Kashgar'): Neighbour(LEFT_OUT, 'another name of Kashi'),
     ('CN', 'Zhucheng'): Neighbour(LEFT_OUT, 'the city or a part of it that the atlas lists as Zhu Cheng City'),
     ('TR', 'Karabağlar'): Neighbour(LEFT_OUT, 'a district of Izmir'),
     ('PH', 'Mandaluyong City'): Neighbour(ADDED, 'a city of its own beside Pasig'),
@@ -1323,7 +1325,7 @@ NEIGHBOURS = {
     ('NP', 'Patan'): Neighbour(ADDED, 'a city of its own beside Kathmandu'),
     ('US', 'Santa Clarita'): Neighbour(ADDED, 'a city of its own beside Newhall'),
     ('VE', 'Araure'): Neighbour(ADDED, 'a city of its own beside Acarigua'),
-    ('MY', 'Malacca'): Neighbour(ADDED, 'a city of its own beside Melaka'),
+    ('MY', 'Malacca'): Neighbour(LEFT_OUT, 'the city the atlas lists as Melaka, spelt otherwise'),
     ('IN', 'Chandannagar'): Neighbour(ADDED, 'a city of its own beside Shyamnagar'),
     ('CO', 'Dosquebradas'): Neighbour(ADDED, 'a city of its own beside Pereira'),
     ('DZ', 'ash-Shalif'): Neighbour(LEFT_OUT, 'another name of Chlef'),
@@ -1452,11 +1454,13 @@ NEIGHBOURS = {
 # GeoNames cities listed under another Russian name than GeoNames gives them:
 # a Russian name that GeoNames (or the gazetteer) gives a city of the country
 # under another English name stays that city's (Suleja's "Абуджа" is the
-# capital's), and names GeoNames gives in another case than the nominative
-# ("Бахавалпура"). The name may stay as it is where Russian spells two places
-# alike; the region in brackets then tells them apart. Key: (ISO code,
-# English name as GeoNames spells it).
+# capital's), names GeoNames gives in another case than the nominative
+# ("Бахавалпура"), and the Russian names of cities added beside a neighbour
+# that GeoNames names in English only ("Pasay"). The name may stay as it is
+# where Russian spells two places alike; the region in brackets then tells
+# them apart. Key: (ISO code, English name as GeoNames spells it).
 NameReview = collections.namedtuple('NameReview', 'name reason')
+ENGLISH_ONLY = 'GeoNames has its English name only'
 
 GEONAMES_NAMES = {
     # Russian names GeoNames gives cities of other English names
@@ -1547,6 +1551,60 @@ GEONAMES_NAMES = {
     ('KZ', 'Turar Ryskulov'): NameReview('Турар Рыскулов', 'not the nominative'),
     ('TJ', 'Tursunzoda'): NameReview('Турсунзаде', 'the town\'s Russian name, though it '
                                      'looks like a case ending'),
+    # cities added beside a neighbour (NEIGHBOURS) that GeoNames names in
+    # English only: their usual Russian spelling
+    ('PH', 'Mandaluyong City'): NameReview('Мандалуйонг', ENGLISH_ONLY),
+    ('PH', 'Pasay'): NameReview('Пасай', ENGLISH_ONLY),
+    ('BR', 'Carapicuíba'): NameReview('Карапикуиба', ENGLISH_ONLY),
+    ('JP', 'Takatsuki'): NameReview('Такацуки', ENGLISH_ONLY),
+    ('BD', 'Tongi'): NameReview('Тонги', ENGLISH_ONLY),
+    ('IN', 'Kāmārhāti'): NameReview('Камархати', ENGLISH_ONLY),
+    ('PH', 'Mandaue City'): NameReview('Мандауэ', ENGLISH_ONLY),
+    ('ZA', 'Brakpan'): NameReview('Бракпан', ENGLISH_ONLY),
+    ('SA', 'Al Hufūf'): NameReview('Эль-Хуфуф', ENGLISH_ONLY),
+    ('SA', 'Al Mubarraz'): NameReview('Эль-Мубарраз', ENGLISH_ONLY),
+    ('KR', 'Gunpo'): NameReview('Кунпхо', ENGLISH_ONLY),
+    ('DZ', 'Bab Ezzouar'): NameReview('Баб-Эззуар', ENGLISH_ONLY),
+    ('PH', 'San Pedro'): NameReview('Сан-Педро', ENGLISH_ONLY),
+    ('IN', 'Naihāti'): NameReview('Найхати', ENGLISH_ONLY),
+    ('PH', 'Navotas'): NameReview('Навотас', ENGLISH_ONLY),
+    ('PH', 'Taytay'): NameReview('Тайтай', ENGLISH_ONLY),
+    ('BR', 'Itapevi'): NameReview('Итапеви', ENGLISH_ONLY),
+    ('VE', 'Araure'): NameReview('Араура', ENGLISH_ONLY),
+    ('CO', 'Dosquebradas'): NameReview('Доскебрадас', ENGLISH_ONLY),
+    ('EG', 'Ţalkhā'): NameReview('Талха', ENGLISH_ONLY),
+    ('MX', 'San Pablo de las Salinas'): NameReview('Сан-Пабло-де-лас-Салинас', ENGLISH_ONLY),
+    ('JP', 'Higashimurayama'): NameReview('Хигасимураяма', ENGLISH_ONLY),
+    ('IN', 'Bārākpur'): NameReview('Барракпур', ENGLISH_ONLY),
+    ('GT', 'Petapa'): NameReview('Петапа', ENGLISH_ONLY),
+    ('ID', 'Weru'): NameReview('Веру', ENGLISH_ONLY),
+    ('VE', 'Táriba'): NameReview('Тариба', ENGLISH_ONLY),
+    ('ID', 'Blitar'): NameReview('Блитар', ENGLISH_ONLY),
+    ('JP', 'Abiko'): NameReview('Абико', ENGLISH_ONLY),
+    ('GB', 'Newcastle-under-Lyme'): NameReview('Ньюкасл-андер-Лайм', ENGLISH_ONLY),
+    ('JP', 'Minoh'): NameReview('Мино', ENGLISH_ONLY),
+    ('IN', 'Khardaha'): NameReview('Кхардаха', ENGLISH_ONLY),
+    ('IN', 'Hālīsahar'): NameReview('Халисахар', ENGLISH_ONLY),
+    ('IN', 'Titagarh'): NameReview('Титагарх', ENGLISH_ONLY),
+    ('DZ', 'Bordj el Kiffan'): NameReview('Бордж-эль-Киффан', ENGLISH_ONLY),
+    ('GT', 'Villa Canales'): NameReview('Вилья-Каналес', ENGLISH_ONLY),
+    ('IN', 'Bhadreswar'): NameReview('Бхадрешвар', ENGLISH_ONLY),
+    ('PH', 'San Juan City'): NameReview('Сан-Хуан', ENGLISH_ONLY),
+    ('BR', 'Cachoeirinha'): NameReview('Кашоэйринья', ENGLISH_ONLY),
+    ('PY', 'Fernando de la Mora'): NameReview('Фернандо-де-ла-Мора', ENGLISH_ONLY),
+    ('JP', 'Daitō'): NameReview('Дайто', ENGLISH_ONLY),
+    ('VE', 'Cagua'): NameReview('Кагуа', ENGLISH_ONLY),
+    ('IN', 'Rishra'): NameReview('Ришра', ENGLISH_ONLY),
+    ('IN', 'Baidyabati'): NameReview('Байдьябати', ENGLISH_ONLY),
+    ('BR', 'Jandira'): NameReview('Жандира', ENGLISH_ONLY),
+    ('CU', 'Guanabacoa'): NameReview('Гуанабакоа', ENGLISH_ONLY),
+    ('IN', 'Ashoknagar Kalyangarh'): NameReview('Ашокнагар-Кальянгарх', ENGLISH_ONLY),
+    ('BR', 'Franco da Rocha'): NameReview('Франку-да-Роша', ENGLISH_ONLY),
+    ('IN', 'Bānsbāria'): NameReview('Бансбария', ENGLISH_ONLY),
+    ('BR', 'Poá'): NameReview('Поа', ENGLISH_ONLY),
+    ('NG', 'Nkpor'): NameReview('Нкпор', ENGLISH_ONLY),
+    ('CA', 'Dartmouth'): NameReview('Дартмут', ENGLISH_ONLY),
+    ('IN', 'Jagādhri'): NameReview('Джагадхри', ENGLISH_ONLY),
     # other names that are not the place's
     ('ET', 'Genet'): NameReview('Генет', 'GeoNames gives the personal name "Женя"'),
     ('IN', 'Ambarnath'): NameReview('Амбарнатх', 'GeoNames gives the name of a cave of Kashmir'),
@@ -1938,7 +1996,7 @@ def _add_from_geonames(countries, geonames, country_names, same, forced, survey,
     for country in countries:
         country.had_cities = bool(country.cities)
     forced_ids = {id(city) for city in forced}
-    unreviewed, inflected = [], []
+    unreviewed, inflected, latin = [], [], []
     for city in sorted(geonames, key=lambda c: (-c.population, c.name_en, c.lat, c.lon)):
         if only and city.iso not in only or id(city) in same:
             continue
@@ -1978,6 +2036,8 @@ def _add_from_geonames(countries, geonames, country_names, same, forced, survey,
                 survey.neighbours.append((city, neighbour))
                 if not neighbour.added:
                     continue
+                if not any(_is_cyrillic(c) for c in city.name_ru):
+                    latin.append('%s (%s)' % (city.name_en, city.iso))
         added = City()
         for slot in City.__slots__:
             setattr(added, slot, getattr(city, slot))
@@ -2004,6 +2064,10 @@ def _add_from_geonames(countries, geonames, country_names, same, forced, survey,
     if inflected:
         raise SystemExit('GeoNames gives these names in another case than the nominative; '
                          'give the name in GEONAMES_NAMES:\n  ' + '\n  '.join(inflected))
+    if latin:
+        raise SystemExit('GeoNames names these cities added beside a neighbour in English '
+                         'only; give their Russian names in GEONAMES_NAMES:\n  ' +
+                         '\n  '.join(latin))
 
 
 def read_cities(locations=DEFAULT_LOCATIONS, translate=None, only=None, reviewed=None,
