@@ -455,15 +455,26 @@ TEST_F(PlaceForm, AddCityRefusesIncompleteFieldsAndWritesNothing) {
   EXPECT_EQ(QDir(QString::fromStdString(sys)).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
+// The atlases shipped in the source tree, with no folders in the registry
+// (Sys_Dir stays as set).
+class ShippedAtlasPlaces : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Test_App();
+    Reset_Mainvar7();
+    ASSERT_TRUE(reg_.isValid());
+    Registry_Use_Folder(reg_.path());
+    if (!File_Exists(kSys + "sng.wdt")) GTEST_SKIP() << "no atlases";
+    Mainvar7().Sys_Dir = kSys;
+  }
+  void TearDown() override { Registry_Use_Folder(QString()); }
+
+  const std::string kSys = std::string(ORVALIS_SOURCE_DIR) + "/data/System/";
+  QTemporaryDir reg_;
+};
+
 // The shipped atlases give the places the sample persons were born in.
-TEST(ShippedAtlasPlaces, MoscowAndLondon) {
-  Test_App();
-  Reset_Mainvar7();
-  QTemporaryDir reg;
-  Registry_Use_Folder(reg.path());  // no folders in the registry: Sys_Dir stays
-  const std::string sys = std::string(ORVALIS_SOURCE_DIR) + "/data/System/";
-  if (!File_Exists(sys + "sng.wdt")) GTEST_SKIP() << "no atlases";
-  Mainvar7().Sys_Dir = sys;
+TEST_F(ShippedAtlasPlaces, MoscowAndLondon) {
   Mainvar7().Person_1.DateText = "25.01.1938";
   TMessageRecorder messages;
   TInput2Form form;
@@ -489,14 +500,7 @@ TEST(ShippedAtlasPlaces, MoscowAndLondon) {
 
 // Cities a user of the shipped atlases looks for, under their countries and
 // where they are, with their zone on a date of 2000.
-TEST(ShippedAtlasPlaces, CitiesUnderTheirCountries) {
-  Test_App();
-  Reset_Mainvar7();
-  QTemporaryDir reg;
-  Registry_Use_Folder(reg.path());
-  const std::string sys = std::string(ORVALIS_SOURCE_DIR) + "/data/System/";
-  if (!File_Exists(sys + "sng.wdt")) GTEST_SKIP() << "no atlases";
-  Mainvar7().Sys_Dir = sys;
+TEST_F(ShippedAtlasPlaces, CitiesUnderTheirCountries) {
   struct Case {
     int region;
     const char* country;
@@ -534,14 +538,7 @@ TEST(ShippedAtlasPlaces, CitiesUnderTheirCountries) {
 // atlases selects the first entry that begins with them, though every entry
 // starts with a blank; the selection is taken as a click on it would be
 // (the country's cities listed, the city's place and zone in Person_1).
-TEST(ShippedAtlasPlaces, TypedLettersFindTheNameInTheCountryAndCityLists) {
-  Test_App();
-  Reset_Mainvar7();
-  QTemporaryDir reg;
-  Registry_Use_Folder(reg.path());
-  const std::string sys = std::string(ORVALIS_SOURCE_DIR) + "/data/System/";
-  if (!File_Exists(sys + "sng.wdt")) GTEST_SKIP() << "no atlases";
-  Mainvar7().Sys_Dir = sys;
+TEST_F(ShippedAtlasPlaces, TypedLettersFindTheNameInTheCountryAndCityLists) {
   // Letters typed as a user types a name: the first after a pause (a
   // search of its own), the others however slowly the machine takes them
   // within one search; each key as the keyboard sends it, the letter in the
@@ -616,7 +613,6 @@ TEST(ShippedAtlasPlaces, TypedLettersFindTheNameInTheCountryAndCityLists) {
   EXPECT_TRUE(messages.messages.empty());
   QApplication::setKeyboardInputInterval(interval);
   form.Cancel_Click();
-  Registry_Use_Folder(QString());
 }
 
 }  // namespace
