@@ -23,6 +23,10 @@ TNotepadWindow::TNotepadWindow(QWidget* parent) : QMainWindow(parent) {
   font.setPointSize(11);
   editor_->setFont(font);
   editor_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // A report's lines are wrapped at the window's edge; a text with a line
+  // of many thousand characters (a pasted or opened file of one line) is
+  // shown unwrapped, which stays quick at any length.
+  editor_->Set_Wrap_Bound(kNotepadWrapBound);
   setCentralWidget(editor_);
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
@@ -61,7 +65,7 @@ bool TNotepadWindow::Open_File(const QString& path) {
   disk_bytes_ = std::move(bytes);
   existed_ = true;
   path_ = QString::fromStdString(resolved);
-  editor_->setPlainText(QString::fromStdString(opened_.text));
+  editor_->Set_Text(QString::fromStdString(opened_.text));
   editor_->document()->setModified(false);
   editor_->moveCursor(QTextCursor::Start);
   Update_Caption();

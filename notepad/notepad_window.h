@@ -9,6 +9,9 @@
 
 class QLabel;
 
+// Lines are wrapped at the window's edge while none is longer than this.
+inline constexpr int kNotepadWrapBound = 10000;
+
 class TNotepadWindow : public QMainWindow {
   Q_OBJECT
  public:

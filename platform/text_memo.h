@@ -8,10 +8,16 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <functional>
 
 // No signals or slots of its own, hence no Q_OBJECT.
 class TTextMemo : public QPlainTextEdit {
  public:
+  // Whether a paste or a drop is taken, asked with the memo's text before it
+  // and as it would leave it (both as Text() gives them); false leaves the
+  // memo as it is.
+  using TInsertCheck = std::function<bool(const QString& before, const QString& after)>;
+
   explicit TTextMemo(QWidget* parent = nullptr);
 
   // The text with '\n' between lines and every other character as typed: a
@@ -19,7 +25,32 @@ class TTextMemo : public QPlainTextEdit {
   // and a save would write another text than the one on the screen).
   QString Text() const;
 
+  void Set_Insert_Check(TInsertCheck check) { insert_check_ = std::move(check); }
+
+  // Lines are wrapped (in the wrap mode set before) only while none is
+  // longer than `chars` characters: laying out one wrapped line of a
+  // megabyte takes minutes, an unwrapped one a second. A longer line, typed,
+  // pasted or loaded, turns wrapping off before it is laid out; wrapping
+  // comes back once no such line is left. 0 (the default): no bound.
+  void Set_Wrap_Bound(int chars);
+  // Whether wrapping is off for a line beyond the bound.
+  bool Wrap_Held_Back() const { return wrap_held_back_; }
+  // setPlainText, with wrapping off first when the text holds a line
+  // beyond the bound.
+  void Set_Text(const QString& text);
+
  protected:
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  void Contents_Change(int from, int added);
+  void Hold_Wrap_Back(bool hold);
+  bool Has_Line_Beyond_Bound(int from, int to) const;
+
+  TInsertCheck insert_check_;
+  int wrap_bound_ = 0;
+  LineWrapMode wrap_mode_ = WidgetWidth;
+  bool wrap_held_back_ = false;
+  bool setting_text_ = false;  // within Set_Text
 };

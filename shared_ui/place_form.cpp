@@ -22,6 +22,7 @@
 #include "glyph_font.h"
 #include "mainvar7.h"
 #include "message_box.h"
+#include "name_list.h"
 #include "registry.h"
 #include "qt_text.h"
 
@@ -94,13 +95,13 @@ TInput2Form::TInput2Form(QWidget* parent) : QDialog(parent) {
 
   auto* country_column = new QVBoxLayout;
   country_column->addWidget(new QLabel(QStringLiteral("Страна"), this));
-  countries_ = new QListWidget(this);
+  countries_ = new TNameList(this);
   country_column->addWidget(countries_);
   top->addLayout(country_column, 1);
 
   auto* city_column = new QVBoxLayout;
   city_column->addWidget(new QLabel(QStringLiteral("Город"), this));
-  cities_ = new QListWidget(this);
+  cities_ = new TNameList(this);
   city_column->addWidget(cities_);
   top->addLayout(city_column, 1);
   layout->addLayout(top, 1);

@@ -38,6 +38,15 @@ constexpr std::size_t kHeaderWidth = 29;
 // Plain text holds no control character but the tab and the line break.
 bool Is_Refused_Control(QChar c) { return c != u'\t' && c != u'\n' && Is_Control_Character(c.unicode()); }
 
+// The memo's lines (its text split at '\n') as they are saved: a line break
+// at the very end starts no further line, and a text of one line gets the
+// empty line that the report and the lookups need (they skip a body of
+// fewer than two lines), as the footer asks.
+void Trim_To_Saved_Lines(QStringList& lines) {
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  if (lines.size() == 1) lines.append(QString());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- merging
@@ -51,7 +60,11 @@ bool Check_Record_Body(std::string_view body, QString& message) {
       return false;
     }
   }
-  if (body.size() + 1 > Text_Record_Limit) {
+  return Check_Record_Size(body.size(), message);
+}
+
+bool Check_Record_Size(std::size_t body_bytes, QString& message) {
+  if (body_bytes + 1 > Text_Record_Limit) {
     message = QStringLiteral("Текст длиннее %1 символов (считая концы строк) и не может быть сохранен.\n"
                              "Сократите его или разделите на части.")
                   .arg(static_cast<qulonglong>(Text_Record_Limit - 1));
@@ -202,13 +215,10 @@ bool Edit_File_From_Memo_Text(const QString& text, std::string& bytes, QString& 
       return false;
     }
   }
-  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  Trim_To_Saved_Lines(lines);
   // Nothing but blanks and line breaks is no text: the record stays empty
   // and adds nothing to a report.
   if (text.trimmed().isEmpty()) lines.clear();
-  // The report and the lookups skip a body of fewer than two lines, so a
-  // text of one line gets the empty line the footer asks for.
-  if (lines.size() == 1) lines.append(QString());
   QString joined;
   for (const QString& line : lines) joined += line + QStringLiteral("\r\n");
   std::string error;
@@ -221,6 +231,14 @@ bool Edit_File_From_Memo_Text(const QString& text, std::string& bytes, QString& 
   }
   bytes = std::move(out);
   return true;
+}
+
+std::size_t Memo_Text_Body_Size(const QString& text) {
+  QStringList lines = text.split(QLatin1Char('\n'));
+  Trim_To_Saved_Lines(lines);
+  std::size_t size = 0;
+  for (const QString& line : lines) size += static_cast<std::size_t>(line.size()) + 2;
+  return size;
 }
 
 // ---------------------------------------------------------------- window
@@ -256,6 +274,16 @@ TMyEdit5Form::TMyEdit5Form(QWidget* parent) : QDialog(parent) {
   memo_ = new TTextMemo(this);
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // A paste that makes the text longer than a record can be is refused at
+  // once, with the message the save would give: such a text is never saved,
+  // and a pasted megabyte would hold the window for minutes.
+  memo_->Set_Insert_Check([](const QString& before, const QString& after) {
+    const std::size_t size = Memo_Text_Body_Size(after);
+    QString message;
+    if (size <= Memo_Text_Body_Size(before) || Check_Record_Size(size, message)) return true;
+    Show_Error(message);
+    return false;
+  });
   layout->addWidget(memo_, 1);
 
   add_tool(QStringLiteral("Вырезать"), [this] { memo_->cut(); });

@@ -23,6 +23,10 @@ class QLabel;
 // within Text_Record_Limit. False with the reason in `message`.
 bool Check_Record_Body(std::string_view body, QString& message);
 
+// The length part of that check, for a body of `body_bytes` bytes: the
+// body with its closing '@' within Text_Record_Limit.
+bool Check_Record_Size(std::size_t body_bytes, QString& message);
+
 // Merges `body` into the keyed text file `source` (its bytes) as the record
 // with `keys`, giving the new file in `merged`:
 //  - the first header with these keys (a line with '*' in column 1) keeps
@@ -63,6 +67,11 @@ QString Memo_Text_From_Edit_File(std::string_view bytes);
 // holds a control character other than the tab (the file is plain text), or
 // a character has no CP1251 byte.
 bool Edit_File_From_Memo_Text(const QString& text, std::string& bytes, QString& message);
+
+// The length of the body that the memo's `text` saves as, each line end two
+// bytes (as Edit_File_From_Memo_Text gives it, a text of nothing but blanks
+// counted by its lines too).
+std::size_t Memo_Text_Body_Size(const QString& text);
 
 // ---------------------------------------------------------------- window
 

@@ -6,15 +6,20 @@
 #include "qt_test_app.h"
 #include "text_codec.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 
 namespace {
 
@@ -335,6 +340,127 @@ TEST_F(NotepadTest, AMissingFileIsNamed) {
   EXPECT_FALSE(w.Open_File(QString::fromStdString(path_)));
   ASSERT_EQ(messages_.messages.size(), 1u);
   EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("Raziz.txt")));
+}
+
+// Notepad with lines of many thousand characters: such a line is shown
+// unwrapped (wrapped it would hold the window for minutes), wrapping comes
+// back once no such line is left, and a line of a megabyte is saved as it
+// was opened or pasted, byte for byte.
+
+void Copy_To_Clipboard(const QString& text) {
+  auto* data = new QMimeData;
+  data->setText(text);
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+// Every byte a line of the code page may hold, over and over, to 1 MiB.
+std::string Megabyte_Line() {
+  std::string line;
+  while (line.size() < (1u << 20)) {
+    for (int b = 0x20; b <= 0xFF; ++b) line += static_cast<char>(b);
+  }
+  line.resize(1u << 20);
+  return line;
+}
+
+TEST_F(NotepadTest, AMegabyteOnOneLineIsSavedByteForByteAfterOpeningAndPasting) {
+  const std::string line = Megabyte_Line();
+  TNotepadWindow w;
+  w.show();
+
+  ASSERT_TRUE(Write_File_Atomic(path_, line));
+  ASSERT_TRUE(w.Open_File(QString::fromStdString(path_)));
+  EXPECT_TRUE(w.Editor()->Wrap_Held_Back());
+  w.Editor()->moveCursor(QTextCursor::End);
+  w.Editor()->insertPlainText(QStringLiteral("!"));
+  ASSERT_TRUE(w.Save_File());
+  EXPECT_EQ(Read(), line + "!");
+
+  const std::string moon = Utf8_To_Cp1251_Or_Throw("Луна\r\n");
+  ASSERT_TRUE(Write_File_Atomic(path_, moon));
+  ASSERT_TRUE(w.Open_File(QString::fromStdString(path_)));
+  EXPECT_FALSE(w.Editor()->Wrap_Held_Back());
+  Copy_To_Clipboard(QString::fromStdString(Cp1251_To_Utf8(line)));
+  w.Editor()->moveCursor(QTextCursor::End);
+  w.Editor()->paste();
+  EXPECT_TRUE(w.Editor()->Wrap_Held_Back());
+  ASSERT_TRUE(w.Save_File());
+  EXPECT_EQ(Read(), moon + line);
+  EXPECT_TRUE(messages_.messages.empty());
+  QGuiApplication::clipboard()->clear();
+}
+
+// Wrapping goes off when a line passes the bound, whichever way it comes
+// (opened, pasted, typed, brought back by an undo), and comes back once no
+// line is beyond it.
+TEST_F(NotepadTest, WrapsWhileNoLineIsLongerThanTheBound) {
+  constexpr int kBound = kNotepadWrapBound;
+  const std::string at_bound = std::string(kBound - 1, 'a') + " ";
+  TNotepadWindow w;
+  w.show();
+  TTextMemo* memo = w.Editor();
+  const auto open = [&](const std::string& bytes) {
+    ASSERT_TRUE(Write_File_Atomic(path_, bytes));
+    ASSERT_TRUE(w.Open_File(QString::fromStdString(path_)));
+  };
+  const auto put_cursor = [&](int position) {
+    QTextCursor cursor(memo->document());
+    cursor.setPosition(position);
+    memo->setTextCursor(cursor);
+  };
+  const auto paste = [&](const QString& text) {
+    Copy_To_Clipboard(text);
+    memo->paste();
+  };
+  struct TStep {
+    const char* what;
+    std::function<void()> act;
+    bool wrapped;
+  };
+  const TStep steps[] = {
+      {"a line at the bound opened", [&] { open(at_bound + "\r\nb\r\n"); }, true},
+      {"a character typed at its end",
+       [&] {
+         put_cursor(kBound);
+         QTest::keyClick(memo, Qt::Key_X);
+       },
+       false},
+      {"and taken back with Backspace", [&] { QTest::keyClick(memo, Qt::Key_Backspace); }, true},
+      {"a line break pasted into a long line",
+       [&] {
+         open(std::string(2 * kBound, 'c') + "\r\n");
+         put_cursor(kBound);
+         paste(QStringLiteral("\n"));
+       },
+       true},
+      {"two characters pasted after the line at the bound",
+       [&] {
+         open(at_bound + "\r\n");
+         put_cursor(kBound);
+         paste(QStringLiteral("yz"));
+       },
+       false},
+      {"the paste undone", [&] { memo->undo(); }, true},
+      {"and done again", [&] { memo->redo(); }, false},
+      {"the long line deleted",
+       [&] {
+         memo->selectAll();
+         QTest::keyClick(memo, Qt::Key_Delete);
+       },
+       true},
+      {"a file of short lines opened after a long one",
+       [&] {
+         open(std::string(kBound + 1, 'd'));
+         open("e\r\nf\r\n");
+       },
+       true},
+  };
+  for (const TStep& step : steps) {
+    step.act();
+    EXPECT_EQ(memo->lineWrapMode(), step.wrapped ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap) << step.what;
+    EXPECT_EQ(memo->Wrap_Held_Back(), !step.wrapped) << step.what;
+  }
+  QGuiApplication::clipboard()->clear();
 }
 
 }  // namespace

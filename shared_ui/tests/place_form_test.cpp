@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -454,15 +455,26 @@ TEST_F(PlaceForm, AddCityRefusesIncompleteFieldsAndWritesNothing) {
   EXPECT_EQ(QDir(QString::fromStdString(sys)).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
+// The atlases shipped in the source tree, with no folders in the registry
+// (Sys_Dir stays as set).
+class ShippedAtlasPlaces : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Test_App();
+    Reset_Mainvar7();
+    ASSERT_TRUE(reg_.isValid());
+    Registry_Use_Folder(reg_.path());
+    if (!File_Exists(kSys + "sng.wdt")) GTEST_SKIP() << "no atlases";
+    Mainvar7().Sys_Dir = kSys;
+  }
+  void TearDown() override { Registry_Use_Folder(QString()); }
+
+  const std::string kSys = std::string(ORVALIS_SOURCE_DIR) + "/data/System/";
+  QTemporaryDir reg_;
+};
+
 // The shipped atlases give the places the sample persons were born in.
-TEST(ShippedAtlasPlaces, MoscowAndLondon) {
-  Test_App();
-  Reset_Mainvar7();
-  QTemporaryDir reg;
-  Registry_Use_Folder(reg.path());  // no folders in the registry: Sys_Dir stays
-  const std::string sys = std::string(ORVALIS_SOURCE_DIR) + "/data/System/";
-  if (!File_Exists(sys + "sng.wdt")) GTEST_SKIP() << "no atlases";
-  Mainvar7().Sys_Dir = sys;
+TEST_F(ShippedAtlasPlaces, MoscowAndLondon) {
   Mainvar7().Person_1.DateText = "25.01.1938";
   TMessageRecorder messages;
   TInput2Form form;
@@ -488,14 +500,7 @@ TEST(ShippedAtlasPlaces, MoscowAndLondon) {
 
 // Cities a user of the shipped atlases looks for, under their countries and
 // where they are, with their zone on a date of 2000.
-TEST(ShippedAtlasPlaces, CitiesUnderTheirCountries) {
-  Test_App();
-  Reset_Mainvar7();
-  QTemporaryDir reg;
-  Registry_Use_Folder(reg.path());
-  const std::string sys = std::string(ORVALIS_SOURCE_DIR) + "/data/System/";
-  if (!File_Exists(sys + "sng.wdt")) GTEST_SKIP() << "no atlases";
-  Mainvar7().Sys_Dir = sys;
+TEST_F(ShippedAtlasPlaces, CitiesUnderTheirCountries) {
   struct Case {
     int region;
     const char* country;
@@ -532,14 +537,7 @@ TEST(ShippedAtlasPlaces, CitiesUnderTheirCountries) {
 // Cities that stand under their own zone and their own name: Симферополь
 // with Crimea's change of 2014, Tepic and its airport on Mazatlán's time,
 // Port Said beside a village of another name, Абуджа at the capital.
-TEST(ShippedAtlasPlaces, CitiesUnderTheirOwnZonesAndNames) {
-  Test_App();
-  Reset_Mainvar7();
-  QTemporaryDir reg;
-  Registry_Use_Folder(reg.path());
-  const std::string sys = std::string(ORVALIS_SOURCE_DIR) + "/data/System/";
-  if (!File_Exists(sys + "sng.wdt")) GTEST_SKIP() << "no atlases";
-  Mainvar7().Sys_Dir = sys;
+TEST_F(ShippedAtlasPlaces, CitiesUnderTheirOwnZonesAndNames) {
   struct Case {
     int region;
     const char* country;
@@ -571,7 +569,87 @@ TEST(ShippedAtlasPlaces, CitiesUnderTheirOwnZonesAndNames) {
   }
   EXPECT_TRUE(messages.messages.empty());
   form.Cancel_Click();
-  Registry_Use_Folder(QString());
+}
+
+// Typing the first letters of a name in the long lists of the shipped
+// atlases selects the first entry that begins with them, though every entry
+// starts with a blank; the selection is taken as a click on it would be
+// (the country's cities listed, the city's place and zone in Person_1).
+TEST_F(ShippedAtlasPlaces, TypedLettersFindTheNameInTheCountryAndCityLists) {
+  // Letters typed as a user types a name: the first after a pause (a
+  // search of its own), the others however slowly the machine takes them
+  // within one search; each key as the keyboard sends it, the letter in the
+  // event's text.
+  const int interval = QApplication::keyboardInputInterval();
+  const auto type = [](QWidget* list, const QString& letters) {
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+      QApplication::setKeyboardInputInterval(i == 0 ? 0 : 60000);
+      if (i == 0) QTest::qWait(5);
+      const QChar c = letters[i];
+      QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+      QApplication::sendEvent(list, &press);
+      QKeyEvent release(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+      QApplication::sendEvent(list, &release);
+    }
+  };
+  struct TCase {
+    const char* what;
+    int region;
+    const char* country;  // typed in the country list when `city` is null
+    const char* city;
+    const char* typed;
+    const char* chosen;  // the entry, without its blank
+    const char* zone;    // of a city, on the date of the test
+  };
+  const TCase cases[] = {
+      {"a country", 2, nullptr, nullptr, "Бел", "Беларусь", nullptr},
+      {"a city of the longest Russian list", 1, "Россия (Москва)", "", "Ряз", "Рязань", " 3.0"},
+      {"small letters", 1, "Россия (Москва)", "", "ряж", "Ряжск", " 3.0"},
+      {"a blank inside the name", 1, "Россия (Москва)", "", "Нижний Н", "Нижний Новгород", " 3.0"},
+      {"the blank typed first, as the list needed before", 2, "Россия (Самара)", "", " Тол", "Тольятти", " 4.0"},
+      {"a city of the United States", 4, "США (Чикаго)", "", "Даллас", "Даллас", "-6.0"},
+  };
+  TMessageRecorder messages;
+  TInput2Form form;
+  form.show();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Mainvar7().Person_1.DateText = "10.06.2000";
+    Mainvar7().Person_1.PlaceName.clear();
+    form.Region_Click(c.region);
+    QListWidget* list = form.Country_List();
+    if (c.city) {
+      ASSERT_TRUE(form.Choose_Country(QString::fromUtf8(c.country)));
+      list = form.City_List();
+      ASSERT_EQ(list->currentItem(), nullptr);
+    }
+    list->setFocus();
+    type(list, QString::fromUtf8(c.typed));
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text().trimmed(), QString::fromUtf8(c.chosen));
+    EXPECT_TRUE(list->currentItem()->isSelected());
+    if (c.city) {
+      EXPECT_EQ(QString::fromStdString(Mainvar7().Person_1.PlaceName).trimmed(), QString::fromUtf8(c.chosen));
+      EXPECT_EQ(Mainvar7().Person_1.ZoneText, c.zone);
+    } else {
+      EXPECT_EQ(QString::fromStdString(form.Current_Country()).trimmed(), QString::fromUtf8(c.chosen));
+      EXPECT_GT(form.City_List()->count(), 0);
+    }
+  }
+  // After a pause the letters start a search of their own, from the entry
+  // after the chosen one (Даллас) on and round to the top of the list.
+  QListWidget* cities = form.City_List();
+  QString first_al;
+  for (int row = 0; row < cities->count() && first_al.isEmpty(); ++row) {
+    if (cities->item(row)->text().trimmed().startsWith(QStringLiteral("Ал"))) first_al = cities->item(row)->text();
+  }
+  ASSERT_FALSE(first_al.isEmpty());
+  type(cities, QStringLiteral("Ал"));
+  ASSERT_NE(cities->currentItem(), nullptr);
+  EXPECT_EQ(cities->currentItem()->text(), first_al);
+  EXPECT_TRUE(messages.messages.empty());
+  QApplication::setKeyboardInputInterval(interval);
+  form.Cancel_Click();
 }
 
 }  // namespace

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 
 #include "files.h"
 #include "keyed_text.h"
@@ -15,6 +20,7 @@
 #include "test_files.h"
 #include "text_codec.h"
 #include "text_editor.h"
+#include "text_memo.h"
 #include "two_processes.h"
 
 namespace {
@@ -395,6 +401,124 @@ TEST_F(TextEditor, RefusedTextKeepsTheWindowAndTheFiles) {
     EXPECT_EQ(Read(Mainvar7().Edit_File), edit_before);
   }
   EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("Windows-1251")));
+}
+
+// A paste (the paste call, Ctrl+V, a drop) that would make the text longer
+// than the save takes is refused with the save's own message and leaves the
+// text as it was; a paste up to that limit is taken. The limit counts the
+// text as the save writes it: each line end two characters, and a text of
+// one line followed by the empty line the save adds.
+TEST_F(TextEditor, APasteBeyondTheRecordLimitIsRefusedWithTheSavesMessage) {
+  constexpr int kLimit = int(Text_Record_Limit) - 1;  // 19,999 characters
+  TMyEdit5Form form;
+  form.show();
+  TTextMemo* memo = form.Memo();
+  // The save's message for a text that is too long.
+  memo->setPlainText(QString(kLimit, u'x'));
+  form.Save_Changes();
+  ASSERT_EQ(messages.messages.size(), 1u);
+  const QString too_long = messages.messages[0].text;
+
+  struct TCase {
+    const char* what;
+    QString memo;
+    int select_from;  // -1: the cursor at the end of the text
+    int select_to;
+    // The pasted text at the limit, given its length; one character more
+    // goes past it.
+    std::function<QString(int)> pasted;
+    int at_limit;  // the length to give it
+    QString after_head;  // the text after the paste, before the pasted line
+  };
+  const QString sun = QStringLiteral("Солнце\n");  // 6 characters and a line end: 8
+  const TCase cases[] = {
+      {"a second line", sun, -1, -1, [](int n) { return QString(n, u'y'); }, kLimit - 8 - 2, sun},
+      {"a pasted CR LF is one line end", QString(), -1, -1,
+       [](int n) { return QString(9000, u'a') + QStringLiteral("\r\n") + QString(n, u'b'); }, kLimit - 9002 - 2,
+       QString(9000, u'a') + u'\n'},
+      {"a selection replaced", sun + QStringLiteral("Луна\n"), 7, 11,
+       [](int n) { return QString(n, u'z'); }, kLimit - 8 - 2, sun},
+      {"a single line and the empty line the save adds", QString(), -1, -1,
+       [](int n) { return QString(n, u'q'); }, kLimit - 2 - 2, QString()},
+  };
+  struct TWay {
+    const char* name;
+    bool replaces_selection;
+    std::function<void(TTextMemo*, const QString&)> paste;
+  };
+  const auto set_clipboard = [](const QString& text) {
+    auto* data = new QMimeData;
+    data->setText(text);
+    QGuiApplication::clipboard()->setMimeData(data);
+  };
+  const TWay ways[] = {
+      {"paste", true,
+       [&](TTextMemo* m, const QString& t) {
+         set_clipboard(t);
+         m->paste();
+       }},
+      {"Ctrl+V", true,
+       [&](TTextMemo* m, const QString& t) {
+         set_clipboard(t);
+         QTest::keyClick(m, Qt::Key_V, Qt::ControlModifier);
+       }},
+      {"drop at the cursor", false,
+       [](TTextMemo* m, const QString& t) {
+         // Dragged in from another program and let go at the cursor.
+         QMimeData data;
+         data.setText(t);
+         const QPoint at = m->cursorRect().center();
+         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(m->viewport(), &enter);
+         QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(m->viewport(), &move);
+         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(m->viewport(), &drop);
+       }},
+  };
+  for (const TWay& way : ways) {
+    for (const TCase& c : cases) {
+      if (c.select_from >= 0 && !way.replaces_selection) continue;  // a drop replaces no selection
+      for (int extra : {0, 1}) {
+        SCOPED_TRACE(std::string(way.name) + ", " + c.what + (extra ? ", one character more" : ", at the limit"));
+        messages.Clear();
+        memo->setPlainText(c.memo);
+        memo->setFocus();
+        QTextCursor cursor(memo->document());
+        if (c.select_from < 0) {
+          cursor.movePosition(QTextCursor::End);
+        } else {
+          cursor.setPosition(c.select_from);
+          cursor.setPosition(c.select_to, QTextCursor::KeepAnchor);
+        }
+        memo->setTextCursor(cursor);
+        const QString pasted = c.pasted(c.at_limit + extra);
+        way.paste(memo, pasted);
+        if (extra == 0) {
+          const QString line = pasted.mid(pasted.lastIndexOf(u'\n') + 1);
+          const QString tail = c.select_from < 0 ? QString() : c.memo.mid(c.select_to);
+          EXPECT_EQ(memo->Text(), c.after_head + line + tail);
+          EXPECT_EQ(Memo_Text_Body_Size(memo->Text()), std::size_t(kLimit));
+          EXPECT_TRUE(messages.messages.empty());
+        } else {
+          EXPECT_EQ(memo->Text(), c.memo);
+          ASSERT_EQ(messages.messages.size(), 1u);
+          EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+          EXPECT_EQ(messages.messages[0].text, too_long);
+        }
+      }
+    }
+  }
+  QGuiApplication::clipboard()->clear();
+  // A text already longer (typed so) takes a paste that shortens it.
+  messages.Clear();
+  memo->setPlainText(QString(kLimit + 10, u'x'));
+  memo->selectAll();
+  set_clipboard(QStringLiteral("short"));
+  memo->paste();
+  EXPECT_EQ(memo->Text(), QStringLiteral("short"));
+  EXPECT_TRUE(messages.messages.empty());
+  QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(TextEditor, ExitWithoutSavingTouchesNothing) {
