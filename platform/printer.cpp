@@ -2,6 +2,7 @@
 
 #include "files.h"
 #include "message_box.h"
+#include "print_service.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -187,10 +188,23 @@ TPrinterOverride::~TPrinterOverride() { g_override = previous_; }
 namespace {
 std::optional<bool> g_queue_override;
 
+// The system's print service: CUPS, through Qt for its devices.
+class TCupsService : public TPrintService {
+ public:
+  QString Default_Queue() const override { return QPrinterInfo::defaultPrinter().printerName(); }
+  std::unique_ptr<QPrinter> Open_Queue(const QString& queue) const override {
+    return std::make_unique<QPrinter>(QPrinterInfo::printerInfo(queue), QPrinter::HighResolution);
+  }
+  int Get_Destinations(cups_dest_t** dests) const override { return cupsGetDests2(CUPS_HTTP_DEFAULT, dests); }
+  ipp_status_t Last_Status() const override { return cupsLastError(); }
+};
+
+const TPrintService* g_service_override = nullptr;
+
 // The print service's word on the queue: its "printer-is-accepting-jobs".
 bool Cups_Queue_Accepts_Jobs(const QString& printer) {
   cups_dest_t* dests = nullptr;
-  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  const int count = Print_Service().Get_Destinations(&dests);
   const QByteArray name = printer.toUtf8();
   const cups_dest_t* dest = cupsGetDest(name.constData(), nullptr, count, dests);
   const char* accepting =
@@ -215,6 +229,17 @@ bool Queue_Took_Job(const QString& printer) {
 }
 }  // namespace
 
+const TPrintService& Print_Service() {
+  if (g_service_override) return *g_service_override;
+  static const TCupsService cups;
+  return cups;
+}
+
+TPrintServiceOverride::TPrintServiceOverride(const TPrintService& service) : previous_(g_service_override) {
+  g_service_override = &service;
+}
+TPrintServiceOverride::~TPrintServiceOverride() { g_service_override = previous_; }
+
 bool Print_Queue_Accepts_Jobs(const QString& printer) {
   if (g_queue_override) return *g_queue_override;
   return Cups_Queue_Accepts_Jobs(printer);
@@ -224,7 +249,7 @@ bool Print_Service_Took_Job(const QString&) {
   if (g_queue_override) return *g_queue_override;
   // Qt hands the job to CUPS when the painter ends and drops CUPS's answer;
   // that answer is CUPS's last status in this thread.
-  return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+  return Print_Service().Last_Status() <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
 TPrintQueueOverride::TPrintQueueOverride(bool accepting) : previous_(g_queue_override) {
@@ -251,6 +276,7 @@ struct TQtPrinter::TDevice {
   std::unique_ptr<QPrinter> printer;
   QPainter painter;
   bool pdf = false;
+  QString queue;  // the printer's queue; empty for a PDF file
 };
 
 namespace {
@@ -292,13 +318,12 @@ TQtPrinter::~TQtPrinter() {
 TQtPrinter::TDevice& TQtPrinter::Device() const {
   if (!device_) {
     device_ = std::make_unique<TDevice>();
-    const QPrinterInfo info =
-        target_ == TTarget::Pdf ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
+    device_->queue = target_ == TTarget::Pdf ? QString() : Print_Service().Default_Queue();
+    if (device_->queue.isEmpty()) {
       device_->printer = Make_Pdf_Printer();
       device_->pdf = true;
     } else {
-      device_->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+      device_->printer = Print_Service().Open_Queue(device_->queue);
       device_->printer->setFullPage(false);
     }
   }
@@ -335,9 +360,9 @@ bool TQtPrinter::Do_Begin(const QString& title) {
     last_pdf_ = path;
     return true;
   }
-  if (!Queue_Takes_Job(d.printer->printerName())) return false;
+  if (!Queue_Takes_Job(d.queue)) return false;
   if (!d.painter.begin(d.printer.get())) {
-    Show_Error(QStringLiteral("Не удалось начать печать на принтере ") + d.printer->printerName());
+    Show_Error(QStringLiteral("Не удалось начать печать на принтере ") + d.queue);
     return false;
   }
   return true;
@@ -352,7 +377,7 @@ bool TQtPrinter::Do_End() {
     Show_Error(QStringLiteral("Ошибка принтера: задание не завершено"));
     return false;
   }
-  if (!d.pdf && !Queue_Took_Job(d.printer->printerName())) return false;
+  if (!d.pdf && !Queue_Took_Job(d.queue)) return false;
   // No printer was found: none is installed, or the print service is
   // stopped, which the program cannot tell apart.
   if (d.pdf && !last_pdf_.isEmpty()) {

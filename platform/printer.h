@@ -127,9 +127,9 @@ class TPrinterOverride {
 };
 
 // Whether the named printer's queue takes jobs now; asked before a job on a
-// printer begins. The print service (CUPS) is asked; where it cannot tell (it
-// does not answer, it knows no such queue) the answer is yes, and beginning
-// the job finds out. A queue that refuses is named in an error box by the
+// printer begins. The print service (print_service.h) is asked; where it
+// cannot tell (it does not answer, it knows no such queue) the answer is yes,
+// and beginning the job finds out. A queue that refuses is named in an error box by the
 // printer, and no job begins.
 bool Print_Queue_Accepts_Jobs(const QString& printer);
 
@@ -164,8 +164,9 @@ QString Last_Print_Status();
 void Set_Print_Output_Folder(const QString& folder);
 QString Print_Output_Folder();
 
-// The default printer, or a PDF file per job when no printer is installed
-// (or when made with Pdf). Page size A4 with 5 mm margins for PDF files.
+// The print service's default printer, or a PDF file per job when no printer
+// is installed (or when made with Pdf). Page size A4 with 5 mm margins for
+// PDF files.
 class TQtPrinter : public TPrinter {
  public:
   enum class TTarget { Default_Printer_Or_Pdf, Pdf };

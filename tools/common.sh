@@ -31,8 +31,45 @@ orvalis_install_packages() {
       return 1
     fi
   fi
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q || return 1
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" || return 1
+  # Another installation, or an automatic update, may hold the package
+  # manager's locks for a while: install waits for the dpkg locks itself,
+  # update does not and is tried again.
+  orvalis_apt_waiting $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q || return 1
+  orvalis_apt_waiting $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    -o DPkg::Lock::Timeout="$ORVALIS_APT_LOCK_WAIT" "${missing[@]}" || return 1
+}
+
+# How long (seconds) set-up waits for a lock of the package manager that
+# another program holds, and the pause between two tries.
+ORVALIS_APT_LOCK_WAIT="${ORVALIS_APT_LOCK_WAIT:-300}"
+ORVALIS_APT_LOCK_PAUSE="${ORVALIS_APT_LOCK_PAUSE:-10}"
+
+# Runs an apt-get command; while it fails on a lock another program holds,
+# tries again after a pause, for ORVALIS_APT_LOCK_WAIT seconds in all. Then
+# says which lock is held and how long it waited.
+orvalis_apt_waiting() {
+  local errors lock status start=$SECONDS
+  errors=$(mktemp) || return 1
+  while :; do
+    status=0
+    "$@" 2>"$errors" || status=$?
+    cat "$errors" >&2
+    [ "$status" -eq 0 ] && break
+    # The lock's path stands in apt's message in every language.
+    lock=$(grep -oE '/[^[:space:]]*/lock(-frontend)?' "$errors" | head -n 1) || true
+    if [ -z "$lock" ]; then
+      break
+    fi
+    if [ $((SECONDS - start)) -ge "$ORVALIS_APT_LOCK_WAIT" ]; then
+      echo "error: another program (an installation or an automatic update) still holds the package" \
+        "manager's lock $lock; waited $((SECONDS - start)) s for it. Run this again when it has finished." >&2
+      break
+    fi
+    echo "The package manager's lock $lock is held by another program; waiting for it." >&2
+    sleep "$ORVALIS_APT_LOCK_PAUSE"
+  done
+  rm -f "$errors"
+  return "$status"
 }
 
 orvalis_build() {

@@ -1,6 +1,6 @@
-// What an editor saves is what was typed: texts pasted into the text record
-// editor, the person entry's note and Notepad, saved and read back from the
-// file. Each comes back character for character, or the save is refused with
+// What an editor saves is what was typed: texts pasted (with line breaks
+// typed by Shift+Enter) into the text record editor, the person entry's note
+// and Notepad, saved and read back from the file. Each comes back character for character, or the save is refused with
 // a message, the text stays in the window and the file stays as it was.
 #include "notepad_window.h"
 #include "person_entry_form.h"
@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,11 @@
 namespace {
 
 std::string Cp(const char* utf8) { return Utf8_To_Cp1251_Or_Throw(utf8); }
+
+// In a row's text, where Shift+Enter is pressed: the line break it makes
+// inside a paragraph (U+2028), which the window's text gives as '\n'.
+constexpr QChar kShiftEnter = QChar::LineSeparator;
+QString In_Window(QString typed) { return typed.replace(kShiftEnter, u'\n'); }
 
 // What one save gave: the text read back from the file, or the refusal.
 struct TSaved {
@@ -40,12 +46,17 @@ class TypedText : public TMainFolderTest {
   }
 
   // `typed` pasted over the whole text, as a user brings it from another
-  // program.
+  // program; where it holds kShiftEnter, Shift+Enter is pressed between the
+  // pastes.
   static void Paste_Over(TTextMemo* memo, const QString& typed) {
-    QGuiApplication::clipboard()->setText(typed);
     memo->selectAll();
-    memo->paste();
-    EXPECT_EQ(memo->Text().toStdString(), typed.toStdString()) << "pasted";
+    const QStringList pieces = typed.split(kShiftEnter);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+      if (i > 0) QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+      QGuiApplication::clipboard()->setText(pieces[i]);
+      memo->paste();
+    }
+    EXPECT_EQ(memo->Text().toStdString(), In_Window(typed).toStdString()) << "typed";
   }
 
   // After a refused save: one error box, the text as typed in the window
@@ -55,7 +66,7 @@ class TypedText : public TMainFolderTest {
     EXPECT_EQ(messages.messages.size(), 1u) << editor;
     if (messages.messages.empty()) return {QString(), QString()};
     EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error) << editor;
-    EXPECT_EQ(memo->Text().toStdString(), typed.toStdString()) << editor;
+    EXPECT_EQ(memo->Text().toStdString(), In_Window(typed).toStdString()) << editor;
     EXPECT_EQ(File(file), file_before) << editor;
     return {std::nullopt, messages.messages[0].text};
   }
@@ -91,7 +102,7 @@ class TypedText : public TMainFolderTest {
     form.show();
     QString back = form.Memo()->Text();
     form.Exit_Without_Saving();
-    const QString ends = typed.contains(u'\n') ? QStringLiteral("\n") : QStringLiteral("\n\n");
+    const QString ends = In_Window(typed).contains(u'\n') ? QStringLiteral("\n") : QStringLiteral("\n\n");
     EXPECT_TRUE(back.endsWith(ends)) << back.toStdString();
     back.chop(ends.size());
     return {back, QString()};
@@ -160,6 +171,8 @@ TEST_F(TypedText, EachEditorSavesWhatWasTypedOrRefusesIt) {
   const QString tab = QStringLiteral("Марс\tво Льве");
   const QString cyrillic = QStringLiteral("Венера в Тельце, ёЁ №");
   const QString chinese = QStringLiteral("木星 Юпитер");
+  const QString shift_enter = QStringLiteral("Сатурн") + kShiftEnter + QStringLiteral("в Козероге");
+  const QString two_lines = QStringLiteral("Сатурн\nв Козероге");
   struct TRow {
     const char* what;
     QString typed;
@@ -178,6 +191,9 @@ TEST_F(TypedText, EachEditorSavesWhatWasTypedOrRefusesIt) {
       // Not in code page 1251.
       {"Chinese", chinese, Refused({QStringLiteral("Windows-1251")}),
        Refused({QStringLiteral("\"примечание\" содержит знаки")}), Refused({QStringLiteral("строка 1")})},
+      // A line break typed inside a paragraph is saved as any line break;
+      // the note is one line.
+      {"Shift+Enter", shift_enter, Kept(two_lines), Kept(QStringLiteral("Сатурн в Козероге")), Kept(two_lines)},
   };
   struct TEditor {
     const char* name;

@@ -2,12 +2,14 @@
 
 #include "message_box.h"
 #include "pdf_check.h"
+#include "print_service.h"
 #include "qt_test_app.h"
 #include "test_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -169,6 +171,107 @@ TEST_F(PrinterTest, AJobTheQueueRefusesAtItsEndIsReported) {
       ASSERT_EQ(messages.messages.size(), 1u);
       EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
       EXPECT_EQ(messages.messages[0].text, QStringLiteral("Принтер Кабинет-2 не принял задание"));
+    }
+  }
+}
+
+// A print service whose queues are destinations built in memory, as the
+// service lists them, and whose devices write a PDF file per queue into a
+// folder (a job that began leaves its file there).
+class TQueuesInMemory : public TPrintService {
+ public:
+  explicit TQueuesInMemory(QString folder) : folder_(std::move(folder)) {}
+
+  // A queue whose "printer-is-accepting-jobs" is `accepting`; null: the
+  // queue does not say.
+  void Add(const char* name, const char* accepting) { queues_.push_back({name, accepting}); }
+  QString Job_File(const QString& queue) const { return folder_ + u'/' + queue + QStringLiteral(".pdf"); }
+
+  QString default_queue;
+  ipp_status_t last_status = IPP_STATUS_OK;
+
+  QString Default_Queue() const override { return default_queue; }
+  std::unique_ptr<QPrinter> Open_Queue(const QString& queue) const override {
+    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    device->setOutputFormat(QPrinter::PdfFormat);
+    device->setOutputFileName(Job_File(queue));
+    return device;
+  }
+  int Get_Destinations(cups_dest_t** dests) const override {
+    *dests = nullptr;
+    int count = 0;
+    for (const auto& [name, accepting] : queues_) {
+      count = cupsAddDest(name.c_str(), nullptr, count, dests);
+      cups_dest_t* dest = cupsGetDest(name.c_str(), nullptr, count, *dests);
+      if (accepting) {
+        dest->num_options = cupsAddOption("printer-is-accepting-jobs", accepting, dest->num_options, &dest->options);
+      }
+    }
+    return count;
+  }
+  ipp_status_t Last_Status() const override { return last_status; }
+
+ private:
+  QString folder_;
+  std::vector<std::pair<std::string, const char*>> queues_;
+};
+
+// The queue's own word decides: only "false" refuses; a queue that does not
+// say, or one the service does not know, is tried.
+TEST_F(PrinterTest, TheQueueSaysWhetherItAcceptsJobs) {
+  TQueuesInMemory queues(main_.path());
+  queues.Add("Кабинет", "true");
+  queues.Add("Склад", "false");
+  queues.Add("Холл", nullptr);
+  TPrintServiceOverride service(queues);
+  const struct {
+    const char* queue;
+    bool accepts;
+  } cases[] = {{"Кабинет", true}, {"Склад", false}, {"Холл", true}, {"Нет-такого", true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Print_Queue_Accepts_Jobs(QString::fromUtf8(c.queue)), c.accepts) << c.queue;
+  }
+}
+
+// The system printer on a queue asks it before the job begins and after it
+// ends: a refusing queue begins nothing and is named; a job the service did
+// not take is named and reported as failed.
+TEST_F(PrinterTest, TheSystemPrinterAsksTheQueueWhenAJobBeginsAndEnds) {
+  const struct {
+    const char* what;
+    const char* accepting;
+    ipp_status_t at_end;
+    bool begun, ended;
+    QString message;
+  } cases[] = {
+      {"accepting", "true", IPP_STATUS_OK, true, true, QString()},
+      {"not saying", nullptr, IPP_STATUS_OK, true, true, QString()},
+      {"refusing", "false", IPP_STATUS_OK, false, false, QStringLiteral("Принтер Лазерный не принимает задания")},
+      {"job not taken", "true", IPP_STATUS_ERROR_NOT_AUTHORIZED, true, false,
+       QStringLiteral("Принтер Лазерный не принял задание")},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir folder;
+    TQueuesInMemory queues(folder.path());
+    queues.Add("Лазерный", c.accepting);
+    queues.default_queue = QStringLiteral("Лазерный");
+    queues.last_status = c.at_end;
+    TPrintServiceOverride service(queues);
+    TMessageRecorder messages;
+    TQtPrinter printer;
+    TPrinterOverride use(printer);
+
+    EXPECT_EQ(Printer().Begin_Doc("Карта"), c.begun) << c.what;
+    Printer().Text_Out(100, 100, "Карта");
+    EXPECT_EQ(Printer().End_Doc(), c.ended) << c.what;
+    EXPECT_EQ(QFile::exists(queues.Job_File("Лазерный")), c.begun) << c.what;
+    EXPECT_TRUE(printer.Last_Pdf_File().isEmpty()) << c.what;
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(messages.messages.empty()) << c.what;
+    } else {
+      ASSERT_EQ(messages.messages.size(), 1u) << c.what;
+      EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error) << c.what;
+      EXPECT_EQ(messages.messages[0].text, c.message) << c.what;
     }
   }
 }

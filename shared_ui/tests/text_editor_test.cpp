@@ -172,7 +172,9 @@ TEST(MemoText, ExtractedRecordOpensAsItsLines) {
 }
 
 // A keyed text file is plain text: a tab is kept, a control character is
-// refused with its code and its line, even one the code page holds (0x98).
+// refused with its code and its line, even one the code page holds (0x98);
+// the characters just past either range of control characters (the blank,
+// the no-break space) are kept.
 TEST(MemoText, ControlCharactersAreRefusedWithTheirLine) {
   std::string bytes;
   QString message;
@@ -180,20 +182,27 @@ TEST(MemoText, ControlCharactersAreRefusedWithTheirLine) {
   EXPECT_EQ(bytes, Cp("\tодин\tдва\r\n\r\n"));
 
   struct Case {
-    char16_t control;
+    char16_t character;
     int line;
-    const char* named;
+    const char* refused_as;  // null: kept
   } cases[] = {{0x00, 1, "U+0000"}, {0x01, 2, "U+0001"}, {0x07, 3, "U+0007"}, {0x0B, 2, "U+000B"},
-               {0x0C, 1, "U+000C"}, {0x1B, 3, "U+001B"}, {0x7F, 2, "U+007F"}, {0x85, 1, "U+0085"},
-               {0x98, 3, "U+0098"}, {0x9F, 2, "U+009F"}};
+               {0x0C, 1, "U+000C"}, {0x1B, 3, "U+001B"}, {0x1F, 1, "U+001F"}, {0x20, 2, nullptr},
+               {0x7F, 2, "U+007F"}, {0x80, 3, "U+0080"}, {0x85, 1, "U+0085"}, {0x98, 3, "U+0098"},
+               {0x9F, 2, "U+009F"}, {0xA0, 1, nullptr}};
   for (const auto& c : cases) {
     QStringList lines = {QStringLiteral("первая"), QStringLiteral("вторая"), QStringLiteral("третья")};
-    lines[c.line - 1].insert(2, QChar(c.control));
+    lines[c.line - 1].insert(2, QChar(c.character));
     bytes = "kept";
     message.clear();
-    EXPECT_FALSE(Edit_File_From_Memo_Text(lines.join(u'\n') + u'\n', bytes, message)) << c.named;
-    EXPECT_EQ(bytes, "kept") << c.named;
-    EXPECT_TRUE(message.contains(QString::fromLatin1(c.named))) << message.toStdString();
+    const bool saved = Edit_File_From_Memo_Text(lines.join(u'\n') + u'\n', bytes, message);
+    if (!c.refused_as) {
+      EXPECT_TRUE(saved) << int(c.character) << ": " << message.toStdString();
+      EXPECT_EQ(bytes, Cp(lines.join(QStringLiteral("\r\n")).toStdString() + "\r\n")) << int(c.character);
+      continue;
+    }
+    EXPECT_FALSE(saved) << c.refused_as;
+    EXPECT_EQ(bytes, "kept") << c.refused_as;
+    EXPECT_TRUE(message.contains(QString::fromLatin1(c.refused_as))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("Строка %1 ").arg(c.line))) << message.toStdString();
   }
 }
