@@ -499,45 +499,11 @@ TEST_F(ShippedAtlasPlaces, MoscowAndLondon) {
 }
 
 // Cities a user of the shipped atlases looks for, under their countries and
-// where they are, with their zone on a date of 2000.
+// where they are, with their zone on a date; among them cities that stand
+// under their own zone and their own name: Симферополь with Crimea's change
+// of 2014, Tepic and its airport on Mazatlán's time, Port Said beside a
+// village of another name, Абуджа at the capital.
 TEST_F(ShippedAtlasPlaces, CitiesUnderTheirCountries) {
-  struct Case {
-    int region;
-    const char* country;
-    const char* city;
-    const char* coords;
-    const char* zone;
-  };
-  const Case cases[] = {
-      {1, "Россия (Самара)", "Тольятти", " 49°21’ВД  53°32’СШ", " 4.0"},
-      {2, "Россия (Самара)", "Тольятти", " 49°21’ВД  53°32’СШ", " 4.0"},
-      {1, "Россия (Москва)", "Рязань", " 39°41’ВД  54°38’СШ", " 3.0"},
-      {6, "Эфиопия", "Аддис-Абеба", " 38°45’ВД   9°01’СШ", " 3.0"},
-      {7, "Япония", "Иокогама", "139°39’ВД  35°26’СШ", " 9.0"},
-      {5, "Бразилия (Сан-Паулу)", "Сан-Бернарду-ду-Кампу", " 46°34’ЗД  23°42’ЮШ", "-3.0"},
-      {5, "Аргентина (Буэнос-Айрес)", "Буэнос-Айрес", " 58°23’ЗД  34°37’ЮШ", "-3.0"},
-  };
-  TMessageRecorder messages;
-  TInput2Form form;
-  form.show();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.city);
-    Mainvar7().Person_1.DateText = "10.06.2000";
-    form.Region_Click(c.region);
-    ASSERT_TRUE(form.Choose_Country(QString::fromUtf8(c.country)));
-    ASSERT_TRUE(form.Choose_City(QString::fromUtf8(c.city)));
-    EXPECT_EQ(Mainvar7().Person_1.Coords, c.coords);
-    EXPECT_EQ(Mainvar7().Person_1.ZoneText, c.zone);
-  }
-  EXPECT_TRUE(messages.messages.empty());
-  form.Cancel_Click();
-  Registry_Use_Folder(QString());
-}
-
-// Cities that stand under their own zone and their own name: Симферополь
-// with Crimea's change of 2014, Tepic and its airport on Mazatlán's time,
-// Port Said beside a village of another name, Абуджа at the capital.
-TEST_F(ShippedAtlasPlaces, CitiesUnderTheirOwnZonesAndNames) {
   struct Case {
     int region;
     const char* country;
@@ -547,6 +513,13 @@ TEST_F(ShippedAtlasPlaces, CitiesUnderTheirOwnZonesAndNames) {
     const char* zone;
   };
   const Case cases[] = {
+      {1, "Россия (Самара)", "Тольятти", "10.06.2000", " 49°21’ВД  53°32’СШ", " 4.0"},
+      {2, "Россия (Самара)", "Тольятти", "10.06.2000", " 49°21’ВД  53°32’СШ", " 4.0"},
+      {1, "Россия (Москва)", "Рязань", "10.06.2000", " 39°41’ВД  54°38’СШ", " 3.0"},
+      {6, "Эфиопия", "Аддис-Абеба", "10.06.2000", " 38°45’ВД   9°01’СШ", " 3.0"},
+      {7, "Япония", "Иокогама", "10.06.2000", "139°39’ВД  35°26’СШ", " 9.0"},
+      {5, "Бразилия (Сан-Паулу)", "Сан-Бернарду-ду-Кампу", "10.06.2000", " 46°34’ЗД  23°42’ЮШ", "-3.0"},
+      {5, "Аргентина (Буэнос-Айрес)", "Буэнос-Айрес", "10.06.2000", " 58°23’ЗД  34°37’ЮШ", "-3.0"},
       {2, "Украина (Симферополь)", "Симферополь", "01.06.2015", " 34°06’ВД  44°57’СШ", " 3.0"},
       {2, "Украина (Симферополь)", "Симферополь", "01.06.2014", " 34°06’ВД  44°57’СШ", " 4.0"},
       {4, "Мексика (Масатлан)", "Тепик", "10.06.2000", "104°54’ЗД  21°31’СШ", "-7.0"},
