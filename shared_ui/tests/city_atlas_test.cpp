@@ -518,6 +518,23 @@ TEST(CityAtlas, LaterPeriodChosenByTheBirthDate) {
   }
 }
 
+// A city looked up as the place window does, in an atlas file read for the
+// region; a line the reader leaves out or a failed lookup fails the test.
+TAtlasPlace Look_Up(const std::string& path, int region, std::string_view country, std::string_view city,
+                    std::string_view date) {
+  TAtlas atlas;
+  std::string error;
+  TAtlasPlace place;
+  if (!Load_Atlas(path, atlas, &error, region)) {
+    ADD_FAILURE() << error;
+  } else if (!atlas.skipped_notes.empty()) {
+    ADD_FAILURE() << atlas.skipped_notes.front();
+  } else if (Lookup_Atlas_Place(atlas, region, country, city, date, place, &error) != TPlaceLookup::Found) {
+    ADD_FAILURE() << city << " " << date << ": " << error;
+  }
+  return place;
+}
+
 // A date takes its zone field from the first day of the field's period, or
 // a dated period that began on or after that day and by the date; a period
 // dated on a field's own first day holds over that field.
@@ -556,13 +573,7 @@ TEST(CityAtlas, DatedPeriodOrFieldWhicheverBeganLast) {
       {1, " Россия", "", 4.0, 4, 0},
   };
   for (const auto& c : cases) {
-    TAtlas atlas;
-    ASSERT_TRUE(Load_Atlas(c.region == 1 ? russia_path : path, atlas, nullptr, c.region));
-    ASSERT_TRUE(atlas.skipped_notes.empty()) << atlas.skipped_notes.front();
-    TAtlasPlace place;
-    std::string error;
-    ASSERT_EQ(Lookup_Atlas_Place(atlas, c.region, c.country, " Город", c.date, place, &error), TPlaceLookup::Found)
-        << c.date << " " << error;
+    const TAtlasPlace place = Look_Up(c.region == 1 ? russia_path : path, c.region, c.country, " Город", c.date);
     EXPECT_DOUBLE_EQ(place.zone_hours, c.hours) << c.country << c.date;
     EXPECT_EQ(place.zone_text, Zone_Text_For(c.hours)) << c.country << c.date;
     EXPECT_EQ(place.zone_field, c.field) << c.country << c.date;
@@ -690,6 +701,31 @@ TEST(ShippedAtlases, ZonesAfter2011AgreeWithTheTimeZoneDatabase) {
       }
     }
     EXPECT_TRUE(found) << c.city << " in " << Atlas_File_Names[c.region];
+  }
+}
+
+// The offsets a user enters for births the atlases once gave an hour wrong:
+// a change of the zone within a field's period, the negative summer times
+// the database gives Ireland's winters and the German summer time in the
+// occupied USSR, Inuvik's summer time of two hours.
+TEST(ShippedAtlases, ZonesTheClocksKeptWithinThePeriods) {
+  const std::string folder = std::string(ORVALIS_SOURCE_DIR) + "/data/System";
+  if (!File_Exists(Join_Path(folder, "europa.wdt"))) GTEST_SKIP() << "no atlases in " << folder;
+  const struct {
+    int region;
+    const char* country;
+    const char* city;
+    const char* date;
+    const char* zone_text;
+  } cases[] = {
+      {2, " Азербайджан", " Баку", "01.06.1970", " 4.0"},   {2, " Азербайджан", " Баку", "01.06.2000", " 4.0"},
+      {2, " Беларусь", " Минск", "01.06.1991", " 2.0"},     {2, " Грузия", " Тбилиси", "01.06.2000", " 4.0"},
+      {3, " Ирландия", " Дублин", "15.01.2000", " 0.0"},    {2, " Украина (Киев)", " Киев", "01.06.1935", " 3.0"},
+      {2, " Украина (Киев)", " Киев", "01.06.1942", " 1.0"}, {4, " Канада (Инувик)", " Инувик", "01.06.1980", "-7.0"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = Join_Path(folder, Atlas_File_Names[c.region]);
+    EXPECT_EQ(Look_Up(path, c.region, c.country, c.city, c.date).zone_text, c.zone_text) << c.city << " " << c.date;
   }
 }
 

@@ -529,4 +529,37 @@ TEST(ShippedAtlasPlaces, CitiesUnderTheirCountries) {
   Registry_Use_Folder(QString());
 }
 
+// A zone that changed within a period of the zone fields: a birth at Баку
+// in 1970 takes the +4 its clocks kept from 1957 on, not the field's +3.
+TEST(ShippedAtlasPlaces, ZoneChangedWithinAPeriod) {
+  Test_App();
+  Reset_Mainvar7();
+  QTemporaryDir reg;
+  Registry_Use_Folder(reg.path());
+  const std::string sys = std::string(ORVALIS_SOURCE_DIR) + "/data/System/";
+  if (!File_Exists(sys + "sng.wdt")) GTEST_SKIP() << "no atlases";
+  Mainvar7().Sys_Dir = sys;
+  TMessageRecorder messages;
+  TInput2Form form;
+  form.show();
+  const struct {
+    const char* date;
+    const char* zone;
+  } cases[] = {{"01.06.1970", " 4.0"}, {"15.02.1957", " 3.0"}, {"01.06.1991", " 3.0"}, {"01.06.2000", " 4.0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date);
+    Mainvar7().Person_1.DateText = c.date;
+    form.Region_Click(2);
+    ASSERT_TRUE(form.Choose_Country(QStringLiteral("Азербайджан")));
+    ASSERT_TRUE(form.Choose_City(QStringLiteral("Баку")));
+    EXPECT_EQ(Mainvar7().Person_1.Coords, " 49°53’ВД  40°24’СШ");
+    EXPECT_EQ(Mainvar7().Person_1.ZoneText, c.zone);
+    EXPECT_EQ(Mainvar7().Person_1.ZoneHours, std::stod(c.zone));
+    EXPECT_EQ(form.Zone_Field()->text().toStdString(), c.zone);
+  }
+  EXPECT_TRUE(messages.messages.empty());
+  form.Cancel_Click();
+  Registry_Use_Folder(QString());
+}
+
 }  // namespace
