@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 
 #include "files.h"
 #include "numbers.h"
@@ -112,10 +113,16 @@ constexpr double kRegionLimits[] = {2426143.5, 2426381.5, 2435808.5, 2444695.5, 
 constexpr double kRussiaLimits[] = {2448346.5, 2448640.5, 2449130.5, 2449135.5,
                                     2452395.5, 2455283.5, 2455647.5};
 
-// The first day of the region's last zone field: later periods begin after it.
-double Last_Field_Start(int region) {
-  return region == kRussiaRegion ? kRussiaLimits[std::size(kRussiaLimits) - 1]
-                                  : kRegionLimits[std::size(kRegionLimits) - 1];
+// 1924-05-01: the first day a dated period of regions 2-8 may begin on (the
+// Russian atlas: its first limit, 1991-03-31).
+constexpr double kRegionFirstDay = 2423906.5;
+
+double First_Period_Day(int region) { return region == kRussiaRegion ? kRussiaLimits[0] : kRegionFirstDay; }
+
+// The first day of a zone field's period; F1 of regions 2-8 is open.
+double Field_Start(int region, int field) {
+  if (region == kRussiaRegion) return kRussiaLimits[field - 1];
+  return field <= 1 ? -std::numeric_limits<double>::infinity() : kRegionLimits[field - 2];
 }
 
 constexpr std::size_t kLaterGroupWidth = 15;
@@ -312,11 +319,10 @@ bool Read_Later_Periods(std::string_view header_line, int region, std::vector<TL
       return fail("не читается");
     }
     const double jd = Input_Date_To_JD(year, month, day);
-    // A period that began before the last zone field would count only from
-    // that field's first day on: its day is out of order as well.
-    if (periods.empty() ? jd < Last_Field_Start(region) : jd <= periods.back().julian_day) {
-      return fail("идёт не по порядку дней");
+    if (jd < First_Period_Day(region)) {
+      return fail(region == kRussiaRegion ? "начинается раньше 31.03.1991" : "начинается раньше 01.05.1924");
     }
+    if (!periods.empty() && jd <= periods.back().julian_day) return fail("идёт не по порядку дней");
     periods.push_back({jd, hours});
   }
   return true;
@@ -346,6 +352,22 @@ int Zone_Field_For_Date(int region, double julian_day) {
     if (julian_day >= limit) ++field;
   }
   return field;
+}
+
+TZoneOnDate Zone_On_Date(const TZoneFields& fields, const std::vector<TLaterPeriod>& periods, int region,
+                         double julian_day) {
+  TZoneOnDate zone;
+  zone.zone_field = Zone_Field_For_Date(region, julian_day);
+  if (zone.zone_field == 0) return zone;
+  zone.hours = fields.hours[zone.zone_field];
+  const double start = Field_Start(region, zone.zone_field);
+  for (std::size_t k = 0; k < periods.size() && julian_day >= periods[k].julian_day; ++k) {
+    if (periods[k].julian_day >= start) {
+      zone.hours = periods[k].hours;
+      zone.later_period = static_cast<int>(k) + 1;
+    }
+  }
+  return zone;
 }
 
 bool Zone_Lookup_Date(std::string_view date_text, int& day, int& month, int& year) {
@@ -411,26 +433,24 @@ TPlaceLookup Lookup_Atlas_Place(const TAtlas& atlas, int region, std::string_vie
     place = result;
     return TPlaceLookup::Russia_Before_1991;
   }
-  const TZoneFields fields = Read_Zone_Fields(atlas.lines[static_cast<std::size_t>(header)]);
-  if (!fields.readable[result.zone_field]) {
+  const std::string& header_line = atlas.lines[static_cast<std::size_t>(header)];
+  const TZoneFields fields = Read_Zone_Fields(header_line);
+  std::vector<TLaterPeriod> later;
+  std::string later_error;
+  if (!Read_Later_Periods(header_line, region, later, &later_error)) {
+    if (error) *error = "В атласе у страны \"" + Trim(country_entry) + "\" " + later_error;
+    return TPlaceLookup::Bad_Zone_Field;
+  }
+  const TZoneOnDate zone = Zone_On_Date(fields, later, region, Input_Date_To_JD(year, month, day));
+  if (zone.later_period == 0 && !fields.readable[result.zone_field]) {
     if (error) {
       *error = "В атласе нет пояса F" + std::to_string(result.zone_field) + " для страны \"" +
                Trim(country_entry) + "\"";
     }
     return TPlaceLookup::Bad_Zone_Field;
   }
-  result.zone_hours = fields.hours[result.zone_field];
-  if (result.zone_field == Zone_Field_Count(region)) {
-    // A later period that has begun by the date holds its offset.
-    std::vector<TLaterPeriod> later;
-    if (Read_Later_Periods(atlas.lines[static_cast<std::size_t>(header)], region, later)) {
-      const double jd = Input_Date_To_JD(year, month, day);
-      for (std::size_t k = 0; k < later.size() && jd >= later[k].julian_day; ++k) {
-        result.zone_hours = later[k].hours;
-        result.later_period = static_cast<int>(k) + 1;
-      }
-    }
-  }
+  result.zone_hours = zone.hours;
+  result.later_period = zone.later_period;
   bool exact = false;
   result.zone_text = Zone_Text_For(result.zone_hours, &exact);
   if (!exact) {

@@ -6,12 +6,17 @@
 // Atlas file: CP1251 text, CR LF line ends.
 //   Country header: "*" in column 1, the name in columns 2-30, the zone
 //   fields F1..F11 (F1..F7 in the Russian atlas) four characters each from
-//   column 33 (hours east of Greenwich, '.' decimal), then optionally the
-//   later periods: groups of 15 characters, a blank, the period's first day
+//   column 33 (hours east of Greenwich, '.' decimal), then optionally dated
+//   periods: groups of 15 characters, a blank, the period's first day
 //   "DD.MM.YYYY" and its offset in four characters (" 26.10.2014 3.0"), in
-//   order of their days, the first not before the day the last field begins
-//   on (27.03.2011). A reader of the fields alone keeps the last field
-//   for every later date.
+//   order of their days, none before 01.05.1924 (in the Russian atlas
+//   31.03.1991). A date takes the offset of whichever began last: its zone
+//   field (from the first day of the field's period) or the last dated
+//   period it has reached; a period dated on a field's first day holds over
+//   that field. The tool writes a dated period wherever a place's offset
+//   changed within a field's period, so a header may be longer than 80
+//   characters; a reader of the fields alone takes each field for its whole
+//   period.
 //   City line: a blank, the name in columns 2-30, latitude degrees in
 //   columns 32-34 and longitude degrees in 38-42 (signed, right-aligned,
 //   negative = south / west; "-0" keeps the hemisphere), latitude minutes in
@@ -84,17 +89,19 @@ struct TZoneFields {
 };
 TZoneFields Read_Zone_Fields(std::string_view header_line);
 
-// A later period of a header: from its first day (the Julian day at 0h, as
-// Input_Date_To_JD gives it) on, the standard offset is `hours`.
+// A dated period of a header (written after its last zone field): from its
+// first day (the Julian day at 0h, as Input_Date_To_JD gives it) on, the
+// standard offset is `hours`, until a later period or a zone field whose
+// period begins after it.
 struct TLaterPeriod {
   double julian_day = 0.0;
   double hours = 0.0;
 };
-// The later periods of a header line of the region (1..8), after its last
+// The dated periods of a header line of the region (1..8), after its last
 // zone field. False, with `error` (Russian) naming the group, when a group
-// does not read, a day is impossible, the days are not in order (the first
-// one before the last field's first day included) or the offset does not fit
-// the zone text.
+// does not read, a day is impossible, the days are not in order, the first
+// is before 01.05.1924 (in the Russian atlas 31.03.1991) or the offset does
+// not fit the zone text.
 bool Read_Later_Periods(std::string_view header_line, int region, std::vector<TLaterPeriod>& periods,
                         std::string* error = nullptr);
 
@@ -105,6 +112,18 @@ double Input_Date_To_JD(int year, int month, int day);
 // region on the Julian day; 0 for a date before 1991-03-31 in the Russian
 // atlas (such dates are looked up in the CIS atlas).
 int Zone_Field_For_Date(int region, double julian_day);
+
+// The zone of a header on a Julian day, as the place window takes it.
+struct TZoneOnDate {
+  int zone_field = 0;    // the date's field 1..11; 0 when the region cannot give the date's zone
+  int later_period = 0;  // 1.. the dated period that holds the date, 0 when the field holds it
+  double hours = 0.0;    // the offset (the field's value when the field holds)
+};
+// The date's zone field (Zone_Field_For_Date) from the first day of its
+// period, unless a dated period began on or after that day and by the date:
+// then the last such period.
+TZoneOnDate Zone_On_Date(const TZoneFields& fields, const std::vector<TLaterPeriod>& periods, int region,
+                         double julian_day);
 
 // Date parts (day, month, year) of a person's date text: characters 1-2,
 // 4-5 and 7-10; 5 January 2000 for a text shorter than 3 characters. False
@@ -122,7 +141,7 @@ struct TAtlasPlace {
   std::string place_name;  // columns 2-26 of the city line (UTF-8)
   std::string coords;      // the place text (UTF-8)
   int zone_field = 0;      // 1..11, or 0 when the region cannot give the date's zone
-  int later_period = 0;    // 1.. when a later period after the last field holds the date, else 0
+  int later_period = 0;    // 1.. when a dated period of the header holds the date, else 0
   double zone_hours = 0.0;
   std::string zone_text;
 };

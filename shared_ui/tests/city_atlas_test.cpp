@@ -229,7 +229,11 @@ TEST_F(AtlasFile, CountriesCitiesAndTheZoneOfADate) {
 
 TEST_F(AtlasFile, InsertedCityStandsFirstUnderItsCountryAndNothingElseChanges) {
   const std::string a = Header("Андорра", Eleven());
-  const std::string b = Header("Бельгия", Eleven());
+  // A header of dated periods, 256 characters long, is kept whole.
+  std::vector<std::string> periods = Eleven();
+  for (int year = 1925; year < 1937; ++year) periods.push_back(" 01.05." + std::to_string(year) + " 2.0");
+  const std::string b = Header("Бельгия", periods);
+  ASSERT_EQ(b.size(), 256u);
   const std::string brussels = Cp(" " + Fit_Field("Брюссель", 30) + " 50 51    4 21");
   const std::string long_line = Cp(" " + Fit_Field("Брюгге", 30) + " 51 13    3 14" + std::string(50, 'x'));
   Write(a + "\r\n" + b + "\r\n" + brussels + "\r\n" + long_line + "\r\n");
@@ -438,15 +442,18 @@ TEST(CityAtlas, LaterPeriodsAfterTheLastField) {
       {kRussiaRegion, with(seven, {" 26.10.201410.0", " 24.04.201611.0"}), true,
        {{26, 10, 2014, 10.0}, {24, 4, 2016, 11.0}}},
       {kRussiaRegion, with(seven, {" 27.03.2011-2.0"}), true, {{27, 3, 2011, -2.0}}},
+      // Within the periods of the fields, from the first day a field stands for.
+      {3, with(eleven, {" 01.05.1924 1.5", " 01.03.1957 4.0", " 26.03.2011 5.0"}), true,
+       {{1, 5, 1924, 1.5}, {1, 3, 1957, 4.0}, {26, 3, 2011, 5.0}}},
+      {kRussiaRegion, with(seven, {" 31.03.1991 2.0", " 20.10.1991 4.0"}), true,
+       {{31, 3, 1991, 2.0}, {20, 10, 1991, 4.0}}},
       {3, with(eleven, {" 31.02.2016 3.0"}), false, {}, "несуществующий"},
       {3, with(eleven, {" 07.09.2016 3.0", " 01.01.2016 2.0"}), false, {}, "не по порядку"},
       {3, with(eleven, {" 07.09.2016 3.0", " 07.09.2016 2.0"}), false, {}, "не по порядку"},
-      // Before the day the last field begins on: it would count only from
-      // that day on.
-      {3, with(eleven, {" 01.01.2000 5.0"}), false, {}, "не по порядку"},
-      {3, with(eleven, {" 26.03.2011 5.0"}), false, {}, "не по порядку"},
-      {3, with(eleven, {" 01.01.0999 5.0"}), false, {}, "не по порядку"},
-      {kRussiaRegion, with(seven, {" 26.03.2011 5.0"}), false, {}, "не по порядку"},
+      // Before the first day a field stands for.
+      {3, with(eleven, {" 30.04.1924 5.0"}), false, {}, "раньше 01.05.1924"},
+      {3, with(eleven, {" 01.01.0999 5.0"}), false, {}, "раньше 01.05.1924"},
+      {kRussiaRegion, with(seven, {" 30.03.1991 5.0"}), false, {}, "раньше 31.03.1991"},
       {3, with(eleven, {" 07-09-2016 3.0"}), false, {}, "не читается"},
       {3, with(eleven, {" 07.09.2016 x.0"}), false, {}, "не читается"},
       {3, with(eleven, {" 07.09.2016"}), false, {}, "не читается"},
@@ -509,6 +516,76 @@ TEST(CityAtlas, LaterPeriodChosenByTheBirthDate) {
     EXPECT_EQ(place.later_period, c.later) << c.date;
     EXPECT_EQ(place.zone_field, 11) << c.date;
   }
+}
+
+// A city looked up as the place window does, in an atlas file read for the
+// region; a line the reader leaves out or a failed lookup fails the test.
+TAtlasPlace Look_Up(const std::string& path, int region, std::string_view country, std::string_view city,
+                    std::string_view date) {
+  TAtlas atlas;
+  std::string error;
+  TAtlasPlace place;
+  if (!Load_Atlas(path, atlas, &error, region)) {
+    ADD_FAILURE() << error;
+  } else if (!atlas.skipped_notes.empty()) {
+    ADD_FAILURE() << atlas.skipped_notes.front();
+  } else if (Lookup_Atlas_Place(atlas, region, country, city, date, place, &error) != TPlaceLookup::Found) {
+    ADD_FAILURE() << city << " " << date << ": " << error;
+  }
+  return place;
+}
+
+// A date takes its zone field from the first day of the field's period, or
+// a dated period that began on or after that day and by the date; a period
+// dated on a field's own first day holds over that field.
+TEST(CityAtlas, DatedPeriodOrFieldWhicheverBeganLast) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("a.wdt").toStdString();
+  const std::vector<std::string> fields = {" 1.0", " 2.0", " 3.0", " 4.0", " 5.0", " 6.0",
+                                           " 7.0", " 8.0", " 9.0", "10.0", "11.0",
+                                           " 01.05.1924 0.5", " 01.03.1957 4.5", " 01.04.1981 5.5",
+                                           " 31.03.1991 9.5", " 27.03.201111.5"};
+  const std::vector<std::string> russia = {" 1.0", " 2.0", " 3.0", " 4.0", " 5.0", " 6.0", " 7.0",
+                                           " 20.10.1991 1.5", " 25.05.1993 3.5"};
+  const std::string city = Cp(" Город                          40 24   49 53");
+  const std::string russia_path = dir.filePath("r.wdt").toStdString();
+  ASSERT_TRUE(Write_File_Atomic(path, Header("Страна", fields) + "\r\n" + city + "\r\n"));
+  ASSERT_TRUE(Write_File_Atomic(russia_path, Header("Россия", russia) + "\r\n" + city + "\r\n"));
+  const struct {
+    int region;
+    const char* country;
+    const char* date;
+    double hours;
+    int field, later;
+  } cases[] = {
+      {2, " Страна", "30.04.1924", 1.0, 1, 0},  {2, " Страна", "01.05.1924", 0.5, 1, 1},
+      {2, " Страна", "15.06.1930", 0.5, 1, 1},  {2, " Страна", "16.06.1930", 2.0, 2, 0},
+      {2, " Страна", "01.12.1956", 4.0, 4, 0},  {2, " Страна", "28.02.1957", 4.0, 4, 0},
+      {2, " Страна", "01.03.1957", 4.5, 4, 2},  {2, " Страна", "31.03.1981", 4.5, 4, 2},
+      {2, " Страна", "01.04.1981", 5.5, 5, 3},  {2, " Страна", "31.03.1982", 5.5, 5, 3},
+      {2, " Страна", "01.04.1982", 6.0, 6, 0},  {2, " Страна", "30.03.1991", 9.0, 9, 0},
+      {2, " Страна", "31.03.1991", 9.5, 9, 4},  {2, " Страна", "19.01.1992", 10.0, 10, 0},
+      {2, " Страна", "", 10.0, 10, 0},          {2, " Страна", "26.03.2011", 10.0, 10, 0},
+      {2, " Страна", "27.03.2011", 11.5, 11, 5}, {2, " Страна", "01.01.2030", 11.5, 11, 5},
+      {1, " Россия", "31.03.1991", 1.0, 1, 0},  {1, " Россия", "20.10.1991", 1.5, 1, 1},
+      {1, " Россия", "19.01.1992", 2.0, 2, 0},  {1, " Россия", "24.05.1993", 3.0, 3, 0},
+      {1, " Россия", "25.05.1993", 3.5, 3, 2},  {1, " Россия", "28.05.1993", 4.0, 4, 0},
+      {1, " Россия", "", 4.0, 4, 0},
+  };
+  for (const auto& c : cases) {
+    const TAtlasPlace place = Look_Up(c.region == 1 ? russia_path : path, c.region, c.country, " Город", c.date);
+    EXPECT_DOUBLE_EQ(place.zone_hours, c.hours) << c.country << c.date;
+    EXPECT_EQ(place.zone_text, Zone_Text_For(c.hours)) << c.country << c.date;
+    EXPECT_EQ(place.zone_field, c.field) << c.country << c.date;
+    EXPECT_EQ(place.later_period, c.later) << c.country << c.date;
+  }
+  // Russia before 31.03.1991 still gives the message, whatever the periods.
+  TAtlas atlas;
+  ASSERT_TRUE(Load_Atlas(russia_path, atlas, nullptr, 1));
+  TAtlasPlace place;
+  std::string error;
+  EXPECT_EQ(Lookup_Atlas_Place(atlas, 1, " Россия", " Город", "30.03.1991", place, &error),
+            TPlaceLookup::Russia_Before_1991);
 }
 
 // The atlases shipped in data/System: every header gives the zone fields its
@@ -624,6 +701,31 @@ TEST(ShippedAtlases, ZonesAfter2011AgreeWithTheTimeZoneDatabase) {
       }
     }
     EXPECT_TRUE(found) << c.city << " in " << Atlas_File_Names[c.region];
+  }
+}
+
+// The offsets a user enters for births the atlases once gave an hour wrong:
+// a change of the zone within a field's period, the negative summer times
+// the database gives Ireland's winters and the German summer time in the
+// occupied USSR, Inuvik's summer time of two hours.
+TEST(ShippedAtlases, ZonesTheClocksKeptWithinThePeriods) {
+  const std::string folder = std::string(ORVALIS_SOURCE_DIR) + "/data/System";
+  if (!File_Exists(Join_Path(folder, "europa.wdt"))) GTEST_SKIP() << "no atlases in " << folder;
+  const struct {
+    int region;
+    const char* country;
+    const char* city;
+    const char* date;
+    const char* zone_text;
+  } cases[] = {
+      {2, " Азербайджан", " Баку", "01.06.1970", " 4.0"},   {2, " Азербайджан", " Баку", "01.06.2000", " 4.0"},
+      {2, " Беларусь", " Минск", "01.06.1991", " 2.0"},     {2, " Грузия", " Тбилиси", "01.06.2000", " 4.0"},
+      {3, " Ирландия", " Дублин", "15.01.2000", " 0.0"},    {2, " Украина (Киев)", " Киев", "01.06.1935", " 3.0"},
+      {2, " Украина (Киев)", " Киев", "01.06.1942", " 1.0"}, {4, " Канада (Инувик)", " Инувик", "01.06.1980", "-7.0"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = Join_Path(folder, Atlas_File_Names[c.region]);
+    EXPECT_EQ(Look_Up(path, c.region, c.country, c.city, c.date).zone_text, c.zone_text) << c.city << " " << c.date;
   }
 }
 

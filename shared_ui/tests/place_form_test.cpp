@@ -527,6 +527,12 @@ TEST_F(ShippedAtlasPlaces, CitiesUnderTheirCountries) {
       {6, "Египет", "Порт-Саид", "10.06.2000", " 32°18’ВД  31°16’СШ", " 2.0"},
       // 9°03' N 7°30' E: 2.6 km from the capital's 9°04' N 7°29' E
       {6, "Нигерия", "Абуджа", "10.06.2000", "  7°30’ВД   9°03’СШ", " 1.0"},
+      // Azerbaijan's clocks went to +4 in 1957, within the period of its
+      // field for 1956-1981, and back to +3 for 1991
+      {2, "Азербайджан", "Баку", "15.02.1957", " 49°53’ВД  40°24’СШ", " 3.0"},
+      {2, "Азербайджан", "Баку", "01.06.1970", " 49°53’ВД  40°24’СШ", " 4.0"},
+      {2, "Азербайджан", "Баку", "01.06.1991", " 49°53’ВД  40°24’СШ", " 3.0"},
+      {2, "Азербайджан", "Баку", "01.06.2000", " 49°53’ВД  40°24’СШ", " 4.0"},
   };
   TMessageRecorder messages;
   TInput2Form form;
@@ -539,6 +545,8 @@ TEST_F(ShippedAtlasPlaces, CitiesUnderTheirCountries) {
     ASSERT_TRUE(form.Choose_City(QString::fromUtf8(c.city)));
     EXPECT_EQ(Mainvar7().Person_1.Coords, c.coords);
     EXPECT_EQ(Mainvar7().Person_1.ZoneText, c.zone);
+    EXPECT_EQ(Mainvar7().Person_1.ZoneHours, std::stod(c.zone));
+    EXPECT_EQ(form.Zone_Field()->text().toStdString(), c.zone);
   }
   EXPECT_TRUE(messages.messages.empty());
   form.Cancel_Click();

@@ -8,6 +8,7 @@ tool's stops; the layout of the committed atlases."""
 
 import datetime
 import os
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -68,27 +69,28 @@ def later_groups(header, file_name):
 
 def zone_of(header, file_name, date):
     """The window's zone for a date (None: the Russian atlas refuses dates
-    before 31.03.1991); a later period that has begun holds after the last
-    field."""
+    before 31.03.1991): the date's field, or the last dated period the date
+    has reached where it began on or after the first day of the field's
+    period."""
     fields = [header[32 + 4 * i:36 + 4 * i] for i in range(11)]
     jd = input_date_to_jd(*date)
     if file_name == 'rossia.wdt':
         if jd < RUSSIA_JD[0]:
             return None
         index = max(i for i, limit in enumerate(RUSSIA_JD) if jd >= limit)
-        last = 6
+        start = RUSSIA_JD[index]
     else:
         # F1 before the second limit (the first split keeps F1 on both sides)
         index = 0
         for i, limit in enumerate(REGION_JD[1:], start=1):
             if jd >= limit:
                 index = i
-        last = 10
+        start = REGION_JD[index] if index else None     # F1 is open
     value = float(fields[index])
-    if index == last:
-        for (day, month, year), text in later_groups(header, file_name):
-            if jd >= input_date_to_jd(year, month, day):
-                value = float(text)
+    for (day, month, year), text in later_groups(header, file_name):
+        begins = input_date_to_jd(year, month, day)
+        if jd >= begins and (start is None or begins >= start):
+            value = float(text)
     return value
 
 
@@ -177,7 +179,8 @@ class SampleAtlases(unittest.TestCase):
             ('sng.wdt', 'Москва', (1930, 6, 16), 3.0),
             ('sng.wdt', 'Москва', (1991, 3, 30), 3.0),
             ('sng.wdt', 'Новосибирск', (1930, 6, 16), 7.0),
-            ('sng.wdt', 'Киев', (1990, 9, 29), 3.0),
+            ('sng.wdt', 'Киев', (1990, 7, 1), 2.0),       # EET from 1 July 1990
+            ('sng.wdt', 'Киев', (1990, 6, 30), 3.0),
             ('sng.wdt', 'Киев', (1990, 9, 30), 2.0),
             # other regions
             ('europa.wdt', 'Лондон', (1956, 11, 30), 0.0),
@@ -189,9 +192,12 @@ class SampleAtlases(unittest.TestCase):
             ('europa.wdt', 'Амстердам', (1956, 12, 1), 1.0),
             ('namerica.wdt', 'Нью-Йорк', (1981, 3, 31), -5.0),
             ('namerica.wdt', 'Нью-Йорк', (1981, 4, 1), -5.0),
-            ('namerica.wdt', 'Индианаполис', (1956, 11, 30), -6.0),
+            ('namerica.wdt', 'Индианаполис', (1956, 11, 30), -5.0),
+            ('namerica.wdt', 'Индианаполис', (1957, 9, 29), -6.0),   # a winter of Central time
             ('namerica.wdt', 'Индианаполис', (1956, 12, 1), -5.0),
-            ('namerica.wdt', 'Анкоридж', (1989, 3, 25), -10.0),
+            ('namerica.wdt', 'Анкоридж', (1983, 10, 29), -10.0),
+            ('namerica.wdt', 'Анкоридж', (1983, 10, 30), -9.0),      # Alaska time
+            ('namerica.wdt', 'Анкоридж', (1989, 3, 25), -9.0),
             ('namerica.wdt', 'Анкоридж', (1989, 3, 26), -9.0),
             ('namerica.wdt', 'Гонолулу', (1975, 1, 1), -10.0),
             ('austral.wdt', 'Сидней', (1981, 4, 1), 10.0),
@@ -392,9 +398,9 @@ class SecondSource(unittest.TestCase):
                     find_city(self.lines[file_name], old_name)
 
     def test_added_city_zone_by_date(self):
-        """Тольятти takes Europe/Samara's standard offset in every period, as
-        the database gives it in the middle of the period's first days."""
-        samara = ZoneInfo('Europe/Samara')
+        """Тольятти takes the offset a user enters for Europe/Samara (in 1991
+        the clocks' +3 of the winters around: the database's standard +2 of
+        that summer was never on the clocks)."""
         dates = [(1991, 4, 15), (1992, 2, 3), (1993, 5, 25), (1993, 6, 12), (2002, 5, 15),
                  (2010, 4, 12), (2011, 4, 10), (2014, 11, 1), (2025, 6, 1)]
         header, line = find_city(self.lines['rossia.wdt'], 'Тольятти')
@@ -402,8 +408,9 @@ class SecondSource(unittest.TestCase):
                          ' 49°21’ВД  53°32’СШ')
         for date in dates:
             with self.subTest(date=date):
-                noon = datetime.datetime(*date, 12, tzinfo=samara)
-                expected = (noon.utcoffset() - noon.dst()).total_seconds() / 3600
+                day = datetime.date(*date)
+                expected, = make_atlas.user_offsets('Europe/Samara', day,
+                                                    day + datetime.timedelta(days=1))
                 self.assertEqual(zone_of(header, 'rossia.wdt', date), expected)
         self.assertIsNone(zone_of(header, 'rossia.wdt', (1991, 3, 30)))
         header, _ = find_city(self.lines['sng.wdt'], 'Тольятти')
@@ -729,7 +736,7 @@ def check_layout(test, name, lines):
             days = [input_date_to_jd(y, m, d) for (d, m, y), text in
                     later_groups(line, name)]
             test.assertEqual(days, sorted(set(days)), line)
-            test.assertTrue(all(d >= (RUSSIA_JD if russian else REGION_JD)[-1] for d in days), line)
+            test.assertTrue(all(d >= (RUSSIA_JD if russian else REGION_JD)[0] for d in days), line)
             for _, text in later_groups(line, name):
                 test.assertEqual(text, text.strip().rjust(4), line)
                 test.assertTrue(-12.0 <= float(text) <= 14.0, line)
@@ -868,6 +875,149 @@ class Texts(unittest.TestCase):
             with self.subTest(lat=lat, lon=lon):
                 with self.assertRaises(ValueError):
                     make_atlas.city_line(b'X', lat, lon)
+
+
+ZONE_DAYS = os.environ.get('ORVALIS_ATLAS_ZONE_DAYS')
+
+
+def zone_days(path, region, first, last):
+    """{header line number: [(first day as an ordinal, hours), ...]}: the zone
+    the place window gives each day of [first, last], by the program
+    atlas_zone_days, which reads the atlas with the window's reader and
+    takes the zone by the window's rule."""
+    done = subprocess.run([ZONE_DAYS, path, str(region), first.isoformat(), last.isoformat()],
+                          capture_output=True, text=True, encoding='utf-8')
+    if done.returncode != 0:
+        raise AssertionError('atlas_zone_days %s: %s' % (path, done.stderr))
+    headers = {}
+    for row in done.stdout.splitlines():
+        kind, _, rest = row.partition(' ')
+        if kind == 'S':
+            raise AssertionError('%s: the reader leaves out %s' % (path, rest))
+        if kind == 'H':
+            runs = headers.setdefault(int(rest), [])
+        else:
+            runs.append((datetime.date.fromisoformat(kind).toordinal(), float(rest)))
+    return headers
+
+
+def days_apart(given, expected, left, end):
+    """Spans (first ordinal, end ordinal, given, expected) of the days before
+    `end` on which the zone given differs from the one expected (runs of
+    (first ordinal, ...offset) each), the days of `left` aside (runs of
+    (first ordinal, end ordinal, reason))."""
+    cuts = sorted({day for day, _ in given} | {run[0] for run in expected} |
+                  {day for run in left for day in run[:2]} | {end})
+    apart = []
+    g = e = 0
+    for start, stop in zip(cuts, cuts[1:]):
+        if start >= end:
+            break
+        while g + 1 < len(given) and given[g + 1][0] <= start:
+            g += 1
+        while e + 1 < len(expected) and expected[e + 1][0] <= start:
+            e += 1
+        value = expected[e][2]
+        if any(a <= start < b for a, b, _ in left):
+            continue
+        wanted = float(make_atlas.format_offset(value))
+        if given[g][1] != wanted:
+            apart.append((start, stop, given[g][1], wanted))
+    return apart
+
+
+class ZonesOnEveryDay(unittest.TestCase):
+    """Every header of the committed atlases gives, on every day from the
+    first a field stands for to 2037-12-31, the offset a user enters for the
+    zone of each of its cities (make_atlas.user_offsets), by the place
+    window's own reader and rule; the days the reviewed table leaves to the
+    fields aside."""
+
+    @classmethod
+    def setUpClass(cls):
+        if not ZONE_DAYS:
+            raise unittest.SkipTest('ORVALIS_ATLAS_ZONE_DAYS names no atlas_zone_days program '
+                                    '(ctest sets it)')
+        cls.temp = tempfile.TemporaryDirectory()
+        cls.zones = {}
+        make_atlas.generate(cls.temp.name, header_zones=cls.zones)
+        cls.lines = {}
+        cls.given = {}
+        last = make_atlas.GROUPS_END - datetime.timedelta(days=1)
+        for region, name in enumerate(make_atlas.ATLAS_FILES, start=1):
+            cls.lines[name] = atlas_lines(read_atlas(os.path.join(COMMITTED, name)))
+            first = make_atlas.first_group_day(name == 'rossia.wdt')
+            cls.given[name] = zone_days(os.path.join(COMMITTED, name), region, first, last)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.temp.cleanup()
+
+    def test_every_header_every_day(self):
+        end = make_atlas.GROUPS_END.toordinal()
+        apart = []
+        reviewed = set()
+        checked = 0
+        for name in make_atlas.ATLAS_FILES:
+            russian = name == 'rossia.wdt'
+            first = make_atlas.first_group_day(russian)
+            for number, given in self.given[name].items():
+                header = self.lines[name][number - 1]
+                zones = self.zones[name][header[1:30].rstrip().encode('cp1251')]
+                for zone in sorted(zones):
+                    expected = make_atlas.user_offset_runs(zone, first, make_atlas.GROUPS_END)
+                    left = make_atlas.fields_left(zone, russian)
+                    for start, stop, reason in left:
+                        if reason == make_atlas.SHORT_CHANGE:
+                            # the reviewed change is there to be left
+                            self.assertTrue(any(a < stop and b > start for a, b, _, _ in
+                                                days_apart(given, expected, [], end)), zone)
+                            reviewed.add((zone, datetime.date.fromordinal(start)))
+                    apart += ['%s %s %s: %s..%s gives %g, the clocks kept %g' % (
+                        name, header[:30].rstrip(), zone, datetime.date.fromordinal(a),
+                        datetime.date.fromordinal(b - 1), g, e)
+                        for a, b, g, e in days_apart(given, expected, left, end)]
+                    checked += 1
+        self.assertEqual(apart[:20], [])
+        self.assertEqual(reviewed, {(zone, day) for zone, day, _ in make_atlas.SHORT_CHANGES})
+        self.assertGreaterEqual(checked, sum(len(given) for given in self.given.values()))
+
+    def test_every_header_checked(self):
+        for name in make_atlas.ATLAS_FILES:
+            with self.subTest(atlas=name):
+                headers = [i + 1 for i, line in enumerate(self.lines[name]) if line.startswith('*')]
+                self.assertEqual(sorted(self.given[name]), headers)
+                self.assertEqual(len(self.zones[name]), len(headers))
+
+    def test_no_header_longer_than_300_characters(self):
+        longest = max(len(line) for lines in self.lines.values() for line in lines)
+        self.assertLessEqual(longest, make_atlas.LONGEST_HEADER)
+        self.assertGreater(longest, 80)
+        fields = [3.0] * 11
+        day = datetime.date(1931, 1, 1)
+        groups = [(day + datetime.timedelta(days=30 * k), 3.0 + k % 2) for k in range(15)]
+        self.assertEqual(len(make_atlas.header_line(b'X', fields, groups[:14])), 286)
+        with self.assertRaises(SystemExit) as stop:
+            make_atlas.header_line(b'X', fields, groups)
+        self.assertIn('longer than 300', str(stop.exception))
+
+
+class DaysApart(unittest.TestCase):
+    """The comparison of the every-day check finds a day that differs."""
+
+    def test_cases(self):
+        day = datetime.date(2000, 1, 1).toordinal()
+        expected = [(day - 5, day + 10, 3.0, False), (day + 10, day + 40, 4.0, False)]
+        cases = [
+            ([(day, 3.0), (day + 10, 4.0)], [], []),
+            ([(day, 3.0)], [], [(day + 10, day + 20, 3.0, 4.0)]),
+            ([(day, 3.0), (day + 11, 4.0)], [], [(day + 10, day + 11, 3.0, 4.0)]),
+            ([(day, 3.0), (day + 11, 4.0)], [(day + 10, day + 11, 'x')], []),
+            ([(day, 3.0), (day + 9, 4.0)], [], [(day + 9, day + 10, 4.0, 3.0)]),
+        ]
+        for given, left, apart in cases:
+            with self.subTest(given=given, left=left):
+                self.assertEqual(days_apart(given, expected, left, day + 20), apart)
 
 
 if __name__ == '__main__':

@@ -59,13 +59,16 @@ Atlas file: CP1251 text, CR LF line ends.
   minutes (44-45). South and west are negative; "-0" keeps the hemisphere
   of places within one degree of the equator or of Greenwich.
 
-Later periods: after the last zone field, a header may hold further periods
+Dated periods: after the last zone field, a header may hold further periods
 as groups of 15 characters, a blank, the first day of the period as
-"DD.MM.YYYY" and the standard offset in four characters as in a zone field
-(" 26.10.2014 3.0"): the changes of the place's standard offset after the
-last fixed period begins (2011-03-27). A reader that takes only F1..F11
-(F1..F7 in the Russian atlas) ignores them and keeps the last field for
-every later date.
+"DD.MM.YYYY" and the offset in four characters as in a zone field
+(" 26.10.2014 3.0"), in order of their days, none before 1924-05-01 (in the
+Russian atlas 1991-03-31). A date takes the offset of whichever began last:
+its zone field (from the limit of the field's period) or the last dated
+period it has reached; a period dated on a limit's own day holds over that
+limit's field. A header may thus be longer than 80 characters (the tool
+stops at one longer than LONGEST_HEADER); a reader that takes only F1..F11
+(F1..F7 in the Russian atlas) keeps each field for its whole period.
 
 The zone fields cover fixed periods. Every field holds the standard offset
 in force for the greater part of the period's first 30 days (of the whole
@@ -77,9 +80,20 @@ it takes the offset in force for the greater part of 1924-05-01..1930-06-15.
 Days the database marks as uninhabited ("-00") do not count; a period made
 only of such days takes the zone's first offset after it.
 
+The dated periods make every day from 1924-05-01 (Russian atlas:
+1991-03-31) to 2037-12-31 give the offset a user enters beside the
+summer-time flag (user_offset_runs): one is written wherever the offset
+the fields and the periods before it give a day differs from it, for a
+change that lasts SHORTEST_PERIOD days or more. The days left to the fields
+are reviewed (LEFT_TO_FIELDS): local mean time before a zone's first
+standard offset, 16-20 June 1930 where the database moves to decree time on
+the 21st, days marked "-00", and the shorter changes of SHORT_CHANGES (the
+tool stops at one missing from it).
+
 A country whose cities lie in zones of different offsets gets one header per
-zone, named "<country> (<main city of the zone>)". Zones with the same
-offsets in every period share one header.
+zone, named "<country> (<main city of the zone>)". Zones share a header only
+when their fields and dated periods agree, so that they give the same offset
+on every day.
 
 Usage: make_atlas.py [--out DIR] [--locations FILE] [--catalogue FILE]
                      [--countries ISO,ISO,...]
@@ -358,6 +372,9 @@ CITY_ZONES = {
     ('CL', 'Punta Arenas'): 'America/Punta_Arenas',
     ('CL', 'Balmaceda'): 'America/Coyhaique',
     ('MX', 'Laguna Tepic'): 'America/Mazatlan',     # Tepic's airport (filed under Oaxaca)
+    # Hue lies south of the 17th parallel: in the south's +8 of 1959-75,
+    # while GeoNames gives it the north's zone
+    ('VN', 'Huế'): 'Asia/Ho_Chi_Minh',
     ('ES', 'Melilla'): 'Africa/Ceuta',
     ('PT', 'Porto Santo'): 'Atlantic/Madeira',
     ('GL', 'Ittorisseq'): 'America/Scoresbysund',
@@ -426,6 +443,9 @@ STATE_ZONES = {
 # Russian names of the main places of zones, where the gazetteer has no city
 # of the zone's name.
 ZONE_NAMES = {
+    # a zone named after a city of another country: by the country's own city
+    ('VN', 'Asia/Bangkok'): 'Ханой',
+    'America/Argentina/Jujuy': 'Жужуй',
     'Asia/Sakhalin': 'Сахалин',
     'Asia/Kamchatka': 'Камчатка',
     'Asia/Aqtobe': 'Актобе',
@@ -581,9 +601,15 @@ def later_group(day, hours):
 
 
 def header_line(name_bytes, offsets, later=()):
+    """A country header; one longer than LONGEST_HEADER characters stops the
+    tool."""
     fields = ''.join(format_offset(h) for h in offsets)
     fields += ''.join(later_group(day, hours) for day, hours in later)
-    return b'*' + fit(name_bytes, NAME_WIDTH) + b'  ' + fields.encode('ascii')
+    line = b'*' + fit(name_bytes, NAME_WIDTH) + b'  ' + fields.encode('ascii')
+    if len(line) > LONGEST_HEADER:
+        raise SystemExit('a header longer than %d characters (%d): %s' % (
+            LONGEST_HEADER, len(line), line.decode('cp1251')))
+    return line
 
 
 # ---------------------------------------------------------------- zones
@@ -704,105 +730,295 @@ def zone_fields(zone, russian):
     return _fields_cache[key]
 
 
-# Later periods are looked for from the end of the last field's sampling
-# window up to this day; a change that the database undoes within
-# SHORTEST_PERIOD days is not a period.
-LATER_END = D(2037, 1, 1)
+# Dated periods: after the zone fields a header holds a period, its first
+# day and its offset, wherever the offset that the fields and the periods
+# before it give a day differs from the offset a user enters that day. The
+# days looked at run from the first day a field stands for (1924-05-01; in
+# the Russian atlas 1991-03-31) to GROUPS_END; a change that the database
+# undoes within SHORTEST_PERIOD days is not a period.
+GROUPS_END = D(2038, 1, 1)
 SHORTEST_PERIOD = 30
+# The clock of a zone is sampled every SAMPLE_STEP days and looked at day by
+# day between two samples that differ: no zone of the database changes its
+# clock and changes it back within SAMPLE_STEP days (every zone looked at day
+# by day from 1923 to 2039 gives the same runs).
+SAMPLE_STEP = 7
+LONGEST_HEADER = 300
 
 
-def _clock_days(zone, first, last):
-    """(UTC offset, summer-time part) at local noon of each day of
-    [first, last), in hours; None for days marked "-00"."""
-    days = []
-    day = first
-    one = datetime.timedelta(days=1)
-    while day < last:
-        offset, dst, name = _clock(zone, day)
-        days.append(None if name == '-00' else (offset, dst))
-        day += one
-    return days
+def first_group_day(russian):
+    """The first day a dated period may begin on."""
+    return RUSSIA_LIMITS[0] if russian else REGION_FIRST_START
 
 
-def user_offsets(zone, first, last):
-    """The offset a user enters beside the summer-time flag, for each day of
-    [first, last), or None for days marked "-00":
-      - a day without summer time: its clock, except the summer days that
-        lead into a negative summer time (standard time in summer, as
-        Ireland), which take that winter clock;
+_clock_runs_cache = {}
+
+
+def _clock_runs(zone, first, last):
+    """The clock at local noon of the days [first, last) as runs
+    (first ordinal, end ordinal, clock), the clock being (UTC offset,
+    summer-time part, local mean time or not) in hours, or None for days
+    marked "-00"."""
+    key = (zone, first, last)
+    if key in _clock_runs_cache:
+        return _clock_runs_cache[key]
+    if zone not in _zone_cache:
+        _zone_cache[zone] = ZoneInfo(zone)
+    tz = _zone_cache[zone]
+    start = first.toordinal()
+
+    def clock(ordinal):
+        day = D.fromordinal(ordinal)
+        moment = datetime.datetime(day.year, day.month, day.day, 12, tzinfo=tz)
+        name = moment.tzname()
+        if name == '-00':
+            return None
+        dst = moment.dst() or datetime.timedelta(0)
+        return (moment.utcoffset().total_seconds() / 3600.0, dst.total_seconds() / 3600.0,
+                name == 'LMT')
+
+    end = last.toordinal()
+    runs = []
+    run_start, current = start, clock(start)
+    sample = start
+    while sample < end - 1:
+        following = min(sample + SAMPLE_STEP, end - 1)
+        value = clock(following)
+        if value != current:
+            for ordinal in range(sample + 1, following + 1):
+                day_value = value if ordinal == following else clock(ordinal)
+                if day_value != current:
+                    runs.append((run_start, ordinal, current))
+                    run_start, current = ordinal, day_value
+        sample = following
+    runs.append((run_start, end, current))
+    _clock_runs_cache[key] = runs
+    return runs
+
+
+_user_runs_cache = {}
+
+
+def user_offset_runs(zone, first, last):
+    """The offset a user enters beside the summer-time flag over the days
+    [first, last), as runs (first ordinal, end ordinal, offset, local mean
+    time or not); the offset is None for days marked "-00":
       - a day with summer time: the clock less the summer time, where a day
         without summer time before or after shows that offset; otherwise the
         clock of the days without summer time around it (the database's
         summer time of two hours where a zone changed its standard offset
-        and its summer clock stayed, as Inuvik's)."""
+        and its summer clock stayed, as Inuvik's);
+      - a day with a negative summer time: the clock less an hour where a
+        day without summer time before or after shows it (a summer time of
+        an hour whose size the database's reader takes from the zone's
+        offset before it: the German summer time of 1941-42 in the occupied
+        USSR); otherwise its clock (a winter time below the legal standard
+        time: Ireland's winter since 1971, Namibia's);
+      - a day without summer time: its clock, except the days between two
+        such winter times below it (Ireland's summers), which take the
+        winter clock."""
+    key = (zone, first, last)
+    if key in _user_runs_cache:
+        return _user_runs_cache[key]
     margin = datetime.timedelta(days=400)
-    days = _clock_days(zone, first - margin, last + margin)
-    before = [None] * len(days)     # clock of the last earlier day without summer time
+    clock = _clock_runs(zone, first - margin, last + margin)
+    before = []                     # clock of the last earlier run without summer time
     seen = None
-    for i, day in enumerate(days):
-        before[i] = seen
-        if day is not None and day[1] == 0:
-            seen = day[0]
-    values = [None] * len(days)
-    after = None                    # clock of the next later day without summer time
-    next_negative = None            # (clock, standard) of the next negative summer time
-    for i in range(len(days) - 1, -1, -1):
-        day = days[i]
-        if day is None:
+    for _, _, value in clock:
+        before.append(seen)
+        if value is not None and value[1] == 0:
+            seen = value[0]
+    after = [None] * len(clock)     # clock of the next later run without summer time
+    seen = None
+    for i in range(len(clock) - 1, -1, -1):
+        after[i] = seen
+        if clock[i][2] is not None and clock[i][2][1] == 0:
+            seen = clock[i][2][0]
+    values = [None] * len(clock)
+    winter = [None] * len(clock)    # the standard offset of a winter time below it
+    for i, (_, _, value) in enumerate(clock):
+        if value is None:
             continue
-        offset, dst = day
+        offset, dst, _ = value
+        neighbours = [v for v in (after[i], before[i]) if v is not None]
         if dst < 0:
-            next_negative = (offset, offset - dst)
-            values[i] = offset
+            if offset - 1 in neighbours:
+                values[i] = offset - 1
+            else:
+                values[i] = offset
+                winter[i] = offset - dst
         elif dst > 0:
             standard = offset - dst
-            neighbours = [v for v in (before[i], after) if v is not None]
             if standard in neighbours or not neighbours:
                 values[i] = standard
             else:
-                values[i] = neighbours[0]
-            next_negative = None
+                values[i] = before[i] if before[i] is not None else after[i]
         else:
-            after = offset
-            if next_negative is not None and next_negative[1] == offset:
-                values[i] = next_negative[0]
-            else:
-                values[i] = offset
-                next_negative = None
-    skip = margin.days
-    return values[skip:skip + (last - first).days]
+            values[i] = offset
+    inhabited = [i for i, (_, _, value) in enumerate(clock) if value is not None]
+    for k in range(1, len(inhabited) - 1):
+        i, earlier, later = inhabited[k], inhabited[k - 1], inhabited[k + 1]
+        offset, dst, _ = clock[i][2]
+        if dst == 0 and winter[earlier] == offset and winter[later] == offset:
+            values[i] = values[later]
+    low, high = first.toordinal(), last.toordinal()
+    runs = []
+    for (start, end, value), user in zip(clock, values):
+        start, end = max(start, low), min(end, high)
+        if start >= end:
+            continue
+        lmt = value is not None and value[2]
+        if runs and runs[-1][2:] == (user, lmt):
+            runs[-1] = (runs[-1][0], end, user, lmt)
+        else:
+            runs.append((start, end, user, lmt))
+    _user_runs_cache[key] = runs
+    return runs
+
+
+def user_offsets(zone, first, last):
+    """The offset a user enters (user_offset_runs) for each day of
+    [first, last), None for days marked "-00"."""
+    values = []
+    for start, end, value, _ in user_offset_runs(zone, first, last):
+        values += [value] * (end - start)
+    return values
+
+
+# Days on which the fields give another offset than the one a user enters
+# and no dated period is written, reviewed: the reason for each kind.
+LOCAL_MEAN_TIME = 'local mean time'
+DECREE_DAYS = 'decree time'
+UNINHABITED = 'uninhabited'
+SHORT_CHANGE = 'short change'
+LEFT_TO_FIELDS = {
+    LOCAL_MEAN_TIME: "the days before the zone's first standard offset: the place kept the "
+                     "local mean time of its own longitude, which no zone field or period "
+                     "stands for; the field holds the offset of the greater part of its days",
+    DECREE_DAYS: "16-20 June 1930: the fields of decree time begin on 16 June, as the place "
+                 "window's periods do, while the database moves the clocks on 21 June",
+    UNINHABITED: 'days the database marks "-00": no one lived there',
+    SHORT_CHANGE: 'a change shorter than SHORTEST_PERIOD days, reviewed in SHORT_CHANGES',
+}
+DECREE_FIRST, DECREE_END = D(1930, 6, 16), D(1930, 6, 21)
+# Changes shorter than SHORTEST_PERIOD days, left to the fields: (zone, first
+# day, last day) and why.
+SHORT_CHANGES = {
+    ('America/Cambridge_Bay', D(2000, 10, 29), D(2000, 11, 4)):
+        'one week of Eastern time: Nunavut moved to it in the autumn of 2000 and the '
+        'town went back to Central time on 5 November',
+    ('America/Argentina/Catamarca', D(2004, 6, 1), D(2004, 6, 19)):
+        'the province kept -4 from 1 to 19 June 2004 and went back to the national -3',
+    ('America/Argentina/La_Rioja', D(2004, 6, 1), D(2004, 6, 19)):
+        'the province kept -4 from 1 to 19 June 2004 and went back to the national -3',
+    ('America/Argentina/Rio_Gallegos', D(2004, 6, 1), D(2004, 6, 19)):
+        'Santa Cruz kept -4 from 1 to 19 June 2004 and went back to the national -3',
+    ('America/Argentina/Ushuaia', D(2004, 5, 30), D(2004, 6, 19)):
+        'Tierra del Fuego kept -4 from 30 May to 19 June 2004 and went back to the '
+        'national -3',
+    ('America/Argentina/Tucuman', D(2004, 6, 1), D(2004, 6, 12)):
+        'Tucumán kept -4 from 1 to 12 June 2004 and went back to the national -3',
+}
+
+
+def _field_limits(russian):
+    """(first day as an ordinal or None for an open period, field index) of
+    the periods in order."""
+    if russian:
+        return [(day.toordinal(), i) for i, day in enumerate(RUSSIA_LIMITS)]
+    return [(None, 0)] + [(day.toordinal(), i + 1) for i, day in enumerate(REGION_LIMITS)]
+
+
+def fields_left(zone, russian):
+    """The days of [first_group_day, GROUPS_END) the fields are left to give
+    for the zone whatever the offset a user enters: runs (first ordinal, end
+    ordinal, key of LEFT_TO_FIELDS)."""
+    first = first_group_day(russian)
+    runs = user_offset_runs(zone, first, GROUPS_END)
+    left = []
+    for start, end, value, lmt in runs:
+        if value is None:
+            left.append((start, end, UNINHABITED))
+        elif lmt:
+            left.append((start, end, LOCAL_MEAN_TIME))
+    for (name, start, last), _ in SHORT_CHANGES.items():
+        if name == zone and start >= first:
+            left.append((start.toordinal(), last.toordinal() + 1, SHORT_CHANGE))
+    if first <= DECREE_FIRST:
+        # Only where the zone moved its clock on the day the database gives.
+        before = user_offsets(zone, DECREE_END - datetime.timedelta(days=1), DECREE_END)
+        on = user_offsets(zone, DECREE_END, DECREE_END + datetime.timedelta(days=1))
+        if before != on:
+            left.append((DECREE_FIRST.toordinal(), DECREE_END.toordinal(), DECREE_DAYS))
+    return sorted(left)
 
 
 _later_cache = {}
 
 
 def later_periods(zone, russian):
-    """The periods after the last zone field: ((first day, offset), ...) for
-    each change of the standard offset that lasts at least SHORTEST_PERIOD
-    days, in order."""
+    """The dated periods of a zone's header: ((first day, offset), ...) in
+    order, one wherever the offset that the fields and the periods before
+    give a day differs from the one a user enters (user_offset_runs), for a
+    change that lasts at least SHORTEST_PERIOD days; the days of fields_left
+    aside. A shorter change that SHORT_CHANGES does not list stops the tool
+    with the zone named."""
     key = (zone, russian)
     if key in _later_cache:
         return _later_cache[key]
-    windows = RUSSIA_WINDOWS if russian else REGION_WINDOWS
-    start = windows[-1][1]
-    current = zone_fields(zone, russian)[-1]
-    values = user_offsets(zone, start, LATER_END)
-    periods = []
+    fields = zone_fields(zone, russian)
+    first, end = first_group_day(russian).toordinal(), GROUPS_END.toordinal()
+    lead = datetime.timedelta(days=SHORTEST_PERIOD)
+    runs = user_offset_runs(zone, first_group_day(russian) - lead, GROUPS_END + lead)
+    # Stretches of one offset, days marked "-00" within them counted: how
+    # long a change lasts.
+    stretch = []
     i = 0
-    while i < len(values):
-        value = values[i]
-        if value is None or value == current:
-            i += 1
+    while i < len(runs):
+        j = i
+        value = runs[i][2]
+        while j + 1 < len(runs) and (runs[j + 1][2] is None or value is None or
+                                     runs[j + 1][2] == value):
+            j += 1
+            if value is None:
+                value = runs[j][2]
+        stretch += [(runs[i][0], runs[j][1])] * (j - i + 1)
+        i = j + 1
+    left = fields_left(zone, russian)
+    limits = _field_limits(russian)
+    cuts = {first, end}
+    cuts.update(start for start, _, _, _ in runs)
+    cuts.update(day for day, _ in limits if day is not None)
+    for start, stop, _ in left:
+        cuts.update((start, stop))
+    cuts = sorted(c for c in cuts if first <= c <= end)
+    periods = []
+    short = []
+    r = 0
+    for start, stop in zip(cuts, cuts[1:]):
+        while runs[r][1] <= start:
+            r += 1
+        value = runs[r][2]
+        if value is None or any(a <= start < b for a, b, _ in left):
             continue
-        # A change: it counts when it lasts; a blip is stepped over.
-        run = i
-        while run < len(values) and (values[run] is None or values[run] == value):
-            run += 1
-        if run - i >= SHORTEST_PERIOD or run == len(values):
-            periods.append((start + datetime.timedelta(days=i), value))
-            current = value
-        i = run
-    _later_cache[key] = tuple(periods)
+        limit, field = max((l for l in limits if l[0] is None or l[0] <= start),
+                           key=lambda l: -1 if l[0] is None else l[0])
+        given = fields[field]
+        if periods and (limit is None or periods[-1][0] >= limit):
+            given = periods[-1][1]
+        if format_offset(value) == format_offset(given):
+            continue
+        a, b = stretch[r]
+        if b - a >= SHORTEST_PERIOD or b >= end + SHORTEST_PERIOD:
+            periods.append((start, value))
+        else:
+            short.append('%s %s..%s: %s instead of %s' % (
+                zone, D.fromordinal(start), D.fromordinal(stop - 1),
+                format_offset(value).strip(), format_offset(given).strip()))
+    if short:
+        raise SystemExit('changes shorter than %d days the fields do not give; review them '
+                         'in SHORT_CHANGES:\n  %s' % (SHORTEST_PERIOD, '\n  '.join(short)))
+    _later_cache[key] = tuple((D.fromordinal(day), value) for day, value in periods)
     return _later_cache[key]
 
 
@@ -2144,8 +2360,9 @@ class Exemplars:
         self.translate = translate
 
     def __call__(self, iso, zone):
-        if zone in ZONE_NAMES:
-            return ZONE_NAMES[zone]
+        for key in ((iso, zone), zone):
+            if key in ZONE_NAMES:
+                return ZONE_NAMES[key]
         english = zone.rsplit('/', 1)[-1].replace('_', ' ')
         for key in ((iso, _letters(english)), (None, _letters(english))):
             if key in self.by_english:
@@ -2154,9 +2371,12 @@ class Exemplars:
         return clean_name(found) if found else english
 
 
-def build_atlas(file_name, countries, exemplars, clashes):
+def build_atlas(file_name, countries, exemplars, clashes, header_zones=None):
     """Lines (bytes, without line ends) of one atlas; cities that would share
-    a name under one header are told in clashes (see city_names)."""
+    a name under one header are told in clashes (see city_names). Zones share
+    a header where their fields and dated periods agree, that is where they
+    give the same offset on every day; header_zones, when given, takes the
+    zones of each header's cities by its name."""
     russian = file_name == 'rossia.wdt'
     # A name under two or more headers of one country is as ambiguous as
     # under one: the count of each city's name in its whole country.
@@ -2203,6 +2423,8 @@ def build_atlas(file_name, countries, exemplars, clashes):
     lines = []
     for name, fields, cities in sorted(unique, key=lambda s: _sort_key(s[0])):
         lines.append(header_line(name, fields[0], fields[1]))
+        if header_zones is not None:
+            header_zones[name] = {city.zone for city in cities}
         for name, city in city_names(cities, clashes, in_country):
             lines.append(city_line(name, city.lat, city.lon))
     return lines
@@ -2268,10 +2490,11 @@ def city_names(cities, clashes, in_country=None):
 
 
 def generate(out_dir, locations=DEFAULT_LOCATIONS, catalogue=None, only=None, reviewed=None,
-             reviewed_added=None, **tables):
+             reviewed_added=None, header_zones=None, **tables):
     """Writes the atlases into out_dir; returns {file name: lines},
     {file name: countries} and the survey of what GeoNames changed. Stops,
-    writing nothing, where two cities of one header would share a name."""
+    writing nothing, where two cities of one header would share a name.
+    header_zones, when given, takes {file name: {header name: zones}}."""
     translate = gazetteer_translator(locations, catalogue)
     countries, survey = read_cities(locations, translate, only, reviewed,
                                     reviewed_added=reviewed_added, **tables)
@@ -2283,7 +2506,9 @@ def generate(out_dir, locations=DEFAULT_LOCATIONS, catalogue=None, only=None, re
     result = {}
     clashes = []
     for name in ATLAS_FILES:
-        result[name] = build_atlas(name, by_file[name], exemplars, clashes)
+        result[name] = build_atlas(name, by_file[name], exemplars, clashes,
+                                   None if header_zones is None else
+                                   header_zones.setdefault(name, {}))
     if clashes:
         raise SystemExit('cities of one name under one header; settle them in '
                          'REVIEWED_ADDED or REVIEWED:\n  ' +
