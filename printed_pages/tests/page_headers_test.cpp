@@ -329,39 +329,36 @@ class PageHeadersTest : public ::testing::Test {
     }
   }
 
+  // Born at Moscow in 1990, the chart of a moment (a return, a transit, a
+  // profection) at Moscow in 2026, both under the long place's name: the
+  // moment in Person_1 and chart 1, the natal record in Person_2 and
+  // Person_3, its chart in charts 2 and 3 and its aspects also in
+  // Aspects_4, where each program reads them.
+  void Cast_Natal_And_Moment() {
+    TMainvar7& v = Mainvar7();
+    const TInData natal = Long_Named(Born_1990(), kLongName);
+    const TInData moment = Long_Named(chart_test::Person_Born({15, 6, 2026, 4, 2, 3}, 3, true), kLongName);
+    const houseless::TCastChart n = houseless::Cast(natal), m = houseless::Cast(moment);
+    ASSERT_TRUE(n.houses && m.houses);
+    v.Person_1 = moment;
+    v.Person_2 = natal;
+    v.Person_3 = natal;
+    v.Charts[1] = m.slot;
+    v.Charts[2] = v.Charts[3] = n.slot;
+    v.Aspects_4 = n.slot.Aspects;
+  }
+
   TRecordingPrinter printer;
   TMessageRecorder messages;
 };
 
 TEST_F(PageHeadersTest, ReturnAndCyclePagesKeepTheirHeadersClear) {
-  TMainvar7& v = Mainvar7();
-  // Born at Moscow in 1990, the return at Moscow in 2026, both under the
-  // long place's name.
-  const TInData natal = Long_Named(Born_1990(), kLongName);
-  const TInData ret = Long_Named(chart_test::Person_Born({15, 6, 2026, 4, 2, 3}, 3, true), kLongName);
-  const houseless::TCastChart n = houseless::Cast(natal), r = houseless::Cast(ret);
-  ASSERT_TRUE(n.houses && r.houses);
-  v.Person_3 = natal;
-  v.Person_2 = natal;  // the transit pages' natal record
-  v.Person_1 = ret;
-  v.Charts[1] = r.slot;
-  v.Charts[2] = n.slot;
-  v.Aspects_3 = n.slot.Aspects;
+  Cast_Natal_And_Moment();
   Expect_Clear_Pages(Page_Cases());
 }
 
 TEST_F(PageHeadersTest, ProfectionPagesKeepTheirHeadersClear) {
-  TMainvar7& v = Mainvar7();
-  const TInData natal = Long_Named(Born_1990(), kLongName);
-  const TInData profected = Long_Named(chart_test::Person_Born({15, 6, 2026, 8, 30, 0}, 3, true), kLongName);
-  const houseless::TCastChart n = houseless::Cast(natal), p = houseless::Cast(profected);
-  ASSERT_TRUE(n.houses && p.houses);
-  v.Person_1 = profected;
-  v.Person_2 = natal;
-  v.Person_3 = natal;
-  v.Charts[1] = p.slot;
-  v.Charts[3] = n.slot;
-  v.Aspects_4 = n.slot.Aspects;
+  Cast_Natal_And_Moment();
   Expect_Clear_Pages(Profection_Page_Cases());
 }
 
