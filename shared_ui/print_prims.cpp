@@ -119,11 +119,34 @@ double Print_Column_After(const QString& Before, const QString& FontName, int Si
   return std::max(X, end + Print_Text_Width_Cm(QStringLiteral(" "), FontName, Size, Style));
 }
 
-void Print_Header_Line(const QString& Name, const QString& Rest, double Y, double ColumnX, TFontStyles Style) {
-  const QString font = QStringLiteral("Arial");
-  Print_Text(Name, font, 10, 1, Y, Style, Color_Black, Color_White, TBrushStyle::Solid);
-  Print_Text(Rest, font, 10, Print_Column_After(Name, font, 10, Style, 1, ColumnX), Y, Style, Color_Black,
-             Color_White, TBrushStyle::Solid);
+namespace {
+const QString kHeaderFont = QStringLiteral("Arial");
+constexpr double kHeaderX = 1;
+// Where Rest of a header line begins in `size` points.
+double Header_Rest_X(const QString& Name, double ColumnX, TFontStyles Style, int size) {
+  return Print_Column_After(Name, kHeaderFont, size, Style, kHeaderX, ColumnX);
+}
+}  // namespace
+
+int Header_Line_Size(const QString& Name, const QString& Rest, double ColumnX, TFontStyles Style, double ClearOfX) {
+  const double page_right = g_scale.width_cm;
+  return Print_Fitting_Size(10, 6, [&](int size) {
+    const auto width = [&](const QString& text) { return Print_Text_Width_Cm(text, kHeaderFont, size, Style); };
+    const double end =
+        Rest.isEmpty() ? kHeaderX + width(Name) : Header_Rest_X(Name, ColumnX, Style, size) + width(Rest);
+    // A printer that reports no size has no edge to keep inside.
+    if (page_right > 0 && end > page_right) return false;
+    return ClearOfX <= 0 || end + width(QStringLiteral(" ")) <= ClearOfX;
+  });
+}
+
+void Print_Header_Line(const QString& Name, const QString& Rest, double Y, double ColumnX, TFontStyles Style,
+                       double ClearOfX, TBrushStyle Brush) {
+  const int size = Header_Line_Size(Name, Rest, ColumnX, Style, ClearOfX);
+  Print_Text(Name, kHeaderFont, size, kHeaderX, Y, Style, Color_Black, Color_White, Brush);
+  if (!Rest.isEmpty())
+    Print_Text(Rest, kHeaderFont, size, Header_Rest_X(Name, ColumnX, Style, size), Y, Style, Color_Black, Color_White,
+               Brush);
 }
 
 int Point_Name_Size(int First, int Last, double NameX, double GlyphX) {
@@ -134,19 +157,19 @@ int Point_Name_Size(int First, int Last, double NameX, double GlyphX) {
   return Print_Fitting_Size(names, Glyph_Font_Name, 9, 6, GlyphX - NameX - 0.1);
 }
 
+int Print_Fitting_Size(int Size, int MinSize, const std::function<bool(int)>& Fits) {
+  for (int size = Size; size > MinSize; --size)
+    if (Fits(size)) return size;
+  return MinSize;
+}
+
 int Print_Fitting_Size(const std::vector<QString>& Texts, const QString& FontName, int Size, int MinSize,
                        double WidthCm, TFontStyles Style) {
-  for (int size = Size; size > MinSize; --size) {
-    bool fits = true;
-    for (const QString& text : Texts) {
-      if (Print_Text_Width_Cm(text, FontName, size, Style) > WidthCm) {
-        fits = false;
-        break;
-      }
-    }
-    if (fits) return size;
-  }
-  return MinSize;
+  return Print_Fitting_Size(Size, MinSize, [&](int size) {
+    return std::all_of(Texts.begin(), Texts.end(), [&](const QString& text) {
+      return Print_Text_Width_Cm(text, FontName, size, Style) <= WidthCm;
+    });
+  });
 }
 
 void Print_Line(int Width, TColor Color, TPenStyle Style, double X1, double Y1, double X2, double Y2) {
@@ -206,11 +229,11 @@ void Print_Return_Header(const TReturnHeaderData& ReturnData, const TReturnHeade
                          PersonData.TimeText + QStringLiteral("    (") + PersonData.DateText2 +
                          QStringLiteral("   ") + PersonData.TimeText2 + QStringLiteral("  GMT )     ") +
                          PersonData.PlaceName;
-  Print_Text(person, QStringLiteral("Arial"), 10, 1, 1.0, Font_Italic, Color_Black, Color_White, TBrushStyle::Solid);
+  Print_Header_Line(person, QString(), 1.0, 0, Font_Italic);
   const QString ret = QStringLiteral("Обращение на ") + ReturnData.DateText + QStringLiteral("   ") +
                       ReturnData.TimeText + QStringLiteral("    (") + ReturnData.DateText2 + QStringLiteral("   ") +
                       ReturnData.TimeText2 + QStringLiteral("  GMT )     ") + ReturnData.PlaceName;
-  Print_Text(ret, QStringLiteral("Arial"), 10, 1, 1.4, Font_Italic, Color_Black, Color_White, TBrushStyle::Solid);
+  Print_Header_Line(ret, QString(), 1.4, 0, Font_Italic);
 }
 
 // ------------------------------------------------------- canvas primitives

@@ -21,6 +21,7 @@
 #include "printer.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 #include <iterator>
 #include <string>
@@ -73,15 +74,28 @@ double Print_Text_Width_Cm(const QString& Text, const QString& FontName, int Siz
 double Print_Column_After(const QString& Before, const QString& FontName, int Size, TFontStyles Style, double BeforeX,
                           double X);
 
-// A line of a page's header band, Arial 10 on white boxes: Name at x = 1,
-// then Rest at ColumnX, or one blank after a name that reaches further.
-void Print_Header_Line(const QString& Name, const QString& Rest, double Y, double ColumnX, TFontStyles Style);
+// A line of a page's header band in Arial: Name at x = 1, then Rest at
+// ColumnX, or one blank after a name that reaches further (a line of one
+// text leaves Rest empty). It is printed in 10 points when it ends inside
+// the printable area and, where a caption stands further right on the line
+// (ClearOfX above 0, the caption's x), one blank before the caption; a
+// longer line (a long name with a long place) is printed, name and rest
+// alike, in the largest size down from 10 at which it does.
+int Header_Line_Size(const QString& Name, const QString& Rest, double ColumnX, TFontStyles Style,
+                     double ClearOfX = 0);
+// The line in that size on white boxes, or on the page as it stands with
+// Brush Clear.
+void Print_Header_Line(const QString& Name, const QString& Rest, double Y, double ColumnX, TFontStyles Style,
+                       double ClearOfX = 0, TBrushStyle Brush = TBrushStyle::Solid);
 
 // The largest size from Size down to MinSize at which every one of Texts is at
 // most WidthCm wide (MinSize when none fits): a column of names keeps one size
 // and never runs into what is printed after it.
 int Print_Fitting_Size(const std::vector<QString>& Texts, const QString& FontName, int Size, int MinSize,
                        double WidthCm, TFontStyles Style = Font_Regular);
+// The largest size from Size down to MinSize for which Fits holds (MinSize
+// when it holds for none).
+int Print_Fitting_Size(int Size, int MinSize, const std::function<bool(int)>& Fits);
 
 // The size, from 9 points down to 6, at which the names of chart points
 // First..Last printed in the glyph font from NameX all end 1 mm before

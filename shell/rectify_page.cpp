@@ -23,7 +23,8 @@ void Print_Rectify_Header(const TInData& person, bool with_seconds) {
                  QStringLiteral("%1.%2.%3   %4:%5").arg(ut.Day).arg(ut.Month).arg(ut.Year).arg(ut.Hour).arg(ut.Minute);
   if (with_seconds) line += QStringLiteral(":%1").arg(ut.Second);
   line += QStringLiteral("  GMT )     ") + QString::fromStdString(person.PlaceName);
-  Print_Text(line, QStringLiteral("Arial"), 10, 1, 0.7, Font_Italic, Color_Black, Color_White, TBrushStyle::Clear);
+  // A long name with a long place ends inside the paper in a smaller size.
+  Print_Header_Line(line, QString(), 0.7, 0, Font_Italic, 0, TBrushStyle::Clear);
   Print_Text(QStringLiteral("Координаты   ") + QString::fromStdString(person.Coords), QStringLiteral("Arial"), 10, 1,
              1.1, Font_Italic, Color_Black, Color_White, TBrushStyle::Clear);
 }

@@ -31,7 +31,8 @@ void Rule(int width, double x1, double y1, double x2, double y2) {
 bool Print_Profection_Chart_Page(bool mutual, const QString& arc_text) {
   const TMainvar7& v = Mainvar7();
   TForecastChartPageStyle style;
-  style.header = Forecast_Header(Profection_Words(), QStringLiteral("ПРОФЕКЦИИ"));
+  // The header's lines end short of the arc's caption at the top right.
+  style.header = Forecast_Header(Profection_Words(), QStringLiteral("ПРОФЕКЦИИ"), Top_Right_X);
   style.band = 2.0;
   style.inner_slot_inset = 0.3;
   style.centre_disc = 0.5;

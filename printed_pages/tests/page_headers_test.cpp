@@ -1,7 +1,9 @@
-// The pages of the return, cycle, transit and composite programs on the
-// recording printer, for charts cast at Moscow and persons whose names fill
-// their 35 characters: the texts of the header band, the page's title, its captions
-// and its heads stand clear of each other and of the page's other texts,
+// Every printed page with a person's header line, on the recording printer,
+// for charts cast at Moscow and persons whose names fill their 35 characters
+// born at a place whose name fills its 25: the natal, harmonic, return,
+// cycle, profection, transit, synastry and composite pages. The texts of the
+// header band (with the page's title, its captions and its heads where the
+// case names them) stand clear of each other and of the page's other texts,
 // and every text lies inside the printable area.
 #include <gtest/gtest.h>
 
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include "chart_fixture.h"
+#include "chart_info.h"
+#include "chart_pages.h"
 #include "chart_test_support.h"
 #include "composite_calc.h"
 #include "composite_pages.h"
@@ -20,6 +24,9 @@
 #include "daily_ascendant_pages.h"
 #include "dazuv_window.h"
 #include "double_chart_page.h"
+#include "forecast_pages.h"
+#include "harmonic_chart.h"
+#include "harmonic_pages.h"
 #include "houseless_charts.h"
 #include "message_box.h"
 #include "printed_text.h"
@@ -27,14 +34,40 @@
 #include "qt_test_app.h"
 #include "relation_types.h"
 #include "ridud_window.h"
+#include "search_pages.h"
+#include "synastry_calc.h"
+#include "synastry_pages.h"
+#include "synastry_types.h"
 #include "table_pages.h"
 #include "transit_pages.h"
+#include "zavivud_pages.h"
 
 namespace {
 
 // Names as long as a person's name may be, of wide letters.
 const std::string kLongName = "Шемякина-Жуковская Маргарита Ильина";
 const std::string kOtherLongName = "Щербатов-Муравьёв Михаил Мстиславич";
+// A place name as long as the place window keeps, of wide letters.
+const std::string kLongPlace = "Москва-Шереметьевская-Жук";
+
+// The header band of the pages whose cases name nothing below it: the
+// header's lines end above 1.8 cm.
+constexpr double kHeaderBand = 1.8;
+
+// Born at Moscow on 15.06.1990 at 12:30 summer time, with the universal
+// date and time the person reader derives, as the headers print them.
+TInData Born_1990() {
+  TInData p = chart_test::Person_Born({15, 6, 1990, 12, 30, 0}, 3, true);
+  p.Sex = "F";
+  return p;
+}
+
+// `person` renamed `name` and born (or placed) at the long place.
+TInData Long_Named(TInData person, const std::string& name) {
+  person.PersonName = name;
+  person.PlaceName = kLongPlace;
+  return person;
+}
 
 // A page and what its band is: the texts above the first row of its body
 // (the header, the title, the heads) and from `foot` down (the captions
@@ -119,6 +152,13 @@ std::vector<TPageCase> Page_Cases() {
                      return Print_Transit_Ephemeris_Page(v.Points_1, v.Points_2);
                    },
                    4.0, std::numeric_limits<double>::infinity(), TMsgAnswer::No});
+  // The wheel's outer ring begins 2.1 cm down a page 20 cm wide.
+  cases.push_back({"TransitChart chart", [] {
+                     const TMainvar7& v = Mainvar7();
+                     return Print_Transit_Chart_Page(v.Points_1, v.Points_2, v.Person_1, v.Person_2, v.Cusps_1,
+                                                     v.Cusps_2, v.Aspects_3, v.Settings);
+                   },
+                   2.1});
   for (int mode : {0, 1}) {
     cases.push_back({"TransitChart aspects " + std::to_string(mode),
                      [mode] { return Print_Transit_Aspects_Page(mode, Mainvar7().Aspects_3); }, 3.8, 26.56});
@@ -152,6 +192,114 @@ std::vector<TPageCase> Composite_Page_Cases() {
   return cases;
 }
 
+// The profection program's pages of its state: the profection chart
+// (Person_1, chart 1) against the natal chart (Person_3, chart 3).
+std::vector<TPageCase> Profection_Page_Cases() {
+  std::vector<TPageCase> cases;
+  for (bool mutual : {false, true}) {
+    const std::string which = mutual ? " mutual" : " own";
+    // The wheel's outer ring begins 2.1 cm down; the arc's captions stand
+    // at the top right of the band.
+    cases.push_back({"Zavivud chart" + which,
+                     [mutual] { return Print_Profection_Chart_Page(mutual, QStringLiteral("37°12’")); }, 2.1});
+    cases.push_back({"Zavivud aspects" + which, [mutual] {
+                       const TMainvar7& v = Mainvar7();
+                       return Print_Forecast_Aspects_Page(v.Points_1, v.Points_3, v.Person_1, v.Person_3,
+                                                          v.Aspects_1, v.Aspects_4, mutual, Profection_Words());
+                     },
+                     3.8, 26.56});
+    cases.push_back({"Zavivud distances" + which, [mutual] {
+                       const TMainvar7& v = Mainvar7();
+                       return Print_Forecast_Distances_Page(v.Points_1, v.Points_3, v.Person_1, v.Person_3, mutual,
+                                                            Profection_Words());
+                     },
+                     4.3, 26.76});
+  }
+  // With the star page after it, as a second job.
+  cases.push_back({"Zavivud ephemeris and stars", [] { return Print_Profection_Ephemeris_Page(); }, 4.3});
+  cases.push_back({"Zavivud search", [] {
+                     const TMainvar7& v = Mainvar7();
+                     const std::vector<TSearchRow> rows = {{"", "01.03.2026", "10.04.2026", "20.05.2026", ""}};
+                     return Print_Search_Page(rows, 1, v.Person_1, v.Person_3);
+                   },
+                   3.3});
+  return cases;
+}
+
+// The pages of one natal chart (Person_1, chart 1), as the natal, relocation
+// and marriage programs print them, and the harmonic program's pages (the
+// harmonic chart in chart 1, the natal one in chart 2).
+std::vector<TPageCase> Natal_Page_Cases() {
+  std::vector<TPageCase> cases;
+  const auto add = [&cases](const std::string& name, std::function<bool()> print) {
+    cases.push_back({name, std::move(print), kHeaderBand});
+  };
+  add("natal chart", [] {
+    const TMainvar7& v = Mainvar7();
+    const QString title = QStringLiteral("НАТАЛЬНЫЙ ГОРОСКОП");
+    return Print_Chart_Page(v.Points_1, v.Person_1, v.Aspects_1, v.Cusps_1, title);
+  });
+  add("natal aspects", [] { return Print_Aspects_Page(Mainvar7().Points_1, Mainvar7().Aspects_1); });
+  add("natal distances", [] { return Print_Aspect_Numbers_Page(Mainvar7().Points_1); });
+  add("natal ephemeris and stars", [] { return Print_Ephemeris_Page(Mainvar7().Points_1); });
+  add("natal midpoints", [] { return Print_Midpoints_Page(Mainvar7().Points_1, 1, 1.0); });
+  add("natal lots", [] {
+    const TMainvar7& v = Mainvar7();
+    return Print_Lots_Page(v.Points_1, v.Lots_1, v.Lot_Aspects_1);
+  });
+  add("natal lots to cusps", [] {
+    const TMainvar7& v = Mainvar7();
+    return Print_Lot_Cusp_Aspects_Page(v.Points_1, v.Lots_1, v.Lot_Aspects_1);
+  });
+  add("natal lot formulas", [] { return Print_Lot_Formulas_Page(); });
+  add("natal house strength", [] { return Print_House_Strength_Page(Mainvar7().Points_1, Mainvar7().House_Scores_1); });
+  add("natal information", [] {
+    Compute_Chart_Info(17);
+    return Print_Info_Page();
+  });
+  add("Overton chart", [] {
+    const TMainvar7& v = Mainvar7();
+    return Print_Harmonic_Wheel_Page(v.Points_1, v.Aspects_1, v.Cusps_1, Harmonic_Title_Text(5));
+  });
+  add("Overton aspects", [] { return Print_Harmonic_Aspects_Page(Mainvar7().Points_1, Mainvar7().Aspects_1, 5); });
+  add("Overton distances", [] { return Print_Harmonic_Numbers_Page(Mainvar7().Points_1, Mainvar7().Aspects_1, 5); });
+  add("Overton ephemeris and stars", [] { return Print_Harmonic_Ephemeris_Page(Mainvar7().Points_1, 5); });
+  return cases;
+}
+
+// The synastry's pages of its state: person A in Person_2 and chart 2,
+// person B in Person_3 and chart 3, the cross aspects in Aspects_4; the
+// titles of the type.
+std::vector<TPageCase> Synastry_Page_Cases() {
+  const TSynastryType& type = *Find_Synastry_Type("NP");
+  const auto q = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
+  std::vector<TPageCase> cases;
+  cases.push_back({"synastry chart", [&type, chart = q(type.Chart_Title)] {
+                     const TMainvar7& v = Mainvar7();
+                     return Print_Synastry_Chart_Page(v.Points_2, v.Points_3, v.Cusps_2, v.Cusps_3, v.Aspects_4, type,
+                                                      chart);
+                   },
+                   kHeaderBand});
+  const QString aspects = q(type.Aspect_Title);
+  cases.push_back({"synastry aspects", [&type, aspects] {
+                     const TMainvar7& v = Mainvar7();
+                     return Print_Synastry_Glyph_Page(v.Points_2, v.Points_3, v.Aspects_4, type, aspects);
+                   },
+                   kHeaderBand});
+  cases.push_back({"synastry distances", [&type, aspects] {
+                     const TMainvar7& v = Mainvar7();
+                     return Print_Synastry_Distance_Page(v.Points_2, v.Points_3, v.Aspects_4, type, aspects);
+                   },
+                   kHeaderBand});
+  cases.push_back({"synastry ephemeris", [&type, title = q(type.Ephemeris_Title)] {
+                     const TMainvar7& v = Mainvar7();
+                     return Print_Synastry_Ephemeris_Page(v.Points_2, v.Points_3, v.Houses_A_In_B, v.Houses_B_In_A,
+                                                          type, title);
+                   },
+                   kHeaderBand});
+  return cases;
+}
+
 class PageHeadersTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -163,6 +311,7 @@ class PageHeadersTest : public ::testing::Test {
     for (int code : {0, 30, 45, 60, 90, 120, 135, 150, 180}) s.Shown_Aspect_Set.set(static_cast<std::size_t>(code));
     ASSERT_EQ(QString::fromStdString(kLongName).size(), kPersonNameWidth);
     ASSERT_EQ(QString::fromStdString(kOtherLongName).size(), kPersonNameWidth);
+    ASSERT_EQ(QString::fromStdString(kLongPlace).size(), kPlaceNameWidth);
   }
   void TearDown() override { Reset_Mainvar7(); }
 
@@ -180,35 +329,69 @@ class PageHeadersTest : public ::testing::Test {
     }
   }
 
+  // Born at Moscow in 1990, the chart of a moment (a return, a transit, a
+  // profection) at Moscow in 2026, both under the long place's name: the
+  // moment in Person_1 and chart 1, the natal record in Person_2 and
+  // Person_3, its chart in charts 2 and 3 and its aspects also in
+  // Aspects_4, where each program reads them.
+  void Cast_Natal_And_Moment() {
+    TMainvar7& v = Mainvar7();
+    const TInData natal = Long_Named(Born_1990(), kLongName);
+    const TInData moment = Long_Named(chart_test::Person_Born({15, 6, 2026, 4, 2, 3}, 3, true), kLongName);
+    const houseless::TCastChart n = houseless::Cast(natal), m = houseless::Cast(moment);
+    ASSERT_TRUE(n.houses && m.houses);
+    v.Person_1 = moment;
+    v.Person_2 = natal;
+    v.Person_3 = natal;
+    v.Charts[1] = m.slot;
+    v.Charts[2] = v.Charts[3] = n.slot;
+    v.Aspects_4 = n.slot.Aspects;
+  }
+
   TRecordingPrinter printer;
   TMessageRecorder messages;
 };
 
 TEST_F(PageHeadersTest, ReturnAndCyclePagesKeepTheirHeadersClear) {
-  TMainvar7& v = Mainvar7();
-  // Born at Moscow in 1990, the return at Moscow in 2026.
-  TInData natal = chart_test::Moscow_1990_Person("F");
-  natal.PersonName = kLongName;
-  TInData ret = chart_test::Person_Born({15, 6, 2026, 4, 2, 3}, 3, true);
-  ret.PersonName = kLongName;
-  const houseless::TCastChart n = houseless::Cast(natal), r = houseless::Cast(ret);
-  ASSERT_TRUE(n.houses && r.houses);
-  v.Person_3 = natal;
-  v.Person_2 = natal;  // the transit pages' natal record
-  v.Person_1 = ret;
-  v.Charts[1] = r.slot;
-  v.Charts[2] = n.slot;
-  v.Aspects_3 = n.slot.Aspects;
+  Cast_Natal_And_Moment();
   Expect_Clear_Pages(Page_Cases());
+}
+
+TEST_F(PageHeadersTest, ProfectionPagesKeepTheirHeadersClear) {
+  Cast_Natal_And_Moment();
+  Expect_Clear_Pages(Profection_Page_Cases());
+}
+
+TEST_F(PageHeadersTest, NatalAndHarmonicPagesKeepTheirHeadersClear) {
+  TMainvar7& v = Mainvar7();
+  const TInData natal = Long_Named(Born_1990(), kLongName);
+  const houseless::TCastChart n = houseless::Cast(natal);
+  ASSERT_TRUE(n.houses);
+  v.Person_1 = natal;
+  v.Person_3 = natal;
+  v.Charts[1] = n.slot;
+  v.Charts[2] = n.slot;
+  Expect_Clear_Pages(Natal_Page_Cases());
+}
+
+TEST_F(PageHeadersTest, SynastryPagesKeepTheirHeadersClear) {
+  TMainvar7& v = Mainvar7();
+  v.Person_2 = Long_Named(Born_1990(), kLongName);
+  v.Person_3 = Long_Named(chart_test::Person_Born({3, 4, 1985, 11, 30, 0}, 3), kOtherLongName);
+  const houseless::TCastChart a = houseless::Cast(v.Person_2), b = houseless::Cast(v.Person_3);
+  ASSERT_TRUE(a.houses && b.houses);
+  v.Charts[2] = a.slot;
+  v.Charts[3] = b.slot;
+  Compute_Synastry(v.Points_2, v.Points_3, v.Settings, v.Aspects_4, v.Houses_A_In_B, v.Houses_B_In_A);
+  Expect_Clear_Pages(Synastry_Page_Cases());
 }
 
 TEST_F(PageHeadersTest, CompositePagesKeepTheirHeadersClear) {
   TMainvar7& v = Mainvar7();
-  v.Person_2 = chart_test::Moscow_1990_Person("F");
-  v.Person_2.PersonName = kLongName;
-  v.Person_3 = chart_test::Person_Born({3, 4, 1985, 11, 30, 0}, 3);
-  v.Person_3.PersonName = kOtherLongName;
-  TInData place = chart_test::Moscow_1990_Person();
+  v.Person_2 = Long_Named(Born_1990(), kLongName);
+  v.Person_3 = Long_Named(chart_test::Person_Born({3, 4, 1985, 11, 30, 0}, 3), kOtherLongName);
+  // The composite cast at the long place.
+  TInData place = Long_Named(Born_1990(), kLongName);
   {
     TNoticeRecorder quiet;
     ASSERT_TRUE(Compute_Composite_Charts(v, place));

@@ -191,7 +191,7 @@ bool Print_Forecast_Chart_Page(const TForecastChartPageStyle& st, const TChartPo
   Text(QStringLiteral("Внешний круг -"), 1, 20.2, 9);
   Text(QStringLiteral("дома и планеты радикса"), 1, 20.55, 9);
   Text(st.aspect_caption, 15.3, 19.7, 9);
-  for (int i = 0; i < st.top_right.size(); ++i) Text(st.top_right[i], 15.7, 0.7 + 0.4 * i, 10);
+  for (int i = 0; i < st.top_right.size(); ++i) Text(st.top_right[i], Top_Right_X, 0.7 + 0.4 * i, 10);
 
   // The ephemeris block.
   const double y0 = cy + r1 + 1;

@@ -12,6 +12,10 @@
 #include "mainvar7.h"
 #include "grid_pages.h"
 
+// Where the lines at the top right of the page begin; a header under them
+// keeps clear of this x.
+constexpr double Top_Right_X = 15.7;
+
 struct TForecastChartPageStyle {
   TPageHeader header;
   // Width of the band of glyphs inside each cusp ring (cm).
@@ -35,7 +39,7 @@ struct TForecastChartPageStyle {
   QString legend_inner = QStringLiteral("дома и планеты транзитов");
   QString inner_word = QStringLiteral("транзитов");
   QString aspect_caption = QStringLiteral("Взаимные аспекты");
-  // Lines at the top right, one under another from (15.7, 0.7).
+  // Lines at the top right, one under another from (Top_Right_X, 0.7).
   QStringList top_right;
   // The forecast chart's own chords (the pairs always opposite left out)
   // instead of the chords between the forecast and the natal chart.

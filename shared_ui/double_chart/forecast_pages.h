@@ -25,12 +25,14 @@ TForecastWords Lunar_Words();
 // The header band on the page already begun: the page title at (1, 0),
 // `page_name` right-aligned by its length, two rules, the natal record's
 // name, date, time and place, then the chart line and the forecast
-// record's date, time and place.
+// record's date, time and place. On a page with captions at the top right
+// from x = `captions_x` (0: none) the two lines end one blank before them
+// (see Print_Header_Line).
 void Print_Forecast_Header(const TInData& forecast_record, const TInData& natal_record, const TForecastWords& words,
-                           const QString& page_name);
+                           const QString& page_name, double captions_x = 0);
 // The same as the header of a page of the program's state (Person_1, the
 // forecast chart, against Person_3), read when the page prints.
-TPageHeader Forecast_Header(const TForecastWords& words, const QString& page_name);
+TPageHeader Forecast_Header(const TForecastWords& words, const QString& page_name, double captions_x = 0);
 
 // The layouts of the two tables, `mutual` against the natal chart.
 TGridPageLayout Forecast_Aspects_Layout(const TForecastWords& words, bool mutual);

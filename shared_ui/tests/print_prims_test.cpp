@@ -256,6 +256,67 @@ TEST(PrintColumnAfter, IsTheColumnOrOneBlankAfterALongerName) {
         << c.name.toStdString() << " before " << c.column;
 }
 
+// A header line keeps 10 points while it ends inside the paper (20 cm here)
+// and, where a caption stands on its line, one blank before the caption; a
+// longer one is printed, name and rest alike, in the largest size at which
+// it does: the name at x = 1, the rest at its column or one blank after the
+// name.
+TEST_F(PrintPrimsTest, HeaderLineTakesTheLargestSizeThatEndsInItsRoom) {
+  const QString arial = QStringLiteral("Arial");
+  const QString long_name = QStringLiteral("Шемякина-Жуковская Маргарита Ильина");
+  const QString long_rest = QStringLiteral("15.06.1990   11:30:00  Москва-Шереметьевская-Жук");
+  const QString long_line = long_name + QStringLiteral("  15.06.1990   11:30:00    (15.06.1990   08:30:00  GMT )") +
+                            QStringLiteral("     Москва-Шереметьевская-Жук");
+  struct Case {
+    QString name, rest;
+    double clear_of;
+    bool shrinks;
+  } const cases[] = {
+      {QStringLiteral("Иванова Анна"), QStringLiteral("15.06.1990   11:30:00  Москва"), 15.7, false},
+      {long_name, QStringLiteral("15.06.1990   11:30:00  Москва"), 15.7, false},  // a blank after the name, in 10
+      {long_name, long_rest, 0, false},      // ends inside the paper
+      {long_name, long_rest, 15.7, true},    // would reach the caption
+      {long_line, QString(), 0, true},       // one text past the paper's edge
+      {long_line.left(60), QString(), 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString() + " | " + c.rest.toStdString());
+    printer_.Clear();
+    Print_Header_Line(c.name, c.rest, 0.7, 7, Font_Italic, c.clear_of);
+    const auto texts = printer_.Of(TPrintOp::Text);
+    ASSERT_EQ(texts.size(), c.rest.isEmpty() ? 1u : 2u);
+    const int size = texts[0].font.size;
+    EXPECT_EQ(size < 10, c.shrinks) << size;
+    EXPECT_NEAR(texts[0].x1, 1, kCm / 2);
+    // Where the line ends in a size, and whether it has room there.
+    const auto end = [&](int points) {
+      const double rest_x = Print_Column_After(c.name, arial, points, Font_Italic, 1, 7);
+      return c.rest.isEmpty() ? 1 + Print_Text_Width_Cm(c.name, arial, points, Font_Italic)
+                              : rest_x + Print_Text_Width_Cm(c.rest, arial, points, Font_Italic);
+    };
+    const auto room = [&](int points) {
+      const double blank = Print_Text_Width_Cm(QStringLiteral(" "), arial, points, Font_Italic);
+      return end(points) <= 20 && (c.clear_of == 0 || end(points) + blank <= c.clear_of);
+    };
+    EXPECT_TRUE(room(size));
+    if (size < 10) EXPECT_FALSE(room(size + 1));
+    if (c.rest.isEmpty()) continue;
+    EXPECT_EQ(texts[1].font, (TFontChoice{arial, size, Font_Italic, Color_Black}));
+    EXPECT_NEAR(texts[1].x1, Print_Column_After(c.name, arial, size, Font_Italic, 1, 7), kCm / 2);
+  }
+  // A line ending less than a blank before the caption is too close to it;
+  // a blank is enough.
+  const QString rest = QStringLiteral("15.06.1990   11:30:00  Москва");
+  const double end = Print_Column_After(long_name, arial, 10, Font_Italic, 1, 7) +
+                     Print_Text_Width_Cm(rest, arial, 10, Font_Italic);
+  const double blank = Print_Text_Width_Cm(QStringLiteral(" "), arial, 10, Font_Italic);
+  for (const auto& [gap, size] : {std::pair{0.9 * blank, 9}, std::pair{blank + 1e-9, 10}}) {
+    printer_.Clear();
+    Print_Header_Line(long_name, rest, 0.7, 7, Font_Italic, end + gap);
+    EXPECT_EQ(printer_.Of(TPrintOp::Text).at(0).font.size, size) << gap;
+  }
+}
+
 // ----------------------------------------------------------------- canvas
 
 bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }

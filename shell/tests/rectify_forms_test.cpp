@@ -19,6 +19,7 @@
 #include "notifier.h"
 #include "numbers.h"
 #include "pdf_check.h"
+#include "printed_text.h"
 #include "houses.h"
 #include "positions.h"
 #include "printer.h"
@@ -564,6 +565,47 @@ TEST_F(TRectifyTest, RectificationPagesOpenInAPdfReaderWithoutComplaint) {
     const QString fonts = pdf_check::Font_List(file);
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << p.page << "\n" << fonts.toStdString();
     EXPECT_FALSE(fonts.contains(QStringLiteral("DejaVuSans"))) << p.page << "\n" << fonts.toStdString();
+  }
+}
+
+// A person whose name and birth place fill their fields (35 and 25
+// characters): on both pages the texts of the heading (the title, the
+// person's line and the coordinates, above 1.8 cm) cover no other text, and
+// no text runs past the paper.
+TEST_F(TRectifyTest, PagesOfALongNameAndPlaceKeepTheirHeadingsOnThePaper) {
+  TInData person = Mainvar7().Person_1;
+  person.PersonName = "Шемякина-Жуковская Маргарита Ильина";
+  person.PlaceName = "Москва-Шереметьевская-Жук";
+  ASSERT_EQ(To_QString(person.PersonName).size(), kPersonNameWidth);
+  ASSERT_EQ(To_QString(person.PlaceName).size(), kPlaceNameWidth);
+  Put_File(QStringLiteral("System/Client.dat"), program_test::Person_Line(person) + "\r\n");
+  const Glyph_Font_Added font;
+  TRecordingPrinter printer;
+  const auto expect_clear = [&printer] {
+    const auto band = [](const TPrintRecord& r) { return r.y1 < 1.8; };
+    for (const std::string& pair : printed_text::Band_Texts_Over_Texts(printer, band)) ADD_FAILURE() << pair;
+    for (const std::string& text : printed_text::Texts_Off_The_Page(printer)) ADD_FAILURE() << "off the page: " << text;
+  };
+  {
+    SCOPED_TRACE("trutine");
+    TZ_HermesForm form;
+    form.show();
+    ASSERT_TRUE(form.FormActivate());
+    form.BitBtn1Click();
+    form.BitBtn4Click();
+    ASSERT_EQ(printer.jobs_ended, 1);
+    expect_clear();
+  }
+  printer.Clear();
+  {
+    SCOPED_TRACE("Hamburg");
+    TZ_BonatiForm form;
+    form.show();
+    ASSERT_TRUE(form.FormActivate());
+    Calculate_Marriage(form, Marriage_In_Spb);
+    form.BitBtn2Click();
+    ASSERT_EQ(printer.jobs_ended, 2);
+    expect_clear();
   }
 }
 
