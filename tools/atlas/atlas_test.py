@@ -12,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import unittest.mock
 from zoneinfo import ZoneInfo
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -472,6 +473,8 @@ class SecondSource(unittest.TestCase):
             ('namerica.wdt', 'Тепик', '*Мексика (Масатлан)', (1970, 6, 10), -7.0),
             ('namerica.wdt', 'Москва', '*США (Лос-Анжелес)', (2000, 6, 10), -8.0),
             ('azia.wdt', 'Виктория', '*Малайзия (Кучинг)', (1975, 6, 1), 8.0),
+            # Kashgar, found as Каши, on Xinjiang's time
+            ('azia.wdt', 'Каши', '*Китай (Урумчи)', (2000, 6, 1), 6.0),
         ]
         for file_name, city, header, date, offset in cases:
             with self.subTest(city=city, date=date):
@@ -583,6 +586,24 @@ class SecondSource(unittest.TestCase):
                     if any('a' <= c.lower() <= 'z' for c in region):
                         self.assertIn(name, {review.name for review in
                                              make_atlas.REVIEWED_ADDED.values()})
+
+    def test_no_header_named_after_a_city_of_another_country(self):
+        countries_of = {}
+        headers = []
+        for lines in self.lines.values():
+            country = None
+            for line in lines:
+                if line.startswith('*'):
+                    country = line[1:31].rstrip().split(' (')[0]
+                    headers.append(line[1:31].rstrip())
+                else:
+                    name = line[1:31].rstrip().split(' (')[0]
+                    countries_of.setdefault(name, set()).add(country)
+        for header in headers:
+            country, _, place = header.partition(' (')
+            place = place.rstrip(')')
+            with self.subTest(header=header):
+                self.assertIn(country, countries_of.get(place, {country}))
 
     def test_added_names_in_the_nominative(self):
         for country in self.countries:
@@ -832,6 +853,18 @@ class NamesOfGeoNames(unittest.TestCase):
                     for word in words:
                         self.assertIn(word, str(stop.exception))
                     self.assertEqual(os.listdir(temp), [])
+
+    def test_a_place_found_under_a_neighbours_name_keeps_its_zone(self):
+        """Kashgar, left out as another name of the atlas's Каши, lies in
+        Xinjiang's zone: without Каши's zone in CITY_ZONES the tool stops."""
+        city_zones = {k: v for k, v in make_atlas.CITY_ZONES.items() if k != ('CN', 'Kashi')}
+        with tempfile.TemporaryDirectory() as temp:
+            with unittest.mock.patch.object(make_atlas, 'CITY_ZONES', city_zones):
+                with self.assertRaises(SystemExit) as stop:
+                    make_atlas.generate(temp, only={'CN'})
+            for word in ['CITY_ZONES', 'Kashi', 'Kashgar', 'Asia/Urumqi']:
+                self.assertIn(word, str(stop.exception))
+            self.assertEqual(os.listdir(temp), [])
 
 
 class Texts(unittest.TestCase):

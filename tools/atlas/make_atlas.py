@@ -39,7 +39,9 @@ GeoNames checks the gazetteer's points and adds cities:
     within 5 km; a city of 100,000 people or more beside atlas places of
     other names only is added or left out as the reviewed table NEIGHBOURS
     says, or the tool stops with its name (and at one GeoNames names in
-    English only that GEONAMES_NAMES does not name in Russian); under
+    English only that GEONAMES_NAMES does not name in Russian, and at one
+    left out whose zone gives other offsets than its neighbour's, unless
+    CITY_ZONES gives the neighbour its zone); under
     GeoNames' Russian name (its English one where it has none), the zone
     by the precedence told above CITY_ZONES with GeoNames' zone as the
     city's own hint;
@@ -375,6 +377,9 @@ CITY_ZONES = {
     # Hue lies south of the 17th parallel: in the south's +8 of 1959-75,
     # while GeoNames gives it the north's zone
     ('VN', 'Huế'): 'Asia/Ho_Chi_Minh',
+    # Kashgar, whose GeoNames entry the atlas leaves out as another name of
+    # it, keeps Xinjiang's time, as Urumqi and the other cities of Xinjiang
+    ('CN', 'Kashi'): 'Asia/Urumqi',
     ('ES', 'Melilla'): 'Africa/Ceuta',
     ('PT', 'Porto Santo'): 'Atlantic/Madeira',
     ('GL', 'Ittorisseq'): 'America/Scoresbysund',
@@ -445,6 +450,7 @@ STATE_ZONES = {
 ZONE_NAMES = {
     # a zone named after a city of another country: by the country's own city
     ('VN', 'Asia/Bangkok'): 'Ханой',
+    ('UZ', 'Asia/Bishkek'): 'Кувасай',     # the Uzbek town GeoNames puts on Bishkek's time
     'America/Argentina/Jujuy': 'Жужуй',
     'Asia/Sakhalin': 'Сахалин',
     'Asia/Kamchatka': 'Камчатка',
@@ -2212,7 +2218,7 @@ def _add_from_geonames(countries, geonames, country_names, same, forced, survey,
     for country in countries:
         country.had_cities = bool(country.cities)
     forced_ids = {id(city) for city in forced}
-    unreviewed, inflected, latin = [], [], []
+    unreviewed, inflected, latin, other_zones = [], [], [], []
     for city in sorted(geonames, key=lambda c: (-c.population, c.name_en, c.lat, c.lon)):
         if only and city.iso not in only or id(city) in same:
             continue
@@ -2251,6 +2257,13 @@ def _add_from_geonames(countries, geonames, country_names, same, forced, survey,
                     continue
                 survey.neighbours.append((city, neighbour))
                 if not neighbour.added:
+                    # Found under its neighbour's name: that place must keep
+                    # its zone.
+                    other = min(near, key=lambda o: distance_km(city, o))
+                    if _known(city.zone) and _known(other.zone) and \
+                            _zones_differ(city.zone, other.zone):
+                        other_zones.append("%s (%s, %s): GeoNames' %s, %s" % (
+                            other.name_en, city.iso, other.zone, city.name_en, city.zone))
                     continue
                 if not any(_is_cyrillic(c) for c in city.name_ru):
                     latin.append('%s (%s)' % (city.name_en, city.iso))
@@ -2277,6 +2290,10 @@ def _add_from_geonames(countries, geonames, country_names, same, forced, survey,
         raise SystemExit('GeoNames cities of %d people or more lie within %g km of an atlas '
                          'place of another name; add them or leave them out in NEIGHBOURS:'
                          '\n  %s' % (ADD_POPULATION, CLOSE_KM, '\n  '.join(unreviewed)))
+    if other_zones:
+        raise SystemExit('these atlas places stand for a GeoNames city that NEIGHBOURS leaves '
+                         'out, whose zone gives other offsets; give the zone to use in '
+                         'CITY_ZONES:\n  ' + '\n  '.join(other_zones))
     if inflected:
         raise SystemExit('GeoNames gives these names in another case than the nominative; '
                          'give the name in GEONAMES_NAMES:\n  ' + '\n  '.join(inflected))
