@@ -475,6 +475,10 @@ class SecondSource(unittest.TestCase):
             ('azia.wdt', 'Виктория', '*Малайзия (Кучинг)', (1975, 6, 1), 8.0),
             # Kashgar, found as Каши, on Xinjiang's time
             ('azia.wdt', 'Каши', '*Китай (Урумчи)', (2000, 6, 1), 6.0),
+            # Hanoi on the north's +7 of 1959-75, Hue south of the 17th
+            # parallel on the south's +8 (GeoNames gives it the north's zone)
+            ('azia.wdt', 'Ханой', '*Вьетнам (Ханой)', (1970, 6, 1), 7.0),
+            ('azia.wdt', 'Хюэ', '*Вьетнам (Хо-Ши-Мин-Сити)', (1970, 6, 1), 8.0),
         ]
         for file_name, city, header, date, offset in cases:
             with self.subTest(city=city, date=date):
@@ -483,6 +487,8 @@ class SecondSource(unittest.TestCase):
                 self.assertEqual(zone_of(found, file_name, date), offset)
         used = {(city.iso, city.name_en) for city, _, _ in self.survey.zones}
         self.assertEqual(used, set(make_atlas.REVIEWED_ZONES))   # no entry left unused
+        added = {(city.iso, city.name_en) for city in self.survey.added}
+        self.assertLessEqual(set(make_atlas.GEONAMES_ZONES), added)
 
     def test_large_cities_beside_places_of_other_names(self):
         added = [

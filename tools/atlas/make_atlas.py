@@ -44,7 +44,8 @@ GeoNames checks the gazetteer's points and adds cities:
     CITY_ZONES gives the neighbour its zone); under
     GeoNames' Russian name (its English one where it has none), the zone
     by the precedence told above CITY_ZONES with GeoNames' zone as the
-    city's own hint;
+    city's own hint, or the zone the reviewed table GEONAMES_ZONES gives
+    where GeoNames' zone is not the one the city's clocks kept;
   - namesakes under one header, or under two headers of one country, get
     their state in brackets; two cities whose
     names would still be one (GeoNames lists two places of one name in one
@@ -374,9 +375,6 @@ CITY_ZONES = {
     ('CL', 'Punta Arenas'): 'America/Punta_Arenas',
     ('CL', 'Balmaceda'): 'America/Coyhaique',
     ('MX', 'Laguna Tepic'): 'America/Mazatlan',     # Tepic's airport (filed under Oaxaca)
-    # Hue lies south of the 17th parallel: in the south's +8 of 1959-75,
-    # while GeoNames gives it the north's zone
-    ('VN', 'Huế'): 'Asia/Ho_Chi_Minh',
     # Kashgar, whose GeoNames entry the atlas leaves out as another name of
     # it, keeps Xinjiang's time, as Urumqi and the other cities of Xinjiang
     ('CN', 'Kashi'): 'Asia/Urumqi',
@@ -1839,6 +1837,16 @@ GEONAMES_NAMES = {
 # spells it).
 ZoneReview = collections.namedtuple('ZoneReview', 'zone reason')
 
+# Cities added from GeoNames whose GeoNames zone is not the one their
+# clocks kept: the zone to use and why. Key: (ISO code, English name as
+# GeoNames spells it).
+GEONAMES_ZONES = {
+    ('VN', 'Huế'): ZoneReview(
+        'Asia/Ho_Chi_Minh', 'south of the 17th parallel, in the south and on its +8 of '
+        "1959-75; GeoNames gives it the north's zone"),
+}
+
+
 REVIEWED_ZONES = {
     ('CN', 'Urumqi'): ZoneReview(
         'Asia/Urumqi', "GeoNames' zone, Xinjiang's +6 since 1980, as the added cities of "
@@ -2280,6 +2288,8 @@ def _add_from_geonames(countries, geonames, country_names, same, forced, survey,
         # name lies elsewhere (Mirny of Arkhangelsk beside Mirny of Yakutia).
         added.zone = city_zone(city.iso, city.state_en, city, city.zone, None, country.zone_hint,
                                city_table=False)
+        if (city.iso, city.name_en) in GEONAMES_ZONES:
+            added.zone = GEONAMES_ZONES[(city.iso, city.name_en)].zone
         check_point(added)
         country.cities.append(added)
         survey.added.append(added)
