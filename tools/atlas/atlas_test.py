@@ -1116,6 +1116,41 @@ class ReviewedTables(unittest.TestCase):
             self.assertFalse(os.path.exists(out))
 
 
+class SummerTimeOffsets(unittest.TestCase):
+    """The offset a user enters beside the summer-time flag on a day of
+    summer time: the clock less one hour where the first day without summer
+    time after it shows that offset (a zone that moved its standard offset
+    on the day its summer time began), else the clock less the summer time
+    where the days around show it, else the offset of those days."""
+
+    def test_cases(self):
+        D = datetime.date
+        cases = [
+            # zone, day, hours
+            ('Europe/Amsterdam', D(1941, 6, 1), 1.0),        # +2: summer time on +1
+            ('Europe/Amsterdam', D(1940, 5, 15), 1 / 3),     # Amsterdam's mean time before
+            ('Europe/Amsterdam', D(1942, 12, 1), 1.0),
+            ('America/Santiago', D(1927, 12, 1), -5.0),      # -4: summer time on -5
+            ('America/Santiago', D(1946, 8, 1), -4.0),       # -3: summer time on -4
+            ('America/Santiago', D(1946, 12, 1), -5.0),      # -4: summer time on -5
+            ('America/Inuvik', D(1979, 6, 1), -7.0),         # -6: summer time on -7
+            ('America/Scoresbysund', D(1981, 6, 1), -1.0),   # 0: summer time on -1
+            ('America/Montevideo', D(1943, 1, 1), -3.0),     # half an hour on -3, after -3:30
+            ('Europe/London', D(1943, 6, 1), 0.0),           # two hours on 0
+            ('Europe/London', D(1943, 12, 1), 0.0),          # a winter of summer time
+            ('Europe/Kyiv', D(1942, 6, 1), 1.0),             # German summer time on +1
+            ('Europe/Moscow', D(1985, 6, 1), 3.0),
+            ('Europe/Moscow', D(2010, 6, 1), 3.0),
+            ('Europe/Moscow', D(2011, 6, 1), 4.0),           # +4 for good, no summer time
+        ]
+        first, end = datetime.date(1924, 5, 1), datetime.date(2038, 1, 1)
+        for zone, day, hours in cases:
+            with self.subTest(zone=zone, day=day):
+                values = make_atlas.user_offsets(zone, first, end)
+                self.assertAlmostEqual(values[day.toordinal() - first.toordinal()], hours,
+                                       places=6)
+
+
 class DaysApart(unittest.TestCase):
     """The comparison of the every-day check finds a day that differs."""
 
