@@ -1157,6 +1157,52 @@ class ReviewedTables(unittest.TestCase):
             self.assertFalse(os.path.exists(out))
 
 
+class Limits(unittest.TestCase):
+    """The limits the tool keeps, on both sides: a change of the offset a
+    user enters lasting 30 days or more is a dated period, a shorter one
+    stops the tool unless reviewed; a header of 300 characters is written,
+    one of 301 stops the tool."""
+
+    def test_shortest_period(self):
+        first = datetime.date(2000, 1, 1).toordinal()
+        start = make_atlas.first_group_day(False) - datetime.timedelta(days=60)
+        end = make_atlas.GROUPS_END + datetime.timedelta(days=60)
+        for days, stops in [(29, True), (30, False), (31, False)]:
+            zone = 'Test/Change_of_%d_days' % days
+            runs = [(start.toordinal(), first, 3.0, False), (first, first + days, 4.0, False),
+                    (first + days, end.toordinal(), 3.0, False)]
+            with self.subTest(days=days), \
+                    unittest.mock.patch.object(make_atlas.atlas_periods, 'zone_fields',
+                                               lambda zone, russian: (3.0,) * 11), \
+                    unittest.mock.patch.object(make_atlas.atlas_periods, 'user_offset_runs',
+                                               lambda zone, a, b: runs), \
+                    unittest.mock.patch.object(make_atlas.atlas_periods, 'fields_left',
+                                               lambda zone, russian: []):
+                if stops:
+                    with self.assertRaises(SystemExit) as stop:
+                        make_atlas.later_periods(zone, False)
+                    self.assertIn('2000-01-01..2000-01-29: 4.0 instead of 3.0',
+                                  str(stop.exception))
+                    continue
+                self.assertEqual(make_atlas.later_periods(zone, False),
+                                 ((datetime.date(2000, 1, 1), 4.0),
+                                  (datetime.date.fromordinal(first + days), 3.0)))
+
+    def test_longest_header(self):
+        fields = [3.0] * 11
+        day = datetime.date(1931, 1, 1)
+        narrow = [(day + datetime.timedelta(days=30 * k), 3.0 + k % 2) for k in range(15)]
+        wide = [(day + datetime.timedelta(days=30 * k), -10.5 - k % 2) for k in range(14)]
+        for groups, length in [(wide, 300), (narrow, 301)]:
+            with self.subTest(length=length):
+                if length <= 300:
+                    self.assertEqual(len(make_atlas.header_line(b'X', fields, groups)), length)
+                    continue
+                with self.assertRaises(SystemExit) as stop:
+                    make_atlas.header_line(b'X', fields, groups)
+                self.assertIn('longer than 300 characters (%d)' % length, str(stop.exception))
+
+
 class SummerTimeOffsets(unittest.TestCase):
     """The offset a user enters beside the summer-time flag on a day of
     summer time: the clock less one hour where the first day without summer
