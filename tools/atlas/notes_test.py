@@ -12,6 +12,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
+import atlas_test  # noqa: E402
 import make_atlas  # noqa: E402
 import make_time_notes  # noqa: E402
 
@@ -210,12 +211,9 @@ def header_runs(header, russian):
     limits = RUSSIA_LIMITS if russian else REGION_LIMITS
     events = [(day.toordinal(), 0, float(header[32 + 4 * i:36 + 4 * i]))
               for i, day in enumerate(limits)]
-    rest = header[32 + 4 * len(limits):]
-    while rest:
-        width = 15 if len(rest) == 15 or rest[15:16] == ' ' else 16
-        group, rest = rest[:width], rest[width:]
-        day, month, year = (int(part) for part in group[1:11].split('.'))
-        events.append((datetime.date(year, month, day).toordinal(), 1, float(group[11:])))
+    for (day, month, year), text in atlas_test.later_groups(
+            header, 'rossia.wdt' if russian else 'europa.wdt'):
+        events.append((datetime.date(year, month, day).toordinal(), 1, float(text)))
     return [(day, hours) for day, _, hours in sorted(events)]
 
 
