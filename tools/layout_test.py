@@ -341,6 +341,21 @@ class OldFolder(unittest.TestCase):
                 self.assertEqual(len(said), lines_said, said)
                 self.assertEqual(self.lay_out(main), [])
 
+    def test_file_another_program_changes_waits(self):
+        # A program adding a city holds the atlas's lock: the layout leaves
+        # the file to the next layout rather than lose that city.
+        with tempfile.TemporaryDirectory() as main:
+            self.old_folder(main, {'sng.wdt': old_file('sng.wdt')})
+            with system_files.file_lock(os.path.join(main, 'System', 'sng.wdt')):
+                said = self.lay_out(main)
+                self.assertEqual(read(os.path.join(main, 'System', 'sng.wdt')), old_file('sng.wdt'))
+            self.assertEqual(said, ['System/sng.wdt is being changed by another program: it is brought up to date '
+                                    'at the next layout'])
+            self.assertEqual(len(self.lay_out(main)), 1)
+            self.assertEqual(read(os.path.join(main, 'System', 'sng.wdt')),
+                             read(os.path.join(SOURCE, 'data', 'System', 'sng.wdt')))
+            self.assertEqual([n for n in os.listdir(os.path.join(main, 'System')) if n.endswith('.lock')], [])
+
     def test_same_city_within_ten_kilometres(self):
         # One minute of latitude is 1.85 km: 5 minutes apart is within 10 km,
         # 6 minutes is not.

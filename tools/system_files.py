@@ -20,6 +20,9 @@ has under any case of its name:
   header the new atlas no longer has) keeps the user's file beside the new
   one as "<name>.old-<date>", and one line says which file and why.
 
+A file is changed under the lock the programs take to change it, and left
+to the next layout while another program holds that lock.
+
 A file is looked at once per version shipped: the manifest records the
 version laid out, and while the source's file is that version the user's
 file is left as it is, whatever it holds. The layout's other files
@@ -30,13 +33,16 @@ as one (the bytes up to LF, a CR before it dropped); the bytes are CP1251
 and written back with CR LF.
 """
 
+import contextlib
 import datetime
+import fcntl
 import hashlib
 import math
 import os
 import shutil
 import sys
 import tempfile
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SHIPPED_LIST = os.path.join(HERE, 'shipped_files.txt')
@@ -133,7 +139,8 @@ def list_text(known, current=None, heading=()):
 def write_atomic(path, data):
     """Writes a file through a temporary one beside it, so that a file is
     either the old or the new one."""
-    folder = os.path.dirname(path) or '.'
+    path = os.path.realpath(path)       # a link stays a link to the file
+    folder = os.path.dirname(path)
     if os.path.exists(path):
         mode = os.stat(path).st_mode & 0o7777
     else:
@@ -150,6 +157,52 @@ def write_atomic(path, data):
         if os.path.exists(temp):
             os.remove(temp)
         raise
+
+
+class Busy(Exception):
+    """Another program holds a file's lock."""
+
+
+@contextlib.contextmanager
+def file_lock(path, wait=5.0):
+    """Holds the lock the programs take before they change a file (the lock
+    file ".<name>.lock" beside it, taken with flock), so that a city another
+    program adds meanwhile is not lost. Raises Busy when it stays held for
+    `wait` seconds."""
+    target = os.path.realpath(path)
+    lock_path = os.path.join(os.path.dirname(target), '.' + os.path.basename(target) + '.lock')
+    mode = (os.stat(target).st_mode & 0o666) | 0o600
+    deadline = time.monotonic() + wait
+    while True:
+        try:
+            fd = os.open(lock_path, os.O_RDWR | os.O_CREAT | os.O_EXCL, mode)
+            os.fchmod(fd, mode)
+        except FileExistsError:
+            try:
+                fd = os.open(lock_path, os.O_RDWR)
+            except FileNotFoundError:
+                continue
+        try:
+            fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            os.close(fd)
+            if time.monotonic() >= deadline:
+                raise Busy(path)
+            time.sleep(0.02)
+            continue
+        try:
+            same = os.path.samestat(os.fstat(fd), os.stat(lock_path))
+        except FileNotFoundError:
+            same = False
+        if same:
+            break
+        os.close(fd)
+    try:
+        yield
+    finally:
+        os.unlink(lock_path)
+        fcntl.flock(fd, fcntl.LOCK_UN)
+        os.close(fd)
 
 
 # --- the atlas lines ---------------------------------------------------------
@@ -394,7 +447,13 @@ def upgrade(source, main, shipped_list=SHIPPED_LIST, today=None):
         known.add_version(name, new_data)
         path = find_any_case(system, name)
         if path is not None:
-            line = upgrade_file(name, new_data, path, known, today)
+            try:
+                with file_lock(path):
+                    line = upgrade_file(name, new_data, path, known, today)
+            except Busy:
+                said.append('System/%s is being changed by another program: it is brought up to date '
+                            'at the next layout' % os.path.basename(path))
+                continue
             if line == REPLACED:
                 replaced.append(os.path.basename(path))
             elif line:
