@@ -8,8 +8,10 @@ Run it in a full clone (not a shallow one) after committing new atlases or
 notes, and commit what it writes: tools/shipped_files.txt, every version of
 data/System/*.wdt, *.gmt and Times.txt in the history of HEAD, as the hash
 of each whole file and, for the atlases, of every line any version held.
-The layout takes the versions in the source itself as shipped without this
-list, so a version missing from it only loses the versions before.
+The layout takes the version in its source as shipped without this list,
+and a folder's own manifest names the versions laid out there; the list
+is how the layout knows the versions of a folder laid out before it kept a
+manifest, or one whose manifest is lost.
 """
 
 import os
@@ -51,7 +53,7 @@ def main():
         'tools/list_shipped_files.py from the history; not edited by hand.'))
     with open(system_files.SHIPPED_LIST, 'w', encoding='ascii') as f:
         f.write(text)
-    print('%s: %d files, %d versions' % (os.path.relpath(system_files.SHIPPED_LIST),
+    print('%s: %d files, %d versions' % (system_files.SHIPPED_LIST,
                                         len(known), sum(len(k.files) for k in known.values())))
 
 
