@@ -156,7 +156,7 @@ def snapshot(folder):
 
 
 BAKU = 'Баку'.encode('cp1251')
-NEW_CITY = city_line('Пиршаги', 40, 34, False, 49, 53, False)
+NEW_CITY = city_line('Дача Ивановых', 40, 34, False, 49, 53, False)
 
 
 class OldFolder(unittest.TestCase):
@@ -201,7 +201,7 @@ class OldFolder(unittest.TestCase):
         new = read(os.path.join(SOURCE, 'data', 'System', 'sng.wdt'))
         old = old_file('sng.wdt')
         header = header_of(old, BAKU)
-        # Baku itself once more, 4 km from the atlas's own: listed already.
+        # Baku itself once more, about 4 km from the atlas's own: listed already.
         _, listed = block(new, header)
         baku = next(l for l in listed if system_files.entry_name(l).strip() == BAKU)
         lat, lon = system_files.city_point(baku)
@@ -236,7 +236,7 @@ class OldFolder(unittest.TestCase):
             self.assertEqual(len(said), 2, said)
             self.assertIn('Times.txt', said[0])
             self.assertIn('System/sng.wdt', said[1])
-            self.assertIn('"Пиршаги"', said[1])
+            self.assertIn('"Дача Ивановых"', said[1])
             self.assertIn('"Баку", added by hand, is in it already', said[1])
             self.assertEqual([n for n in os.listdir(os.path.join(main, 'System')) if '.old-' in n], [])
             # Once done, the upgrade changes and says nothing.
@@ -254,13 +254,16 @@ class OldFolder(unittest.TestCase):
         def changed(index, line):
             return b''.join(l + b'\r\n' for l in lines[:index] + [line] + lines[index + 1:])
 
+        moved = lines[city][:35] + b'59' + lines[city][37:]     # its latitude's minutes
+        self.assertNotEqual(moved, lines[city])
+
         notes = old_file('Times.txt')
         cases = [
-            ('a city line changed by hand', 'sng.wdt', changed(city, lines[city][:36] + b'59' + lines[city][38:])),
+            ('a city line changed by hand', 'sng.wdt', changed(city, moved)),
             ('a header edited', 'sng.wdt', changed(at, lines[at].replace(b'3.0', b'4.0', 1))),
             ('a city removed', 'sng.wdt', b''.join(l + b'\r\n' for l in lines[:city] + lines[city + 1:])),
             ('a city added and a city changed', 'sng.wdt',
-             add_city(changed(city, lines[city][:36] + b'59' + lines[city][38:]), header, NEW_CITY)),
+             add_city(changed(city, moved), header, NEW_CITY)),
             ('notes changed by hand', 'Times.txt', notes.replace(b'\r\n', b' \r\n', 1)),
         ]
         for what, name, data in cases:
@@ -308,7 +311,7 @@ class OldFolder(unittest.TestCase):
             self.assertEqual(len(said), 1, said)
             self.assertIn('"Посёлок"', said[0])
             self.assertIn('kept as System/%s' % kept[0], said[0])
-            self.assertIn('no header "%s" for "Пиршаги"' % header[1:].decode('cp1251'), said[0])
+            self.assertIn('no header "%s" for "Дача Ивановых"' % header[1:].decode('cp1251'), said[0])
 
     def test_versions_laid_out_are_known_without_the_list(self):
         # A version the list of shipped files does not name (one that came
