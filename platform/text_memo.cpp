@@ -120,7 +120,7 @@ void TTextMemo::Hold_Caret_Still(bool still) {
       kept_flash_time = QApplication::cursorFlashTime();
       QApplication::setCursorFlashTime(0);
     }
-  } else if (--still_carets == 0) {
+  } else if (--still_carets == 0 && QCoreApplication::instance() != nullptr) {
     QApplication::setCursorFlashTime(kept_flash_time);
   }
 }
