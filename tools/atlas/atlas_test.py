@@ -18,6 +18,7 @@ from zoneinfo import ZoneInfo
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True      # no __pycache__ in the source tree
 sys.path.insert(0, HERE)
+import atlas_tables  # noqa: E402
 import make_atlas  # noqa: E402
 
 COMMITTED = os.path.normpath(os.path.join(HERE, '..', '..', 'data', 'System'))
@@ -865,7 +866,7 @@ class NamesOfGeoNames(unittest.TestCase):
         Xinjiang's zone: without Каши's zone in CITY_ZONES the tool stops."""
         city_zones = {k: v for k, v in make_atlas.CITY_ZONES.items() if k != ('CN', 'Kashi')}
         with tempfile.TemporaryDirectory() as temp:
-            with unittest.mock.patch.object(make_atlas, 'CITY_ZONES', city_zones):
+            with unittest.mock.patch.object(make_atlas.atlas_gazetteer, 'CITY_ZONES', city_zones):
                 with self.assertRaises(SystemExit) as stop:
                     make_atlas.generate(temp, only={'CN'})
             for word in ['CITY_ZONES', 'Kashi', 'Kashgar', 'Asia/Urumqi']:
@@ -1039,6 +1040,80 @@ class ZonesOnEveryDay(unittest.TestCase):
         with self.assertRaises(SystemExit) as stop:
             make_atlas.header_line(b'X', fields, groups)
         self.assertIn('longer than 300', str(stop.exception))
+
+
+class ReviewedTables(unittest.TestCase):
+    """The reviewed tables are data files whose every row gives its reason; a
+    row without one, or of another number of fields, stops the tool with the
+    file and line named."""
+
+    HEADER = '# a comment\niso\tenglish\tname\treason\n'
+
+    def test_rows_read_or_stopped(self):
+        cases = [
+            ('XX\tTown\tГород\twhy\n', None),
+            ('# a group\n\nXX\tTown\t\twhy\n', None),                # an empty field
+            ('XX\tTown\tГород\t\n', 'test_table.tsv:3: a row without its reason'),
+            ('XX\tTown\tГород\t  \n', 'test_table.tsv:3: a row without its reason'),
+            ('XX\tTown\tГород\n', 'test_table.tsv:3: 3 fields where the columns are 4'),
+            ('XX\tTown\tГород\twhy\textra\n', 'test_table.tsv:3: 5 fields'),
+        ]
+        with tempfile.TemporaryDirectory() as temp:
+            path = os.path.join(temp, 'test_table.tsv')
+            for rows, stop_text in cases:
+                with self.subTest(rows=rows):
+                    with open(path, 'w', encoding='utf-8') as f:
+                        f.write(self.HEADER + rows)
+                    if stop_text is None:
+                        row, = atlas_tables.read(path)
+                        self.assertEqual(row.iso, 'XX')
+                        self.assertEqual(row.reason, 'why')
+                        continue
+                    with self.assertRaises(SystemExit) as stop:
+                        atlas_tables.read(path)
+                    self.assertIn(stop_text, str(stop.exception))
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write('iso\tenglish\tname\nXX\tTown\tГород\n')
+            with self.assertRaises(SystemExit) as stop:
+                atlas_tables.read(path)
+            self.assertIn('test_table.tsv:1: the last column must be "reason"',
+                          str(stop.exception))
+
+    def test_every_table_read(self):
+        names = sorted(name[:-4] for name in os.listdir(atlas_tables.TABLES)
+                       if name.endswith('.tsv'))
+        self.assertIn('city_zones', names)
+        for name in names:
+            with self.subTest(table=name):
+                self.assertTrue(all(row.reason.strip() for row in atlas_tables.load(name)))
+
+    def test_the_tool_stops_at_a_row_without_its_reason(self):
+        """The tool itself, run on a copy of its files where one row of a
+        table lost its reason, writes nothing and names the file and line."""
+        with tempfile.TemporaryDirectory() as temp:
+            tool = os.path.join(temp, 'tool')
+            os.makedirs(os.path.join(tool, 'tables'))
+            for name in os.listdir(HERE):
+                if name.endswith('.py'):
+                    with open(os.path.join(HERE, name), 'rb') as f, \
+                            open(os.path.join(tool, name), 'wb') as g:
+                        g.write(f.read())
+            for name in os.listdir(atlas_tables.TABLES):
+                with open(os.path.join(atlas_tables.TABLES, name), encoding='utf-8') as f:
+                    lines = f.read().split('\n')
+                if name == 'city_zones.tsv':
+                    number = next(i for i, line in enumerate(lines)
+                                  if line.startswith('RU\tMoscow\t'))
+                    lines[number] = lines[number].rsplit('\t', 1)[0] + '\t'
+                with open(os.path.join(tool, 'tables', name), 'w', encoding='utf-8') as f:
+                    f.write('\n'.join(lines))
+            out = os.path.join(temp, 'out')
+            run = subprocess.run([sys.executable, os.path.join(tool, 'make_atlas.py'),
+                                  '--out', out, '--countries', 'RU'],
+                                 capture_output=True, text=True)
+            self.assertNotEqual(run.returncode, 0)
+            self.assertIn('city_zones.tsv:%d: a row without its reason' % (number + 1), run.stderr)
+            self.assertFalse(os.path.exists(out))
 
 
 class DaysApart(unittest.TestCase):
