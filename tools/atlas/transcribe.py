@@ -419,8 +419,10 @@ def _malay_word(word):
 
 def malay(text):
     """Russian spelling of an Indonesian or Malay name by the usual rules,
-    its words joined by hyphens."""
-    words = [_malay_word(w) for w in _words(_plain(text))]
+    its words joined by hyphens; None for a name with a letter the two
+    languages do not write."""
+    plain = unicodedata.normalize('NFC', text.casefold()).replace('é', 'e').replace('è', 'e')
+    words = [_malay_word(w) for w in _words(plain)]
     if not words or None in words:
         return None
     return '-'.join(_capital(w) for w in words)
