@@ -1066,6 +1066,8 @@ class Transcriptions(unittest.TestCase):
             ('KP', 'Kaesŏng', 'Кэсон'),
             ('KP', 'Ch’ŏngjin', 'Чхонджин'),
             ('KP', 'Songnim-ni', 'Сонним'),
+            ('KP', 'Hŭich’ŏn', 'Хичхон'),
+            ('KP', 'Uiju', 'Ыйджу'),
             ('ID', 'Banyuwangi', 'Баньюванги'),
             ('ID', 'Payakumbuh', 'Паякумбух'),
             ('ID', 'Cimahi', 'Чимахи'),
@@ -1127,6 +1129,15 @@ class Transcriptions(unittest.TestCase):
         for latin, russian in kana.items():
             with self.subTest(kana=latin):
                 self.assertEqual(transcribe.POLIVANOV[latin], russian)
+        vowels = {
+            # the 21 vowels of Hangul in the Revised and McCune-Reischauer
+            # romanisations, and Kontsevich's Russian for each
+            'a': 'а', 'ae': 'э', 'ya': 'я', 'yae': 'йя', 'eo': 'о', 'e': 'е', 'yeo': 'ё',
+            'ye': 'е', 'o': 'о', 'wa': 'ва', 'wae': 'вэ', 'oe': 'ве', 'yo': 'ё', 'u': 'у',
+            'wo': 'во', 'we': 'ве', 'wi': 'ви', 'yu': 'ю', 'eu': 'ы', 'ui': 'ый', 'i': 'и',
+            'ŏ': 'о', 'yŏ': 'ё', 'wŏ': 'во', 'ŭ': 'ы', 'ŭi': 'ый',
+        }
+        self.assertEqual(transcribe._HANGUL_VOWELS, vowels)
         rows = 'kstnhmrgzdbp'
         for row in rows:
             for vowel in 'aiueo':

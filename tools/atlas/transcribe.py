@@ -297,10 +297,9 @@ def hepburn(text):
 _HANGUL_VOWELS = {
     'a': 'а', 'ae': 'э', 'ya': 'я', 'yae': 'йя', 'eo': 'о', 'ŏ': 'о', 'e': 'е',
     'yeo': 'ё', 'yŏ': 'ё', 'ye': 'е', 'o': 'о', 'wa': 'ва', 'wae': 'вэ', 'oe': 'ве',
-    'yo': 'ё', 'u': 'у', 'wo': 'во', 'wŏ': 'во', 'we': 've', 'wi': 'ви', 'yu': 'ю',
+    'yo': 'ё', 'u': 'у', 'wo': 'во', 'wŏ': 'во', 'we': 'ве', 'wi': 'ви', 'yu': 'ю',
     'eu': 'ы', 'ŭ': 'ы', 'ui': 'ый', 'ŭi': 'ый', 'i': 'и',
 }
-_HANGUL_VOWELS['we'] = 'ве'
 # Initials: the Russian at the start of a word, and after a vowel or a
 # voiced final (н, м, л, нг), for each romanisation.
 _RR_INITIALS = {
@@ -345,6 +344,8 @@ def _kontsevich(syllables, initials):
         spelt = _HANGUL_VOWELS[vowel]
         if previous_final is None and not initial and vowel == 'e':
             spelt = 'э'
+        elif initial == 'h' and vowel in ('ui', 'ŭi'):
+            spelt = 'и'         # 희 is хи
         if previous_final == 'l':
             # ㄹ before a vowel is "р", before ㄹ or another consonant "ль".
             out = out[:-2] + ('р' if not initial else 'л' if initial in ('r', 'l') else 'ль')
