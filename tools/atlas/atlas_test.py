@@ -941,9 +941,9 @@ class NamesOfGeoNames(unittest.TestCase):
 
 
 class LatinNamesStop(unittest.TestCase):
-    """A name left with a Latin letter, of a city or of its region in
-    brackets, stops the tool with the city and its country named, writing
-    nothing."""
+    """A name left with a Latin letter, of a city, of its region in brackets
+    or of a header, stops the tool with the city or the header named,
+    writing nothing."""
 
     def test_cases(self):
         names = dict(make_atlas.LATIN_NAMES)
@@ -956,6 +956,11 @@ class LatinNamesStop(unittest.TestCase):
             ({'ID'}, make_atlas.atlas_names, 'REGION_NAMES', regions,
              ['region_names.tsv', 'Депок (Special Yogyakarta) (ID, Depok)']),
         ]
+        # A header named after a zone's main place that no source names in
+        # Russian.
+        cases.append(({'KZ'}, make_atlas.atlas_names.Exemplars, '__call__',
+                      lambda self, iso, zone: zone.split('/')[-1],
+                      ['Казахстан (Almaty) (header of KZ, Asia/Almaty']))
         for only, module, table, value, words in cases:
             with self.subTest(table=table):
                 with tempfile.TemporaryDirectory() as temp:

@@ -80,6 +80,10 @@ def build_atlas(file_name, countries, exemplars, clashes, header_zones=None, lat
     lines = []
     for name, fields, cities in sorted(unique, key=lambda s: _sort_key(s[0])):
         lines.append(header_line(name, fields[0], fields[1]))
+        if latin is not None and _LATIN_LETTER.search(name):
+            latin.append('%s (header of %s, %s)' % (
+                name.decode('cp1251'), cities[0].iso,
+                ', '.join(sorted({city.zone for city in cities}))))
         if header_zones is not None:
             header_zones[name] = {city.zone for city in cities}
         for name, city in city_names(cities, clashes, in_country):
