@@ -4,8 +4,8 @@ files (sng.gmt, europa.gmt, namerica.gmt, samerica.gmt, africa.gmt, azia.gmt,
 austral.gmt) and the overview Times.txt.
 
 The countries, their Russian names, their regions and the zones of their
-cities come from the same sources as the city atlases (make_atlas.py: the
-gazetteer and GeoNames); the clock of each zone from /usr/share/zoneinfo
+cities come from the same sources as the city atlases (the atlas tool's
+modules: the gazetteer and GeoNames); the clock of each zone from /usr/share/zoneinfo
 through Python's zoneinfo.
 
 Notes file: CP1251 text, CR LF line ends, lines of at most 80 characters.
@@ -30,7 +30,12 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
-import make_atlas  # noqa: E402
+import atlas_common  # noqa: E402
+import atlas_gazetteer  # noqa: E402
+import atlas_names  # noqa: E402
+import atlas_sources  # noqa: E402
+import atlas_text  # noqa: E402
+import atlas_write  # noqa: E402
 from zoneinfo import ZoneInfo  # noqa: E402
 
 UTC = datetime.timezone.utc
@@ -370,7 +375,7 @@ def today_summary(zone, today):
 def encode_lines(text):
     """CP1251 lines of at most LINE_WIDTH bytes: a longer line is broken at a
     blank and goes on two columns further in."""
-    data = make_atlas.to_cp1251(text)
+    data = atlas_text.to_cp1251(text)
     indent = len(data) - len(data.lstrip(b' ')) + 2
     out = []
     while len(data) > LINE_WIDTH:
@@ -388,9 +393,9 @@ def generate(out_dir, only=None, today=None):
     {file name: lines as text}."""
     if today is None:
         today = datetime.date.today()
-    translate = make_atlas.gazetteer_translator()
-    countries, _ = make_atlas.read_cities(translate=translate, only=only)
-    exemplars = make_atlas.Exemplars(countries, translate)
+    translate = atlas_gazetteer.gazetteer_translator()
+    countries, _ = atlas_sources.read_cities(translate=translate, only=only)
+    exemplars = atlas_names.Exemplars(countries, translate)
     os.makedirs(out_dir, exist_ok=True)
     result = {}
     overview = ['', '   Поясное и летнее время по странам мира', '',
@@ -399,8 +404,8 @@ def generate(out_dir, only=None, today=None):
                 '   поясному времени до конца по летнему. Подробно по годам - в разделе',
                 '   "Изменения времени" главного меню, по регионам.', '']
     for atlas_name, notes_name, region in NOTES_FILES:
-        members = [c for c in countries if atlas_name in make_atlas.atlas_of(c) and c.cities]
-        members.sort(key=lambda c: make_atlas._sort_key(make_atlas.to_cp1251(c.name_ru)))
+        members = [c for c in countries if atlas_name in atlas_write.atlas_of(c) and c.cities]
+        members.sort(key=lambda c: atlas_text._sort_key(atlas_text.to_cp1251(c.name_ru)))
         lines = []
         overview += ['', '   ' + region.upper(), '']
         for country in members:
@@ -434,7 +439,7 @@ def write_lines(path, lines):
 
 def main(argv):
     parser = argparse.ArgumentParser(description='Builds the time-change notes.')
-    parser.add_argument('--out', default=make_atlas.DEFAULT_OUT)
+    parser.add_argument('--out', default=atlas_common.DEFAULT_OUT)
     parser.add_argument('--countries', default=None, help='only these ISO codes, comma-separated')
     args = parser.parse_args(argv)
     only = set(args.countries.split(',')) if args.countries else None
