@@ -1,11 +1,13 @@
 // Notepad with a text of 1 MiB on one line (no line end): pasted with the
-// clipboard into a shown window, and a file holding such a line opened. Each
-// ends with the window drawn, so the layout of what is on the screen counts.
+// clipboard into a shown window, a file holding such a line opened, and a
+// key typed into that line. Each ends with the window drawn, so the layout
+// of what is on the screen counts.
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 
 #include "files.h"
@@ -84,6 +86,40 @@ void BM_Notepad_Open_Long_Line(benchmark::State& state, TLineKind kind) {
 }
 BENCHMARK_CAPTURE(BM_Notepad_Open_Long_Line, words, TLineKind::Words)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Notepad_Open_Long_Line, no_blanks, TLineKind::No_Blanks)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A letter typed near the start of the line (the caret before most of it,
+// where a user reads), then taken back with Backspace: two keys a round.
+void Press(QWidget* widget, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(widget, &release);
+}
+
+void BM_Notepad_Type_In_Long_Line(benchmark::State& state, TLineKind kind) {
+  TNotepadWindow window;
+  window.show();
+  window.Editor()->Set_Text(Long_Line(kind));
+  window.Editor()->setFocus();
+  Draw(window);
+  QTextCursor cursor = window.Editor()->textCursor();
+  cursor.setPosition(10);
+  window.Editor()->setTextCursor(cursor);
+  Draw(window);
+  for (auto _ : state) {
+    Press(window.Editor(), Qt::Key_A, QStringLiteral("a"));
+    Draw(window);
+    Press(window.Editor(), Qt::Key_Backspace, QString());
+    Draw(window);
+  }
+  if (window.Text() != Long_Line(kind)) state.SkipWithError("the line did not come back as it was");
+}
+BENCHMARK_CAPTURE(BM_Notepad_Type_In_Long_Line, words, TLineKind::Words)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Notepad_Type_In_Long_Line, no_blanks, TLineKind::No_Blanks)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -4,10 +4,15 @@
 
 namespace {
 
-QString Without_Leading_Blanks(const QString& text) {
+// The name as the search compares it: without the blanks in front, and
+// with ё as е (a Russian reader types either, and the lists write either).
+QString Searched_Form(const QString& text) {
   qsizetype n = 0;
   while (n < text.size() && text[n].isSpace()) ++n;
-  return text.mid(n);
+  QString name = text.mid(n);
+  name.replace(u'ё', u'е');
+  name.replace(u'Ё', u'Е');
+  return name;
 }
 
 }  // namespace
@@ -16,7 +21,7 @@ void TNameList::keyboardSearch(const QString& search) {
   const bool again = !since_key_.isValid() || since_key_.elapsed() > QApplication::keyboardInputInterval();
   since_key_.start();
   typed_ = again ? search : typed_ + search;
-  const QString letters = Without_Leading_Blanks(typed_);
+  const QString letters = Searched_Form(typed_);
   if (letters.isEmpty() || count() == 0) return;
   // A new search looks past the current entry, so the same letter after a
   // pause goes on to the next name; more letters may keep the current one.
@@ -26,7 +31,7 @@ void TNameList::keyboardSearch(const QString& search) {
     const int row = (start + k) % count();
     const QListWidgetItem* entry = item(row);
     if ((entry->flags() & Qt::ItemIsEnabled) &&
-        Without_Leading_Blanks(entry->text()).startsWith(letters, Qt::CaseInsensitive)) {
+        Searched_Form(entry->text()).startsWith(letters, Qt::CaseInsensitive)) {
       setCurrentRow(row);
       return;
     }

@@ -20,7 +20,6 @@
 #include <QTextDocument>
 #include <cstring>
 #include <cups/cups.h>
-#include <optional>
 
 // ---------------------------------------------------------------- TPrinter
 
@@ -186,8 +185,6 @@ TPrinterOverride::~TPrinterOverride() { g_override = previous_; }
 // ------------------------------------------------------------ the queue
 
 namespace {
-std::optional<bool> g_queue_override;
-
 // The system's print service: CUPS, through Qt for its devices.
 class TCupsService : public TPrintService {
  public:
@@ -240,22 +237,16 @@ TPrintServiceOverride::TPrintServiceOverride(const TPrintService& service) : pre
 }
 TPrintServiceOverride::~TPrintServiceOverride() { g_service_override = previous_; }
 
-bool Print_Queue_Accepts_Jobs(const QString& printer) {
-  if (g_queue_override) return *g_queue_override;
-  return Cups_Queue_Accepts_Jobs(printer);
-}
+bool Print_Queue_Accepts_Jobs(const QString& printer) { return Cups_Queue_Accepts_Jobs(printer); }
 
 bool Print_Service_Took_Job(const QString&) {
-  if (g_queue_override) return *g_queue_override;
   // Qt hands the job to CUPS when the painter ends and drops CUPS's answer;
-  // that answer is CUPS's last status in this thread.
-  return Print_Service().Last_Status() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+  // that answer is CUPS's last status in this thread. Every status of the
+  // successful class (0x0000-0x00FF) took the job, those CUPS names (the
+  // job taken with attributes ignored or substituted) and any it may add.
+  const ipp_status_t status = Print_Service().Last_Status();
+  return status >= IPP_STATUS_OK && status < 0x0100;
 }
-
-TPrintQueueOverride::TPrintQueueOverride(bool accepting) : previous_(g_queue_override) {
-  g_queue_override = accepting;
-}
-TPrintQueueOverride::~TPrintQueueOverride() { g_queue_override = previous_; }
 
 void Set_Print_Status_Notifier(std::function<void(const QString&)> notifier) {
   g_status_notifier = std::move(notifier);

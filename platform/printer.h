@@ -21,7 +21,6 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QTextDocument;
@@ -136,22 +135,11 @@ bool Print_Queue_Accepts_Jobs(const QString& printer);
 // Whether the print service took the job just handed to the named printer:
 // a queue may refuse a job as it arrives though it said it takes jobs (it
 // was stopped meanwhile, the user may not print on it). Asked when a job on
-// a printer ends; a refused job is named in an error box by the printer,
-// and the job's end reports a failure.
+// a printer ends; any successful status of the service (the job taken as
+// it came, or with some of its attributes ignored or substituted) took it.
+// A refused job is named in an error box by the printer, and the job's end
+// reports a failure.
 bool Print_Service_Took_Job(const QString& printer);
-
-// While an instance lives, every queue accepts jobs or refuses them as given
-// instead of the print service's answer, when a job begins and when it ends.
-class TPrintQueueOverride {
- public:
-  explicit TPrintQueueOverride(bool accepting);
-  ~TPrintQueueOverride();
-  TPrintQueueOverride(const TPrintQueueOverride&) = delete;
-  TPrintQueueOverride& operator=(const TPrintQueueOverride&) = delete;
-
- private:
-  std::optional<bool> previous_;
-};
 
 // Where the system's status line learns where a job went (the PDF fallback).
 // The program wires it to its status bar; unset, nothing is shown.

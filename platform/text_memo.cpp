@@ -1,5 +1,6 @@
 #include "text_memo.h"
 
+#include <QApplication>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -36,12 +37,18 @@ qsizetype Longest_Line(const QString& text, qsizetype head, qsizetype tail) {
   }
   return std::max(longest, length + tail);
 }
+// The memos whose caret is held still, and the application's flash time
+// they give back once none is.
+int still_carets = 0;
+int kept_flash_time = 0;
 }  // namespace
 
 TTextMemo::TTextMemo(QWidget* parent) : QPlainTextEdit(parent) {
   connect(document(), &QTextDocument::contentsChange, this,
           [this](int from, int /*removed*/, int added) { Contents_Change(from, added); });
 }
+
+TTextMemo::~TTextMemo() { Hold_Caret_Still(false); }
 
 QString TTextMemo::Text() const {
   // The raw text separates paragraphs by U+2029; a line break typed inside a
@@ -97,6 +104,25 @@ void TTextMemo::Hold_Wrap_Back(bool hold) {
   if (hold) wrap_mode_ = lineWrapMode();
   wrap_held_back_ = hold;
   setLineWrapMode(hold ? NoWrap : wrap_mode_);
+  Hold_Caret_Still(hold);
+}
+
+void TTextMemo::Hold_Caret_Still(bool still) {
+  // Each blink of the caret asks the layout of its line where the caret
+  // stands, and the layout of a line of a megabyte is made anew for each
+  // question: a blinking caret there keeps a processor busy while nobody
+  // types. The flash time is the application's; the caret reads it when it
+  // starts to blink and when it changes.
+  if (still == caret_still_) return;
+  caret_still_ = still;
+  if (still) {
+    if (still_carets++ == 0) {
+      kept_flash_time = QApplication::cursorFlashTime();
+      QApplication::setCursorFlashTime(0);
+    }
+  } else if (--still_carets == 0 && QCoreApplication::instance() != nullptr) {
+    QApplication::setCursorFlashTime(kept_flash_time);
+  }
 }
 
 void TTextMemo::Set_Wrap_Bound(int chars) {

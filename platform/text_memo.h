@@ -19,6 +19,7 @@ class TTextMemo : public QPlainTextEdit {
   using TInsertCheck = std::function<bool(const QString& before, const QString& after)>;
 
   explicit TTextMemo(QWidget* parent = nullptr);
+  ~TTextMemo() override;
 
   // The text with '\n' between lines and every other character as typed: a
   // no-break space stays one (the plain text of the editor makes it a blank,
@@ -32,6 +33,9 @@ class TTextMemo : public QPlainTextEdit {
   // megabyte takes minutes, an unwrapped one a second. A longer line, typed,
   // pasted or loaded, turns wrapping off before it is laid out; wrapping
   // comes back once no such line is left. 0 (the default): no bound.
+  // While wrapping is held back the caret does not blink (it stays shown):
+  // each blink would lay the long line out again, and an idle window would
+  // keep a processor busy. It blinks again when wrapping comes back.
   void Set_Wrap_Bound(int chars);
   // Whether wrapping is off for a line beyond the bound.
   bool Wrap_Held_Back() const { return wrap_held_back_; }
@@ -46,6 +50,7 @@ class TTextMemo : public QPlainTextEdit {
  private:
   void Contents_Change(int from, int added);
   void Hold_Wrap_Back(bool hold);
+  void Hold_Caret_Still(bool still);
   bool Has_Line_Beyond_Bound(int from, int to) const;
 
   TInsertCheck insert_check_;
@@ -53,4 +58,5 @@ class TTextMemo : public QPlainTextEdit {
   LineWrapMode wrap_mode_ = WidgetWidth;
   bool wrap_held_back_ = false;
   bool setting_text_ = false;  // within Set_Text
+  bool caret_still_ = false;
 };

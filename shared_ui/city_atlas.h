@@ -176,7 +176,9 @@ enum class TPlaceLookup {
 };
 
 // Looks a city up and computes its place name, place text and the zone on
-// the given date text. `error` describes a failure.
+// the given date text. A dated period whose offset the zone text cannot hold
+// gives the nearest zone it holds (Nearest_Zone), the offset itself in
+// `day_hours`. `error` describes a failure.
 TPlaceLookup Lookup_Atlas_Place(const TAtlas& atlas, int region, std::string_view country_entry,
                                 std::string_view city_entry, std::string_view date_text,
                                 TAtlasPlace& place, std::string* error = nullptr, int occurrence = 0);

@@ -251,6 +251,11 @@ bool Append_Record(const std::string& text_file, const std::string& report_file,
 
 }  // namespace
 
+QString Too_Long_Text_Words() {
+  return QStringLiteral("Текст длиннее %1 символов (считая концы строк)")
+      .arg(static_cast<qulonglong>(Text_Record_Limit - 1));
+}
+
 bool Append_Text_Record(const std::string& text_file, const std::string& report_file, std::int32_t K1,
                         std::int32_t K2, std::int32_t K3, std::int32_t K4, std::int32_t K5, std::int32_t K6,
                         std::int32_t K7) {
@@ -277,9 +282,8 @@ bool Extract_Text_Record(const std::string& text_file, const std::string& edit_f
                      .arg(To_QString(text_file)));
       return false;
     case TFindResult::Too_Long:
-      Show_Error(QStringLiteral("Текст длиннее %1 символов и не может быть открыт для редактирования:\n%2")
-                     .arg(static_cast<qulonglong>(Text_Record_Limit))
-                     .arg(To_QString(text_file)));
+      Show_Error(Too_Long_Text_Words() + QStringLiteral(" и не может быть открыт для редактирования:\n") +
+                 To_QString(text_file));
       return false;
     case TFindResult::Found: break;
   }

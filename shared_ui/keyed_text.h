@@ -27,6 +27,13 @@ using TTextKeys = std::array<std::int32_t, 7>;
 // saving from the editor all keep to it.
 inline constexpr std::size_t Text_Record_Limit = 20000;
 
+class QString;
+// How every message about a text too long for a record begins: "Текст
+// длиннее 19999 символов (считая концы строк)", the number being what the
+// editor's save takes (Text_Record_Limit without the closing '@'), so that
+// opening a text and saving one tell the user one limit.
+QString Too_Long_Text_Words();
+
 // ---------------------------------------------------------------- report files
 
 // What a report gets after each appended body; fixed per program.

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include <QApplication>
 #include <QCollator>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,6 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "add_city_form.h"
 #include "program_start.h"
@@ -70,7 +73,46 @@ bool Choose_In(QListWidget* list, const QString& name) {
   return false;
 }
 
+// "минуту", "минуты" or "минут" after "на N".
+QString Minutes_Word(int n) {
+  const int last_two = n % 100, last = n % 10;
+  if (last_two >= 11 && last_two <= 14) return QStringLiteral("минут");
+  if (last == 1) return QStringLiteral("минуту");
+  if (last >= 2 && last <= 4) return QStringLiteral("минуты");
+  return QStringLiteral("минут");
+}
+
+// An offset in hours as "−10 ч 30 мин" ("+5 ч 45 мин", "−44 мин").
+QString Offset_In_Hours_And_Minutes(double hours) {
+  const long total = std::lround(std::fabs(hours) * 60.0);
+  QString text = hours < 0 ? QStringLiteral("\u2212") : QStringLiteral("+");
+  if (total / 60 != 0) text += QString::number(total / 60) + QStringLiteral(" ч");
+  if (total % 60 != 0) {
+    if (total / 60 != 0) text += u' ';
+    text += QString::number(total % 60) + QStringLiteral(" мин");
+  }
+  return text;
+}
+
 }  // namespace
+
+QString Zone_Correction_Text(const TAtlasPlace& place) {
+  const int later = Birth_Time_Correction_Minutes(place);
+  const int minutes = std::abs(later);
+  // The example: a birth at 12:00 on the clocks of the place.
+  const int example = 12 * 60 + later;
+  const QString example_time = QStringLiteral("%1:%2").arg(example / 60, 2, 10, QLatin1Char('0'))
+                                   .arg(example % 60, 2, 10, QLatin1Char('0'));
+  QString zone = To_QString(place.zone_text).trimmed();
+  if (zone.endsWith(u'.')) zone.chop(1);
+  return QStringLiteral(" В этот день разница с Гринвичем (без летнего времени) здесь была ") +
+         Offset_In_Hours_And_Minutes(place.day_hours) +
+         QStringLiteral(", а в поле пояса поставлено ближайшее значение, которое оно вмещает: ") + zone +
+         QStringLiteral(" час.\nЧтобы момент рождения был верным, введите время рождения на ") +
+         QString::number(minutes) + u' ' + Minutes_Word(minutes) +
+         (later > 0 ? QStringLiteral(" позже") : QStringLiteral(" раньше")) +
+         QStringLiteral(", чем показывали часы (например, ") + example_time + QStringLiteral(" вместо 12:00). ");
+}
 
 TInput2Form::TInput2Form(QWidget* parent) : QDialog(parent) {
   Set_Dialog_Frame(this);
@@ -147,8 +189,19 @@ TInput2Form::TInput2Form(QWidget* parent) : QDialog(parent) {
 
   connect(countries_, &QListWidget::currentItemChanged, this, [this] { Country_Click(); });
   connect(countries_, &QListWidget::itemClicked, this, [this] { Country_Click(); });
-  connect(cities_, &QListWidget::currentItemChanged, this, [this] { City_Click(); });
-  connect(cities_, &QListWidget::itemClicked, this, [this] { City_Click(); });
+  // A mouse press makes the item current and its release clicks it: one
+  // click, one lookup (and at most one message).
+  connect(cities_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
+    pressed_city_ = QApplication::mouseButtons() != Qt::NoButton ? current : nullptr;
+    City_Click();
+  });
+  connect(cities_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (item == pressed_city_) {
+      pressed_city_ = nullptr;
+      return;
+    }
+    City_Click();
+  });
   connect(up_, &QToolButton::clicked, this, [this] { Zone_Up_Click(); });
   connect(down_, &QToolButton::clicked, this, [this] { Zone_Down_Click(); });
   connect(continue_, &QPushButton::clicked, this, [this] { Continue_Click(); });
@@ -179,6 +232,7 @@ void TInput2Form::FormActivate() {
   g.Place_Accepted = 0;
   Clear_List(countries_);
   Clear_List(cities_);
+  pressed_city_ = nullptr;
   country_.clear();
   country_occurrence_ = 0;
   atlas_ = {};
@@ -194,6 +248,7 @@ void TInput2Form::Region_Click(int region) {
   g.Region_Number = region;
   Clear_List(countries_);
   Clear_List(cities_);
+  pressed_city_ = nullptr;
   country_.clear();
   country_occurrence_ = 0;
   // The countries-loaded flag changes only once a file is read: a region whose
@@ -217,6 +272,7 @@ void TInput2Form::Country_Click() {
   if (!item) return;
   cities_loaded_ = false;
   Clear_List(cities_);
+  pressed_city_ = nullptr;
   country_ = item->data(Qt::UserRole).toString().toStdString();
   country_occurrence_ = item->data(kOccurrenceRole).toInt();
   // The file is read again: a city may have been added to it.
@@ -259,6 +315,8 @@ void TInput2Form::City_Click() {
   zone_->setText(To_QString(place.zone_text));
   city_taken_ = true;
   g.Place_Accepted = 1;
+  const int later_minutes = Birth_Time_Correction_Minutes(place);
+  if (std::abs(later_minutes) > kZoneMissTolerance) Show_Info(Zone_Correction_Text(place));
 }
 
 void TInput2Form::Report_Skipped_Lines() {

@@ -11,6 +11,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QToolButton;
 class TInput3KForm;
@@ -22,6 +23,11 @@ struct TInData;
 // The current person, the person-chosen flag and the place flag are given
 // back whatever the user does there.
 bool Choose_Place_On_Copy(TInData& record, QWidget* parent);
+
+// The message of a city click whose zone text misses the offset of the
+// date: that offset, the zone filled in and how much later (or earlier) to
+// enter the birth time.
+QString Zone_Correction_Text(const TAtlasPlace& place);
 
 class TInput2Form : public QDialog {
   Q_OBJECT
@@ -87,6 +93,9 @@ class TInput2Form : public QDialog {
   TInput3KForm* add_city_form_ = nullptr;
 
   TAtlas atlas_;
+  // The city a mouse press made current; its click that follows is the same
+  // choice.
+  QListWidgetItem* pressed_city_ = nullptr;
   std::string country_;
   int country_occurrence_ = 0;
   bool countries_loaded_ = false;

@@ -122,31 +122,59 @@ double Print_Column_After(const QString& Before, const QString& FontName, int Si
 namespace {
 const QString kHeaderFont = QStringLiteral("Arial");
 constexpr double kHeaderX = 1;
-// Where Rest of a header line begins in `size` points.
-double Header_Rest_X(const QString& Name, double ColumnX, TFontStyles Style, int size) {
-  return Print_Column_After(Name, kHeaderFont, size, Style, kHeaderX, ColumnX);
+
+// A text up to its last visible character: the blanks that pad a field of a
+// person line (a place to its 25 characters) show nothing and take no room.
+QString Shown_Text(const QString& text) {
+  qsizetype end = text.size();
+  while (end > 0 && text.at(end - 1).isSpace()) --end;
+  return text.left(end);
+}
+
+// Where the rests of header lines sharing a column begin in `size` points:
+// at ColumnX, or one blank after the furthest name that has a rest after it.
+double Header_Rest_X(const std::vector<THeaderLine>& Lines, double ColumnX, TFontStyles Style, int size) {
+  double x = ColumnX;
+  for (const THeaderLine& line : Lines) {
+    if (Shown_Text(line.Rest).isEmpty()) continue;
+    x = std::max(x, Print_Column_After(Shown_Text(line.Name), kHeaderFont, size, Style, kHeaderX, ColumnX));
+  }
+  return x;
 }
 }  // namespace
 
-int Header_Line_Size(const QString& Name, const QString& Rest, double ColumnX, TFontStyles Style, double ClearOfX) {
+int Header_Lines_Size(const std::vector<THeaderLine>& Lines, double ColumnX, TFontStyles Style, double ClearOfX) {
   const double page_right = g_scale.width_cm;
   return Print_Fitting_Size(10, 6, [&](int size) {
     const auto width = [&](const QString& text) { return Print_Text_Width_Cm(text, kHeaderFont, size, Style); };
-    const double end =
-        Rest.isEmpty() ? kHeaderX + width(Name) : Header_Rest_X(Name, ColumnX, Style, size) + width(Rest);
-    // A printer that reports no size has no edge to keep inside.
-    if (page_right > 0 && end > page_right) return false;
-    return ClearOfX <= 0 || end + width(QStringLiteral(" ")) <= ClearOfX;
+    const double rest_x = Header_Rest_X(Lines, ColumnX, Style, size);
+    return std::all_of(Lines.begin(), Lines.end(), [&](const THeaderLine& line) {
+      const QString rest = Shown_Text(line.Rest);
+      const double end = rest.isEmpty() ? kHeaderX + width(Shown_Text(line.Name)) : rest_x + width(rest);
+      // A printer that reports no size has no edge to keep inside.
+      if (page_right > 0 && end > page_right) return false;
+      return ClearOfX <= 0 || end + width(QStringLiteral(" ")) <= ClearOfX;
+    });
   });
+}
+
+void Print_Header_Lines(const std::vector<THeaderLine>& Lines, double ColumnX, TFontStyles Style, double ClearOfX,
+                        TBrushStyle Brush) {
+  const int size = Header_Lines_Size(Lines, ColumnX, Style, ClearOfX);
+  const double rest_x = Header_Rest_X(Lines, ColumnX, Style, size);
+  for (const THeaderLine& line : Lines) {
+    Print_Text(Shown_Text(line.Name), kHeaderFont, size, kHeaderX, line.Y, Style, Color_Black, Color_White, Brush);
+    Print_Text(Shown_Text(line.Rest), kHeaderFont, size, rest_x, line.Y, Style, Color_Black, Color_White, Brush);
+  }
+}
+
+int Header_Line_Size(const QString& Name, const QString& Rest, double ColumnX, TFontStyles Style, double ClearOfX) {
+  return Header_Lines_Size({{Name, Rest, 0}}, ColumnX, Style, ClearOfX);
 }
 
 void Print_Header_Line(const QString& Name, const QString& Rest, double Y, double ColumnX, TFontStyles Style,
                        double ClearOfX, TBrushStyle Brush) {
-  const int size = Header_Line_Size(Name, Rest, ColumnX, Style, ClearOfX);
-  Print_Text(Name, kHeaderFont, size, kHeaderX, Y, Style, Color_Black, Color_White, Brush);
-  if (!Rest.isEmpty())
-    Print_Text(Rest, kHeaderFont, size, Header_Rest_X(Name, ColumnX, Style, size), Y, Style, Color_Black, Color_White,
-               Brush);
+  Print_Header_Lines({{Name, Rest, Y}}, ColumnX, Style, ClearOfX, Brush);
 }
 
 int Point_Name_Size(int First, int Last, double NameX, double GlyphX) {

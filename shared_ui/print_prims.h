@@ -76,17 +76,30 @@ double Print_Column_After(const QString& Before, const QString& FontName, int Si
 
 // A line of a page's header band in Arial: Name at x = 1, then Rest at
 // ColumnX, or one blank after a name that reaches further (a line of one
-// text leaves Rest empty). It is printed in 10 points when it ends inside
-// the printable area and, where a caption stands further right on the line
-// (ClearOfX above 0, the caption's x), one blank before the caption; a
-// longer line (a long name with a long place) is printed, name and rest
-// alike, in the largest size down from 10 at which it does.
+// text leaves Rest empty). Each text is measured and printed up to its last
+// visible character: the blanks that pad a field of a person line (a place
+// to its 25 characters) take no room. The line is printed in 10 points when
+// it ends inside the printable area and, where a caption stands further
+// right on the line (ClearOfX above 0, the caption's x), one blank before
+// the caption; a longer line (a long name with a long place) is printed,
+// name and rest alike, in the largest size down from 10 at which it does.
 int Header_Line_Size(const QString& Name, const QString& Rest, double ColumnX, TFontStyles Style,
                      double ClearOfX = 0);
 // The line in that size on white boxes, or on the page as it stands with
 // Brush Clear.
 void Print_Header_Line(const QString& Name, const QString& Rest, double Y, double ColumnX, TFontStyles Style,
                        double ClearOfX = 0, TBrushStyle Brush = TBrushStyle::Solid);
+
+// Header lines whose rests stand in one column, one under another: one
+// size for all, the largest at which every line ends in its room, and
+// their rests at one x, ColumnX or one blank after the furthest name.
+struct THeaderLine {
+  QString Name, Rest;
+  double Y = 0;
+};
+int Header_Lines_Size(const std::vector<THeaderLine>& Lines, double ColumnX, TFontStyles Style, double ClearOfX = 0);
+void Print_Header_Lines(const std::vector<THeaderLine>& Lines, double ColumnX, TFontStyles Style, double ClearOfX = 0,
+                        TBrushStyle Brush = TBrushStyle::Solid);
 
 // The largest size from Size down to MinSize at which every one of Texts is at
 // most WidthCm wide (MinSize when none fits): a column of names keeps one size

@@ -65,9 +65,8 @@ bool Check_Record_Body(std::string_view body, QString& message) {
 
 bool Check_Record_Size(std::size_t body_bytes, QString& message) {
   if (body_bytes + 1 > Text_Record_Limit) {
-    message = QStringLiteral("Текст длиннее %1 символов (считая концы строк) и не может быть сохранен.\n"
-                             "Сократите его или разделите на части.")
-                  .arg(static_cast<qulonglong>(Text_Record_Limit - 1));
+    message = Too_Long_Text_Words() + QStringLiteral(" и не может быть сохранен.\n"
+                                                     "Сократите его или разделите на части.");
     return false;
   }
   return true;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Lays out the main folder:  tools/layout.sh <source> <build> <main>
-# Programs and the glyph font are always replaced; archives, settings files,
-# atlases, notes and keyed texts are copied only where they are missing, so a
-# user's own files are never overwritten.
+# Programs and the glyph font are always replaced; archives, settings files
+# and keyed texts are copied only where they are missing, so a user's own
+# files are never overwritten. Atlases and notes are brought up to date by
+# system_files.py: a version this project shipped is replaced, cities added
+# with "Добавить город" are carried over, any other change is kept beside.
 set -euo pipefail
 src="$1"; build="$2"; main="$3"
 ephe="${ORVALIS_EPHE_DIR:-/usr/share/libswe/ephe}"
@@ -79,6 +81,11 @@ for d in "${folders[@]}"; do
       echo "Folder $other is kept beside $main/$d: files of the same names but other contents are in both" >&2
   done
 done
+
+# Atlases and notes of an earlier version: once per version shipped.
+if [ -d "$src/data/System" ]; then
+  python3 "$(dirname "${BASH_SOURCE[0]}")/system_files.py" "$src" "$main"
+fi
 
 # Seed data: never overwrite what is there.
 if [ -d "$src/data" ]; then

@@ -3,9 +3,14 @@
 and the empty lunar-day and degree texts arrive where they are missing, and
 a user's own copies (under any case of their names) are kept; the monthly
 transit program's files arrive in System and its bar images beside its page
-in Output; one folder of each name whatever the case of its spelling."""
+in Output; one folder of each name whatever the case of its spelling; the
+atlases and notes of a folder laid out by an earlier version replaced by the
+new ones, with the cities the user added carried over and any other change
+kept beside."""
 
+import gzip
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -13,6 +18,8 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.normpath(os.path.join(HERE, '..'))
+sys.path.insert(0, HERE)
+import system_files  # noqa: E402
 SEEDED = ['System/sng.gmt', 'System/europa.gmt', 'System/namerica.gmt', 'System/samerica.gmt',
           'System/africa.gmt', 'System/azia.gmt', 'System/austral.gmt', 'System/Times.txt',
           'T_DayMoon/DayMoon.doc', 'T_Raziz/Stars2.doc', 'T_Raziz/Nakshat1.doc'] + ['T_Gradus/Gradus%d.doc' % k for k in range(1, 7)] + \
@@ -85,6 +92,293 @@ class Layout(unittest.TestCase):
             os.remove(os.path.join(main, 'Texts', 'Raziz.txt'))
             self.lay_out(main)
             self.assertEqual([d for d in os.listdir(main) if d.lower() == 'texts'], ['TEXTS'])
+
+
+# The atlas and the summer-time overview a folder laid out by 8ba4a39 holds
+# (gzip), for the upgrade of such a folder without the history at hand.
+OLD = os.path.join(HERE, 'layout_fixture')
+ZONE_DAYS = os.environ.get('ORVALIS_ATLAS_ZONE_DAYS')
+
+
+def old_file(name):
+    with gzip.open(os.path.join(OLD, name + '.gz')) as f:
+        return f.read()
+
+
+def city_line(name, lat_deg, lat_min, south, lon_deg, lon_min, west):
+    """A city line as "Добавить город" writes it (CP1251)."""
+    return (' ' + name.ljust(30)[:30] + (('-' if south else '') + str(lat_deg)).rjust(3) +
+            str(lat_min).rjust(3) + (('-' if west else '') + str(lon_deg)).rjust(5) +
+            str(lon_min).rjust(3)).encode('cp1251')
+
+
+def add_city(data, header, line):
+    """The atlas after "Добавить город" put `line` under `header`: the line
+    directly after the header, every line ended by CR LF."""
+    lines = system_files.split_lines(data)
+    at = next(i for i, l in enumerate(lines) if system_files.is_header(l) and system_files.entry_name(l) == header)
+    lines.insert(at + 1, line)
+    return b''.join(l + b'\r\n' for l in lines)
+
+
+def block(data, header):
+    """(index of the header, the lines under it) in an atlas's lines."""
+    lines = system_files.split_lines(data)
+    at = next(i for i, l in enumerate(lines) if system_files.is_header(l) and system_files.entry_name(l) == header)
+    under = []
+    for line in lines[at + 1:]:
+        if system_files.is_header(line):
+            break
+        under.append(line)
+    return at, under
+
+
+def header_of(data, city):
+    """The header under which an atlas lists `city` (CP1251 name)."""
+    header = None
+    for line in system_files.split_lines(data):
+        if system_files.is_header(line):
+            header = system_files.entry_name(line)
+        elif system_files.entry_name(line).strip() == city:
+            return header
+    raise AssertionError('%s is not in the atlas' % city.decode('cp1251'))
+
+
+def snapshot(folder):
+    """{relative path: (bytes, modification time)} of every file below."""
+    files = {}
+    for top, _, names in os.walk(folder):
+        for name in names:
+            path = os.path.join(top, name)
+            with open(path, 'rb') as f:
+                files[os.path.relpath(path, folder)] = (f.read(), os.stat(path).st_mtime_ns)
+    return files
+
+
+BAKU = 'Баку'.encode('cp1251')
+NEW_CITY = city_line('Дача Ивановых', 40, 34, False, 49, 53, False)
+
+
+class OldFolder(unittest.TestCase):
+    """A folder laid out by an earlier version gets the new atlases and
+    notes; what its user made is carried over or kept beside, and said."""
+
+    def lay_out(self, main, source=SOURCE):
+        with tempfile.TemporaryDirectory() as empty:
+            env = dict(os.environ, ORVALIS_EPHE_DIR=os.path.join(empty, 'none'))
+            done = subprocess.run(['bash', os.path.join(HERE, 'layout.sh'), source, empty, main],
+                                  check=True, env=env, capture_output=True, encoding='utf-8')
+        # What the layout says beyond its closing line.
+        return [line for line in (done.stdout + done.stderr).splitlines()
+                if not line.startswith('Main folder laid out')]
+
+    def old_folder(self, main, files):
+        """A folder laid out before the layout kept its manifest, holding
+        `files` ({name in System: bytes}) instead of today's."""
+        self.lay_out(main)
+        os.remove(os.path.join(main, 'System', system_files.MANIFEST))
+        for name, data in files.items():
+            with open(os.path.join(main, 'System', name), 'wb') as f:
+                f.write(data)
+
+    def source_with(self, folder, files):
+        """A source tree whose data/System holds only `files`."""
+        os.makedirs(os.path.join(folder, 'data', 'System'))
+        for name, data in files.items():
+            with open(os.path.join(folder, 'data', 'System', name), 'wb') as f:
+                f.write(data)
+        return folder
+
+    def zone(self, path, header, day):
+        """The zone the place window gives under `header` on `day`."""
+        with open(path, 'rb') as f:
+            at, _ = block(f.read(), header)
+        done = subprocess.run([ZONE_DAYS, path, '2', day, day], capture_output=True, encoding='utf-8', check=True)
+        rows = done.stdout.splitlines()
+        return float(rows[rows.index('H %d' % (at + 1)) + 1].split()[1])
+
+    def test_cities_added_are_carried_to_the_new_atlas(self):
+        new = read(os.path.join(SOURCE, 'data', 'System', 'sng.wdt'))
+        old = old_file('sng.wdt')
+        header = header_of(old, BAKU)
+        # Baku itself once more, about 4 km from the atlas's own: listed already.
+        _, listed = block(new, header)
+        baku = next(l for l in listed if system_files.entry_name(l).strip() == BAKU)
+        lat, lon = system_files.city_point(baku)
+        again = city_line('Баку', int(lat), int(round(lat % 1 * 60)) + 2, False, int(lon), int(round(lon % 1 * 60)),
+                          False)
+        user = add_city(add_city(old, header, again), header, NEW_CITY)
+        with tempfile.TemporaryDirectory() as main:
+            self.old_folder(main, {'sng.wdt': user, 'Times.txt': old_file('Times.txt')})
+            own = {os.path.join('Archivs', 'Archiv1'): b'own persons\r\n',
+                   os.path.join('System', 'Set_Harm.dat'): b'own settings\r\n',
+                   os.path.join('T_Raziz', 'Stars2.doc'): b'own texts\r\n'}
+            for name, data in own.items():
+                with open(os.path.join(main, name), 'wb') as f:
+                    f.write(data)
+            if ZONE_DAYS:
+                self.assertEqual(self.zone(os.path.join(main, 'System', 'sng.wdt'), header, '1970-06-01'), 3.0)
+            os.chmod(os.path.join(main, 'System', 'sng.wdt'), 0o640)
+            said = self.lay_out(main)
+            self.assertEqual(os.stat(os.path.join(main, 'System', 'sng.wdt')).st_mode & 0o777, 0o640)
+            laid = read(os.path.join(main, 'System', 'sng.wdt'))
+            # The new atlas, the user's city first under its header, as the
+            # window adds one; Baku once.
+            self.assertEqual(laid, add_city(new, header, NEW_CITY))
+            self.assertEqual([system_files.entry_name(l).strip() for l in block(laid, header)[1]].count(BAKU), 1)
+            if ZONE_DAYS:
+                self.assertEqual(self.zone(os.path.join(main, 'System', 'sng.wdt'), header, '1970-06-01'), 4.0)
+            self.assertEqual(read(os.path.join(main, 'System', 'Times.txt')),
+                             read(os.path.join(SOURCE, 'data', 'System', 'Times.txt')))
+            for name, data in own.items():
+                with self.subTest(untouched=name):
+                    self.assertEqual(read(os.path.join(main, name)), data)
+            self.assertEqual(len(said), 2, said)
+            self.assertIn('Times.txt', said[0])
+            self.assertIn('System/sng.wdt', said[1])
+            self.assertIn('"Дача Ивановых"', said[1])
+            self.assertIn('"Баку", added by hand, is in it already', said[1])
+            self.assertEqual([n for n in os.listdir(os.path.join(main, 'System')) if '.old-' in n], [])
+            # Once done, the upgrade changes and says nothing.
+            before = snapshot(main)
+            self.assertEqual(self.lay_out(main), [])
+            self.assertEqual(snapshot(main), before)
+
+    def test_other_changes_are_kept_beside(self):
+        old = old_file('sng.wdt')
+        lines = system_files.split_lines(old)
+        header = header_of(old, BAKU)
+        at, _ = block(old, header)
+        city = at + 3
+
+        def changed(index, line):
+            return b''.join(l + b'\r\n' for l in lines[:index] + [line] + lines[index + 1:])
+
+        moved = lines[city][:35] + b'59' + lines[city][37:]     # its latitude's minutes
+        self.assertNotEqual(moved, lines[city])
+
+        notes = old_file('Times.txt')
+        cases = [
+            ('a city line changed by hand', 'sng.wdt', changed(city, moved)),
+            ('a header edited', 'sng.wdt', changed(at, lines[at].replace(b'3.0', b'4.0', 1))),
+            ('a city removed', 'sng.wdt', b''.join(l + b'\r\n' for l in lines[:city] + lines[city + 1:])),
+            ('a city added and a city changed', 'sng.wdt',
+             add_city(changed(city, moved), header, NEW_CITY)),
+            ('notes changed by hand', 'Times.txt', notes.replace(b'\r\n', b' \r\n', 1)),
+        ]
+        for what, name, data in cases:
+            with self.subTest(what), tempfile.TemporaryDirectory() as main:
+                self.old_folder(main, {name: data})
+                said = self.lay_out(main)
+                kept = [n for n in os.listdir(os.path.join(main, 'System')) if n.startswith(name + '.old-')]
+                self.assertEqual(len(kept), 1)
+                self.assertEqual(read(os.path.join(main, 'System', kept[0])), data)
+                self.assertEqual(read(os.path.join(main, 'System', name)),
+                                 read(os.path.join(SOURCE, 'data', 'System', name)))
+                self.assertEqual(said, ['System/%s was changed by hand%s: it is kept as System/%s beside the '
+                                        'new version' % (name, ' beyond cities added with "Добавить город"'
+                                                         if name.endswith('.wdt') else '', kept[0])])
+                # The user who takes the old file back keeps it.
+                shutil.copy(os.path.join(main, 'System', kept[0]), os.path.join(main, 'System', name))
+                before = snapshot(main)
+                self.assertEqual(self.lay_out(main), [])
+                self.assertEqual(snapshot(main), before)
+
+    def test_city_whose_header_is_gone_keeps_the_old_atlas(self):
+        new = read(os.path.join(SOURCE, 'data', 'System', 'sng.wdt'))
+        old = old_file('sng.wdt')
+        header = header_of(old, BAKU)
+        other = next(system_files.entry_name(l) for l in system_files.split_lines(new)
+                     if system_files.is_header(l) and system_files.entry_name(l) != header)
+        # The new atlas names the header otherwise.
+        lines = system_files.split_lines(new)
+        at, _ = block(new, header)
+        lines[at] = (header + ' (Б)'.encode('cp1251')).ljust(30) + lines[at][30:]
+        renamed = b''.join(l + b'\r\n' for l in lines)
+        user = add_city(add_city(old, header, NEW_CITY), other, city_line('Посёлок', 5, 7, True, 123, 4, True))
+        with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as main:
+            source = self.source_with(folder, {'sng.wdt': renamed})
+            os.makedirs(os.path.join(main, 'System'))
+            with open(os.path.join(main, 'System', 'sng.wdt'), 'wb') as f:
+                f.write(user)
+            said = self.lay_out(main, source)
+            kept = [n for n in os.listdir(os.path.join(main, 'System')) if n.startswith('sng.wdt.old-')]
+            self.assertEqual(len(kept), 1)
+            self.assertEqual(read(os.path.join(main, 'System', kept[0])), user)
+            # The city that has its header is carried over all the same.
+            self.assertEqual(read(os.path.join(main, 'System', 'sng.wdt')),
+                             add_city(renamed, other, city_line('Посёлок', 5, 7, True, 123, 4, True)))
+            self.assertEqual(len(said), 1, said)
+            self.assertIn('"Посёлок"', said[0])
+            self.assertIn('kept as System/%s' % kept[0], said[0])
+            self.assertIn('no header "%s" for "Дача Ивановых"' % header[1:].decode('cp1251'), said[0])
+
+    def test_versions_laid_out_are_known_without_the_list(self):
+        # A version the list of shipped files does not name (one that came
+        # before the list was written again) is known by the manifest of
+        # the folder it was laid out in.
+        new = read(os.path.join(SOURCE, 'data', 'System', 'sng.wdt'))
+        header = header_of(new, BAKU)
+        at, _ = block(new, header)
+        lines = system_files.split_lines(new)
+        between = b''.join(l + b'\r\n' for l in lines[:at] + [lines[at] + b' 01.01.2040 5.0'] + lines[at + 1:])
+        # Without the manifest, or with one that does not read, the file is
+        # kept beside the new one.
+        for manifest, carried, lines_said in (('kept', True, 1), ('removed', False, 1), ('garbled', False, 2)):
+            with self.subTest(manifest=manifest), tempfile.TemporaryDirectory() as folder, \
+                    tempfile.TemporaryDirectory() as main:
+                self.assertEqual(self.lay_out(main, self.source_with(folder, {'sng.wdt': between})), [])
+                path = os.path.join(main, 'System', 'sng.wdt')
+                with open(path, 'wb') as f:
+                    f.write(add_city(between, header, NEW_CITY))
+                listed = os.path.join(main, 'System', system_files.MANIFEST)
+                if manifest == 'removed':
+                    os.remove(listed)
+                elif manifest == 'garbled':
+                    with open(listed, 'wb') as f:
+                        f.write('= sng.wdt\nсписок\n'.encode('cp1251'))
+                said = self.lay_out(main)
+                kept = [n for n in os.listdir(os.path.join(main, 'System')) if n.startswith('sng.wdt.old-')]
+                self.assertEqual(read(path), add_city(new, header, NEW_CITY) if carried else new)
+                self.assertEqual(len(kept), 0 if carried else 1)
+                self.assertEqual(len(said), lines_said, said)
+                self.assertEqual(self.lay_out(main), [])
+
+    def test_file_another_program_changes_waits(self):
+        # A program adding a city holds the atlas's lock: the layout leaves
+        # the file to the next layout rather than lose that city.
+        with tempfile.TemporaryDirectory() as main:
+            self.old_folder(main, {'sng.wdt': old_file('sng.wdt')})
+            with system_files.file_lock(os.path.join(main, 'System', 'sng.wdt')):
+                said = self.lay_out(main)
+                self.assertEqual(read(os.path.join(main, 'System', 'sng.wdt')), old_file('sng.wdt'))
+            self.assertEqual(said, ['System/sng.wdt is being changed by another program: it is brought up to date '
+                                    'at the next layout'])
+            self.assertEqual(len(self.lay_out(main)), 1)
+            self.assertEqual(read(os.path.join(main, 'System', 'sng.wdt')),
+                             read(os.path.join(SOURCE, 'data', 'System', 'sng.wdt')))
+            self.assertEqual([n for n in os.listdir(os.path.join(main, 'System')) if n.endswith('.lock')], [])
+
+    def test_same_city_within_ten_kilometres(self):
+        # One minute of latitude is 1.85 km: 5 minutes apart is within 10 km,
+        # 6 minutes is not.
+        header = '*Страна'.encode('cp1251').ljust(32) + b'3.0'
+        new = header + b'\r\n' + city_line('Орёл', 50, 0, False, 30, 0, False) + b'\r\n'
+        cases = [
+            ('the same point', 'Орёл', 50, 0, True),
+            ('5 minutes north', 'Орёл', 50, 5, True),
+            ('6 minutes north', 'Орёл', 50, 6, False),
+            ('written with е', 'Орел', 50, 3, True),
+            ('in capitals', 'ОРЁЛ', 50, 0, True),
+            ('another name', 'Орлик', 50, 0, False),
+        ]
+        for what, name, lat, lat_min, listed in cases:
+            with self.subTest(what):
+                city = city_line(name, lat, lat_min, False, 30, 0, False)
+                data, carried, already, lost = system_files.carry_cities(
+                    new, [((system_files.entry_name(header), 0), city)])
+                self.assertEqual((already, carried, lost), ([city], [], []) if listed else ([], [city], []))
+                self.assertEqual(data, new if listed else add_city(new, system_files.entry_name(header), city))
 
 
 if __name__ == '__main__':

@@ -426,6 +426,14 @@ TEST_F(NotepadTest, WrapsWhileNoLineIsLongerThanTheBound) {
        },
        false},
       {"and taken back with Backspace", [&] { QTest::keyClick(memo, Qt::Key_Backspace); }, true},
+      {"a key typed in a short line while a long line stays",
+       [&] {
+         open(std::string(kBound + 1, 'g') + "\r\nh\r\n");
+         put_cursor(kBound + 2);
+         QTest::keyClick(memo, Qt::Key_X);
+       },
+       false},
+      {"and a line break typed there", [&] { QTest::keyClick(memo, Qt::Key_Return); }, false},
       {"a line break pasted into a long line",
        [&] {
          open(std::string(2 * kBound, 'c') + "\r\n");
@@ -460,6 +468,91 @@ TEST_F(NotepadTest, WrapsWhileNoLineIsLongerThanTheBound) {
     EXPECT_EQ(memo->lineWrapMode(), step.wrapped ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap) << step.what;
     EXPECT_EQ(memo->Wrap_Held_Back(), !step.wrapped) << step.what;
   }
+  QGuiApplication::clipboard()->clear();
+}
+
+// Counts the paintings of a widget.
+class TPaintCounter : public QObject {
+ public:
+  explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+// While wrapping is held back for a long line, the caret of a Notepad with
+// the focus stands still (each blink would lay the long line out again: an
+// idle window kept a processor busy); typing still shows at once, and the
+// caret blinks again once wrapping comes back. The application's flash time
+// is given back as it was.
+TEST_F(NotepadTest, TheCaretStandsStillWhileWrappingIsHeldBack) {
+  const int flash_time = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(100);  // a blink every 50 ms
+  {
+    TNotepadWindow w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    TTextMemo* memo = w.Editor();
+    memo->setFocus();
+    ASSERT_TRUE(memo->hasFocus());
+    TPaintCounter paints(memo->viewport());
+    // The paintings of the viewport in 600 ms without input, after what is
+    // pending has been drawn.
+    const auto idle_paints = [&] {
+      QTest::qWait(50);
+      paints.count = 0;
+      QTest::qWait(600);
+      return paints.count;
+    };
+    const auto open = [&](const std::string& bytes) {
+      ASSERT_TRUE(Write_File_Atomic(path_, bytes));
+      ASSERT_TRUE(w.Open_File(QString::fromStdString(path_)));
+    };
+    const std::string long_line(kNotepadWrapBound + 1, 'a');
+    struct TStep {
+      const char* what;
+      std::function<void()> act;
+      bool blinks;
+    };
+    const TStep steps[] = {
+        {"short lines", [&] { open("b\r\nc\r\n"); }, true},
+        {"a long line opened, the caret before its end", [&] { open(long_line + "\r\nb\r\n"); }, false},
+        {"a key typed in the long line",
+         [&] {
+           QTest::keyClick(memo, Qt::Key_Z);
+           EXPECT_TRUE(memo->Text().startsWith(u'z'));
+         },
+         false},
+        {"the long line taken away", [&] { open("d\r\n"); }, true},
+        {"a long line pasted", [&] {
+           Copy_To_Clipboard(QString::fromStdString(long_line));
+           memo->paste();
+           memo->moveCursor(QTextCursor::Start);
+         }, false},
+        {"the paste undone", [&] { memo->undo(); }, true},
+    };
+    for (const TStep& step : steps) {
+      SCOPED_TRACE(step.what);
+      step.act();
+      ASSERT_TRUE(memo->hasFocus());
+      EXPECT_EQ(memo->Wrap_Held_Back(), !step.blinks);
+      const int painted = idle_paints();
+      if (step.blinks) {
+        EXPECT_GE(painted, 4);
+      } else {
+        EXPECT_EQ(painted, 0);
+      }
+    }
+    open(long_line);
+  }
+  // The window closed while a long line was held back.
+  EXPECT_EQ(QApplication::cursorFlashTime(), 100);
+  QApplication::setCursorFlashTime(flash_time);
   QGuiApplication::clipboard()->clear();
 }
 

@@ -111,70 +111,6 @@ TEST_F(PrinterTest, PrinterThatCannotStartIsReportedAndDrawsNothing) {
   EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
 }
 
-// A queue that refuses jobs is named in a box before anything begins; one
-// that accepts them, or a printer without a queue (a PDF file), prints as
-// ever.
-TEST_F(PrinterTest, AQueueThatRefusesJobsBeginsNoJob) {
-  struct TCase {
-    const char* what;
-    QString printer_name;
-    bool accepting;
-    bool begun;
-  };
-  const TCase cases[] = {
-      {"refusing", QStringLiteral("Кабинет-2"), false, false},
-      {"accepting", QStringLiteral("Кабинет-2"), true, true},
-      {"no queue", QString(), false, true},
-  };
-  for (const TCase& c : cases) {
-    TMessageRecorder messages;
-    TPrintQueueOverride queue(c.accepting);
-    TRecordingPrinter printer;
-    printer.printer_name = c.printer_name;
-    EXPECT_EQ(Printer().Begin_Doc("Карта"), c.begun) << c.what;
-    EXPECT_EQ(Printer().Printing(), c.begun) << c.what;
-    Printer().Text_Out(0, 0, "Карта");
-    EXPECT_EQ(Printer().End_Doc(), c.begun) << c.what;
-    EXPECT_EQ(printer.jobs_begun, c.begun ? 1 : 0) << c.what;
-    EXPECT_EQ(printer.records.empty(), !c.begun) << c.what;
-    if (c.begun) {
-      EXPECT_TRUE(messages.messages.empty()) << c.what;
-    } else {
-      ASSERT_EQ(messages.messages.size(), 1u) << c.what;
-      EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
-      EXPECT_EQ(messages.messages[0].text, QStringLiteral("Принтер Кабинет-2 не принимает задания"));
-    }
-  }
-  // The override ends with its scope: a printer no print service knows is
-  // not refused.
-  EXPECT_TRUE(Print_Queue_Accepts_Jobs(QStringLiteral("Нет-такого-принтера")));
-}
-
-// A queue may take no job though it said it takes jobs when the job began
-// (stopped meanwhile, or not for this user): the job's end names the
-// printer in a box and reports the failure, so the user does not believe
-// the page printed.
-TEST_F(PrinterTest, AJobTheQueueRefusesAtItsEndIsReported) {
-  for (const bool taken : {false, true}) {
-    TMessageRecorder messages;
-    TPrintQueueOverride queue(true);
-    TRecordingPrinter printer;
-    printer.printer_name = QStringLiteral("Кабинет-2");
-    ASSERT_TRUE(Printer().Begin_Doc("Карта"));
-    Printer().Text_Out(0, 0, "Карта");
-    TPrintQueueOverride at_end(taken);
-    EXPECT_EQ(Printer().End_Doc(), taken);
-    EXPECT_FALSE(Printer().Printing());
-    if (taken) {
-      EXPECT_TRUE(messages.messages.empty());
-    } else {
-      ASSERT_EQ(messages.messages.size(), 1u);
-      EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
-      EXPECT_EQ(messages.messages[0].text, QStringLiteral("Принтер Кабинет-2 не принял задание"));
-    }
-  }
-}
-
 // A print service whose queues are destinations built in memory, as the
 // service lists them, and whose devices write a PDF file per queue into a
 // folder (a job that began leaves its file there).
@@ -216,6 +152,92 @@ class TQueuesInMemory : public TPrintService {
   std::vector<std::pair<std::string, const char*>> queues_;
 };
 
+// A queue that refuses jobs is named in a box before anything begins; one
+// that accepts them, or a printer without a queue (a PDF file), prints as
+// ever.
+TEST_F(PrinterTest, AQueueThatRefusesJobsBeginsNoJob) {
+  struct TCase {
+    const char* what;
+    QString printer_name;
+    const char* accepting;
+    bool begun;
+  };
+  const TCase cases[] = {
+      {"refusing", QStringLiteral("Кабинет-2"), "false", false},
+      {"accepting", QStringLiteral("Кабинет-2"), "true", true},
+      {"no queue", QString(), "false", true},
+  };
+  for (const TCase& c : cases) {
+    TQueuesInMemory queues(main_.path());
+    queues.Add("Кабинет-2", c.accepting);
+    TPrintServiceOverride service(queues);
+    TMessageRecorder messages;
+    TRecordingPrinter printer;
+    printer.printer_name = c.printer_name;
+    EXPECT_EQ(Printer().Begin_Doc("Карта"), c.begun) << c.what;
+    EXPECT_EQ(Printer().Printing(), c.begun) << c.what;
+    Printer().Text_Out(0, 0, "Карта");
+    EXPECT_EQ(Printer().End_Doc(), c.begun) << c.what;
+    EXPECT_EQ(printer.jobs_begun, c.begun ? 1 : 0) << c.what;
+    EXPECT_EQ(printer.records.empty(), !c.begun) << c.what;
+    if (c.begun) {
+      EXPECT_TRUE(messages.messages.empty()) << c.what;
+    } else {
+      ASSERT_EQ(messages.messages.size(), 1u) << c.what;
+      EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+      EXPECT_EQ(messages.messages[0].text, QStringLiteral("Принтер Кабинет-2 не принимает задания"));
+    }
+  }
+  // The stand-in ends with its scope: a printer no print service knows is
+  // not refused.
+  EXPECT_TRUE(Print_Queue_Accepts_Jobs(QStringLiteral("Нет-такого-принтера")));
+}
+
+// A queue may take no job though it said it takes jobs when the job began
+// (stopped meanwhile, or not for this user): the job's end names the
+// printer in a box and reports the failure, so the user does not believe
+// the page printed. Every successful answer of the service took the job,
+// one that ignored or changed some of its attributes too; no other did.
+TEST_F(PrinterTest, AJobTheQueueRefusesAtItsEndIsReported) {
+  const struct {
+    ipp_status_t at_end;
+    bool taken;
+  } cases[] = {
+      {IPP_STATUS_OK, true},
+      {IPP_STATUS_OK_IGNORED_OR_SUBSTITUTED, true},
+      {IPP_STATUS_OK_CONFLICTING, true},
+      {IPP_STATUS_OK_EVENTS_COMPLETE, true},
+      {static_cast<ipp_status_t>(0x00FF), true},  // a successful status not named yet
+      {static_cast<ipp_status_t>(0x0100), false},
+      {IPP_STATUS_REDIRECTION_OTHER_SITE, false},
+      {IPP_STATUS_ERROR_NOT_AUTHORIZED, false},
+      {IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, false},
+      {IPP_STATUS_ERROR_INTERNAL, false},
+      {IPP_STATUS_CUPS_INVALID, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ippErrorString(c.at_end));
+    TQueuesInMemory queues(main_.path());
+    queues.Add("Кабинет-2", "true");
+    TPrintServiceOverride service(queues);
+    TMessageRecorder messages;
+    TRecordingPrinter printer;
+    printer.printer_name = QStringLiteral("Кабинет-2");
+    ASSERT_TRUE(Printer().Begin_Doc("Карта"));
+    Printer().Text_Out(0, 0, "Карта");
+    queues.last_status = c.at_end;
+    EXPECT_EQ(Printer().End_Doc(), c.taken);
+    EXPECT_FALSE(Printer().Printing());
+    if (c.taken) {
+      EXPECT_TRUE(messages.messages.empty());
+    } else {
+      ASSERT_EQ(messages.messages.size(), 1u);
+      EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+      EXPECT_EQ(messages.messages[0].text, QStringLiteral("Принтер Кабинет-2 не принял задание"));
+    }
+  }
+}
+
 // The queue's own word decides: only "false" refuses; a queue that does not
 // say, or one the service does not know, is tried.
 TEST_F(PrinterTest, TheQueueSaysWhetherItAcceptsJobs) {
@@ -246,6 +268,7 @@ TEST_F(PrinterTest, TheSystemPrinterAsksTheQueueWhenAJobBeginsAndEnds) {
   } cases[] = {
       {"accepting", "true", IPP_STATUS_OK, true, true, QString()},
       {"not saying", nullptr, IPP_STATUS_OK, true, true, QString()},
+      {"taken with attributes substituted", "true", IPP_STATUS_OK_IGNORED_OR_SUBSTITUTED, true, true, QString()},
       {"refusing", "false", IPP_STATUS_OK, false, false, QStringLiteral("Принтер Лазерный не принимает задания")},
       {"job not taken", "true", IPP_STATUS_ERROR_NOT_AUTHORIZED, true, false,
        QStringLiteral("Принтер Лазерный не принял задание")},

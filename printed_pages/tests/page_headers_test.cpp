@@ -7,8 +7,10 @@
 // and every text lies inside the printable area.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -315,8 +317,10 @@ class PageHeadersTest : public ::testing::Test {
   }
   void TearDown() override { Reset_Mainvar7(); }
 
-  // Every case printed and checked, the pages it asks about included.
-  void Expect_Clear_Pages(const std::vector<TPageCase>& cases) {
+  // Every case printed and checked, the pages it asks about included, and
+  // `also` checked on what each printed.
+  void Expect_Clear_Pages(const std::vector<TPageCase>& cases,
+                          const std::function<void(const TRecordingPrinter&)>& also = nullptr) {
     for (const TPageCase& c : cases) {
       SCOPED_TRACE(c.name);
       printer.Clear();
@@ -326,6 +330,7 @@ class PageHeadersTest : public ::testing::Test {
       for (const std::string& pair : printed_text::Band_Texts_Over_Texts(printer, band)) ADD_FAILURE() << pair;
       for (const std::string& text : printed_text::Texts_Off_The_Page(printer))
         ADD_FAILURE() << "off the page: " << text;
+      if (also) also(printer);
     }
   }
 
@@ -357,9 +362,50 @@ TEST_F(PageHeadersTest, ReturnAndCyclePagesKeepTheirHeadersClear) {
   Expect_Clear_Pages(Page_Cases());
 }
 
+// The two lines of a forecast header on every sheet printed: the name and
+// the chart line at x = 1, the dates (each text ending in `place`) after
+// them in one column, all four in one size.
+void Expect_One_Column_Header(const TRecordingPrinter& printer, const QString& place) {
+  using printed_text::kHalfDot;
+  std::map<std::pair<int, int>, std::vector<const TPrintRecord*>> sheets;
+  for (const printed_text::TSheetText& t : printed_text::Sheet_Texts(printer)) {
+    const TPrintRecord& r = *t.record;
+    const bool on_a_line = std::fabs(r.y1 - 0.7) < kHalfDot || std::fabs(r.y1 - 1.1) < kHalfDot;
+    if (on_a_line && (std::fabs(r.x1 - 1) < kHalfDot || r.text.endsWith(place))) sheets[{t.job, r.page}].push_back(&r);
+  }
+  ASSERT_FALSE(sheets.empty());
+  for (const auto& [sheet, texts] : sheets) {
+    SCOPED_TRACE("job " + std::to_string(sheet.first) + ", page " + std::to_string(sheet.second));
+    ASSERT_EQ(texts.size(), 4u);
+    std::vector<const TPrintRecord*> dates;
+    for (const TPrintRecord* t : texts) {
+      EXPECT_EQ(t->font.size, texts[0]->font.size) << printed_text::Where(*t) << " / " << printed_text::Where(*texts[0]);
+      if (t->text.endsWith(place)) dates.push_back(t);
+    }
+    ASSERT_EQ(dates.size(), 2u);
+    EXPECT_NEAR(dates[0]->x1, dates[1]->x1, kHalfDot)
+        << printed_text::Where(*dates[0]) << " / " << printed_text::Where(*dates[1]);
+    EXPECT_GE(dates[0]->x1, 7 - kHalfDot);
+  }
+}
+
+// The name and the place in small letters, then in capitals, the widest
+// letters: the two header lines take one size and one column of dates.
 TEST_F(PageHeadersTest, ProfectionPagesKeepTheirHeadersClear) {
   Cast_Natal_And_Moment();
-  Expect_Clear_Pages(Profection_Page_Cases());
+  TMainvar7& v = Mainvar7();
+  for (const bool capitals : {false, true}) {
+    SCOPED_TRACE(capitals ? "capitals" : "small letters");
+    if (capitals) {
+      for (TInData* p : {&v.Person_1, &v.Person_3}) {
+        p->PersonName = QString::fromStdString(p->PersonName).toUpper().toStdString();
+        p->PlaceName = QString::fromStdString(p->PlaceName).toUpper().toStdString();
+      }
+    }
+    const QString place = QString::fromStdString(v.Person_3.PlaceName);
+    Expect_Clear_Pages(Profection_Page_Cases(),
+                       [&place](const TRecordingPrinter& printed) { Expect_One_Column_Header(printed, place); });
+  }
 }
 
 TEST_F(PageHeadersTest, NatalAndHarmonicPagesKeepTheirHeadersClear) {

@@ -66,8 +66,10 @@ void Print_Forecast_Header(const TInData& forecast_record, const TInData& natal_
   Text(Q(v.Page_Title), 1, 0);
   Text(page_name, 19.2 - 0.25 * page_name.size(), 0);
   for (double y : {0.45, 0.5}) Print_Line(1, Color_Black, TPenStyle::Solid, 1, y, v.Page_Width_Cm - 1, y);
-  Print_Header_Line(Q(natal_record.PersonName), Moment_Text(natal_record), 0.7, 7, Font_Italic, captions_x);
-  Print_Header_Line(words.chart_line, Moment_Text(forecast_record), 1.1, 7, Font_Italic, captions_x);
+  // One size for both lines, their dates in one column.
+  Print_Header_Lines({{Q(natal_record.PersonName), Moment_Text(natal_record), 0.7},
+                      {words.chart_line, Moment_Text(forecast_record), 1.1}},
+                     7, Font_Italic, captions_x);
 }
 
 TPageHeader Forecast_Header(const TForecastWords& words, const QString& page_name, double captions_x) {

@@ -277,15 +277,27 @@ TEST_F(KeyedText, ExtractKeepsTheSameLimitAsTheReport) {
   EXPECT_EQ(Extracted(H1 + lines + fill + "@"), "a\r b\r " + fill);
   EXPECT_TRUE(messages.messages.empty());
 
+  // One character more, or no end: the box names the file, and a text too
+  // long gives the limit the editor's save gives (the body without its '@').
   const std::string edit = root + "System/ReEditR.tmp";
-  for (const std::string& file : {H1 + lines + "y" + fill + "@", H1 + lines + "no end"}) {
+  const struct {
+    std::string file;
+    QString box;
+  } refused[] = {
+      {H1 + lines + "y" + fill + "@",
+       QStringLiteral("Текст длиннее 19999 символов (считая концы строк) и не может быть открыт для "
+                      "редактирования:\n") + QString::fromStdString(text)},
+      {H1 + lines + "no end", QStringLiteral("Текст не закрыт символом '@' и не может быть открыт для "
+                                             "редактирования:\n") + QString::fromStdString(text)},
+  };
+  for (const auto& r : refused) {
     messages.Clear();
-    Write(text, file);
+    Write(text, r.file);
     Write(edit, "");
     EXPECT_FALSE(Extract_Text_Record(text, edit, 1, 0, 0, 0, 0, 0, 0));
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
-    EXPECT_TRUE(messages.messages[0].text.contains(QString::fromStdString(text)));
+    EXPECT_EQ(messages.messages[0].text, r.box);
     EXPECT_EQ(Read(edit), "");
   }
 }

@@ -153,6 +153,132 @@ TEST_F(PlaceForm, ZoneArrowsStepByHalfHoursWhileTheTextHoldsTheValue) {
   EXPECT_EQ(p.ZoneHours, 1.0);
 }
 
+// A city clicked on a date whose offset the zone text cannot hold: the zone
+// the text holds nearest is filled and one box tells the offset of the day
+// and how to enter the birth time; no box where the text holds the offset
+// (within three minutes). `box` holds the parts the box must show, or is
+// empty when there must be none.
+struct TZoneBoxCase {
+  const char* date;
+  const char* zone_text;
+  std::vector<const char*> box;
+};
+
+void Expect_Zone_Boxes(TInput2Form& form, TMessageRecorder& messages, int region, const char* country,
+                       const char* city, const std::vector<TZoneBoxCase>& cases) {
+  form.Region_Click(region);
+  ASSERT_TRUE(form.Choose_Country(QString::fromUtf8(country))) << country;
+  for (const TZoneBoxCase& c : cases) {
+    SCOPED_TRACE(std::string(country) + " " + city + " " + c.date);
+    messages.Clear();
+    Mainvar7().Person_1.DateText = c.date;
+    form.City_List()->setCurrentItem(nullptr);
+    ASSERT_TRUE(form.Choose_City(QString::fromUtf8(city)));
+    const TInData& p = Mainvar7().Person_1;
+    EXPECT_EQ(p.ZoneText, c.zone_text);
+    EXPECT_EQ(p.ZoneHours, std::stod(c.zone_text));
+    EXPECT_EQ(form.Zone_Field()->text().toStdString(), c.zone_text);
+    EXPECT_EQ(Mainvar7().Place_Accepted, 1);
+    if (c.box.empty()) {
+      EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text.toStdString();
+      continue;
+    }
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].kind, TMsgKind::Information);
+    for (const char* part : c.box) {
+      EXPECT_TRUE(messages.messages[0].text.contains(QString::fromUtf8(part)))
+          << part << " in " << messages.messages[0].text.toStdString();
+    }
+  }
+}
+
+// The box's words for the offsets of the day the zone text misses: the
+// offset in hours and minutes, the zone filled, the minutes in their case
+// and the side the time moves to (UT = local - zone).
+TEST(ZoneCorrectionText, OffsetZoneAndCorrection) {
+  const struct {
+    double day_hours, zone_hours;
+    const char* zone_text;
+    std::vector<const char*> parts;
+  } cases[] = {
+      {-10.5, -10.0, "-10.", {"была −10 ч 30 мин,", ": -10 час.", "на 30 минут позже", "(например, 12:30 вместо"}},
+      {-10.8, -11.0, "-11.", {"была −10 ч 48 мин,", ": -11 час.", "на 12 минут раньше", "(например, 11:48 вместо"}},
+      {-11.35, -11.0, "-11.", {"была −11 ч 21 мин,", "на 21 минуту позже", "12:21 вместо 12:00"}},
+      {-10.6333, -11.0, "-11.", {"была −10 ч 38 мин,", "на 22 минуты раньше", "11:38 вместо 12:00"}},
+      {-0.75, -0.6, "-0.6", {"была −45 мин,", ": -0.6 час.", "на 9 минут позже", "12:09 вместо 12:00"}},
+  };
+  for (const auto& c : cases) {
+    TAtlasPlace place;
+    place.day_hours = c.day_hours;
+    place.zone_hours = c.zone_hours;
+    place.zone_text = c.zone_text;
+    const QString text = Zone_Correction_Text(place);
+    for (const char* part : c.parts) {
+      EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << " in " << text.toStdString();
+    }
+  }
+}
+
+TEST_F(PlaceForm, AnOffsetTheZoneTextCannotHoldGivesTheNearestZoneAndOneBox) {
+  const std::string honolulu = Header("США (Гонолулу)", " -10 -10 -10 -10 -10 -10 -10 -10 -10 -10 -10"
+                                                        " 01.05.1924-10.5 16.06.1930-10.5 09.02.1931-10.5"
+                                                        " 08.06.1947 -10");
+  const std::string islands = Header("Острова", " -11 -11 -11 -11 -11 -11 -11 -11 -11 -11 -11"
+                                                " 01.01.1970-10.8 01.01.1975 -11 01.01.1980-3.75");
+  ASSERT_TRUE(Write_File_Atomic(sys + "namerica.wdt", honolulu + City("Гонолулу", " 21 18 -157 51") +
+                                                          City("Хило", " 19 43 -155 05") + islands +
+                                                          City("Порт", "-19 03 -169 55")));
+  const char* const later30[] = {"−10 ч 30 мин", "-10 час.", "на 30 минут позже", "12:30 вместо 12:00"};
+  const std::vector<const char*> later(std::begin(later30), std::end(later30));
+  TInput2Form form;
+  form.show();
+  Expect_Zone_Boxes(form, messages, 4, "США (Гонолулу)", "Гонолулу",
+                    {{"01.06.1935", "-10.", later},
+                     {"01.05.1924", "-10.", later},
+                     {"15.06.1930", "-10.", later},
+                     {"07.06.1947", "-10.", later},
+                     {"30.04.1924", "-10.", {}},
+                     {"08.06.1947", "-10.", {}},
+                     {"01.06.1950", "-10.", {}},
+                     {"", "-10.", {}}});
+  Expect_Zone_Boxes(form, messages, 4, "Острова", "Порт",
+                    {{"01.06.1972", "-11.", {"−10 ч 48 мин", "-11 час.", "на 12 минут раньше", "11:48 вместо 12:00"}},
+                     {"01.06.1977", "-11.", {}},
+                     // -3:45 is missed by three minutes: no box
+                     {"01.06.1980", "-3.7", {}}});
+
+  // The whole text of the box.
+  messages.Clear();
+  Mainvar7().Person_1.DateText = "01.06.1935";
+  form.Region_Click(4);
+  ASSERT_TRUE(form.Choose_Country("США (Гонолулу)"));
+  ASSERT_TRUE(form.Choose_City("Гонолулу"));
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].text,
+            QStringLiteral(" В этот день разница с Гринвичем (без летнего времени) здесь была −10 ч 30 мин, а в "
+                           "поле пояса поставлено ближайшее значение, которое оно вмещает: -10 час.\nЧтобы момент "
+                           "рождения был верным, введите время рождения на 30 минут позже, чем показывали часы "
+                           "(например, 12:30 вместо 12:00). "));
+
+  // A mouse click on a city (press and release) is one choice: one box. The
+  // zone arrows give none.
+  messages.Clear();
+  QListWidget* cities = form.City_List();
+  QListWidgetItem* hilo = cities->findItems(QStringLiteral("Хило"), Qt::MatchContains).value(0);
+  ASSERT_NE(hilo, nullptr);
+  QTest::mouseClick(cities->viewport(), Qt::LeftButton, {}, cities->visualItemRect(hilo).center());
+  EXPECT_EQ(cities->currentItem(), hilo);
+  EXPECT_EQ(Mainvar7().Person_1.PlaceName, Fit_Field("Хило", 25));
+  EXPECT_EQ(messages.messages.size(), 1u);
+  QTest::mouseClick(cities->viewport(), Qt::LeftButton, {}, cities->visualItemRect(hilo).center());
+  EXPECT_EQ(messages.messages.size(), 2u);  // clicked again: told again
+  QTest::mouseClick(form.Zone_Up_Button(), Qt::LeftButton);
+  EXPECT_EQ(Mainvar7().Person_1.ZoneText, "-9.5");
+  QTest::mouseClick(form.Zone_Down_Button(), Qt::LeftButton);
+  EXPECT_EQ(messages.messages.size(), 2u);
+  EXPECT_EQ(Mainvar7().Person_1.ZoneText, "-10.");
+}
+
 TEST_F(PlaceForm, RussiaBefore1991IsRefusedAndTakesNothing) {
   Mainvar7().Person_1.DateText = "30.03.1991";
   TInput2Form form;
@@ -549,6 +675,21 @@ TEST_F(ShippedAtlasPlaces, CitiesUnderTheirCountries) {
     EXPECT_EQ(form.Zone_Field()->text().toStdString(), c.zone);
   }
   EXPECT_TRUE(messages.messages.empty());
+  form.Cancel_Click();
+}
+
+// The zones the shipped atlases fill where a place kept an offset of half
+// an hour or of minutes: the nearest zone the text holds, with the box where
+// the text misses the day's offset by more than three minutes. Rows go here
+// as the atlases give such offsets by date.
+TEST_F(ShippedAtlasPlaces, OffsetsTheZoneTextCannotHold) {
+  TMessageRecorder messages;
+  TInput2Form form;
+  form.show();
+  Expect_Zone_Boxes(form, messages, 4, "США (Гонолулу)", "Гонолулу",
+                    {{"01.06.1950", "-10.", {}}, {"01.06.2000", "-10.", {}}});
+  Expect_Zone_Boxes(form, messages, 8, "Самоа", "Апиа",
+                    {{"01.06.2000", "-11.", {}}, {"01.06.2012", "13.0", {}}});
   form.Cancel_Click();
 }
 

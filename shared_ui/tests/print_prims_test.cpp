@@ -256,17 +256,36 @@ TEST(PrintColumnAfter, IsTheColumnOrOneBlankAfterALongerName) {
         << c.name.toStdString() << " before " << c.column;
 }
 
+// A text padded with blanks to the width of its field of a person line.
+QString Padded(const QString& text, int width) { return text + QString(width - text.size(), u' '); }
+
+// A text up to its last visible character.
+QString Shown(QString text) {
+  while (!text.isEmpty() && text.back() == u' ') text.chop(1);
+  return text;
+}
+
 // A header line keeps 10 points while it ends inside the paper (20 cm here)
 // and, where a caption stands on its line, one blank before the caption; a
 // longer one is printed, name and rest alike, in the largest size at which
 // it does: the name at x = 1, the rest at its column or one blank after the
-// name.
+// name. Where it ends is where its last visible character ends: the blanks
+// that pad a name to 35 characters and a place to 25 take no room and print
+// nothing past the paper.
 TEST_F(PrintPrimsTest, HeaderLineTakesTheLargestSizeThatEndsInItsRoom) {
   const QString arial = QStringLiteral("Arial");
   const QString long_name = QStringLiteral("Шемякина-Жуковская Маргарита Ильина");
   const QString long_rest = QStringLiteral("15.06.1990   11:30:00  Москва-Шереметьевская-Жук");
   const QString long_line = long_name + QStringLiteral("  15.06.1990   11:30:00    (15.06.1990   08:30:00  GMT )") +
                             QStringLiteral("     Москва-Шереметьевская-Жук");
+  // Born at Moscow, the place padded to its 25 characters: the solar
+  // return's natal line and a dated line after the name.
+  const QString moscow = Padded(QStringLiteral("Москва"), 25);
+  const QString moscow_line =
+      long_name + QStringLiteral("  15.06.1990   11:30:00    (15.06.1990   08:30:00  GMT )     ") + moscow;
+  const QString moscow_rest = QStringLiteral("15.06.1990   11:30:00  ") + moscow;
+  // A name whose padding reaches past the column of dates.
+  const QString padded_name = Padded(QStringLiteral("Шемякина-Жуковская Маргарита"), 35);
   struct Case {
     QString name, rest;
     double clear_of;
@@ -278,6 +297,10 @@ TEST_F(PrintPrimsTest, HeaderLineTakesTheLargestSizeThatEndsInItsRoom) {
       {long_name, long_rest, 15.7, true},    // would reach the caption
       {long_line, QString(), 0, true},       // one text past the paper's edge
       {long_line.left(60), QString(), 0, false},
+      {moscow_line, QString(), 0, false},    // the padding would run past the paper
+      {long_name, moscow_rest, 14, false},   // the padding would reach the caption
+      {padded_name, long_rest, 0, false},    // the rest one blank after the name's letters
+      {padded_name, moscow_rest, 15.7, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.toStdString() + " | " + c.rest.toStdString());
@@ -288,11 +311,12 @@ TEST_F(PrintPrimsTest, HeaderLineTakesTheLargestSizeThatEndsInItsRoom) {
     const int size = texts[0].font.size;
     EXPECT_EQ(size < 10, c.shrinks) << size;
     EXPECT_NEAR(texts[0].x1, 1, kCm / 2);
+    const QString name = Shown(c.name), rest = Shown(c.rest);
     // Where the line ends in a size, and whether it has room there.
     const auto end = [&](int points) {
-      const double rest_x = Print_Column_After(c.name, arial, points, Font_Italic, 1, 7);
-      return c.rest.isEmpty() ? 1 + Print_Text_Width_Cm(c.name, arial, points, Font_Italic)
-                              : rest_x + Print_Text_Width_Cm(c.rest, arial, points, Font_Italic);
+      const double rest_x = Print_Column_After(name, arial, points, Font_Italic, 1, 7);
+      return rest.isEmpty() ? 1 + Print_Text_Width_Cm(name, arial, points, Font_Italic)
+                            : rest_x + Print_Text_Width_Cm(rest, arial, points, Font_Italic);
     };
     const auto room = [&](int points) {
       const double blank = Print_Text_Width_Cm(QStringLiteral(" "), arial, points, Font_Italic);
@@ -300,9 +324,16 @@ TEST_F(PrintPrimsTest, HeaderLineTakesTheLargestSizeThatEndsInItsRoom) {
     };
     EXPECT_TRUE(room(size));
     if (size < 10) EXPECT_FALSE(room(size + 1));
+    // Nothing printed, a padding blank's white box included, runs past the
+    // paper or into the caption.
+    for (const TPrintRecord& t : texts) {
+      const double right = t.x1 + Print_Text_Width_Cm(t.text, arial, size, Font_Italic);
+      EXPECT_LE(right, 20 + kCm) << t.text.toStdString();
+      if (c.clear_of > 0) EXPECT_LT(right, c.clear_of) << t.text.toStdString();
+    }
     if (c.rest.isEmpty()) continue;
     EXPECT_EQ(texts[1].font, (TFontChoice{arial, size, Font_Italic, Color_Black}));
-    EXPECT_NEAR(texts[1].x1, Print_Column_After(c.name, arial, size, Font_Italic, 1, 7), kCm / 2);
+    EXPECT_NEAR(texts[1].x1, Print_Column_After(name, arial, size, Font_Italic, 1, 7), kCm / 2);
   }
   // A line ending less than a blank before the caption is too close to it;
   // a blank is enough.

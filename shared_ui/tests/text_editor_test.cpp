@@ -427,6 +427,9 @@ TEST_F(TextEditor, APasteBeyondTheRecordLimitIsRefusedWithTheSavesMessage) {
   form.Save_Changes();
   ASSERT_EQ(messages.messages.size(), 1u);
   const QString too_long = messages.messages[0].text;
+  // The limit the opening of a text gives too.
+  EXPECT_EQ(too_long, QStringLiteral("Текст длиннее 19999 символов (считая концы строк) и не может быть сохранен.\n"
+                                     "Сократите его или разделите на части."));
 
   struct TCase {
     const char* what;
@@ -519,14 +522,42 @@ TEST_F(TextEditor, APasteBeyondTheRecordLimitIsRefusedWithTheSavesMessage) {
     }
   }
   QGuiApplication::clipboard()->clear();
-  // A text already longer (typed so) takes a paste that shortens it.
-  messages.Clear();
-  memo->setPlainText(QString(kLimit + 10, u'x'));
-  memo->selectAll();
-  set_clipboard(QStringLiteral("short"));
-  memo->paste();
-  EXPECT_EQ(memo->Text(), QStringLiteral("short"));
-  EXPECT_TRUE(messages.messages.empty());
+  // A text already longer (typed so) takes a paste that shortens it, or
+  // leaves its length as it is, even while it stays over the limit; one
+  // that lengthens it further is refused.
+  const QString over(kLimit + 10, u'x');
+  const struct {
+    const char* what;
+    int select_from;
+    int select_to;
+    QString pasted;
+    bool taken;
+  } over_cases[] = {
+      {"the whole text replaced by a short one", 0, int(over.size()), QStringLiteral("short"), true},
+      {"five characters replaced by one, still over", 100, 105, QStringLiteral("y"), true},
+      {"five characters replaced by five", 100, 105, QStringLiteral("yyyyy"), true},
+      {"five characters replaced by six", 100, 105, QStringLiteral("yyyyyy"), false},
+      {"one character added", int(over.size()), int(over.size()), QStringLiteral("y"), false},
+  };
+  for (const auto& c : over_cases) {
+    SCOPED_TRACE(c.what);
+    messages.Clear();
+    memo->setPlainText(over);
+    QTextCursor cursor(memo->document());
+    cursor.setPosition(c.select_from);
+    cursor.setPosition(c.select_to, QTextCursor::KeepAnchor);
+    memo->setTextCursor(cursor);
+    set_clipboard(c.pasted);
+    memo->paste();
+    if (c.taken) {
+      EXPECT_EQ(memo->Text(), over.left(c.select_from) + c.pasted + over.mid(c.select_to));
+      EXPECT_TRUE(messages.messages.empty());
+    } else {
+      EXPECT_EQ(memo->Text(), over);
+      ASSERT_EQ(messages.messages.size(), 1u);
+      EXPECT_EQ(messages.messages[0].text, too_long);
+    }
+  }
   QGuiApplication::clipboard()->clear();
 }
 

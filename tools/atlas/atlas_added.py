@@ -10,8 +10,9 @@ from atlas_common import (CLOSE_KM, COUNTRY_ATLAS, SNG, City, Country, _known,
                           check_point, distance_km)
 from atlas_gazetteer import city_zone
 from atlas_geonames import _name_keys
-from atlas_names import GEONAMES_NAMES, looks_inflected
-from atlas_text import _is_cyrillic
+from atlas_names import GEONAMES_NAMES, looks_inflected, russian_name
+from atlas_text import _letters
+from transcribe import has_latin
 from atlas_zones import ZoneReview, _zones_differ
 
 # GeoNames cities added to the atlases: all of the CIS atlas's countries (and
@@ -19,6 +20,11 @@ from atlas_zones import ZoneReview, _zones_differ
 # one of a country the gazetteer gives no city.
 ADD_SNG_POPULATION = 15000
 ADD_POPULATION = 100000
+
+# A GeoNames city under the Russian name of an atlas city of its country
+# that lies within SAME_NAME_KM is that city under another spelling (Ezhou
+# and E'zhou, 5.1 km apart), and is not added.
+SAME_NAME_KM = 10.0
 
 
 # GeoNames cities reviewed one by one before they are added, where two cities
@@ -86,11 +92,11 @@ def _near(city, cities):
     return False
 
 
-def _places_near(city, cities):
-    """The cities of the list within CLOSE_KM."""
-    room = CLOSE_KM / 111.0
+def _places_near(city, cities, km=CLOSE_KM):
+    """The cities of the list within km."""
+    room = km / 111.0
     return [other for other in cities
-            if abs(other.lat - city.lat) <= room and distance_km(city, other) <= CLOSE_KM]
+            if abs(other.lat - city.lat) <= room and distance_km(city, other) <= km]
 
 
 def _add_from_geonames(countries, geonames, country_names, same, forced, survey, only,
@@ -148,7 +154,7 @@ def _add_from_geonames(countries, geonames, country_names, same, forced, survey,
                         other_zones.append("%s (%s, %s): GeoNames' %s, %s" % (
                             other.name_en, city.iso, other.zone, city.name_en, city.zone))
                     continue
-                if not any(_is_cyrillic(c) for c in city.name_ru):
+                if has_latin(russian_name(city.iso, city.name_en, city.name_ru)):
                     latin.append('%s (%s)' % (city.name_en, city.iso))
         added = City()
         for slot in City.__slots__:
@@ -158,6 +164,13 @@ def _add_from_geonames(countries, geonames, country_names, same, forced, survey,
         elif (city.iso, city.name_en) not in names and \
                 looks_inflected(city.name_en, city.name_ru):
             inflected.append('%s (%s): %s' % (city.name_en, city.iso, city.name_ru))
+        added.name_ru = russian_name(city.iso, city.name_en, added.name_ru)
+        if id(city) not in forced_ids:
+            same_name = [other for other in _places_near(added, country.cities, SAME_NAME_KM)
+                         if _letters(other.name_ru) == _letters(added.name_ru)]
+            if same_name:
+                survey.same_names.append((added, same_name[0]))
+                continue
         # GeoNames' zone is the city's own, as a gazetteer city's hint; the
         # city table names gazetteer cities, and an added city of the same
         # name lies elsewhere (Mirny of Arkhangelsk beside Mirny of Yakutia).

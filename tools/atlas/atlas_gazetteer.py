@@ -108,7 +108,9 @@ def read_gazetteer(locations, translate, only=None):
                     city = City()
                     city.iso = iso
                     city.name_en = ' '.join(name.text.split())
-                    city.name_ru = atlas_names.CITY_NAMES.get((iso, city.name_en)) or translate(name)
+                    city.name_ru = atlas_names.russian_name(
+                        iso, city.name_en,
+                        atlas_names.CITY_NAMES.get((iso, city.name_en)) or translate(name))
                     city.state_ru = translate(state_name) if state_name is not None else None
                     lat, lon = element.findtext('coordinates').split()
                     city.lat, city.lon = float(lat), float(lon)

@@ -12,6 +12,7 @@ import collections
 import difflib
 
 import atlas_tables
+import transcribe
 from atlas_common import CLOSE_KM, City, distance_km
 from atlas_text import _is_cyrillic, _letters, clean_name
 
@@ -47,6 +48,51 @@ NameReview = collections.namedtuple('NameReview', 'name reason')
 ENGLISH_ONLY = 'GeoNames has its English name only'
 GEONAMES_NAMES = {(row.iso, row.english): NameReview(row.name, row.reason)
                   for row in atlas_tables.load('geonames_names')}
+
+# Russian names of cities that the sources name in Latin letters only: the
+# reviewed tables, one for East and South-East Asia and the former Soviet
+# countries, one for the rest of the world. Where neither names a city, the
+# transcription of its country's language gives its name (transcribe.py);
+# the tables hold the usual Russian names those rules do not give and the
+# names of languages no rule reads. Key: (ISO code, English name as the
+# city's source spells it).
+LATIN_TABLES = ('latin_names', 'latin_names_east')
+
+
+def read_latin_names(tables=LATIN_TABLES, load=atlas_tables.load):
+    """{(ISO code, English name): NameReview} of the tables; a city in two
+    rows, or a name in the tables with a Latin letter or none, stops the
+    tool."""
+    names = {}
+    for table in tables:
+        for row in load(table):
+            key = (row.iso, row.name_en)
+            if key in names:
+                raise SystemExit('tables/%s.tsv: %s (%s) has a row already' % (
+                    table, row.name_en, row.iso))
+            if not row.name_ru.strip() or transcribe.has_latin(row.name_ru):
+                raise SystemExit('tables/%s.tsv: %s (%s): %r is no Russian name' % (
+                    table, row.name_en, row.iso, row.name_ru))
+            names[key] = NameReview(row.name_ru, row.reason)
+    return names
+
+
+LATIN_NAMES = read_latin_names()
+
+
+def russian_name(iso, name_en, name_ru, latin_names=None):
+    """The name a city is listed under, after GeoNames' and the catalogue's
+    names: that name where it has no Latin letter; else the Russian name the
+    tables give the city; else the transcription of its country's language;
+    else the name as it is, at which the atlases' writer stops."""
+    if not transcribe.has_latin(name_ru):
+        return name_ru
+    review = (LATIN_NAMES if latin_names is None else latin_names).get((iso, name_en))
+    if review is not None:
+        return review.name
+    ruled = transcribe.by_rule(iso, name_en)
+    return name_ru if ruled is None else ruled[0]
+
 
 # Russian names of regions that neither GeoNames nor the gazetteer's
 # catalogue has (or the catalogue garbles: "Хенан").

@@ -102,6 +102,7 @@ class Survey:
         self.zones = []             # (city, the gazetteer's zone, review)
         self.neighbours = []        # (city, review)
         self.renamed = []           # (city, GeoNames' name, review)
+        self.same_names = []        # (GeoNames city left out, the atlas city of its name)
 
 
 

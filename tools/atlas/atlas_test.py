@@ -6,6 +6,7 @@ columns 33.., period by Julian day, later periods after the last field); the
 whole atlases checked against GeoNames and against the committed ones; the
 tool's stops; the layout of the committed atlases."""
 
+import collections
 import datetime
 import os
 import subprocess
@@ -20,6 +21,7 @@ sys.dont_write_bytecode = True      # no __pycache__ in the source tree
 sys.path.insert(0, HERE)
 import atlas_tables  # noqa: E402
 import make_atlas  # noqa: E402
+import transcribe  # noqa: E402
 
 COMMITTED = os.path.normpath(os.path.join(HERE, '..', '..', 'data', 'System'))
 SAMPLE_COUNTRIES = {'RU', 'UA', 'GB', 'IE', 'NL', 'US', 'AU', 'JP', 'EC', 'KZ'}
@@ -379,7 +381,7 @@ class SecondSource(unittest.TestCase):
             ('rossia.wdt', 'Братск', 'RU', 'Bratsk', None),
             ('europa.wdt', 'Вантаа', 'FI', 'Vantaa', None),
             ('europa.wdt', 'Каштелу-Бранку', 'PT', 'Castelo Branco', None),
-            ('azia.wdt', 'Matsubara', 'JP', 'Matsubara', 'Ōsaka'),
+            ('azia.wdt', 'Мацубара', 'JP', 'Matsubara', 'Ōsaka'),
             ('azia.wdt', 'Асия', 'JP', 'Ashiya', 'Hyōgo'),
         ]
         for file_name, city, iso, english, state in cases:
@@ -391,16 +393,22 @@ class SecondSource(unittest.TestCase):
 
     def test_namesake_traps_keep_their_points_under_new_names(self):
         cases = [
-            ('europa.wdt', 'Кастело-Бранко (Фаял)', ' 38 31  -28 44', 'Кастело-Бранко'),
-            ('azia.wdt', 'Мацубара (Мияко)', ' 24 47  125 16', 'Мацубара'),
-            ('azia.wdt', 'Ашия (Фукуока)', ' 33 53  130 40', 'Ашия'),
+            # (atlas, name, point, the name alone, the point of the city it names)
+            ('europa.wdt', 'Кастело-Бранко (Фаял)', ' 38 31  -28 44', 'Кастело-Бранко', None),
+            ('azia.wdt', 'Мацубара (Мияко)', ' 24 47  125 16', 'Мацубара', ' 34 34  135 33'),
+            ('azia.wdt', 'Ашия (Фукуока)', ' 33 53  130 40', 'Ашия', None),
         ]
-        for file_name, city, columns, old_name in cases:
+        for file_name, city, columns, old_name, other in cases:
             with self.subTest(city=city):
                 _, line = find_city(self.lines[file_name], city)
                 self.assertEqual(line[30:45], ' ' + columns)
-                with self.assertRaises(AssertionError):
-                    find_city(self.lines[file_name], old_name)
+                if other is None:
+                    with self.assertRaises(AssertionError):
+                        find_city(self.lines[file_name], old_name)
+                else:
+                    # Matsubara of Osaka, added from GeoNames.
+                    _, line = find_city(self.lines[file_name], old_name)
+                    self.assertEqual(line[30:45], ' ' + other)
 
     def test_added_city_zone_by_date(self):
         """Тольятти takes the offset a user enters for Europe/Samara (in 1991
@@ -618,12 +626,60 @@ class SecondSource(unittest.TestCase):
     def test_added_names_in_the_nominative(self):
         for country in self.countries:
             for city in country.cities:
-                if city.population is None or \
-                        (city.iso, city.name_en) in make_atlas.GEONAMES_NAMES:
+                # Names of the reviewed tables, and the transcriptions'.
+                key = (city.iso, city.name_en)
+                ruled = transcribe.by_rule(*key)
+                if city.population is None or key in make_atlas.GEONAMES_NAMES or \
+                        key in make_atlas.LATIN_NAMES and \
+                        city.name_ru == make_atlas.LATIN_NAMES[key].name or \
+                        ruled is not None and city.name_ru == ruled[0]:
                     continue
                 with self.subTest(city=city.name_en):
                     self.assertFalse(make_atlas.looks_inflected(city.name_en, city.name_ru),
                                      city.name_ru)
+
+
+    # Cities the sources name in Latin letters only stand under Russian
+    # names, and a city GeoNames lists under two spellings comes in once.
+
+    def test_no_name_with_a_latin_letter(self):
+        for folder in (self.temp.name, COMMITTED):
+            for name in make_atlas.ATLAS_FILES:
+                lines = atlas_lines(read_atlas(os.path.join(folder, name)))
+                with self.subTest(folder=folder, atlas=name):
+                    self.assertEqual([line[1:30].rstrip() for line in lines
+                                      if any(make_atlas._is_latin(c) for c in line[1:30])], [])
+
+    def test_names_a_russian_reader_types(self):
+        cases = [
+            # (atlas, header, name, point written)
+            ('azia.wdt', 'Китай (Шанхай)', 'Хучжоу', '30 52 120 06'),
+            ('azia.wdt', 'Япония', 'Амагасаки', '34 43 135 25'),
+            ('azia.wdt', 'Южная Корея', 'Соннам', '37 26 127 08'),
+            ('azia.wdt', 'Индонезия (Джакарта)', 'Южный Тангеранг', '-6 17 106 43'),
+            ('sng.wdt', 'Узбекистан (Кувасай)', 'Кувасай', '40 18 71 59'),
+            ('sng.wdt', 'Россия (Москва)', 'Рошаль', '55 40 39 52'),
+            ('rossia.wdt', 'Россия (Москва)', 'Рошаль', '55 40 39 52'),
+        ]
+        for atlas, header, name, point in cases:
+            with self.subTest(name=name, atlas=atlas):
+                lines = self.lines[atlas]
+                found = [i for i, line in enumerate(lines) if line[1:31].rstrip() == name]
+                self.assertEqual(len(found), 1, name)
+                self.assertEqual(lines[found[0]][30:].split(), point.split())
+                above = next(lines[i] for i in range(found[0], -1, -1)
+                             if lines[i].startswith('*'))
+                self.assertEqual(above[1:31].rstrip(), header)
+
+    def test_one_city_under_two_spellings_is_one_line(self):
+        """GeoNames lists Ezhou twice, as E'zhou and Ezhou, 5.1 km apart: one
+        line, at the point of the larger entry."""
+        lines = self.lines['azia.wdt']
+        found = [line for line in lines if line[1:31].rstrip().startswith('Эчжоу')]
+        self.assertEqual(len(found), 1, found)
+        self.assertEqual(found[0][30:].split(), ['30', '24', '114', '53'])
+        left_out = {(city.name_en, other.name_en) for city, other in self.survey.same_names}
+        self.assertIn(('Ezhou', 'E’zhou'), left_out)
 
 
 class LeaveOut(dict):
@@ -632,6 +688,14 @@ class LeaveOut(dict):
 
     def get(self, key, default=None):
         return make_atlas.Neighbour(make_atlas.LEFT_OUT, 'test')
+
+
+class RussianForAll(dict):
+    """A table of Russian names that names every city: a gazetteer of one
+    city lets GeoNames add cities that GeoNames names in Latin letters."""
+
+    def get(self, key, default=None):
+        return self.setdefault(key, make_atlas.NameReview('Город-%d' % len(self), 'test'))
 
 
 class ToolStops(unittest.TestCase):
@@ -660,7 +724,9 @@ class ToolStops(unittest.TestCase):
              '-23 30  -46 06'),                            # a reviewed point as written
         ]
         for (lat, lon), reviewed, expected in cases:
-            with self.subTest(lat=lat, lon=lon, reviewed=list(reviewed)[:1]):
+            with self.subTest(lat=lat, lon=lon, reviewed=list(reviewed)[:1]), \
+                    unittest.mock.patch.object(make_atlas.atlas_names, 'LATIN_NAMES',
+                                               RussianForAll()):
                 with tempfile.TemporaryDirectory() as temp:
                     locations = fake_gazetteer(temp, lat, lon)
                     out = os.path.join(temp, 'out')
@@ -881,6 +947,260 @@ class NamesOfGeoNames(unittest.TestCase):
             for word in ['CITY_ZONES', 'Kashi', 'Kashgar', 'Asia/Urumqi']:
                 self.assertIn(word, str(stop.exception))
             self.assertEqual(os.listdir(temp), [])
+
+
+class LatinNamesStop(unittest.TestCase):
+    """A name left with a Latin letter, of a city, of its region in brackets
+    or of a header, stops the tool with the city or the header named,
+    writing nothing."""
+
+    def test_cases(self):
+        names = dict(make_atlas.LATIN_NAMES)
+        del names[('UZ', 'Quvasoy')]
+        regions = {k: v for k, v in make_atlas.REGION_NAMES.items()
+                   if k != 'Special Region of Yogyakarta'}
+        cases = [
+            ({'UZ'}, make_atlas.atlas_names, 'LATIN_NAMES', names,
+             ['latin_names_east.tsv', 'Quvasoy (UZ, Quvasoy)']),
+            ({'ID'}, make_atlas.atlas_names, 'REGION_NAMES', regions,
+             ['region_names.tsv', 'Депок (Special Yogyakarta) (ID, Depok)']),
+        ]
+        # A header named after a zone's main place that no source names in
+        # Russian.
+        cases.append(({'KZ'}, make_atlas.atlas_names.Exemplars, '__call__',
+                      lambda self, iso, zone: zone.split('/')[-1],
+                      ['Казахстан (Almaty) (header of KZ, Asia/Almaty']))
+        for only, module, table, value, words in cases:
+            with self.subTest(table=table):
+                with tempfile.TemporaryDirectory() as temp:
+                    with unittest.mock.patch.object(module, table, value):
+                        with self.assertRaises(SystemExit) as stop:
+                            make_atlas.generate(temp, only=only)
+                    for word in words:
+                        self.assertIn(word, str(stop.exception))
+                    self.assertEqual(os.listdir(temp), [])
+
+
+class SameNameNearby(unittest.TestCase):
+    """A GeoNames city under the Russian name of an atlas city of its country
+    within SAME_NAME_KM is that city spelt another way: not added."""
+
+    @staticmethod
+    def city(name_en, name_ru, lat, lon, population):
+        city = make_atlas.City()
+        city.iso, city.name_en, city.name_ru = 'CN', name_en, name_ru
+        city.state_en, city.state_ru = 'Hubei', 'Хубэй'
+        city.lat, city.lon, city.zone, city.population = lat, lon, 'Asia/Shanghai', population
+        return city
+
+    def test_cases(self):
+        # 0.046 degrees of longitude at 30.4 N are 4.4 km, 0.053 are 5.1 km.
+        cases = [
+            # (second entry: English name, GeoNames' name, longitude; added)
+            ('Ezhou', 'Ezhou', 114.834, False),           # 5.1 km, one name in Russian
+            ('Ezhou', 'Ezhou', 114.787, False),           # 9.6 km
+            ('Ezhou', 'Ezhou', 114.70, True),             # 18 km: another place
+            ('Huzhou', 'Huzhou', 114.834, True),          # 5.1 km, another name
+            ('Ezhou', 'Эчжоу', 114.834, False),           # GeoNames' Russian name alike
+        ]
+        for name_en, name_ru, lon, added in cases:
+            with self.subTest(name=name_en, lon=lon):
+                first = self.city('E’zhou', 'E’zhou', 30.396, 114.887, 668727)
+                second = self.city(name_en, name_ru, 30.40, lon, 193652)
+                country = make_atlas.Country('CN', 'China', 'Китай', 'Asia', ['Asia/Shanghai'])
+                country.cities.append(make_atlas.City())
+                for slot in make_atlas.City.__slots__:
+                    setattr(country.cities[0], slot, getattr(first, slot))
+                country.cities[0].name_ru = 'Эчжоу'
+                survey = make_atlas.Survey()
+                make_atlas._add_from_geonames([country], [second], {}, set(), [], survey, None,
+                                              {}, neighbours={}, names={})
+                names = [city.name_ru for city in country.cities]
+                self.assertEqual(names, ['Эчжоу', make_atlas.russian_name(
+                    'CN', name_en, name_ru)] if added else ['Эчжоу'])
+                self.assertEqual(len(survey.same_names), 0 if added else 1)
+
+
+class Transcriptions(unittest.TestCase):
+    """The transcription of each language's names, syllable by syllable, on
+    names whose Russian spelling is known; names of other languages are left
+    to the tables."""
+
+    def test_known_names(self):
+        cases = [
+            # (country, name as GeoNames gives it, Russian)
+            ('CN', 'Huzhou', 'Хучжоу'),
+            ('CN', 'Ezhou', 'Эчжоу'),
+            ('CN', 'E’zhou', 'Эчжоу'),
+            ('CN', 'Zhenjiang', 'Чжэньцзян'),
+            ('CN', 'Jiangyin', 'Цзянъинь'),             # ъ after -ng before a vowel
+            ('CN', "Xi'an", 'Сиань'),
+            ('CN', 'Jinan', 'Цзинань'),                  # ji-nan: no syllable begins a-
+            ('CN', "Huai'an", 'Хуайань'),
+            ('CN', 'Ma’anshan', 'Мааньшань'),
+            ('CN', 'Cixi', 'Цыси'),                      # zi, ci, si with ы
+            ('CN', 'Shizuishan', 'Шицзуйшань'),
+            ('CN', 'Xuchang', 'Сюйчан'),                 # u after x is ü
+            ('CN', 'Qionghai', 'Цюнхай'),
+            ('CN', 'Yining', 'Инин'),
+            ('CN', 'Huicheng', 'Хуэйчэн'),              # hui is хуэй
+            ('CN', 'Lvliang', 'Люйлян'),
+            ('CN', 'Wuyishan', 'Уишань'),
+            ('CN', 'Wenshan City', 'Вэньшань'),
+            ('CN', 'Gangu Chengguanzhen', 'Ганьгу'),
+            ('TW', 'Banqiao District', 'Баньцяо'),
+            ('JP', 'Amagasaki', 'Амагасаки'),
+            ('JP', 'Tsukuba', 'Цукуба'),
+            ('JP', 'Hachinohe', 'Хатинохэ'),
+            ('JP', 'Toyonaka', 'Тоёнака'),
+            ('JP', 'Izumi', 'Идзуми'),
+            ('JP', 'Ōsaka', 'Осака'),                    # long vowels short
+            ('JP', 'Saitama', 'Сайтама'),                # i after a vowel is й
+            ('JP', 'Shimbashi', 'Симбаси'),              # n before b, p, m is м
+            ('JP', 'Shinbashi', 'Симбаси'),
+            ('JP', "Gen'ichi", 'Гэнъити'),
+            ('JP', 'Beppu', 'Бэппу'),
+            ('JP', 'Hatchōbori', 'Хаттёбори'),
+            ('JP', 'Chikushino-shi', 'Тикусино'),
+            ('KR', 'Seongnam-si', 'Соннам'),
+            ('KR', 'Uijeongbu-si', 'Ыйджонбу'),
+            ('KR', 'Bucheon-si', 'Пучхон'),              # ch is чх
+            ('KR', 'Gwangmyeong', 'Кванмён'),
+            ('KR', 'Pohang', 'Пхохан'),
+            ('KR', 'Sejong', 'Седжон'),                  # j between vowels is дж
+            ('KR', 'Busan', 'Пусан'),
+            ('KR', 'Daegu', 'Тэгу'),
+            ('KR', 'Ulsan', 'Ульсан'),
+            ('KR', 'Changwon', 'Чханвон'),
+            ('KR', 'Yangyang', 'Янъян'),
+            ('KP', 'Hŭngnam', 'Хыннам'),
+            ('KP', 'Sunch’ŏn', 'Сунчхон'),
+            ('KP', 'Manp’o', 'Манпхо'),
+            ('KP', 'Sinuiju', 'Синыйджу'),
+            ('KP', 'Kaesŏng', 'Кэсон'),
+            ('KP', 'Ch’ŏngjin', 'Чхонджин'),
+            ('KP', 'Songnim-ni', 'Сонним'),
+            ('KP', 'Hŭich’ŏn', 'Хичхон'),
+            ('KP', 'Uiju', 'Ыйджу'),
+            ('ID', 'Banyuwangi', 'Баньюванги'),
+            ('ID', 'Payakumbuh', 'Паякумбух'),
+            ('ID', 'Cimahi', 'Чимахи'),
+            ('ID', 'Tanjungbalai', 'Танджунгбалай'),
+            ('ID', 'Sidoarjo', 'Сидоарджо'),
+            ('ID', 'Surabaya', 'Сурабая'),
+            ('MY', 'Sungai Petani', 'Сунгай-Петани'),
+            ('MY', 'Bukit Mertajam', 'Букит-Мертаджам'),
+        ]
+        for iso, name, russian in cases:
+            with self.subTest(name=name):
+                self.assertEqual(transcribe.by_rule(iso, name)[0], russian)
+
+    def test_names_of_other_languages_left_to_the_tables(self):
+        cases = [
+            ('CN', 'Bayan Nur'),        # Mongolian
+            ('CN', 'Tumxuk'),           # Uyghur
+            ('CN', 'Xilin Hot'),
+            ('JP', 'Hamburg'),
+            ('JP', 'Shimla'),           # m before l: no Hepburn
+            ('KR', 'Xian'),
+            ('ID', 'Tōkyō'),            # a letter outside Malay spelling
+            ('VN', 'Can Tho'),          # no rule for the country
+            ('UZ', 'Quvasoy'),
+        ]
+        for iso, name in cases:
+            with self.subTest(name=name):
+                self.assertIsNone(transcribe.by_rule(iso, name))
+
+    def test_syllable_tables_complete(self):
+        """Every pinyin syllable and every kana of Hepburn has its Russian
+        spelling, in Cyrillic letters only, and the tables give the spellings
+        of the transcriptions' own syllable charts."""
+        self.assertEqual(len(transcribe.PINYIN_SYLLABLES), len(set(transcribe.PINYIN_SYLLABLES)))
+        for table in (transcribe.PALLADIUS, transcribe.POLIVANOV):
+            for latin, russian in table.items():
+                with self.subTest(syllable=latin):
+                    self.assertTrue(russian and all(make_atlas._is_cyrillic(c)
+                                                    for c in russian), russian)
+        chart = {
+            'zhi': 'чжи', 'chi': 'чи', 'shi': 'ши', 'ri': 'жи', 'zi': 'цзы', 'ci': 'цы',
+            'si': 'сы', 'ju': 'цзюй', 'qu': 'цюй', 'xu': 'сюй', 'yu': 'юй', 'nü': 'нюй',
+            'lüe': 'люэ', 'jue': 'цзюэ', 'xuan': 'сюань', 'jun': 'цзюнь', 'yuan': 'юань',
+            'guo': 'го', 'duo': 'до', 'hui': 'хуэй', 'gui': 'гуй', 'wei': 'вэй',
+            'weng': 'вэн', 'ye': 'е', 'yan': 'янь', 'you': 'ю', 'lian': 'лянь',
+            'liang': 'лян', 'xiong': 'сюн', 'er': 'эр', 'e': 'э', 'de': 'дэ', 'ou': 'оу',
+            'bo': 'бо', 'feng': 'фэн', 'ren': 'жэнь', 'dong': 'дун', 'jie': 'цзе',
+            'niu': 'ню', 'miu': 'мю',
+        }
+        for latin, russian in chart.items():
+            with self.subTest(syllable=latin):
+                self.assertEqual(transcribe.PALLADIUS[latin], russian)
+        kana = {
+            'shi': 'си', 'chi': 'ти', 'tsu': 'цу', 'fu': 'фу', 'ji': 'дзи', 'zu': 'дзу',
+            'ze': 'дзэ', 'sha': 'ся', 'sho': 'сё', 'cha': 'тя', 'chu': 'тю', 'ja': 'дзя',
+            'jo': 'дзё', 'kyo': 'кё', 'ryu': 'рю', 'nya': 'ня', 'e': 'э', 'ke': 'кэ',
+            'wo': 'о', 'yo': 'ё', 'wa': 'ва', 'pyo': 'пё',
+        }
+        for latin, russian in kana.items():
+            with self.subTest(kana=latin):
+                self.assertEqual(transcribe.POLIVANOV[latin], russian)
+        vowels = {
+            # the 21 vowels of Hangul in the Revised and McCune-Reischauer
+            # romanisations, and Kontsevich's Russian for each
+            'a': 'а', 'ae': 'э', 'ya': 'я', 'yae': 'йя', 'eo': 'о', 'e': 'е', 'yeo': 'ё',
+            'ye': 'е', 'o': 'о', 'wa': 'ва', 'wae': 'вэ', 'oe': 'ве', 'yo': 'ё', 'u': 'у',
+            'wo': 'во', 'we': 'ве', 'wi': 'ви', 'yu': 'ю', 'eu': 'ы', 'ui': 'ый', 'i': 'и',
+            'ŏ': 'о', 'yŏ': 'ё', 'wŏ': 'во', 'ŭ': 'ы', 'ŭi': 'ый',
+        }
+        self.assertEqual(transcribe._HANGUL_VOWELS, vowels)
+        rows = 'kstnhmrgzdbp'
+        for row in rows:
+            for vowel in 'aiueo':
+                syllable = {'si': 'shi', 'ti': 'chi', 'tu': 'tsu', 'hu': 'fu', 'zi': 'ji',
+                            'di': 'ji', 'du': 'zu'}.get(row + vowel, row + vowel)
+                with self.subTest(kana=syllable):
+                    self.assertIn(syllable, transcribe.POLIVANOV)
+
+    def test_name_where_the_tool_picks_it(self):
+        """A name in Cyrillic letters stays; the table's name comes before the
+        rule's (the usual exceptions); a name neither gives stays Latin."""
+        cases = [
+            # (country, English name, name of the sources, name listed)
+            ('IN', 'Kolkata', 'Калькутта', 'Калькутта'),
+            ('CN', 'Huzhou', 'Huzhou', 'Хучжоу'),
+            ('KR', 'Seoul', 'Seoul', 'Сеул'),
+            ('KP', 'Pyongyang', 'Pyongyang', 'Пхеньян'),
+            ('JP', 'Tokyo', 'Tokyo', 'Токио'),
+            ('JP', 'Nishi-Tokyo-shi', 'Nishi-Tokyo-shi', 'Ниситокио'),
+            ('KR', 'Jeongeup', 'Jeongeup', 'Чоныып'),
+            ('CN', 'Shache', 'Shache', 'Яркенд'),
+            ('UZ', 'Quvasoy', 'Quvasoy', 'Кувасай'),
+            ('UA', 'Stakhanov', 'Kadiyevka', 'Кадиевка'),
+            ('MN', 'Xyzzy', 'Xyzzy', 'Xyzzy'),
+            ('CN', 'Shizuishan', 'Shizuishan (Huinong)', 'Шицзуйшань'),
+        ]
+        for iso, name_en, name_ru, expected in cases:
+            with self.subTest(name=name_en):
+                self.assertEqual(make_atlas.russian_name(iso, name_en, name_ru), expected)
+
+    def test_tables_read_or_stopped(self):
+        row = collections.namedtuple('Row', 'iso name_en name_ru reason')
+        cases = [
+            ({'a': [row('CN', 'Huzhou', 'Хучжоу', 'why')]}, None),
+            ({'a': [row('CN', 'Huzhou', 'Хучжоу', 'why')],
+              'b': [row('CN', 'Huzhou', 'Хучжоу', 'why')]}, 'tables/b.tsv: Huzhou (CN)'),
+            ({'a': [row('CN', 'Huzhou', 'Huzhou', 'why')]}, 'tables/a.tsv: Huzhou (CN)'),
+            ({'a': [row('CN', 'Huzhou', 'Хучжoу', 'why')]}, 'tables/a.tsv: Huzhou (CN)'),
+            ({'a': [row('CN', 'Huzhou', ' ', 'why')]}, 'tables/a.tsv: Huzhou (CN)'),
+        ]
+        for tables, stop_text in cases:
+            with self.subTest(tables=tables):
+                if stop_text is None:
+                    names = make_atlas.read_latin_names(sorted(tables), tables.get)
+                    self.assertEqual(names[('CN', 'Huzhou')].name, 'Хучжоу')
+                    continue
+                with self.assertRaises(SystemExit) as stop:
+                    make_atlas.read_latin_names(sorted(tables), tables.get)
+                self.assertIn(stop_text, str(stop.exception))
 
 
 class Texts(unittest.TestCase):

@@ -3,6 +3,7 @@ zones that give the same offset every day, the cities under unique names."""
 
 import collections
 import os
+import re
 
 from atlas_common import (ATLAS_FILES, COUNTRY_ATLAS, DEFAULT_LOCATIONS, REGION_ATLAS,
                           SNG, SOUTH_AMERICA)
@@ -27,7 +28,7 @@ def atlas_of(country):
 
 
 
-def build_atlas(file_name, countries, exemplars, clashes, header_zones=None):
+def build_atlas(file_name, countries, exemplars, clashes, header_zones=None, latin=None):
     """Lines (bytes, without line ends) of one atlas; cities that would share
     a name under one header are told in clashes (see city_names). Zones share
     a header where their fields and dated periods agree, that is where they
@@ -79,11 +80,21 @@ def build_atlas(file_name, countries, exemplars, clashes, header_zones=None):
     lines = []
     for name, fields, cities in sorted(unique, key=lambda s: _sort_key(s[0])):
         lines.append(header_line(name, fields[0], fields[1]))
+        if latin is not None and _LATIN_LETTER.search(name):
+            latin.append('%s (header of %s, %s)' % (
+                name.decode('cp1251'), cities[0].iso,
+                ', '.join(sorted({city.zone for city in cities}))))
         if header_zones is not None:
             header_zones[name] = {city.zone for city in cities}
         for name, city in city_names(cities, clashes, in_country):
+            if latin is not None and _LATIN_LETTER.search(fit(name, NAME_WIDTH)):
+                latin.append('%s (%s, %s)' % (name.decode('cp1251').strip(), city.iso,
+                                              city.name_en))
             lines.append(city_line(name, city.lat, city.lon))
     return lines
+
+
+_LATIN_LETTER = re.compile(b'[A-Za-z]')
 
 
 def unique_name(name, seen):
@@ -161,10 +172,15 @@ def generate(out_dir, locations=DEFAULT_LOCATIONS, catalogue=None, only=None, re
             by_file[name].append(country)
     result = {}
     clashes = []
+    latin = []
     for name in ATLAS_FILES:
         result[name] = build_atlas(name, by_file[name], exemplars, clashes,
                                    None if header_zones is None else
-                                   header_zones.setdefault(name, {}))
+                                   header_zones.setdefault(name, {}), latin)
+    if latin:
+        raise SystemExit('names with Latin letters; give the cities their Russian names in '
+                         'tables/latin_names.tsv or tables/latin_names_east.tsv (their regions '
+                         'in tables/region_names.tsv):\n  ' + '\n  '.join(sorted(set(latin))))
     if clashes:
         raise SystemExit('cities of one name under one header; settle them in '
                          'REVIEWED_ADDED or REVIEWED:\n  ' +

@@ -36,16 +36,24 @@ GeoNames checks the gazetteer's points and adds cities:
   - added: the GeoNames cities of the CIS atlas's countries and Russia of over
     15,000 people, the others of over 100,000, and all of a country the
     gazetteer gives no city, each unless an atlas city of its country lies
-    within 5 km; a city of 100,000 people or more beside atlas places of
-    other names only is added or left out as the reviewed table NEIGHBOURS
-    says, or the tool stops with its name (and at one GeoNames names in
-    English only that GEONAMES_NAMES does not name in Russian, and at one
-    left out whose zone gives other offsets than its neighbour's, unless
-    CITY_ZONES gives the neighbour its zone); under
-    GeoNames' Russian name (its English one where it has none), the zone
+    within 5 km, or one of its Russian name within 10 km (one city under
+    two spellings, Ezhou and E'zhou); a city of 100,000 people or more
+    beside atlas places of other names only is added or left out as the
+    reviewed table NEIGHBOURS says, or the tool stops with its name (and at
+    one GeoNames names in English only that neither GEONAMES_NAMES nor the
+    Russian names below name in Russian, and at one left out whose zone
+    gives other offsets than its neighbour's, unless CITY_ZONES gives the
+    neighbour its zone); under GeoNames' Russian name, the zone
     by the precedence told above CITY_ZONES with GeoNames' zone as the
     city's own hint, or the zone the reviewed table GEONAMES_ZONES gives
     where GeoNames' zone is not the one the city's clocks kept;
+  - a name in Latin letters (GeoNames' where it has no Russian one, the
+    catalogue's where it does not translate a city) takes the Russian name
+    of the reviewed tables LATIN_TABLES, else the Russian transcription of
+    its country's language (transcribe.py: Palladius for Chinese, Polivanov
+    for Japanese, Kontsevich for Korean, the usual rules for Indonesian and
+    Malay); a name written into an atlas with a Latin letter, the city's or
+    its region's in brackets, stops the tool with the city named;
   - namesakes under one header, or under two headers of one country, get
     their state in brackets; two cities whose
     names would still be one (GeoNames lists two places of one name in one

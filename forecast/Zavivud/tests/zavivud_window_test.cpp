@@ -236,9 +236,10 @@ TEST_F(ZavivudWindowTest, BeforeAComputationOnlyWhatIsShownPrints) {
     EXPECT_EQ(printer.jobs_begun, 1);
     EXPECT_NE(printer.Find_Text(QString::fromUtf8(c.title)), nullptr);
     // The profection of the birth moment: the natal moment on both lines
-    // of the header.
+    // of the header, up to the place's last letter.
     const TInData& n = Mainvar7().Person_3;
-    const QString moment = QString::fromStdString(n.DateText + "   " + n.TimeText + "  " + n.PlaceName);
+    QString moment = QString::fromStdString(n.DateText + "   " + n.TimeText + "  " + n.PlaceName);
+    while (moment.endsWith(u' ')) moment.chop(1);
     int moments = 0;
     for (const TPrintRecord& r : printer.Of(TPrintOp::Text)) moments += r.text == moment ? 1 : 0;
     EXPECT_EQ(moments, 2) << moment.toStdString();

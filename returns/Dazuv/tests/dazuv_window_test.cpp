@@ -219,10 +219,11 @@ TEST_F(DazuvWindowTest, ReportAndPrintsWaitForAReturn) {
                      {3, "Угловые расстояния между планетами соляра и радикса"}};
   // The solar header's natal line: the birth's local date and time and,
   // in the GMT brackets, its universal date and time (12:30 summer time in
-  // Moscow is 8:30 UT), the name and place padded as the record keeps them.
+  // Moscow is 8:30 UT), the name padded as the record keeps it, the line
+  // ending with the place's last letter (its padding prints nothing).
   const QString natal_line = QStringLiteral("Иванова Анна").leftJustified(35) +
                              QStringLiteral("  15.06.1990   12:30:00    (15.06.1990   08:30:00  GMT )     ") +
-                             QStringLiteral("Москва").leftJustified(25);
+                             QStringLiteral("Москва");
   for (const Case& c : cases) {
     printer.Clear();
     w->Print_Aspect_Page(c.tab);

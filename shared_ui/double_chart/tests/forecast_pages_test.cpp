@@ -56,11 +56,12 @@ TEST_F(ForecastPagesTest, HeaderNamesTheChartKindAndBothMoments) {
     EXPECT_EQ(Text_Or_Empty(7, 0.7), QStringLiteral("01.02.1980   10:20:30  Казань"));
     EXPECT_EQ(Text_Or_Empty(7, 1.1), QStringLiteral("05.03.2026   07:08:09  Казань"));
   }
-  // No place: the date and time stand alone.
+  // No place: the date and time stand alone, without the blanks that
+  // would lead to the place.
   printer.Clear();
   forecast.PlaceName.clear();
   ASSERT_TRUE(Print_Forecast_Distances_Page(fp, np, forecast, natal, false, Lunar_Words()));
-  EXPECT_EQ(Text_Or_Empty(7, 1.1), QStringLiteral("05.03.2026   07:08:09  "));
+  EXPECT_EQ(Text_Or_Empty(7, 1.1), QStringLiteral("05.03.2026   07:08:09"));
   EXPECT_NE(printer.Find_Text(QStringLiteral("АСПЕКТЫ ЛУНАРА")), nullptr);
 }
 

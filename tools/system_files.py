@@ -1,0 +1,486 @@
+#!/usr/bin/python3
+"""Brings the atlases and time-change notes of a main folder up to date.
+
+    system_files.py <source> <main>
+
+Called by layout.sh before it seeds what is missing. For each atlas (*.wdt)
+and notes file (*.gmt, Times.txt) of <source>/data/System that the folder
+has under any case of its name:
+
+- a file that is exactly one this project shipped (any earlier version:
+  tools/shipped_files.txt, the versions this layout laid out before,
+  recorded in <main>/System/layout-manifest.txt, and the version in
+  <source>) is replaced by the new one;
+- an atlas that is a shipped one with cities added by "Добавить город"
+  (city lines directly after a header that no shipped version holds) gets
+  the new atlas with those cities under the header of the same name; a city
+  the new header already lists (the same name within 10 km) is not added
+  twice;
+- any other change (a line changed by hand, a header edited, a city whose
+  header the new atlas no longer has) keeps the user's file beside the new
+  one as "<name>.old-<date>", and one line says which file and why.
+
+A file is changed under the lock the programs take to change it, and left
+to the next layout while another program holds that lock.
+
+A file is looked at once per version shipped: the manifest records the
+version laid out, and while the source's file is that version the user's
+file is left as it is, whatever it holds. The layout's other files
+(archives, settings, keyed texts) are not touched here.
+
+Files are compared line by line, a line being what the place window reads
+as one (the bytes up to LF, a CR before it dropped); the bytes are CP1251
+and written back with CR LF.
+"""
+
+import contextlib
+import datetime
+import fcntl
+import hashlib
+import math
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SHIPPED_LIST = os.path.join(HERE, 'shipped_files.txt')
+MANIFEST = 'layout-manifest.txt'
+LINE_HASH_CHARS = 12        # 48 bits: a few thousand lines per atlas
+SAME_CITY_KM = 10.0
+
+
+def is_upgraded(name):
+    """The files of data/System this upgrade looks after."""
+    low = name.lower()
+    return low.endswith('.wdt') or low.endswith('.gmt') or low == 'times.txt'
+
+
+def is_atlas(name):
+    return name.lower().endswith('.wdt')
+
+
+def split_lines(data):
+    """The lines as the place window reads them (bytes, without their ends)."""
+    lines = data.split(b'\n')
+    if lines and lines[-1] == b'':
+        lines.pop()
+    return [line[:-1] if line.endswith(b'\r') else line for line in lines]
+
+
+def file_hash(lines):
+    """The hash of a file given by its lines, whatever their ends were."""
+    h = hashlib.sha256()
+    for line in lines:
+        h.update(line + b'\r\n')
+    return h.hexdigest()
+
+
+def line_hash(line):
+    return hashlib.sha256(line).hexdigest()[:LINE_HASH_CHARS]
+
+
+class Known:
+    """What is known of the versions of one file: the hashes of the whole
+    files and, for an atlas, of every line any of them held."""
+
+    def __init__(self):
+        self.files = set()
+        self.lines = set()
+
+    def add_version(self, name, data):
+        lines = split_lines(data)
+        self.files.add(file_hash(lines))
+        if is_atlas(name):
+            self.lines.update(line_hash(line) for line in lines)
+
+
+def read_list(path):
+    """{file name (lower case): Known}, and {name: hash of the version laid
+    out} (manifest only), from a list written by write_list."""
+    known, current = {}, {}
+    if not os.path.exists(path):
+        return known, current
+    entry = None
+    with open(path, encoding='ascii') as f:
+        for number, row in enumerate(f, start=1):
+            row = row.strip()
+            if not row or row.startswith('#'):
+                continue
+            kind, _, value = row.partition(' ')
+            if kind == '=':
+                entry = value.lower()
+                known.setdefault(entry, Known())
+            elif entry is None:
+                raise ValueError('%s:%d: a row before the first file name' % (path, number))
+            elif kind == 'f':
+                known[entry].files.add(value)
+            elif kind == 'l':
+                known[entry].lines.add(value)
+            elif kind == 'c':
+                current[entry] = value
+            else:
+                raise ValueError('%s:%d: unknown row "%s"' % (path, number, row))
+    return known, current
+
+
+def list_text(known, current=None, heading=()):
+    rows = ['# ' + text for text in heading]
+    for name in sorted(known):
+        rows.append('= ' + name)
+        if current and name in current:
+            rows.append('c ' + current[name])
+        rows.extend('f ' + h for h in sorted(known[name].files))
+        rows.extend('l ' + h for h in sorted(known[name].lines))
+    return '\n'.join(rows) + '\n'
+
+
+def write_atomic(path, data):
+    """Writes a file through a temporary one beside it, so that a file is
+    either the old or the new one."""
+    path = os.path.realpath(path)       # a link stays a link to the file
+    folder = os.path.dirname(path)
+    if os.path.exists(path):
+        mode = os.stat(path).st_mode & 0o7777
+    else:
+        umask = os.umask(0)
+        os.umask(umask)
+        mode = 0o666 & ~umask
+    fd, temp = tempfile.mkstemp(prefix='.' + os.path.basename(path) + '.', dir=folder)
+    try:
+        with os.fdopen(fd, 'wb') as f:
+            f.write(data)
+        os.chmod(temp, mode)
+        os.replace(temp, path)
+    except BaseException:
+        if os.path.exists(temp):
+            os.remove(temp)
+        raise
+
+
+class Busy(Exception):
+    """Another program holds a file's lock."""
+
+
+@contextlib.contextmanager
+def file_lock(path, wait=5.0):
+    """Holds the lock the programs take before they change a file (the lock
+    file ".<name>.lock" beside it, taken with flock), so that a city another
+    program adds meanwhile is not lost. Raises Busy when it stays held for
+    `wait` seconds."""
+    target = os.path.realpath(path)
+    lock_path = os.path.join(os.path.dirname(target), '.' + os.path.basename(target) + '.lock')
+    mode = (os.stat(target).st_mode & 0o666) | 0o600
+    deadline = time.monotonic() + wait
+    while True:
+        try:
+            fd = os.open(lock_path, os.O_RDWR | os.O_CREAT | os.O_EXCL, mode)
+            os.fchmod(fd, mode)
+        except FileExistsError:
+            try:
+                fd = os.open(lock_path, os.O_RDWR)
+            except FileNotFoundError:
+                continue
+        try:
+            fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            os.close(fd)
+            if time.monotonic() >= deadline:
+                raise Busy(path)
+            time.sleep(0.02)
+            continue
+        try:
+            same = os.path.samestat(os.fstat(fd), os.stat(lock_path))
+        except FileNotFoundError:
+            same = False
+        if same:
+            break
+        os.close(fd)
+    try:
+        yield
+    finally:
+        os.unlink(lock_path)
+        fcntl.flock(fd, fcntl.LOCK_UN)
+        os.close(fd)
+
+
+# --- the atlas lines ---------------------------------------------------------
+
+def is_header(line):
+    return line.startswith(b'*')
+
+
+def entry_name(line):
+    """The name an atlas line is found by: its first 30 characters less
+    trailing blanks."""
+    return line[:30].rstrip(b' ')
+
+
+def _degrees(field):
+    text = field.strip(b' ')
+    negative = text.startswith(b'-')
+    digits = text[1:] if negative else text
+    if not digits.isdigit():
+        return None
+    return int(digits), negative
+
+
+def city_point(line):
+    """(latitude, longitude) in degrees of a city line, or None where its
+    coordinates do not read as the place window reads them."""
+    if is_header(line) or len(line) < 45 or not line[:1] == b' ':
+        return None
+    lat, lat_min = _degrees(line[31:34]), line[35:37].strip(b' ')
+    lon, lon_min = _degrees(line[37:42]), line[43:45].strip(b' ')
+    if lat is None or lon is None or not lat_min.isdigit() or not lon_min.isdigit():
+        return None
+    if lat[0] >= 90 or lon[0] >= 180 or int(lat_min) >= 60 or int(lon_min) >= 60:
+        return None
+    latitude = lat[0] + int(lat_min) / 60.0
+    longitude = lon[0] + int(lon_min) / 60.0
+    return (-latitude if lat[1] else latitude, -longitude if lon[1] else longitude)
+
+
+def distance_km(a, b):
+    la1, lo1, la2, lo2 = map(math.radians, (a[0], a[1], b[0], b[1]))
+    h = math.sin((la2 - la1) / 2) ** 2 + math.cos(la1) * math.cos(la2) * math.sin((lo2 - lo1) / 2) ** 2
+    return 2 * 6371.0 * math.asin(min(1.0, math.sqrt(h)))
+
+
+def same_name(a, b):
+    def key(name):
+        return name.decode('cp1251', 'replace').strip().casefold().replace('ё', 'е')
+    return key(a) == key(b)
+
+
+def header_keys(lines):
+    """{line index of each header: (its name, how many headers of that name
+    stand before it)}: a header is found again by both."""
+    keys, seen = {}, {}
+    for i, line in enumerate(lines):
+        if is_header(line):
+            name = entry_name(line)
+            keys[i] = (name, seen.get(name, 0))
+            seen[name] = seen.get(name, 0) + 1
+    return keys
+
+
+def added_cities(lines, known):
+    """The lines "Добавить город" added to a shipped atlas, [(header key,
+    city line)] in file order, or None where the file less those lines is
+    not a shipped version (a change other than added cities)."""
+    keys = header_keys(lines)
+    added, left = [], []
+    i = 0
+    while i < len(lines):
+        left.append(lines[i])
+        if i in keys:
+            # The window inserts a city directly after its header, so the
+            # cities added to this header are the first lines below it.
+            j = i + 1
+            while (j < len(lines) and city_point(lines[j]) is not None and
+                   line_hash(lines[j]) not in known.lines):
+                added.append((keys[i], lines[j]))
+                j += 1
+            i = j
+        else:
+            i += 1
+    if file_hash(left) not in known.files:
+        return None
+    return added
+
+
+def carry_cities(new_data, added):
+    """The new atlas with the added cities under the headers of the same
+    names, each directly after its header as the window inserts it: (bytes,
+    cities carried, cities the header already lists, [(header key, city)]
+    whose header is gone)."""
+    plain = split_lines(new_data)
+    keys = {key: i for i, key in header_keys(plain).items()}
+    under = {}
+    carried, listed, lost = [], [], []
+    for key, city in added:
+        header = keys.get(key)
+        if header is None:
+            lost.append((key, city))
+            continue
+        block = []
+        for line in plain[header + 1:]:
+            if is_header(line):
+                break
+            block.append(line)
+        point = city_point(city)
+        if any(same_name(entry_name(line), entry_name(city)) and city_point(line) is not None and
+               distance_km(city_point(line), point) <= SAME_CITY_KM for line in block + under.get(header, [])):
+            listed.append(city)
+            continue
+        under.setdefault(header, []).append(city)
+        carried.append(city)
+    # The new file's own lines keep their bytes and ends.
+    raw = new_data.split(b'\n')
+    ended = raw[-1] == b''
+    if ended:
+        raw.pop()
+    out = []
+    for i, line in enumerate(raw):
+        if i in under and i == len(raw) - 1 and not ended:
+            line += b'\r'       # the last line, without its end, gets one
+        out.append(line)
+        out.extend(city + b'\r' for city in under.get(i, []))
+    data = b'\n'.join(out)
+    if ended or (raw and len(raw) - 1 in under):
+        data += b'\n'
+    return data, carried, listed, lost
+
+
+# --- the upgrade -------------------------------------------------------------
+
+def find_any_case(folder, name):
+    """The path of <folder>/<name> under any spelling of its case, or None."""
+    exact = os.path.join(folder, name)
+    if os.path.isfile(exact):
+        return exact
+    if os.path.isdir(folder):
+        for other in sorted(os.listdir(folder)):
+            if other.lower() == name.lower() and os.path.isfile(os.path.join(folder, other)):
+                return os.path.join(folder, other)
+    return None
+
+
+def beside_name(path, today):
+    base = '%s.old-%s' % (path, today)
+    candidate, n = base, 2
+    while os.path.exists(candidate):
+        candidate = '%s-%d' % (base, n)
+        n += 1
+    return candidate
+
+
+def decode(text):
+    return text.decode('cp1251', 'replace')
+
+
+REPLACED = 'replaced'
+
+
+def upgrade_file(name, new_data, path, known, today):
+    """Brings the user's file at `path` up to the new version. Returns the
+    line to say, REPLACED where a shipped version was replaced, or None where
+    nothing changed."""
+    with open(path, 'rb') as f:
+        old_data = f.read()
+    if old_data == new_data:
+        return None
+    shown = os.path.join('System', os.path.basename(path))
+    lines = split_lines(old_data)
+    added = added_cities(lines, known) if is_atlas(name) else (
+        [] if file_hash(lines) in known.files else None)
+    if added is not None and not added:
+        write_atomic(path, new_data)
+        return REPLACED
+    if added is None:
+        kept = beside_name(path, today)
+        shutil.copy2(path, kept)
+        write_atomic(path, new_data)
+        what = ('changed by hand beyond cities added with "Добавить город"' if is_atlas(name)
+                else 'changed by hand')
+        return ('%s was %s: it is kept as %s beside the new version'
+                % (shown, what, os.path.join('System', os.path.basename(kept))))
+    data, carried, listed, lost = carry_cities(new_data, added)
+    if data == old_data:
+        return None
+
+    def names(cities):
+        return ', '.join('"%s"' % decode(entry_name(c)).strip() for c in cities)
+
+    said = '%s: the new atlas laid out' % shown
+    if carried:
+        said += ', with the %s added by hand carried over (%s)' % (
+            'city' if len(carried) == 1 else '%d cities' % len(carried), names(carried))
+    if listed:
+        said += '; %s, added by hand, %s in it already' % (names(listed), 'is' if len(listed) == 1 else 'are')
+    if lost:
+        kept = beside_name(path, today)
+        shutil.copy2(path, kept)
+        said += ('; the old one is kept as %s, since the new atlas has no header %s for %s'
+                 % (os.path.join('System', os.path.basename(kept)),
+                    ', '.join(sorted({'"%s"' % decode(key[0][1:]) for key, _ in lost})),
+                    names(c for _, c in lost)))
+    write_atomic(path, data)
+    return said
+
+
+def upgrade(source, main, shipped_list=SHIPPED_LIST, today=None):
+    """Upgrades the atlases and notes of <main>/System; returns the lines said."""
+    today = today or datetime.date.today().isoformat()
+    data_dir = os.path.join(source, 'data', 'System')
+    system = os.path.join(main, 'System')
+    manifest = os.path.join(system, MANIFEST)
+    said, replaced = [], []
+    try:
+        laid, current = read_list(manifest)
+    except (ValueError, UnicodeDecodeError) as e:
+        # Nothing is lost without it: a file it would have shown as shipped
+        # is kept beside the new one.
+        said.append('System/%s does not read (%s): the atlases and notes are looked at as in a folder '
+                    'laid out before it' % (MANIFEST, e))
+        laid, current = {}, {}
+    shipped = None
+    changed = False
+    for name in sorted(os.listdir(data_dir)):
+        if not is_upgraded(name) or not os.path.isfile(os.path.join(data_dir, name)):
+            continue
+        key = name.lower()
+        with open(os.path.join(data_dir, name), 'rb') as f:
+            new_data = f.read()
+        new_hash = file_hash(split_lines(new_data))
+        if current.get(key) == new_hash:
+            continue
+        if shipped is None:
+            shipped, _ = read_list(shipped_list)
+        known = Known()
+        for source_list in (shipped, laid):
+            if key in source_list:
+                known.files |= source_list[key].files
+                known.lines |= source_list[key].lines
+        known.add_version(name, new_data)
+        path = find_any_case(system, name)
+        if path is not None:
+            try:
+                with file_lock(path):
+                    line = upgrade_file(name, new_data, path, known, today)
+            except Busy:
+                said.append('System/%s is being changed by another program: it is brought up to date '
+                            'at the next layout' % os.path.basename(path))
+                continue
+            if line == REPLACED:
+                replaced.append(os.path.basename(path))
+            elif line:
+                said.append(line)
+        # What is laid out is known from now on, whether or not this list
+        # names it.
+        laid.setdefault(key, Known()).add_version(name, new_data)
+        current[key] = new_hash
+        changed = True
+    if replaced:
+        said.insert(0, 'System: the new versions replace the atlases and notes laid out before (%s)'
+                    % ', '.join(replaced))
+    if changed and os.path.isdir(system):
+        write_atomic(manifest, list_text(laid, current, heading=(
+            'The atlases and notes the layout laid out in this folder (hashes of whole',
+            'files and of atlas lines): the layout replaces them by newer versions.')).encode('ascii'))
+    return said
+
+
+def main(argv):
+    if len(argv) != 3:
+        print('usage: system_files.py <source> <main>', file=sys.stderr)
+        return 2
+    for line in upgrade(argv[1], argv[2]):
+        print(line)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
