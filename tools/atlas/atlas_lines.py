@@ -1,4 +1,4 @@
-"""The lines of an atlas: offsets in four characters, degrees and minutes,
+"""The lines of an atlas: offsets in four or five characters, degrees and minutes,
 city lines, headers with their zone fields and dated periods."""
 
 import math
@@ -11,21 +11,55 @@ LINE_END = b'\r\n'
 LONGEST_HEADER = 300
 
 
-def format_offset(hours):
-    """An offset in hours as a 4-character field read as a decimal number:
-    " 3.0", "-5.0", " 5.5", "5.75", "-3.5", "10.0", " -10". An offset that
-    four characters cannot hold exactly gets the closest text that fits."""
+# Minutes by which a four-character offset may miss the offset it stands
+# for: one that misses it by more is written in five characters.
+NEAR_ENOUGH_MINUTES = 3
+
+
+def _nearest_text(hours, width):
+    """The text of at most `width` characters, read as a decimal number,
+    closest to the offset: one or two decimals or a whole number; on a tie
+    one decimal, then nearer to zero."""
     texts = ['%.1f' % hours, '%.2f' % hours,
              '%d' % math.floor(hours), '%d' % math.ceil(hours)]
     candidates = []
     for preference, text in enumerate(texts):
         if text.startswith('-') and float(text) == 0:
             text = text[1:]
-        if len(text) <= 4:
-            # closest first; on a tie one decimal, then nearer to zero
+        if len(text) <= width:
             candidates.append((round(abs(float(text) - hours), 9), preference > 0,
                                abs(float(text)), text))
-    return min(candidates)[3].rjust(4)
+    return min(candidates)[3]
+
+
+def missed_minutes(text, hours):
+    """Minutes by which an offset text misses the offset."""
+    return round(abs(float(text) - hours) * 60, 6)
+
+
+def field_offset(hours):
+    """An offset in hours as a 4-character zone field read as a decimal
+    number: " 3.0", "-5.0", " 5.5", "5.75", "-3.5", "10.0", " -10"; an
+    offset that four characters cannot hold gets the closest text that fits
+    (-10.5 as " -10"), which the dated periods then correct (see
+    later_periods)."""
+    return _nearest_text(hours, 4).rjust(4)
+
+
+def format_offset(hours):
+    """An offset in hours as the text of a dated period: the four characters
+    of field_offset where they miss it by NEAR_ENOUGH_MINUTES or less
+    (-3:45 as "-3.8"), else five, to the hundredth where five characters hold
+    it, else to the tenth (-10:30 as "-10.5", -11:20 as "-11.3")."""
+    text = field_offset(hours)
+    if missed_minutes(text, hours) <= NEAR_ENOUGH_MINUTES:
+        return text
+    wide = '%.2f' % hours
+    if len(wide) > 5:
+        wide = '%.1f' % hours
+    if len(wide) > 5:
+        raise SystemExit('an offset of %s hours: five characters cannot hold it' % hours)
+    return wide.rjust(5)
 
 
 def degrees_minutes(value, limit):
@@ -53,14 +87,17 @@ def city_line(name_bytes, lat, lon):
 
 def later_group(day, hours):
     """One later period of a header: a blank, "DD.MM.YYYY", the offset in
-    four characters."""
+    four characters, or in five where four miss it by more than
+    NEAR_ENOUGH_MINUTES (format_offset). A reader tells the two apart by the
+    character after the fourth of the offset: the end of the header or a
+    blank after four, a digit after five."""
     return ' %02d.%02d.%04d%s' % (day.day, day.month, day.year, format_offset(hours))
 
 
 def header_line(name_bytes, offsets, later=()):
     """A country header; one longer than LONGEST_HEADER characters stops the
     tool."""
-    fields = ''.join(format_offset(h) for h in offsets)
+    fields = ''.join(field_offset(h) for h in offsets)
     fields += ''.join(later_group(day, hours) for day, hours in later)
     line = b'*' + fit(name_bytes, NAME_WIDTH) + b'  ' + fields.encode('ascii')
     if len(line) > LONGEST_HEADER:

@@ -7,7 +7,7 @@ import datetime
 
 import atlas_tables
 from atlas_common import D
-from atlas_lines import format_offset
+from atlas_lines import field_offset, format_offset
 from atlas_zones import (REGION_FIRST_START, REGION_LIMITS, RUSSIA_LIMITS, user_offset_runs,
                          user_offsets, zone_fields)
 
@@ -125,10 +125,12 @@ def later_periods(zone, russian):
             continue
         limit, field = max((l for l in limits if l[0] is None or l[0] <= start),
                            key=lambda l: -1 if l[0] is None else l[0])
-        given = fields[field]
+        # The text that stands for the day: its field's, or the last dated
+        # period's where that began later.
+        text = field_offset(fields[field])
         if periods and (limit is None or periods[-1][0] >= limit):
-            given = periods[-1][1]
-        if format_offset(value) == format_offset(given):
+            text = format_offset(periods[-1][1])
+        if format_offset(value).strip() == text.strip():
             continue
         a, b = stretch[r]
         if b - a >= SHORTEST_PERIOD or b >= end + SHORTEST_PERIOD:
@@ -136,7 +138,7 @@ def later_periods(zone, russian):
         else:
             short.append('%s %s..%s: %s instead of %s' % (
                 zone, D.fromordinal(start), D.fromordinal(stop - 1),
-                format_offset(value).strip(), format_offset(given).strip()))
+                format_offset(value).strip(), text.strip()))
     if short:
         raise SystemExit('changes shorter than %d days the fields do not give; review them '
                          'in SHORT_CHANGES:\n  %s' % (SHORTEST_PERIOD, '\n  '.join(short)))

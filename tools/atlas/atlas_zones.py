@@ -189,17 +189,23 @@ def _clock_runs(zone, first, last):
 
 
 _user_runs_cache = {}
+# Two offsets in hours closer than this are one.
+SAME_OFFSET = 1e-9
 
 
 def user_offset_runs(zone, first, last):
     """The offset a user enters beside the summer-time flag over the days
     [first, last), as runs (first ordinal, end ordinal, offset, local mean
     time or not); the offset is None for days marked "-00":
-      - a day with summer time: the clock less the summer time, where a day
-        without summer time before or after shows that offset; otherwise the
-        clock of the days without summer time around it (the database's
-        summer time of two hours where a zone changed its standard offset
-        and its summer clock stayed, as Inuvik's);
+      - a day with summer time: the clock less one hour where the first day
+        without summer time after it shows that offset (a zone that moved
+        its standard offset on the day its summer time began: Amsterdam in
+        1940, Santiago in 1927, Inuvik in 1979, whose summer time the
+        database's reader sizes from the offset before the change);
+        otherwise the clock less the summer time, where a day without
+        summer time before or after shows that offset (Montevideo's half
+        hour of 1942-43); otherwise the clock of the days without summer
+        time around it;
       - a day with a negative summer time: the clock less an hour where a
         day without summer time before or after shows it (a summer time of
         an hour whose size the database's reader takes from the zone's
@@ -241,7 +247,12 @@ def user_offset_runs(zone, first, last):
                 winter[i] = offset - dst
         elif dst > 0:
             standard = offset - dst
-            if standard in neighbours or not neighbours:
+            if after[i] is not None and abs(offset - 1 - after[i]) < SAME_OFFSET:
+                # A summer time of an hour on the standard offset of the
+                # days after it, whatever size the database's reader gives
+                # it from the offset before (Amsterdam's 1:40 of 1940-42).
+                values[i] = offset - 1
+            elif standard in neighbours or not neighbours:
                 values[i] = standard
             else:
                 values[i] = before[i] if before[i] is not None else after[i]
