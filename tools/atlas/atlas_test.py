@@ -1260,10 +1260,7 @@ class ReviewedTable(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.temp = tempfile.TemporaryDirectory()
-        path = os.path.join(cls.temp.name, 'tzdata.zi')
-        with open(path, 'w', encoding='utf-8') as f:
-            f.write(REVIEWED_FIXTURE)
-        cls.source = tzdata_source.Source(path)
+        cls.source = tzdata_source.Source('fixture.zi', REVIEWED_FIXTURE)
 
     @classmethod
     def tearDownClass(cls):

@@ -127,34 +127,38 @@ class Line:
 class Source:
     """The zones, rules and links of one tzdata.zi."""
 
-    def __init__(self, path=SOURCE):
+    def __init__(self, path=SOURCE, text=None):
+        """The source of the file at `path`, or of `text` where given (its
+        faults then named after `path`)."""
         self.rules = {}
         self.zones = {}
         self.links = {}
         self._transitions = {}
         self._runs = {}
+        if text is None:
+            with open(path, encoding='utf-8') as f:
+                text = f.read()
         lines = None
-        with open(path, encoding='utf-8') as f:
-            for number, text in enumerate(f, start=1):
-                fields = text.split('#', 1)[0].split()
-                if not fields:
-                    continue
-                try:
-                    kind = fields[0]
-                    if kind == 'R':
-                        rule = Rule(fields)
-                        self.rules.setdefault(rule.name, []).append(rule)
-                    elif kind == 'Z':
-                        lines = self.zones.setdefault(fields[1], [])
-                        lines.append(Line(fields[2:]))
-                    elif kind == 'L':
-                        self.links[fields[2]] = fields[1]
-                    elif lines is not None and lines[-1].until is not None:
-                        lines.append(Line(fields))
-                    else:
-                        raise ValueError('a line outside a zone')
-                except (ValueError, IndexError) as error:
-                    raise ValueError('%s:%d: %s' % (path, number, error)) from None
+        for number, line in enumerate(text.split('\n'), start=1):
+            fields = line.split('#', 1)[0].split()
+            if not fields:
+                continue
+            try:
+                kind = fields[0]
+                if kind == 'R':
+                    rule = Rule(fields)
+                    self.rules.setdefault(rule.name, []).append(rule)
+                elif kind == 'Z':
+                    lines = self.zones.setdefault(fields[1], [])
+                    lines.append(Line(fields[2:]))
+                elif kind == 'L':
+                    self.links[fields[2]] = fields[1]
+                elif lines is not None and lines[-1].until is not None:
+                    lines.append(Line(fields))
+                else:
+                    raise ValueError('a line outside a zone')
+            except (ValueError, IndexError) as error:
+                raise ValueError('%s:%d: %s' % (path, number, error)) from None
 
     def zone_lines(self, name):
         seen = set()

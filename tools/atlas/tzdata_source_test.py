@@ -81,18 +81,22 @@ L Old/Name Older/Name
 """
 
 
+def check_offsets(test, cases, source):
+    """Each case (zone, day, offset or None) is the offset a user enters by
+    the source."""
+    for zone, day, expected in cases:
+        with test.subTest(zone=zone, day=day):
+            got = tzdata_source.user_offset(zone, day, source)
+            if expected is None:
+                test.assertIsNone(got)
+            else:
+                test.assertAlmostEqual(got, expected, places=9)
+
+
 class SmallSource(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.temp = tempfile.TemporaryDirectory()
-        path = os.path.join(cls.temp.name, 'tzdata.zi')
-        with open(path, 'w', encoding='utf-8') as f:
-            f.write(FIXTURE)
-        cls.source = tzdata_source.Source(path)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.temp.cleanup()
+        cls.source = tzdata_source.Source('fixture.zi', FIXTURE)
 
     def test_offsets(self):
         cases = [
@@ -119,13 +123,7 @@ class SmallSource(unittest.TestCase):
             ('Test/Noon', D(2000, 1, 14), 2.0),
             ('Test/Noon', D(2000, 1, 15), 3.0),                 # the line ends at noon
         ]
-        for zone, day, expected in cases:
-            with self.subTest(zone=zone, day=day):
-                got = tzdata_source.user_offset(zone, day, self.source)
-                if expected is None:
-                    self.assertIsNone(got)
-                else:
-                    self.assertAlmostEqual(got, expected, places=9)
+        check_offsets(self, cases, self.source)
 
     def test_until_on_each_clock(self):
         """Test/Wall: the summer line ends at noon of its wall clock (-4 with
@@ -159,12 +157,17 @@ class SmallSource(unittest.TestCase):
                            ('# note\nZ A/B 1 - X 1990 Foo\n', 2),
                            ('1 - X\n', 1)):
             with self.subTest(text=text):
-                with tempfile.NamedTemporaryFile('w', suffix='.zi', encoding='utf-8') as f:
-                    f.write(text)
-                    f.flush()
-                    with self.assertRaises(ValueError) as fault:
-                        tzdata_source.Source(f.name)
-                    self.assertIn('.zi:%d:' % line, str(fault.exception))
+                with self.assertRaises(ValueError) as fault:
+                    tzdata_source.Source('fault.zi', text)
+                self.assertIn('fault.zi:%d:' % line, str(fault.exception))
+
+    def test_read_from_a_file(self):
+        with tempfile.TemporaryDirectory() as temp:
+            path = os.path.join(temp, 'tzdata.zi')
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write(FIXTURE)
+            source = tzdata_source.Source(path)
+        self.assertEqual(tzdata_source.user_offset('Older/Name', D(1990, 7, 1), source), 1.0)
 
 
 class InstalledDatabase(unittest.TestCase):
@@ -203,13 +206,7 @@ class InstalledDatabase(unittest.TestCase):
             ('Pacific/Apia', D(2011, 12, 29), -11.0),
             ('Pacific/Apia', D(2011, 12, 30), 13.0),            # the day the clocks skipped
         ]
-        for zone, day, expected in cases:
-            with self.subTest(zone=zone, day=day):
-                got = tzdata_source.user_offset(zone, day, self.source)
-                if expected is None:
-                    self.assertIsNone(got)
-                else:
-                    self.assertAlmostEqual(got, expected, places=9)
+        check_offsets(self, cases, self.source)
 
     def test_clock_is_the_compiled_databases(self):
         """On every zone, the clock (STDOFF and SAVE) at local noon is the
