@@ -208,6 +208,7 @@ class Source:
             if line.until is not None:
                 end = line.until - (0 if line.until_clock == 'u' else line.stdoff)
                 if line.until_clock == 'w':
+                    # on the wall clock: less the SAVE in force just before
                     end -= save_at(end - 1 - save_at(end - 1))
             first = start if start is not None else -2 ** 62
             result.append((first, line.stdoff, save_at(first), line.format))
