@@ -125,7 +125,33 @@ double Field_Start(int region, int field) {
   return field <= 1 ? -std::numeric_limits<double>::infinity() : kRegionLimits[field - 2];
 }
 
+// A dated group: a blank, "DD.MM.YYYY" and the offset in four characters
+// (" 26.10.2014 3.0"), or in five where four cannot hold it
+// (" 01.05.1924-10.5"). Every group begins with a blank and an offset ends in
+// a digit or a point, so the character after the fourth of the offset tells
+// the two apart: the end of the header or a blank ends a four-character
+// group.
 constexpr std::size_t kLaterGroupWidth = 15;
+constexpr std::size_t kWideLaterGroupWidth = 16;
+
+// An offset written out: optional leading blanks, an optional sign, digits
+// with at most one point, at least one digit.
+bool Plain_Decimal(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  bool digit = false, point = false;
+  for (; i < text.size(); ++i) {
+    if (text[i] >= '0' && text[i] <= '9') {
+      digit = true;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
 
 // Why a header line does not read, or empty when it does.
 std::string Header_Fault(std::string_view line, int region) {
@@ -294,7 +320,9 @@ bool Read_Later_Periods(std::string_view header_line, int region, std::vector<TL
   std::string_view rest = header_line.size() + 1 > first ? header_line.substr(first - 1) : std::string_view{};
   while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
   for (int n = 1; !rest.empty(); ++n) {
-    const std::string_view group = rest.substr(0, std::min(rest.size(), kLaterGroupWidth));
+    const bool wide = rest.size() > kLaterGroupWidth && rest[kLaterGroupWidth] != ' ';
+    const std::string_view group =
+        rest.substr(0, std::min(rest.size(), wide ? kWideLaterGroupWidth : kLaterGroupWidth));
     rest.remove_prefix(group.size());
     auto fail = [&](const char* why) {
       if (error) *error = "поздний период " + std::to_string(n) + " (\"" + Cp1251_To_Utf8(group) + "\") " + why;
@@ -315,7 +343,11 @@ bool Read_Later_Periods(std::string_view header_line, int region, std::vector<TL
     if (!Is_Valid_Date(year, month, day)) return fail("называет несуществующий день");
     double hours = 0.0;
     bool exact = false;
-    if (!Parse_Double(group.substr(11), hours) || (Zone_Text_For(hours, &exact), !exact)) {
+    if (wide) {
+      // Five characters: the offset as written, whether or not the zone
+      // text can hold it (the place window tells the user the difference).
+      if (!Plain_Decimal(group.substr(11)) || !Parse_Double(group.substr(11), hours)) return fail("не читается");
+    } else if (!Parse_Double(group.substr(11), hours) || (Zone_Text_For(hours, &exact), !exact)) {
       return fail("не читается");
     }
     const double jd = Input_Date_To_JD(year, month, day);
@@ -409,6 +441,36 @@ std::string Zone_Text_For(double hours, bool* exact) {
   return text;
 }
 
+double Nearest_Zone(double hours, std::string* text) {
+  double best = hours;
+  bool found = false;
+  // The text holds hundredths ("5.75"), tenths ("-9.5", "12.3") or whole
+  // hours ("-10."): the nearest value of each step on either side.
+  for (double per_hour : {100.0, 10.0, 1.0}) {
+    const double scaled = hours * per_hour;
+    for (double whole : {std::floor(scaled + 1e-9), std::ceil(scaled - 1e-9)}) {
+      const double candidate = whole / per_hour;
+      bool exact = false;
+      Zone_Text_For(candidate, &exact);
+      if (!exact) continue;
+      const double miss = std::fabs(candidate - hours), best_miss = std::fabs(best - hours);
+      if (!found || miss < best_miss - 1e-9 ||
+          (miss < best_miss + 1e-9 && std::fabs(candidate) < std::fabs(best))) {
+        best = candidate;
+        found = true;
+      }
+    }
+  }
+  if (text) *text = Zone_Text_For(best);
+  return best;
+}
+
+int Birth_Time_Correction_Minutes(const TAtlasPlace& place) {
+  // UT = local - day offset = local' - zone filled, so local' = local +
+  // (zone filled - day offset).
+  return static_cast<int>(std::lround((place.zone_hours - place.day_hours) * 60.0));
+}
+
 TPlaceLookup Lookup_Atlas_Place(const TAtlas& atlas, int region, std::string_view country_entry,
                                 std::string_view city_entry, std::string_view date_text,
                                 TAtlasPlace& place, std::string* error, int occurrence) {
@@ -449,10 +511,17 @@ TPlaceLookup Lookup_Atlas_Place(const TAtlas& atlas, int region, std::string_vie
     }
     return TPlaceLookup::Bad_Zone_Field;
   }
+  result.day_hours = zone.hours;
   result.zone_hours = zone.hours;
   result.later_period = zone.later_period;
   bool exact = false;
   result.zone_text = Zone_Text_For(result.zone_hours, &exact);
+  if (!exact && zone.later_period > 0) {
+    // A five-character dated period: the nearest zone the text holds; the
+    // window tells the user how to correct the birth time.
+    result.zone_hours = Nearest_Zone(zone.hours, &result.zone_text);
+    exact = true;
+  }
   if (!exact) {
     // The zone text would not read back as the zone: refused rather than
     // stored with text and number disagreeing.

@@ -7,9 +7,12 @@
 //   Country header: "*" in column 1, the name in columns 2-30, the zone
 //   fields F1..F11 (F1..F7 in the Russian atlas) four characters each from
 //   column 33 (hours east of Greenwich, '.' decimal), then optionally dated
-//   periods: groups of 15 characters, a blank, the period's first day
-//   "DD.MM.YYYY" and its offset in four characters (" 26.10.2014 3.0"), in
-//   order of their days, none before 01.05.1924 (in the Russian atlas
+//   periods: groups of a blank, the period's first day "DD.MM.YYYY" and
+//   its offset in four characters (" 26.10.2014 3.0"), or in five where the
+//   four of the zone text cannot hold it (" 01.05.1924-10.5": to the
+//   hundredth where five characters hold it, else the tenth; a group is
+//   five-character when the character after the fourth of its offset is
+//   neither a blank nor the end of the header), in order of their days, none before 01.05.1924 (in the Russian atlas
 //   31.03.1991). A date takes the offset of whichever began last: its zone
 //   field (from the first day of the field's period) or the last dated
 //   period it has reached; a period dated on a field's first day holds over
@@ -100,8 +103,9 @@ struct TLaterPeriod {
 // The dated periods of a header line of the region (1..8), after its last
 // zone field. False, with `error` (Russian) naming the group, when a group
 // does not read, a day is impossible, the days are not in order, the first
-// is before 01.05.1924 (in the Russian atlas 31.03.1991) or the offset does
-// not fit the zone text.
+// is before 01.05.1924 (in the Russian atlas 31.03.1991), a four-character
+// offset does not read back as the zone text or a five-character one is not
+// a plain decimal number.
 bool Read_Later_Periods(std::string_view header_line, int region, std::vector<TLaterPeriod>& periods,
                         std::string* error = nullptr);
 
@@ -136,15 +140,30 @@ bool Zone_Lookup_Date(std::string_view date_text, int& day, int& month, int& yea
 // text reads back as the value.
 std::string Zone_Text_For(double hours, bool* exact = nullptr);
 
+// The zone nearest to `hours` that the 4-character zone text holds (of two
+// as near, the one nearer to zero: -10.5 gives -10), and its text.
+double Nearest_Zone(double hours, std::string* text = nullptr);
+
 // Everything the place window takes from one city of the atlas.
 struct TAtlasPlace {
   std::string place_name;  // columns 2-26 of the city line (UTF-8)
   std::string coords;      // the place text (UTF-8)
   int zone_field = 0;      // 1..11, or 0 when the region cannot give the date's zone
   int later_period = 0;    // 1.. when a dated period of the header holds the date, else 0
+  double day_hours = 0.0;  // the offset of the date as the atlas gives it
+  // The zone filled in: the offset of the date, or where a dated period
+  // gives one the zone text cannot hold, the nearest one it holds.
   double zone_hours = 0.0;
   std::string zone_text;
 };
+
+// Minutes by which a birth time on the clocks of the place must be entered
+// later (negative: earlier) for the zone filled in to give the moment the
+// offset of the date gives: UT = local time - zone.
+int Birth_Time_Correction_Minutes(const TAtlasPlace& place);
+// The zone text misses the offset of the date by more than this many
+// minutes: the user is told the correction.
+inline constexpr int kZoneMissTolerance = 3;
 
 enum class TPlaceLookup {
   Found,

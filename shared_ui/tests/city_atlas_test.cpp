@@ -447,6 +447,30 @@ TEST(CityAtlas, LaterPeriodsAfterTheLastField) {
        {{1, 5, 1924, 1.5}, {1, 3, 1957, 4.0}, {26, 3, 2011, 5.0}}},
       {kRussiaRegion, with(seven, {" 31.03.1991 2.0", " 20.10.1991 4.0"}), true,
        {{31, 3, 1991, 2.0}, {20, 10, 1991, 4.0}}},
+      // Five characters of offset where four cannot hold it, told apart by
+      // the character after the fourth: the end of the header or a blank
+      // ends a four-character group.
+      {3, with(eleven, {" 01.05.1924-10.5"}), true, {{1, 5, 1924, -10.5}}},
+      {3, with(eleven, {" 01.05.1924-10.5", " 16.06.1930-10.5", " 08.06.1947 -10"}), true,
+       {{1, 5, 1924, -10.5}, {16, 6, 1930, -10.5}, {8, 6, 1947, -10.0}}},
+      {3, with(eleven, {" 01.05.1924 -10", " 01.10.193010.67", " 01.01.1940 9.5", " 01.01.1950-11.3"}), true,
+       {{1, 5, 1924, -10.0}, {1, 10, 1930, 10.67}, {1, 1, 1940, 9.5}, {1, 1, 1950, -11.3}}},
+      {3, with(eleven, {" 01.05.1924-3.75", " 01.05.1975-3.0"}), true, {{1, 5, 1924, -3.75}, {1, 5, 1975, -3.0}}},
+      {3, with(eleven, {" 01.01.1950 12.3", " 01.01.1960-0.73"}), true, {{1, 1, 1950, 12.3}, {1, 1, 1960, -0.73}}},
+      {kRussiaRegion, with(seven, {" 31.03.1991 2.0", " 01.06.199210.25", " 01.06.1993 3.0"}), true,
+       {{31, 3, 1991, 2.0}, {1, 6, 1992, 10.25}, {1, 6, 1993, 3.0}}},
+      {3, with(eleven, {" 01.05.1930-10.5", " 01.05.1925-10.5"}), false, {}, "не по порядку"},
+      {3, with(eleven, {" 01.05.1930 -10", " 01.05.1930-10.5"}), false, {}, "не по порядку"},
+      {3, with(eleven, {" 30.04.1924-10.5"}), false, {}, "раньше 01.05.1924"},
+      {kRussiaRegion, with(seven, {" 30.03.199110.25"}), false, {}, "раньше 31.03.1991"},
+      {3, with(eleven, {" 31.02.1935-10.5"}), false, {}, "несуществующий"},
+      {3, with(eleven, {" 01.05.1924-1x.5"}), false, {}, "не читается"},
+      {3, with(eleven, {" 01.05.1924-10.."}), false, {}, "не читается"},
+      {3, with(eleven, {" 01.05.19241e+01"}), false, {}, "не читается"},
+      {3, with(eleven, {" 01.05.1924-10.5", "X"}), false, {}, "не читается"},
+      {3, with(eleven, {" 01.05.1924 -10 5"}), false, {}, "не читается"},
+      {3, with(eleven, {" 07.09.2016 3.0X"}), false, {}, "не читается"},
+      {3, with(eleven, {" 07.09.2016 3.0", "X 01.01.2017 4.0"}), false, {}, "не читается"},
       {3, with(eleven, {" 31.02.2016 3.0"}), false, {}, "несуществующий"},
       {3, with(eleven, {" 07.09.2016 3.0", " 01.01.2016 2.0"}), false, {}, "не по порядку"},
       {3, with(eleven, {" 07.09.2016 3.0", " 07.09.2016 2.0"}), false, {}, "не по порядку"},
@@ -515,6 +539,79 @@ TEST(CityAtlas, LaterPeriodChosenByTheBirthDate) {
     EXPECT_DOUBLE_EQ(place.zone_hours, c.hours) << c.date;
     EXPECT_EQ(place.later_period, c.later) << c.date;
     EXPECT_EQ(place.zone_field, 11) << c.date;
+  }
+}
+
+// The nearest zone the 4-character text holds: hundredths where they fit,
+// else tenths, else whole hours; of two as near, the one nearer to zero.
+TEST(CityAtlas, NearestZoneTheTextHolds) {
+  const struct {
+    double hours, nearest;
+    const char* text;
+  } cases[] = {{-10.5, -10.0, "-10."}, {-11.5, -11.0, "-11."}, {-11.3, -11.0, "-11."}, {-10.8, -11.0, "-11."},
+               {-10.67, -11.0, "-11."}, {10.67, 10.7, "10.7"}, {12.33, 12.3, "12.3"}, {-3.75, -3.7, "-3.7"},
+               {-0.73, -0.7, "-0.7"},  {5.75, 5.75, "5.75"},  {-9.5, -9.5, "-9.5"},  {3.0, 3.0, " 3.0"},
+               {-12.5, -12.0, "-12."}, {10.25, 10.2, "10.2"}};
+  for (const auto& c : cases) {
+    std::string text;
+    EXPECT_DOUBLE_EQ(Nearest_Zone(c.hours, &text), c.nearest) << c.hours;
+    EXPECT_EQ(text, c.text) << c.hours;
+  }
+}
+
+// A dated period whose offset the zone text cannot hold: the lookup gives
+// the offset of the day as written and fills the nearest zone the text
+// holds; the correction moves the birth time so that the moment stays
+// (UT = local - zone). The header's other dates are as before.
+TEST(CityAtlas, FiveCharacterOffsetFillsTheNearestZoneAndTheCorrection) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("a.wdt").toStdString();
+  std::vector<std::string> honolulu = Eleven(" -10");
+  for (const char* g : {" 01.05.1924-10.5", " 16.06.1930-10.5", " 09.02.1931-10.5", " 08.06.1947 -10"})
+    honolulu.push_back(g);
+  std::vector<std::string> islands = Eleven(" -11");
+  for (const char* g : {" 01.01.1957-11.3", " 01.07.1964 -11", " 01.01.1970-10.8", " 01.01.197510.67",
+                        " 01.01.1980-3.75", " 01.05.1981 5.75"})
+    islands.push_back(g);
+  const std::string city = Cp(" Город                          21 18 -157 51");
+  ASSERT_TRUE(Write_File_Atomic(path, Header("Гонолулу", honolulu) + "\r\n" + city + "\r\n" +
+                                          Header("Острова", islands) + "\r\n" + city + "\r\n"));
+  TAtlas atlas;
+  ASSERT_TRUE(Load_Atlas(path, atlas, nullptr, 4));
+  ASSERT_TRUE(atlas.skipped_notes.empty()) << atlas.skipped_notes.front();
+  const struct {
+    const char* country;
+    const char* date;
+    double day_hours, zone_hours;
+    const char* zone_text;
+    int later_minutes;
+  } cases[] = {
+      {" Гонолулу", "01.06.1935", -10.5, -10.0, "-10.", 30}, {" Гонолулу", "01.05.1924", -10.5, -10.0, "-10.", 30},
+      {" Гонолулу", "15.06.1930", -10.5, -10.0, "-10.", 30}, {" Гонолулу", "07.06.1947", -10.5, -10.0, "-10.", 30},
+      {" Гонолулу", "30.04.1924", -10.0, -10.0, "-10.", 0},  {" Гонолулу", "08.06.1947", -10.0, -10.0, "-10.", 0},
+      {" Гонолулу", "01.06.1950", -10.0, -10.0, "-10.", 0},  {" Гонолулу", "01.06.2000", -10.0, -10.0, "-10.", 0},
+      {" Острова", "01.06.1960", -11.3, -11.0, "-11.", 18},  {" Острова", "01.06.1965", -11.0, -11.0, "-11.", 0},
+      {" Острова", "01.06.1972", -10.8, -11.0, "-11.", -12}, {" Острова", "01.06.1977", 10.67, 10.7, "10.7", 2},
+      {" Острова", "01.06.1980", -3.75, -3.7, "-3.7", 3},    {" Острова", "01.06.1981", 5.75, 5.75, "5.75", 0},
+      {" Острова", "01.06.1956", -11.0, -11.0, "-11.", 0},   {" Острова", "01.06.1990", -11.0, -11.0, "-11.", 0},
+  };
+  for (const auto& c : cases) {
+    TAtlasPlace place;
+    std::string error;
+    ASSERT_EQ(Lookup_Atlas_Place(atlas, 4, c.country, " Город", c.date, place, &error), TPlaceLookup::Found)
+        << c.country << c.date << ": " << error;
+    EXPECT_EQ(place.day_hours, c.day_hours) << c.country << c.date;
+    EXPECT_DOUBLE_EQ(place.zone_hours, c.zone_hours) << c.country << c.date;
+    EXPECT_EQ(place.zone_text, c.zone_text) << c.country << c.date;
+    EXPECT_EQ(Birth_Time_Correction_Minutes(place), c.later_minutes) << c.country << c.date;
+    // The day's offset as the place window's rule gives it, to the digit.
+    std::vector<TLaterPeriod> later;
+    const std::string& header = atlas.lines[static_cast<std::size_t>(Find_Country_Line(atlas, c.country))];
+    ASSERT_TRUE(Read_Later_Periods(header, 4, later));
+    int d = 0, m = 0, y = 0;
+    ASSERT_TRUE(Zone_Lookup_Date(c.date, d, m, y));
+    EXPECT_EQ(Zone_On_Date(Read_Zone_Fields(header), later, 4, Input_Date_To_JD(y, m, d)).hours, c.day_hours)
+        << c.country << c.date;
   }
 }
 

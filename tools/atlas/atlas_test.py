@@ -19,6 +19,7 @@ from zoneinfo import ZoneInfo
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True      # no __pycache__ in the source tree
 sys.path.insert(0, HERE)
+import atlas_tables  # noqa: E402
 import make_atlas  # noqa: E402
 import tzdata_source  # noqa: E402   the offsets a user enters, read apart from the tool
 
@@ -58,13 +59,16 @@ def atlas_lines(data):
 
 def later_groups(header, file_name):
     """((day, month, year), offset text) of the later periods after the last
-    field."""
+    field: a blank, the day "DD.MM.YYYY" and the offset in four characters,
+    or in five where the character after the fourth is neither a blank nor
+    the end of the header."""
     count = 7 if file_name == 'rossia.wdt' else 11
     rest = header[32 + 4 * count:]
     groups = []
     while rest:
-        group, rest = rest[:15], rest[15:]
-        assert len(group) == 15 and group[0] == ' ', header
+        width = 15 if len(rest) == 15 or rest[15:16] == ' ' else 16
+        group, rest = rest[:width], rest[width:]
+        assert len(group) == width and group[0] == ' ', header
         day, month, year = group[1:11].split('.')
         groups.append(((int(day), int(month), int(year)), group[11:]))
     return groups
@@ -761,14 +765,20 @@ def check_layout(test, name, lines):
         if line.startswith('*'):
             test.assertFalse(previous_header, 'a header without cities: %r' % line)
             fixed = 60 if russian else 76
-            test.assertEqual((len(line) - fixed) % 15, 0, line)
+            groups = later_groups(line, name)
+            test.assertEqual(len(line) - fixed, sum(11 + len(text) for _, text in groups), line)
             test.assertGreaterEqual(len(line), fixed, line)
-            days = [input_date_to_jd(y, m, d) for (d, m, y), text in
-                    later_groups(line, name)]
+            days = [input_date_to_jd(y, m, d) for (d, m, y), text in groups]
             test.assertEqual(days, sorted(set(days)), line)
             test.assertTrue(all(d >= (RUSSIA_JD if russian else REGION_JD)[0] for d in days), line)
-            for _, text in later_groups(line, name):
-                test.assertEqual(text, text.strip().rjust(4), line)
+            for _, text in groups:
+                # four characters, or five where four miss the offset by
+                # more than three minutes
+                test.assertEqual(text, text.strip().rjust(len(text)), line)
+                test.assertIn(len(text), (4, 5), line)
+                if len(text) == 5:
+                    four = make_atlas.field_offset(float(text))
+                    test.assertGreater(abs(float(four) - float(text)) * 60, 3.0, line)
                 test.assertTrue(-12.0 <= float(text) <= 14.0, line)
             test.assertNotIn(line[:30], headers, 'header twice: %r' % line)
             headers.add(line[:30])
@@ -868,7 +878,7 @@ class NamesOfGeoNames(unittest.TestCase):
         Xinjiang's zone: without Каши's zone in CITY_ZONES the tool stops."""
         city_zones = {k: v for k, v in make_atlas.CITY_ZONES.items() if k != ('CN', 'Kashi')}
         with tempfile.TemporaryDirectory() as temp:
-            with unittest.mock.patch.object(make_atlas, 'CITY_ZONES', city_zones):
+            with unittest.mock.patch.object(make_atlas.atlas_gazetteer, 'CITY_ZONES', city_zones):
                 with self.assertRaises(SystemExit) as stop:
                     make_atlas.generate(temp, only={'CN'})
             for word in ['CITY_ZONES', 'Kashi', 'Kashgar', 'Asia/Urumqi']:
@@ -898,13 +908,45 @@ class Texts(unittest.TestCase):
         self.assertEqual(make_atlas.fix_mixed_script('Port Louis'), 'Port Louis')
 
     def test_offset_fields(self):
-        cases = [(3.0, ' 3.0'), (-5.0, '-5.0'), (0.0, ' 0.0'), (5.75, '5.75'),
-                 (-3.5, '-3.5'), (10.0, '10.0'), (-10.0, ' -10'),
-                 (1172 / 3600.0, '0.33'), (-10.5, ' -10'), (12.75, '12.8')]
-        for hours, text in cases:
+        """A zone field holds four characters, the closest text where four
+        cannot hold the offset; a dated period's offset is the four
+        characters where they miss it by three minutes or less, else five."""
+        cases = [
+            # hours, field, dated period
+            (3.0, ' 3.0', ' 3.0'), (-5.0, '-5.0', '-5.0'), (0.0, ' 0.0', ' 0.0'),
+            (5.75, '5.75', '5.75'), (-3.5, '-3.5', '-3.5'), (10.0, '10.0', '10.0'),
+            (-10.0, ' -10', ' -10'), (1172 / 3600.0, '0.33', '0.33'),
+            (12.75, '12.8', '12.8'),                    # misses by 3 minutes
+            (-3.75, '-3.8', '-3.8'),                    # Guyana until 1975: 3 minutes
+            (-(44 * 60 + 30) / 3600.0, '-0.7', '-0.7'),  # Liberia until 1972: 2.5 minutes
+            (12 + 20 / 60.0, '12.3', '12.3'),           # Tonga 1945-60: 2 minutes
+            (-10.5, ' -10', '-10.5'),                   # Honolulu 1924-47
+            (-11.5, ' -11', '-11.5'),                   # Apia 1924-49
+            (-(11 + 20 / 60.0), ' -11', '-11.3'),       # Alofi 1952-64
+            (-(10 + 40 / 60.0), ' -11', '-10.7'),       # Kiritimati 1924-79
+            (-(10 + 3.1 / 60.0), ' -10', '-10.1'),      # four miss by 3.1 minutes
+        ]
+        for hours, field, period in cases:
             with self.subTest(hours=hours):
-                self.assertEqual(make_atlas.format_offset(hours), text)
-                self.assertEqual(len(text), 4)
+                self.assertEqual(make_atlas.field_offset(hours), field)
+                self.assertEqual(make_atlas.format_offset(hours), period)
+                self.assertLessEqual(abs(float(period) - hours) * 60, 3.0 + 1e-9)
+
+    def test_wide_groups_in_a_header(self):
+        """Four- and five-character groups side by side read back by the
+        reader's rule."""
+        D = datetime.date
+        later = [(D(1924, 5, 1), -10.5), (D(1930, 6, 16), -10.5), (D(1947, 6, 8), -10.0),
+                 (D(1950, 1, 1), -11 - 1 / 3), (D(2011, 12, 31), 13.0)]
+        line = make_atlas.header_line('Тест'.encode('cp1251'), [-10.0] * 11, later)
+        text = line.decode('cp1251')
+        self.assertTrue(text.endswith(' -10 01.05.1924-10.5 16.06.1930-10.5 08.06.1947 -10'
+                                      ' 01.01.1950-11.3 31.12.201113.0'), text)
+        groups = later_groups(text, 'europa.wdt')
+        self.assertEqual([(day, float(offset)) for day, offset in groups],
+                         [((d.day, d.month, d.year), round(h, 1)) for d, h in later])
+        self.assertEqual(zone_of(text, 'europa.wdt', (1930, 12, 1)), -10.5)
+        self.assertEqual(zone_of(text, 'europa.wdt', (1948, 6, 1)), -10.0)
 
     def test_city_line_columns(self):
         line = make_atlas.city_line('Тест'.encode('cp1251'), -5.117, -123.07).decode('cp1251')
@@ -1198,6 +1240,161 @@ class ZonesOnEveryDay(unittest.TestCase):
         with self.assertRaises(SystemExit) as stop:
             make_atlas.header_line(b'X', fields, groups)
         self.assertIn('longer than 300', str(stop.exception))
+
+
+class ReviewedTables(unittest.TestCase):
+    """The reviewed tables are data files whose every row gives its reason; a
+    row without one, or of another number of fields, stops the tool with the
+    file and line named."""
+
+    HEADER = '# a comment\niso\tenglish\tname\treason\n'
+
+    def test_rows_read_or_stopped(self):
+        cases = [
+            ('XX\tTown\tГород\twhy\n', None),
+            ('# a group\n\nXX\tTown\t\twhy\n', None),                # an empty field
+            ('XX\tTown\tГород\t\n', 'test_table.tsv:3: a row without its reason'),
+            ('XX\tTown\tГород\t  \n', 'test_table.tsv:3: a row without its reason'),
+            ('XX\tTown\tГород\n', 'test_table.tsv:3: 3 fields where the columns are 4'),
+            ('XX\tTown\tГород\twhy\textra\n', 'test_table.tsv:3: 5 fields'),
+        ]
+        with tempfile.TemporaryDirectory() as temp:
+            path = os.path.join(temp, 'test_table.tsv')
+            for rows, stop_text in cases:
+                with self.subTest(rows=rows):
+                    with open(path, 'w', encoding='utf-8') as f:
+                        f.write(self.HEADER + rows)
+                    if stop_text is None:
+                        row, = atlas_tables.read(path)
+                        self.assertEqual(row.iso, 'XX')
+                        self.assertEqual(row.reason, 'why')
+                        continue
+                    with self.assertRaises(SystemExit) as stop:
+                        atlas_tables.read(path)
+                    self.assertIn(stop_text, str(stop.exception))
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write('iso\tenglish\tname\nXX\tTown\tГород\n')
+            with self.assertRaises(SystemExit) as stop:
+                atlas_tables.read(path)
+            self.assertIn('test_table.tsv:1: the last column must be "reason"',
+                          str(stop.exception))
+
+    def test_every_table_read(self):
+        names = sorted(name[:-4] for name in os.listdir(atlas_tables.TABLES)
+                       if name.endswith('.tsv'))
+        self.assertIn('city_zones', names)
+        for name in names:
+            with self.subTest(table=name):
+                self.assertTrue(all(row.reason.strip() for row in atlas_tables.load(name)))
+
+    def test_the_tool_stops_at_a_row_without_its_reason(self):
+        """The tool itself, run on a copy of its files where one row of a
+        table lost its reason, writes nothing and names the file and line."""
+        with tempfile.TemporaryDirectory() as temp:
+            tool = os.path.join(temp, 'tool')
+            os.makedirs(os.path.join(tool, 'tables'))
+            for name in os.listdir(HERE):
+                if name.endswith('.py'):
+                    with open(os.path.join(HERE, name), 'rb') as f, \
+                            open(os.path.join(tool, name), 'wb') as g:
+                        g.write(f.read())
+            for name in os.listdir(atlas_tables.TABLES):
+                with open(os.path.join(atlas_tables.TABLES, name), encoding='utf-8') as f:
+                    lines = f.read().split('\n')
+                if name == 'city_zones.tsv':
+                    number = next(i for i, line in enumerate(lines)
+                                  if line.startswith('RU\tMoscow\t'))
+                    lines[number] = lines[number].rsplit('\t', 1)[0] + '\t'
+                with open(os.path.join(tool, 'tables', name), 'w', encoding='utf-8') as f:
+                    f.write('\n'.join(lines))
+            out = os.path.join(temp, 'out')
+            run = subprocess.run([sys.executable, os.path.join(tool, 'make_atlas.py'),
+                                  '--out', out, '--countries', 'RU'],
+                                 capture_output=True, text=True)
+            self.assertNotEqual(run.returncode, 0)
+            self.assertIn('city_zones.tsv:%d: a row without its reason' % (number + 1), run.stderr)
+            self.assertFalse(os.path.exists(out))
+
+
+class Limits(unittest.TestCase):
+    """The limits the tool keeps, on both sides: a change of the offset a
+    user enters lasting 30 days or more is a dated period, a shorter one
+    stops the tool unless reviewed; a header of 300 characters is written,
+    one of 301 stops the tool."""
+
+    def test_shortest_period(self):
+        first = datetime.date(2000, 1, 1).toordinal()
+        start = make_atlas.first_group_day(False) - datetime.timedelta(days=60)
+        end = make_atlas.GROUPS_END + datetime.timedelta(days=60)
+        for days, stops in [(29, True), (30, False), (31, False)]:
+            zone = 'Test/Change_of_%d_days' % days
+            runs = [(start.toordinal(), first, 3.0, False), (first, first + days, 4.0, False),
+                    (first + days, end.toordinal(), 3.0, False)]
+            with self.subTest(days=days), \
+                    unittest.mock.patch.object(make_atlas.atlas_periods, 'zone_fields',
+                                               lambda zone, russian: (3.0,) * 11), \
+                    unittest.mock.patch.object(make_atlas.atlas_periods, 'user_offset_runs',
+                                               lambda zone, a, b: runs), \
+                    unittest.mock.patch.object(make_atlas.atlas_periods, 'fields_left',
+                                               lambda zone, russian: []):
+                if stops:
+                    with self.assertRaises(SystemExit) as stop:
+                        make_atlas.later_periods(zone, False)
+                    self.assertIn('2000-01-01..2000-01-29: 4.0 instead of 3.0',
+                                  str(stop.exception))
+                    continue
+                self.assertEqual(make_atlas.later_periods(zone, False),
+                                 ((datetime.date(2000, 1, 1), 4.0),
+                                  (datetime.date.fromordinal(first + days), 3.0)))
+
+    def test_longest_header(self):
+        fields = [3.0] * 11
+        day = datetime.date(1931, 1, 1)
+        narrow = [(day + datetime.timedelta(days=30 * k), 3.0 + k % 2) for k in range(15)]
+        wide = [(day + datetime.timedelta(days=30 * k), -10.5 - k % 2) for k in range(14)]
+        for groups, length in [(wide, 300), (narrow, 301)]:
+            with self.subTest(length=length):
+                if length <= 300:
+                    self.assertEqual(len(make_atlas.header_line(b'X', fields, groups)), length)
+                    continue
+                with self.assertRaises(SystemExit) as stop:
+                    make_atlas.header_line(b'X', fields, groups)
+                self.assertIn('longer than 300 characters (%d)' % length, str(stop.exception))
+
+
+class SummerTimeOffsets(unittest.TestCase):
+    """The offset a user enters beside the summer-time flag on a day of
+    summer time: the clock less one hour where the first day without summer
+    time after it shows that offset (a zone that moved its standard offset
+    on the day its summer time began), else the clock less the summer time
+    where the days around show it, else the offset of those days."""
+
+    def test_cases(self):
+        D = datetime.date
+        cases = [
+            # zone, day, hours
+            ('Europe/Amsterdam', D(1941, 6, 1), 1.0),        # +2: summer time on +1
+            ('Europe/Amsterdam', D(1940, 5, 15), 1 / 3),     # Amsterdam's mean time before
+            ('Europe/Amsterdam', D(1942, 12, 1), 1.0),
+            ('America/Santiago', D(1927, 12, 1), -5.0),      # -4: summer time on -5
+            ('America/Santiago', D(1946, 8, 1), -4.0),       # -3: summer time on -4
+            ('America/Santiago', D(1946, 12, 1), -5.0),      # -4: summer time on -5
+            ('America/Inuvik', D(1979, 6, 1), -7.0),         # -6: summer time on -7
+            ('America/Scoresbysund', D(1981, 6, 1), -1.0),   # 0: summer time on -1
+            ('America/Montevideo', D(1943, 1, 1), -3.0),     # half an hour on -3, after -3:30
+            ('Europe/London', D(1943, 6, 1), 0.0),           # two hours on 0
+            ('Europe/London', D(1943, 12, 1), 0.0),          # a winter of summer time
+            ('Europe/Kyiv', D(1942, 6, 1), 1.0),             # German summer time on +1
+            ('Europe/Moscow', D(1985, 6, 1), 3.0),
+            ('Europe/Moscow', D(2010, 6, 1), 3.0),
+            ('Europe/Moscow', D(2011, 6, 1), 4.0),           # +4 for good, no summer time
+        ]
+        first, end = datetime.date(1924, 5, 1), datetime.date(2038, 1, 1)
+        for zone, day, hours in cases:
+            with self.subTest(zone=zone, day=day):
+                values = make_atlas.user_offsets(zone, first, end)
+                self.assertAlmostEqual(values[day.toordinal() - first.toordinal()], hours,
+                                       places=6)
 
 
 class DaysApart(unittest.TestCase):

@@ -6,7 +6,9 @@
 // Prints, for each header in file order, a line "H <line number from 1>"
 // followed by one line "YYYY-MM-DD <hours>" for the first day and for each
 // day whose zone differs from the day before's; a header the reader leaves
-// out gives "S <note>". The zone is taken every day by the rule of the place
+// out gives "S <note>". The hours are the offset of the day as the atlas
+// gives it, to the last digit written (-10.5, not the -10 the place window
+// fills in where its four-character zone text cannot hold the offset). The zone is taken every day by the rule of the place
 // window (Zone_On_Date over the header as the reader reads it) and, on each
 // day it changes and the day before, also by the window's whole lookup of
 // the header's first city, which must agree. Exit code 1 on a usage error, a
@@ -55,9 +57,9 @@ bool Lookup_Agrees(const TAtlas& atlas, int region, const std::string& country, 
   TAtlasPlace place;
   std::string error;
   const TPlaceLookup found = Lookup_Atlas_Place(atlas, region, country, city, date, place, &error, occurrence);
-  if (found == TPlaceLookup::Found && place.zone_hours == hours) return true;
-  std::fprintf(stderr, "%s %s %s: the lookup gives %g (%s), the rule %g\n", country.c_str(), city.c_str(), date,
-               place.zone_hours, error.c_str(), hours);
+  if (found == TPlaceLookup::Found && place.day_hours == hours) return true;
+  std::fprintf(stderr, "%s %s %s: the lookup gives %.10g (%s), the rule %.10g\n", country.c_str(), city.c_str(),
+               date, place.day_hours, error.c_str(), hours);
   return false;
 }
 

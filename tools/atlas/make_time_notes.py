@@ -4,8 +4,8 @@ files (sng.gmt, europa.gmt, namerica.gmt, samerica.gmt, africa.gmt, azia.gmt,
 austral.gmt) and the overview Times.txt.
 
 The countries, their Russian names, their regions and the zones of their
-cities come from the same sources as the city atlases (make_atlas.py: the
-gazetteer and GeoNames); the clock of each zone from /usr/share/zoneinfo
+cities come from the same sources as the city atlases (the atlas tool's
+modules: the gazetteer and GeoNames); the clock of each zone from /usr/share/zoneinfo
 through Python's zoneinfo.
 
 Notes file: CP1251 text, CR LF line ends, lines of at most 80 characters.
@@ -13,7 +13,11 @@ Notes file: CP1251 text, CR LF line ends, lines of at most 80 characters.
   are its body: for each zone of the country (the main place of the zone
   named where a country has several) the standard offsets by period and the
   summer time year by year, runs of years under one rule joined ("1996-2010"
-  or "с 1996" for a rule still in force).
+  or "с 1996" for a rule still in force). The standard offset of a day is
+  the one the atlases give it, the offset a user enters beside the
+  summer-time flag (atlas_zones.user_offset_runs), a period dated by the
+  first day whose local noon it holds; summer time is listed on exactly the
+  days whose clock stands above it, by what it stands above it.
 
 Times.txt: the same countries by region, one line each with the standard
 offset of today and whether summer time is kept.
@@ -22,6 +26,7 @@ Usage: make_time_notes.py [--out DIR] [--countries ISO,ISO,...]
 """
 
 import argparse
+import bisect
 import calendar
 import datetime
 import os
@@ -30,7 +35,13 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
-import make_atlas  # noqa: E402
+import atlas_common  # noqa: E402
+import atlas_gazetteer  # noqa: E402
+import atlas_names  # noqa: E402
+import atlas_sources  # noqa: E402
+import atlas_text  # noqa: E402
+import atlas_zones  # noqa: E402
+import atlas_write  # noqa: E402
 from zoneinfo import ZoneInfo  # noqa: E402
 
 UTC = datetime.timezone.utc
@@ -75,36 +86,79 @@ _changes = {}
 
 def changes(zone):
     """[(UTC moment, clock before, clock after)] from 1900 to the end of
-    LAST_YEAR + 1, each moment found to the minute. Where the database writes
-    the winter clock as a negative summer time (Ireland since 1971), the
-    winter clock counts as standard time and the rest of the year as summer
-    time, as a user reads the clocks there."""
+    LAST_YEAR + 1, each moment found to the minute, a clock being (UTC
+    offset, summer part, abbreviation) in minutes. The summer part is what
+    the clock stands above the offset a user enters beside the summer-time
+    flag, as the atlases give it (user_state): Ireland's winter clock is its
+    standard time and the rest of the year summer time, Amsterdam's +2 of
+    1940-42 is summer time on +1."""
     if zone not in _changes:
-        _changes[zone] = _positive_summer(_raw_changes(zone))
+        raw = _raw_changes(zone)
+        moments = [moment for moment, _, _ in raw] + [None]
+        start = datetime.datetime(FIRST_YEAR, 1, 1, tzinfo=UTC)
+        before = user_state(zone, start, clock(zone, start), moments[0])
+        out = []
+        for k, (moment, _, after) in enumerate(raw):
+            state = user_state(zone, moment, after, moments[k + 1])
+            if state[:2] != before[:2]:
+                out.append((moment, before, state))
+                before = state
+        _changes[zone] = out
     return _changes[zone]
 
 
-def _positive_summer(raw):
-    winters = [(m, after[0]) for m, _, after in raw if after[1] < 0]
-    if not winters:
-        return raw
-    near = datetime.timedelta(days=200)
+def first_state(zone):
+    """The clock of 1900 (see changes)."""
+    start = datetime.datetime(FIRST_YEAR, 1, 1, tzinfo=UTC)
+    found = changes(zone)
+    return user_state(zone, start, clock(zone, start), found[0][0] if found else None)
 
-    def fixed(moment, state):
-        offset, dst, name = state
-        if dst < 0:
-            return (offset, 0, name)
-        for start, winter in winters:
-            if abs(start - moment) < near and offset != winter and dst == 0:
-                return (offset, offset - winter, name)
-        return state
 
-    out = []
-    for moment, before, after in raw:
-        b, a = fixed(moment - datetime.timedelta(minutes=1), before), fixed(moment, after)
-        if a[:2] != b[:2]:
-            out.append((moment, b, a))
-    return out
+# The days whose offset a user enters are looked up (the atlases' rule).
+USER_FIRST = datetime.date(FIRST_YEAR - 1, 12, 1)
+USER_END = datetime.date(LAST_YEAR + 2, 1, 1)
+_user_runs = {}
+
+
+def user_minutes(zone, day):
+    """The offset a user enters beside the summer-time flag on the day
+    (atlas_zones.user_offset_runs, the atlases' rule) in minutes; None for a
+    day marked "-00"."""
+    if zone not in _user_runs:
+        runs = atlas_zones.user_offset_runs(zone, USER_FIRST, USER_END)
+        _user_runs[zone] = ([run[0] for run in runs], runs)
+    starts, runs = _user_runs[zone]
+    i = bisect.bisect_right(starts, day.toordinal()) - 1
+    if i < 0 or day.toordinal() >= runs[i][1] or runs[i][2] is None:
+        return None
+    return round(runs[i][2] * 60)
+
+
+def noon_day(moment, offset):
+    """The first day whose local noon, on a clock of the offset (minutes),
+    comes at or after the UTC moment."""
+    local = moment + datetime.timedelta(minutes=offset)
+    day = local.date()
+    if local.time() > datetime.time(12):
+        day += datetime.timedelta(days=1)
+    return day
+
+
+def user_state(zone, moment, state, until):
+    """A clock that stands from the UTC moment until the next change (None:
+    for good) with its summer part taken as what it stands above the offset
+    a user enters on the first day whose local noon it holds; the database's
+    own summer part where it holds no noon or the day is marked "-00"."""
+    offset, dst, name = state
+    day = noon_day(moment, offset)
+    noon = datetime.datetime(day.year, day.month, day.day, 12, tzinfo=UTC) - \
+        datetime.timedelta(minutes=offset)
+    standard = None
+    if until is None or noon < until:
+        standard = user_minutes(zone, day)
+    if standard is None:
+        standard = offset - dst
+    return (offset, offset - standard, name)
 
 
 def _raw_changes(zone):
@@ -156,15 +210,16 @@ def format_save(minutes):
 # ---------------------------------------------------------------- periods
 
 def standard_periods(zone):
-    """[(first UTC moment or None, standard offset in minutes, abbreviation)]:
-    the standard clock (summer part left out) and when each began."""
-    start = datetime.datetime(FIRST_YEAR, 1, 1, tzinfo=UTC)
-    off, dst, name = clock(zone, start)
-    periods = [(None, off - dst, name)]
+    """[(first UTC moment or None, standard offset in minutes, abbreviation,
+    first day or None)]: the standard clock (summer part left out), when
+    each began and the first day whose local noon it holds, as the atlases
+    count a day."""
+    off, dst, name = first_state(zone)
+    periods = [(None, off - dst, name, None)]
     for moment, _, after in changes(zone):
         standard = after[0] - after[1]
         if standard != periods[-1][1]:
-            periods.append((moment, standard, after[2]))
+            periods.append((moment, standard, after[2], noon_day(moment, after[0])))
     return [p for p in periods if p[2] != '-00' or p is periods[-1]]
 
 
@@ -300,18 +355,16 @@ def summer_lines(spells):
 
 def period_lines(periods):
     lines = []
-    for k, (moment, standard, name) in enumerate(periods):
+    for k, (moment, standard, name, day) in enumerate(periods):
         note = ' (местное среднее время)' if name == 'LMT' else ''
         if moment is None:
             if len(periods) == 1:
                 lines.append('   ' + 'с 1900'.ljust(16) + format_offset(standard) + note)
             else:
-                first = periods[1][0] + datetime.timedelta(minutes=standard)
-                lines.append('   ' + ('до ' + first.strftime('%d.%m.%Y')).ljust(16) +
+                lines.append('   ' + ('до ' + periods[1][3].strftime('%d.%m.%Y')).ljust(16) +
                              format_offset(standard) + note)
         else:
-            local = moment + datetime.timedelta(minutes=periods[k - 1][1])
-            lines.append('   ' + ('с ' + local.strftime('%d.%m.%Y')).ljust(16) +
+            lines.append('   ' + ('с ' + day.strftime('%d.%m.%Y')).ljust(16) +
                          format_offset(standard) + note)
     return lines
 
@@ -354,7 +407,7 @@ def section_lines(country, exemplars):
 def today_summary(zone, today):
     """(standard offset text, summer-time text) of a zone as it stands."""
     noon = datetime.datetime(today.year, today.month, today.day, 12, tzinfo=UTC)
-    off, dst, _ = clock(zone, datetime.datetime(FIRST_YEAR, 1, 1, tzinfo=UTC))
+    off, dst, _ = first_state(zone)
     for moment, _, after in changes(zone):
         if moment <= noon:
             off, dst = after[0], after[1]
@@ -370,7 +423,7 @@ def today_summary(zone, today):
 def encode_lines(text):
     """CP1251 lines of at most LINE_WIDTH bytes: a longer line is broken at a
     blank and goes on two columns further in."""
-    data = make_atlas.to_cp1251(text)
+    data = atlas_text.to_cp1251(text)
     indent = len(data) - len(data.lstrip(b' ')) + 2
     out = []
     while len(data) > LINE_WIDTH:
@@ -388,9 +441,9 @@ def generate(out_dir, only=None, today=None):
     {file name: lines as text}."""
     if today is None:
         today = datetime.date.today()
-    translate = make_atlas.gazetteer_translator()
-    countries, _ = make_atlas.read_cities(translate=translate, only=only)
-    exemplars = make_atlas.Exemplars(countries, translate)
+    translate = atlas_gazetteer.gazetteer_translator()
+    countries, _ = atlas_sources.read_cities(translate=translate, only=only)
+    exemplars = atlas_names.Exemplars(countries, translate)
     os.makedirs(out_dir, exist_ok=True)
     result = {}
     overview = ['', '   Поясное и летнее время по странам мира', '',
@@ -399,8 +452,8 @@ def generate(out_dir, only=None, today=None):
                 '   поясному времени до конца по летнему. Подробно по годам - в разделе',
                 '   "Изменения времени" главного меню, по регионам.', '']
     for atlas_name, notes_name, region in NOTES_FILES:
-        members = [c for c in countries if atlas_name in make_atlas.atlas_of(c) and c.cities]
-        members.sort(key=lambda c: make_atlas._sort_key(make_atlas.to_cp1251(c.name_ru)))
+        members = [c for c in countries if atlas_name in atlas_write.atlas_of(c) and c.cities]
+        members.sort(key=lambda c: atlas_text._sort_key(atlas_text.to_cp1251(c.name_ru)))
         lines = []
         overview += ['', '   ' + region.upper(), '']
         for country in members:
@@ -434,7 +487,7 @@ def write_lines(path, lines):
 
 def main(argv):
     parser = argparse.ArgumentParser(description='Builds the time-change notes.')
-    parser.add_argument('--out', default=make_atlas.DEFAULT_OUT)
+    parser.add_argument('--out', default=atlas_common.DEFAULT_OUT)
     parser.add_argument('--countries', default=None, help='only these ISO codes, comma-separated')
     args = parser.parse_args(argv)
     only = set(args.countries.split(',')) if args.countries else None

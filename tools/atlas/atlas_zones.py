@@ -1,0 +1,313 @@
+"""Zones by date: the standard offset of a zone on a day, the zone fields of
+a header's fixed periods and the offset a user enters beside the summer-time
+flag day by day."""
+
+import collections
+import datetime
+from zoneinfo import ZoneInfo
+
+from atlas_common import D
+
+# Limits of the periods F2..F11 of the non-Russian atlases (F1 before the first).
+REGION_LIMITS = [D(1930, 6, 16), D(1931, 2, 9), D(1956, 12, 1), D(1981, 4, 1),
+                 D(1982, 4, 1), D(1989, 3, 26), D(1990, 3, 25), D(1990, 9, 30),
+                 D(1992, 1, 19), D(2011, 3, 27)]
+REGION_FIRST_START = D(1924, 5, 1)
+# Limits of the periods F1..F7 of the Russian atlas.
+RUSSIA_LIMITS = [D(1991, 3, 31), D(1992, 1, 19), D(1993, 5, 23), D(1993, 5, 28),
+                 D(2002, 5, 1), D(2010, 3, 28), D(2011, 3, 27)]
+
+
+_zone_cache = {}
+_offset_cache = {}
+
+
+def _clock(zone, day):
+    """(UTC offset, summer-time part, abbreviation) at local noon of the day,
+    in hours."""
+    key = (zone, day)
+    if key not in _offset_cache:
+        if zone not in _zone_cache:
+            _zone_cache[zone] = ZoneInfo(zone)
+        moment = datetime.datetime(day.year, day.month, day.day, 12,
+                                   tzinfo=_zone_cache[zone])
+        dst = moment.dst() or datetime.timedelta(0)
+        _offset_cache[key] = (moment.utcoffset().total_seconds() / 3600.0,
+                              dst.total_seconds() / 3600.0, moment.tzname())
+    return _offset_cache[key]
+
+
+def standard_offset(zone, day):
+    """Standard offset (hours, summer time excluded) of the zone at local
+    noon of the day; None where the database marks the place as not yet
+    inhabited ("-00")."""
+    offset, dst, name = _clock(zone, day)
+    if name == '-00':
+        return None
+    return offset - dst
+
+
+def winter_clock(zone, start, end):
+    """Where the database writes a summer time of negative length (Ireland
+    since 1971: legal standard time is the summer clock, GMT counts as a
+    negative summer time), the clock of those winter days within half a year
+    of [start, end), which is the offset a user enters beside a summer-time
+    flag; None elsewhere."""
+    found = {}
+    day = start - datetime.timedelta(days=190)
+    while day < end + datetime.timedelta(days=190):
+        offset, dst, _ = _clock(zone, day)
+        if dst < 0:
+            found[offset] = found.get(offset, 0) + 1
+        day += datetime.timedelta(days=15)
+    if not found:
+        return None
+    return max(sorted(found), key=lambda v: found[v])
+
+
+def first_inhabited_offset(zone, day):
+    """The first standard offset from the day on that is not "-00"."""
+    step = datetime.timedelta(days=30)
+    while day.year < 2100:
+        value = standard_offset(zone, day)
+        if value is not None:
+            return value
+        day += step
+    return 0.0
+
+
+def prevailing_offset(zone, start, end):
+    """The standard offset in force for the greater part of [start, end);
+    on a tie the earlier one. Days marked "-00" do not count; a window of
+    such days only takes the zone's first offset after it."""
+    winter = winter_clock(zone, start, end)
+    if winter is not None:
+        return winter
+    counts = {}
+    order = []
+    day = start
+    one = datetime.timedelta(days=1)
+    while day < end:
+        value = standard_offset(zone, day)
+        if value is not None:
+            if value not in counts:
+                counts[value] = 0
+                order.append(value)
+            counts[value] += 1
+        day += one
+    if not order:
+        return first_inhabited_offset(zone, end)
+    return max(order, key=lambda v: counts[v])
+
+
+FIRST_DAYS = datetime.timedelta(days=30)
+
+
+def _windows(limits, first_start=None):
+    """Sampling windows of the periods: the first 30 days of each period (the
+    whole period when shorter); an open first period is sampled over
+    [first_start, first limit)."""
+    windows = []
+    if first_start is not None:
+        windows.append((first_start, limits[0]))
+    for i, start in enumerate(limits):
+        end = start + FIRST_DAYS
+        if i + 1 < len(limits):
+            end = min(end, limits[i + 1])
+        windows.append((start, end))
+    return windows
+
+
+REGION_WINDOWS = _windows(REGION_LIMITS, REGION_FIRST_START)
+RUSSIA_WINDOWS = _windows(RUSSIA_LIMITS)
+
+
+_fields_cache = {}
+
+
+def zone_fields(zone, russian):
+    """F1..F11 (F1..F7 for the Russian atlas) of a zone, in hours."""
+    key = (zone, russian)
+    if key not in _fields_cache:
+        windows = RUSSIA_WINDOWS if russian else REGION_WINDOWS
+        _fields_cache[key] = tuple(prevailing_offset(zone, a, b) for a, b in windows)
+    return _fields_cache[key]
+
+
+# The clock of a zone is sampled every SAMPLE_STEP days and looked at day by
+# day between two samples that differ: no zone of the database changes its
+# clock and changes it back within SAMPLE_STEP days (every zone looked at day
+# by day from 1923 to 2039 gives the same runs).
+SAMPLE_STEP = 7
+
+
+
+
+_clock_runs_cache = {}
+
+
+def _clock_runs(zone, first, last):
+    """The clock at local noon of the days [first, last) as runs
+    (first ordinal, end ordinal, clock), the clock being (UTC offset,
+    summer-time part, local mean time or not) in hours, or None for days
+    marked "-00"."""
+    key = (zone, first, last)
+    if key in _clock_runs_cache:
+        return _clock_runs_cache[key]
+    if zone not in _zone_cache:
+        _zone_cache[zone] = ZoneInfo(zone)
+    tz = _zone_cache[zone]
+    start = first.toordinal()
+
+    def clock(ordinal):
+        day = D.fromordinal(ordinal)
+        moment = datetime.datetime(day.year, day.month, day.day, 12, tzinfo=tz)
+        name = moment.tzname()
+        if name == '-00':
+            return None
+        dst = moment.dst() or datetime.timedelta(0)
+        return (moment.utcoffset().total_seconds() / 3600.0, dst.total_seconds() / 3600.0,
+                name == 'LMT')
+
+    end = last.toordinal()
+    runs = []
+    run_start, current = start, clock(start)
+    sample = start
+    while sample < end - 1:
+        following = min(sample + SAMPLE_STEP, end - 1)
+        value = clock(following)
+        if value != current:
+            for ordinal in range(sample + 1, following + 1):
+                day_value = value if ordinal == following else clock(ordinal)
+                if day_value != current:
+                    runs.append((run_start, ordinal, current))
+                    run_start, current = ordinal, day_value
+        sample = following
+    runs.append((run_start, end, current))
+    _clock_runs_cache[key] = runs
+    return runs
+
+
+_user_runs_cache = {}
+# Two offsets in hours closer than this are one.
+SAME_OFFSET = 1e-9
+
+
+def user_offset_runs(zone, first, last):
+    """The offset a user enters beside the summer-time flag over the days
+    [first, last), as runs (first ordinal, end ordinal, offset, local mean
+    time or not); the offset is None for days marked "-00":
+      - a day with summer time: the clock less one hour where the first day
+        without summer time after it shows that offset (a zone that moved
+        its standard offset on the day its summer time began: Amsterdam in
+        1940, Santiago in 1927, Inuvik in 1979, whose summer time the
+        database's reader sizes from the offset before the change);
+        otherwise the clock less the summer time, where a day without
+        summer time before or after shows that offset (Montevideo's half
+        hour of 1942-43); otherwise the clock of the days without summer
+        time around it;
+      - a day with a negative summer time: the clock less an hour where a
+        day without summer time before or after shows it (a summer time of
+        an hour whose size the database's reader takes from the zone's
+        offset before it: the German summer time of 1941-42 in the occupied
+        USSR); otherwise its clock (a winter time below the legal standard
+        time: Ireland's winter since 1971, Namibia's);
+      - a day without summer time: its clock, except the days between two
+        such winter times below it (Ireland's summers), which take the
+        winter clock."""
+    key = (zone, first, last)
+    if key in _user_runs_cache:
+        return _user_runs_cache[key]
+    margin = datetime.timedelta(days=400)
+    clock = _clock_runs(zone, first - margin, last + margin)
+    before = []                     # clock of the last earlier run without summer time
+    seen = None
+    for _, _, value in clock:
+        before.append(seen)
+        if value is not None and value[1] == 0:
+            seen = value[0]
+    after = [None] * len(clock)     # clock of the next later run without summer time
+    seen = None
+    for i in range(len(clock) - 1, -1, -1):
+        after[i] = seen
+        if clock[i][2] is not None and clock[i][2][1] == 0:
+            seen = clock[i][2][0]
+    values = [None] * len(clock)
+    winter = [None] * len(clock)    # the standard offset of a winter time below it
+    for i, (_, _, value) in enumerate(clock):
+        if value is None:
+            continue
+        offset, dst, _ = value
+        neighbours = [v for v in (after[i], before[i]) if v is not None]
+        if dst < 0:
+            if offset - 1 in neighbours:
+                values[i] = offset - 1
+            else:
+                values[i] = offset
+                winter[i] = offset - dst
+        elif dst > 0:
+            standard = offset - dst
+            if after[i] is not None and abs(offset - 1 - after[i]) < SAME_OFFSET:
+                # A summer time of an hour on the standard offset of the
+                # days after it, whatever size the database's reader gives
+                # it from the offset before (Amsterdam's 1:40 of 1940-42).
+                values[i] = offset - 1
+            elif standard in neighbours or not neighbours:
+                values[i] = standard
+            else:
+                values[i] = before[i] if before[i] is not None else after[i]
+        else:
+            values[i] = offset
+    inhabited = [i for i, (_, _, value) in enumerate(clock) if value is not None]
+    for k in range(1, len(inhabited) - 1):
+        i, earlier, later = inhabited[k], inhabited[k - 1], inhabited[k + 1]
+        offset, dst, _ = clock[i][2]
+        if dst == 0 and winter[earlier] == offset and winter[later] == offset:
+            values[i] = values[later]
+    low, high = first.toordinal(), last.toordinal()
+    runs = []
+    for (start, end, value), user in zip(clock, values):
+        start, end = max(start, low), min(end, high)
+        if start >= end:
+            continue
+        lmt = value is not None and value[2]
+        if runs and runs[-1][2:] == (user, lmt):
+            runs[-1] = (runs[-1][0], end, user, lmt)
+        else:
+            runs.append((start, end, user, lmt))
+    _user_runs_cache[key] = runs
+    return runs
+
+
+def user_offsets(zone, first, last):
+    """The offset a user enters (user_offset_runs) for each day of
+    [first, last), None for days marked "-00"."""
+    values = []
+    for start, end, value, _ in user_offset_runs(zone, first, last):
+        values += [value] * (end - start)
+    return values
+
+
+# A zone reviewed for a city: the zone to use and why.
+ZoneReview = collections.namedtuple('ZoneReview', 'zone reason')
+
+# The days on which two zones are compared.
+ZONE_CHECK_FIRST = D(1924, 5, 1)
+ZONE_CHECK_END = D(2038, 1, 1)
+
+
+def _zones_differ(first, second):
+    """Whether two zones give another offset a user enters on some day of
+    ZONE_CHECK_FIRST..ZONE_CHECK_END."""
+    if first == second:
+        return False
+    key = (first, second) if first < second else (second, first)
+    if key not in _zones_differ_cache:
+        a = user_offsets(first, ZONE_CHECK_FIRST, ZONE_CHECK_END)
+        b = user_offsets(second, ZONE_CHECK_FIRST, ZONE_CHECK_END)
+        _zones_differ_cache[key] = any(x is not None and y is not None and x != y
+                                       for x, y in zip(a, b))
+    return _zones_differ_cache[key]
+
+
+_zones_differ_cache = {}
