@@ -6,6 +6,7 @@ columns 33.., period by Julian day, later periods after the last field); the
 whole atlases checked against GeoNames and against the committed ones; the
 tool's stops; the layout of the committed atlases."""
 
+import collections
 import datetime
 import fnmatch
 import os
@@ -961,31 +962,9 @@ class Texts(unittest.TestCase):
                     make_atlas.city_line(b'X', lat, lon)
 
 
+# The days an atlas header is reviewed to give another offset than the
+# database's source, a table in the tool's table format.
 REVIEWED_DAYS = os.path.join(HERE, 'tables', 'oracle_reviewed.tsv')
-
-
-def read_table(path):
-    """The rows of a reviewed table, each a dict by column name: UTF-8,
-    tab-separated, lines beginning with '#' and blank lines aside, the first
-    other line the column names, the last column `reason`. A row of another
-    number of columns or without a reason raises ValueError."""
-    with open(path, encoding='utf-8') as f:
-        lines = [(number, line.rstrip('\r\n')) for number, line in enumerate(f, start=1)
-                 if line.strip() and not line.startswith('#')]
-    if not lines:
-        raise ValueError('%s: no column names' % path)
-    names = lines[0][1].split('\t')
-    if names[-1] != 'reason':
-        raise ValueError('%s: the last column is not the reason' % path)
-    rows = []
-    for number, line in lines[1:]:
-        fields = line.split('\t')
-        if len(fields) != len(names):
-            raise ValueError('%s:%d: %d columns, not %d' % (path, number, len(fields), len(names)))
-        if not fields[-1].strip():
-            raise ValueError('%s:%d: a row without its reason' % (path, number))
-        rows.append(dict(zip(names, fields)))
-    return rows
 
 
 def close(given, expected):
@@ -1007,14 +986,14 @@ class ReviewedDays:
         self.source = source
         self.rows = []
         for row in rows:
-            first = datetime.date.fromisoformat(row['first'])
-            last = datetime.date.fromisoformat(row['last'])
-            gives = row['gives']
+            first = datetime.date.fromisoformat(row.first)
+            last = datetime.date.fromisoformat(row.last)
+            gives = row.gives
             if gives not in self.KINDS:
                 gives = float(gives)
             if last < first:
-                raise ValueError('%s: its last day before its first' % row)
-            self.rows.append((row['zone'], first, last, gives, row['reason']))
+                raise ValueError('%s: its last day before its first' % (row,))
+            self.rows.append((row.zone, first, last, gives, row.reason))
         for i, (zones, first, last, _, _) in enumerate(self.rows):
             for others, start, end, _, _ in self.rows[:i]:
                 if set(zones.split()) & set(others.split()) and start <= last and first <= end:
@@ -1097,7 +1076,8 @@ _reviewed = []
 def reviewed():
     """The reviewed days of REVIEWED_DAYS over the installed database."""
     if not _reviewed:
-        _reviewed.append(ReviewedDays(read_table(REVIEWED_DAYS), tzdata_source.default_source()))
+        _reviewed.append(ReviewedDays(atlas_tables.read(REVIEWED_DAYS),
+                                      tzdata_source.default_source()))
     return _reviewed[0]
 
 
@@ -1451,45 +1431,17 @@ L Test/Summer Test/Other
 
 
 class ReviewedTable(unittest.TestCase):
-    """The reviewed days: the table's reader, what each kind of row makes
-    the header expected to give, and the table itself."""
+    """The reviewed days: what each kind of row makes the header expected to
+    give, and the table itself."""
 
     @classmethod
     def setUpClass(cls):
-        cls.temp = tempfile.TemporaryDirectory()
         cls.source = tzdata_source.Source('fixture.zi', REVIEWED_FIXTURE)
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.temp.cleanup()
-
-    def table(self, text):
-        path = os.path.join(self.temp.name, 'table.tsv')
-        with open(path, 'w', encoding='utf-8') as f:
-            f.write(text)
-        return path
-
-    def test_table_faults_stop(self):
-        head = '# note\nzone\tfirst\tlast\tgives\treason\n'
-        cases = [
-            (head + 'A/B\t1990-01-01\t1990-02-01\t1.0\t\n', ':3: a row without its reason'),
-            (head + 'A/B\t1990-01-01\t1990-02-01\t1.0\t \n', ':3: a row without its reason'),
-            (head + '\nA/B\t1990-01-01\t1990-02-01\t1.0\n', ':4: 4 columns, not 5'),
-            ('zone\tfirst\tlast\tgives\n', 'the last column is not the reason'),
-            ('# nothing\n', 'no column names'),
-        ]
-        for text, fault in cases:
-            with self.subTest(text=text):
-                with self.assertRaises(ValueError) as stop:
-                    read_table(self.table(text))
-                self.assertIn(fault, str(stop.exception))
-        rows = read_table(self.table(head + 'A/B C/D\t1990-01-01\t1990-02-01\tclock\twhy\n'))
-        self.assertEqual(rows, [{'zone': 'A/B C/D', 'first': '1990-01-01', 'last': '1990-02-01',
-                                 'gives': 'clock', 'reason': 'why'}])
+    Row = collections.namedtuple('Row', 'zone first last gives reason')
 
     def reviewed_days(self, *rows):
-        return ReviewedDays([dict(zip(('zone', 'first', 'last', 'gives', 'reason'),
-                                      row + ('why',))) for row in rows], self.source)
+        return ReviewedDays([self.Row(*row, 'why') for row in rows], self.source)
 
     def test_kinds_of_rows(self):
         D = datetime.date
