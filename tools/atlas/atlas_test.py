@@ -8,6 +8,7 @@ tool's stops; the layout of the committed atlases."""
 
 import collections
 import datetime
+import fnmatch
 import os
 import subprocess
 import sys
@@ -22,6 +23,7 @@ sys.path.insert(0, HERE)
 import atlas_tables  # noqa: E402
 import make_atlas  # noqa: E402
 import transcribe  # noqa: E402
+import tzdata_source  # noqa: E402   the offsets a user enters, read apart from the tool
 
 COMMITTED = os.path.normpath(os.path.join(HERE, '..', '..', 'data', 'System'))
 SAMPLE_COUNTRIES = {'RU', 'UA', 'GB', 'IE', 'NL', 'US', 'AU', 'JP', 'EC', 'KZ'}
@@ -411,9 +413,10 @@ class SecondSource(unittest.TestCase):
                     self.assertEqual(line[30:45], ' ' + other)
 
     def test_added_city_zone_by_date(self):
-        """Тольятти takes the offset a user enters for Europe/Samara (in 1991
-        the clocks' +3 of the winters around: the database's standard +2 of
-        that summer was never on the clocks)."""
+        """Тольятти takes the offset a user enters for Europe/Samara by the
+        database's source (in 1991 the clocks' +3 of the winters around, as
+        the reviewed table says: the database's standard +2 of that summer was
+        never on the clocks)."""
         dates = [(1991, 4, 15), (1992, 2, 3), (1993, 5, 25), (1993, 6, 12), (2002, 5, 15),
                  (2010, 4, 12), (2011, 4, 10), (2014, 11, 1), (2025, 6, 1)]
         header, line = find_city(self.lines['rossia.wdt'], 'Тольятти')
@@ -422,9 +425,9 @@ class SecondSource(unittest.TestCase):
         for date in dates:
             with self.subTest(date=date):
                 day = datetime.date(*date)
-                expected, = make_atlas.user_offsets('Europe/Samara', day,
-                                                    day + datetime.timedelta(days=1))
-                self.assertEqual(zone_of(header, 'rossia.wdt', date), expected)
+                expected = reviewed().expected_offset('Europe/Samara', day)
+                self.assertTrue(close(zone_of(header, 'rossia.wdt', date), expected),
+                                (zone_of(header, 'rossia.wdt', date), expected))
         self.assertIsNone(zone_of(header, 'rossia.wdt', (1991, 3, 30)))
         header, _ = find_city(self.lines['sng.wdt'], 'Тольятти')
         self.assertEqual(zone_of(header, 'sng.wdt', (1975, 6, 1)), 4.0)
@@ -1278,6 +1281,125 @@ class Texts(unittest.TestCase):
                     make_atlas.city_line(b'X', lat, lon)
 
 
+# The days an atlas header is reviewed to give another offset than the
+# database's source, a table in the tool's table format.
+REVIEWED_DAYS = os.path.join(HERE, 'tables', 'oracle_reviewed.tsv')
+
+
+def close(given, expected):
+    """Two offsets the same to the hundredth of an hour (None only with
+    None)."""
+    if given is None or expected is None:
+        return given is expected
+    return abs(given - expected) <= CLOSE_HOURS
+
+
+class ReviewedDays:
+    """What a header is expected to give each day for a zone: the offset a
+    user enters by the database's source, except on the days of a reviewed
+    row (see the table's head for its columns)."""
+
+    KINDS = ('clock', 'clock-1', 'winter', 'after')
+
+    def __init__(self, rows, source):
+        self.source = source
+        self.rows = []
+        for row in rows:
+            first = datetime.date.fromisoformat(row.first)
+            last = datetime.date.fromisoformat(row.last)
+            gives = row.gives
+            if gives not in self.KINDS:
+                gives = float(gives)
+            if last < first:
+                raise ValueError('%s: its last day before its first' % (row,))
+            self.rows.append((row.zone, first, last, gives, row.reason))
+        for i, (zones, first, last, _, _) in enumerate(self.rows):
+            for others, start, end, _, _ in self.rows[:i]:
+                if set(zones.split()) & set(others.split()) and start <= last and first <= end:
+                    raise ValueError('rows of %s overlap: %s..%s and %s..%s' % (
+                        zones, start, end, first, last))
+
+    def _name(self, zone):
+        while zone in self.source.links:
+            zone = self.source.links[zone]
+        return zone
+
+    def rows_of(self, zone):
+        """The rows that may apply to the zone, those naming it before those
+        of a pattern."""
+        name = self._name(zone)
+        named, patterns = [], []
+        for row in self.rows:
+            items = row[0].split()
+            if any('*' not in item and self._name(item) == name for item in items):
+                named.append(row)
+            elif any('*' in item and (fnmatch.fnmatchcase(zone, item) or
+                                      fnmatch.fnmatchcase(name, item)) for item in items):
+                patterns.append(row)
+        return named + patterns
+
+    def expected_runs(self, zone, first, end):
+        """The days [first, end) as runs (first ordinal, end ordinal,
+        offset expected, offset by the source, row or None); offsets None on
+        days no one lived there."""
+        rows = self.rows_of(zone)
+        low, high = first.toordinal(), end.toordinal()
+        start = min([first] + [row[1] for row in rows])
+        runs = []
+        winter = None
+        for a, b, stdoff, save, form in self.source.day_runs(zone, start, end):
+            value = tzdata_source.user_hours(stdoff, save, form)
+            if save < 0 and value is not None:
+                winter = value
+            cuts = {a, b}
+            cuts.update(day for row in rows for day in (row[1].toordinal(), row[2].toordinal() + 1)
+                        if a < day < b)
+            cuts = sorted(cuts)
+            for x, y in zip(cuts, cuts[1:]):
+                x = max(x, low)
+                if x >= y:
+                    continue
+                row = next((r for r in rows if r[1].toordinal() <= x <= r[2].toordinal()), None)
+                expected = value
+                if row is not None and value is not None:
+                    expected = self._gives(row, zone, stdoff, save, winter)
+                if runs and runs[-1][1] == x and runs[-1][2:] == (expected, value, row):
+                    runs[-1] = (runs[-1][0], y, expected, value, row)
+                else:
+                    runs.append((x, y, expected, value, row))
+        return [run for run in runs if run[0] < high]
+
+    def _gives(self, row, zone, stdoff, save, winter):
+        gives = row[3]
+        if gives == 'clock':
+            return (stdoff + save) / 3600.0
+        if gives == 'clock-1':
+            return (stdoff + save) / 3600.0 - 1
+        if gives == 'winter':
+            if winter is None:
+                raise ValueError('%s: no day of negative SAVE before' % (row,))
+            return winter
+        if gives == 'after':
+            return tzdata_source.user_offset(zone, row[2] + datetime.timedelta(days=1),
+                                             self.source)
+        return gives
+
+    def expected_offset(self, zone, day):
+        (_, _, expected, _, _), = self.expected_runs(zone, day, day + datetime.timedelta(days=1))
+        return expected
+
+
+_reviewed = []
+
+
+def reviewed():
+    """The reviewed days of REVIEWED_DAYS over the installed database."""
+    if not _reviewed:
+        _reviewed.append(ReviewedDays(atlas_tables.read(REVIEWED_DAYS),
+                                      tzdata_source.default_source()))
+    return _reviewed[0]
+
+
 ZONE_DAYS = os.environ.get('ORVALIS_ATLAS_ZONE_DAYS')
 
 
@@ -1302,11 +1424,16 @@ def zone_days(path, region, first, last):
     return headers
 
 
+# An offset is held to the hundredth of an hour.
+CLOSE_HOURS = 0.005 + 1e-9
+
+
 def days_apart(given, expected, left, end):
     """Spans (first ordinal, end ordinal, given, expected) of the days before
-    `end` on which the zone given differs from the one expected (runs of
-    (first ordinal, ...offset) each), the days of `left` aside (runs of
-    (first ordinal, end ordinal, reason))."""
+    `end` on which the zone given differs by more than CLOSE_HOURS from the
+    one expected (runs of (first ordinal, end ordinal, offset or None for no
+    offset to compare, ...)), the days of `left` aside (runs of (first
+    ordinal, end ordinal, reason))."""
     cuts = sorted({day for day, _ in given} | {run[0] for run in expected} |
                   {day for run in left for day in run[:2]} | {end})
     apart = []
@@ -1319,20 +1446,23 @@ def days_apart(given, expected, left, end):
         while e + 1 < len(expected) and expected[e + 1][0] <= start:
             e += 1
         value = expected[e][2]
-        if any(a <= start < b for a, b, _ in left):
+        if value is None or any(a <= start < b for a, b, _ in left):
             continue
-        wanted = float(make_atlas.format_offset(value))
-        if given[g][1] != wanted:
-            apart.append((start, stop, given[g][1], wanted))
+        if abs(given[g][1] - value) > CLOSE_HOURS:
+            if apart and apart[-1][1] == start and apart[-1][2:] == (given[g][1], value):
+                apart[-1] = (apart[-1][0], stop, given[g][1], value)
+            else:
+                apart.append((start, stop, given[g][1], value))
     return apart
 
 
 class ZonesOnEveryDay(unittest.TestCase):
     """Every header of the committed atlases gives, on every day from the
     first a field stands for to 2037-12-31, the offset a user enters for the
-    zone of each of its cities (make_atlas.user_offsets), by the place
-    window's own reader and rule; the days the reviewed table leaves to the
-    fields aside."""
+    zone of each of its cities by the time-zone database's own source
+    (tzdata_source, apart from the tool), by the place window's own reader
+    and rule; the days of the reviewed table (REVIEWED_DAYS) as it says, the
+    days of the tool's reviewed short changes left to the fields aside."""
 
     @classmethod
     def setUpClass(cls):
@@ -1355,9 +1485,11 @@ class ZonesOnEveryDay(unittest.TestCase):
         cls.temp.cleanup()
 
     def test_every_header_every_day(self):
+        reviewed_days = reviewed()
         end = make_atlas.GROUPS_END.toordinal()
         apart = []
-        reviewed = set()
+        short = set()
+        used = set()
         checked = 0
         for name in make_atlas.ATLAS_FILES:
             russian = name == 'rossia.wdt'
@@ -1366,21 +1498,27 @@ class ZonesOnEveryDay(unittest.TestCase):
                 header = self.lines[name][number - 1]
                 zones = self.zones[name][header[1:30].rstrip().encode('cp1251')]
                 for zone in sorted(zones):
-                    expected = make_atlas.user_offset_runs(zone, first, make_atlas.GROUPS_END)
-                    left = make_atlas.fields_left(zone, russian)
-                    for start, stop, reason in left:
-                        if reason == make_atlas.SHORT_CHANGE:
-                            # the reviewed change is there to be left
-                            self.assertTrue(any(a < stop and b > start for a, b, _, _ in
-                                                days_apart(given, expected, [], end)), zone)
-                            reviewed.add((zone, datetime.date.fromordinal(start)))
-                    apart += ['%s %s %s: %s..%s gives %g, the clocks kept %g' % (
+                    expected = reviewed_days.expected_runs(zone, first, make_atlas.GROUPS_END)
+                    used.update(row for _, _, value, source, row in expected
+                                if row is not None and not close(value, source))
+                    left = [(start.toordinal(), last.toordinal() + 1, reason)
+                            for (changed, start, last), reason in make_atlas.SHORT_CHANGES.items()
+                            if changed == zone and start >= first]
+                    for start, stop, _ in left:
+                        # the reviewed change is there to be left
+                        self.assertTrue(any(a < stop and b > start for a, b, _, _ in
+                                            days_apart(given, expected, [], end)), zone)
+                        short.add((zone, datetime.date.fromordinal(start)))
+                    apart += ['%s %s %s: %s..%s gives %g, expected %.4g' % (
                         name, header[:30].rstrip(), zone, datetime.date.fromordinal(a),
                         datetime.date.fromordinal(b - 1), g, e)
                         for a, b, g, e in days_apart(given, expected, left, end)]
                     checked += 1
-        self.assertEqual(apart[:20], [])
-        self.assertEqual(reviewed, {(zone, day) for zone, day, _ in make_atlas.SHORT_CHANGES})
+        self.maxDiff = None
+        self.assertEqual(apart[:40], [])
+        self.assertEqual(short, {(zone, day) for zone, day, _ in make_atlas.SHORT_CHANGES})
+        self.assertEqual([row for row in reviewed_days.rows if row not in used], [],
+                         'reviewed rows no header needs')
         self.assertGreaterEqual(checked, sum(len(given) for given in self.given.values()))
 
     def test_every_header_checked(self):
@@ -1574,6 +1712,129 @@ class DaysApart(unittest.TestCase):
         for given, left, apart in cases:
             with self.subTest(given=given, left=left):
                 self.assertEqual(days_apart(given, expected, left, day + 20), apart)
+
+    def test_offsets_to_the_hundredth(self):
+        """An offset the header holds to the hundredth of an hour agrees; one
+        rounded to the hour does not; days with no offset to compare pass."""
+        day = datetime.date(2000, 1, 1).toordinal()
+        cases = [
+            (0.33, 1172 / 3600.0 + 0.0044, []),                 # 0:19:32 held as 0.33
+            (0.33, 20 / 60.0, []),
+            (-10.5, -10.5, []),
+            (-10.0, -10.5, [(day, day + 10, -10.0, -10.5)]),
+            (-4.7, -(4 + 42 / 60.0 + 45 / 3600.0), [(day, day + 10, -4.7, -4.7125)]),
+            (-10.67, -(10 + 40 / 60.0), []),
+            (3.0, None, []),
+        ]
+        for given, value, apart in cases:
+            with self.subTest(given=given, value=value):
+                found = days_apart([(day, given)], [(day, day + 10, value)], [], day + 10)
+                self.assertEqual([(a, b, g, round(e, 4)) for a, b, g, e in found], apart)
+
+
+# A source for the reviewed rows: a standard offset with summer time on it,
+# a winter of negative SAVE, a change on 1 July 1990, a link.
+REVIEWED_FIXTURE = """\
+R Su 1980 ma - Mar lastSu 1u 1 S
+R Su 1980 ma - O lastSu 1u 0 -
+R Ne 1980 ma - Mar lastSu 1u 0 -
+R Ne 1980 ma - O lastSu 1u -1 -
+R Do 1980 o - May 1 0 2 D
+R Do 1980 o - S 1 0 0 -
+Z Test/Summer 1 Su CE%sT 1990 Jul
+2 Su EE%sT
+Z Test/Negative 1 Ne IST/GMT
+Z Test/Double 0 Do GMT/BDST
+L Test/Summer Test/Other
+"""
+
+
+class ReviewedTable(unittest.TestCase):
+    """The reviewed days: what each kind of row makes the header expected to
+    give, and the table itself."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.source = tzdata_source.Source('fixture.zi', REVIEWED_FIXTURE)
+
+    Row = collections.namedtuple('Row', 'zone first last gives reason')
+
+    def reviewed_days(self, *rows):
+        return ReviewedDays([self.Row(*row, 'why') for row in rows], self.source)
+
+    def test_kinds_of_rows(self):
+        D = datetime.date
+        cases = [
+            # (rows, zone, day, expected)
+            ((), 'Test/Summer', D(1985, 7, 1), 1.0),
+            ((), 'Test/Negative', D(1985, 7, 1), 1.0),
+            ((), 'Test/Negative', D(1985, 12, 1), 0.0),
+            ((('Test/Summer', '1985-01-01', '1985-12-31', '0.33'),), 'Test/Summer',
+             D(1985, 7, 1), 0.33),
+            ((('Test/Summer', '1985-01-01', '1985-12-31', '0.33'),), 'Test/Summer',
+             D(1986, 1, 1), 1.0),
+            ((('Test/Summer', '1985-01-01', '1985-12-31', 'clock'),), 'Test/Summer',
+             D(1985, 7, 1), 2.0),
+            ((('Test/Summer', '1985-01-01', '1985-12-31', 'clock'),), 'Test/Summer',
+             D(1985, 12, 1), 1.0),
+            ((('Test/Double', '1980-01-01', '1980-12-31', 'clock-1'),), 'Test/Double',
+             D(1980, 7, 1), 1.0),
+            ((('Test/Double', '1980-01-01', '1980-12-31', 'clock-1'),), 'Test/Double',
+             D(1980, 4, 1), -1.0),
+            ((('Test/Negative', '1980-10-26', '1999-12-31', 'winter'),), 'Test/Negative',
+             D(1985, 7, 1), 0.0),
+            ((('Test/Negative', '1980-10-26', '1999-12-31', 'winter'),), 'Test/Negative',
+             D(1985, 12, 1), 0.0),
+            ((('Test/Negative', '1980-10-26', '1999-12-31', 'winter'),), 'Test/Negative',
+             D(2000, 7, 1), 1.0),
+            ((('Test/Summer', '1990-06-20', '1990-06-30', 'after'),), 'Test/Summer',
+             D(1990, 6, 25), 2.0),
+            ((('Test/Other', '1985-01-01', '1985-12-31', '5'),), 'Test/Summer',
+             D(1985, 7, 1), 5.0),                           # a link names the zone
+            ((('*', '1985-01-01', '1985-12-31', '5'), ('Test/Summer', '1985-01-01', '1985-12-31',
+                                                        '6')), 'Test/Summer', D(1985, 7, 1), 6.0),
+            ((('*', '1985-01-01', '1985-12-31', '5'),), 'Test/Negative', D(1985, 7, 1), 5.0),
+            ((('Test/S*', '1985-01-01', '1985-12-31', '5'),), 'Test/Negative', D(1985, 7, 1), 1.0),
+            ((('Test/Double Test/Summer', '1985-01-01', '1985-12-31', '5'),), 'Test/Summer',
+             D(1985, 7, 1), 5.0),
+        ]
+        for rows, zone, day, expected in cases:
+            with self.subTest(rows=rows, zone=zone, day=day):
+                self.assertEqual(self.reviewed_days(*rows).expected_offset(zone, day), expected)
+
+    def test_runs_name_their_row(self):
+        D = datetime.date
+        row = ('Test/Summer', '1985-06-01', '1985-06-30', 'clock')
+        days = self.reviewed_days(row)
+        runs = days.expected_runs('Test/Summer', D(1985, 5, 1), D(1985, 8, 1))
+        self.assertEqual([(D.fromordinal(a), D.fromordinal(b), e, v, r and r[1])
+                          for a, b, e, v, r in runs],
+                         [(D(1985, 5, 1), D(1985, 6, 1), 1.0, 1.0, None),
+                          (D(1985, 6, 1), D(1985, 7, 1), 2.0, 1.0, D(1985, 6, 1)),
+                          (D(1985, 7, 1), D(1985, 8, 1), 1.0, 1.0, None)])
+
+    def test_rows_that_cannot_be(self):
+        cases = [
+            (('Test/Summer', '1985-01-01', '1985-12-31', 'sometimes'),),
+            (('Test/Summer', '1985-12-31', '1985-01-01', '1'),),
+            (('Test/Summer', '1985-01-01', '1985-12-31', '1'),
+             ('Test/Double Test/Summer', '1985-12-31', '1986-01-31', '1')),
+        ]
+        for rows in cases:
+            with self.subTest(rows=rows):
+                with self.assertRaises(ValueError):
+                    self.reviewed_days(*rows)
+        with self.assertRaises(ValueError):         # no winter to take
+            self.reviewed_days(('Test/Summer', '1985-01-01', '1985-12-31', 'winter')
+                               ).expected_offset('Test/Summer', datetime.date(1985, 7, 1))
+
+    def test_table_names_zones_of_the_database(self):
+        source = tzdata_source.default_source()
+        for zones, first, last, _, reason in reviewed().rows:
+            for item in zones.split():
+                with self.subTest(zone=item, first=first):
+                    self.assertTrue(any(fnmatch.fnmatchcase(name, item) for name in
+                                        list(source.zones) + list(source.links)), reason)
 
 
 if __name__ == '__main__':
