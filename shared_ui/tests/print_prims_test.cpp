@@ -348,6 +348,72 @@ TEST_F(PrintPrimsTest, HeaderLineTakesTheLargestSizeThatEndsInItsRoom) {
   }
 }
 
+// Two header lines one under the other (a forecast page's natal line and
+// its chart line) are printed in one size, the largest at which both end in
+// their room, and their rests start at one x, the column or one blank after
+// the longer of the two names: whichever line is the longer decides, the
+// second as well as the first.
+TEST_F(PrintPrimsTest, HeaderLinesTakeOneSizeAndOneColumnWhicheverLineDecides) {
+  const QString arial = QStringLiteral("Arial");
+  const QString short_name = QStringLiteral("Иванова Анна");
+  const QString long_name = QStringLiteral("ШЕМЯКИНА-ЖУКОВСКАЯ МАРГАРИТА ИЛЬИНА");
+  const QString chart_line = QStringLiteral("Лунар на:");
+  const QString moscow = Padded(QStringLiteral("15.06.1990   11:30:00  Москва"), 48);
+  const QString long_rest = QStringLiteral("15.06.2026   04:02:03  МОСКВА-ШЕРЕМЕТЬЕВСКАЯ-ЖУК");
+  struct Case {
+    const char* what;
+    QString name_1, rest_1, name_2, rest_2;
+    double clear_of;
+    bool shrinks, pushed;  // smaller than 10 points; rests after a name
+  } const cases[] = {
+      {"both fit at the column", short_name, moscow, chart_line, moscow, 0, false, false},
+      {"the first line's name pushes both rests", long_name, moscow, chart_line, moscow, 0, false, true},
+      {"the second line's name pushes both rests", chart_line, moscow, long_name, moscow, 0, false, true},
+      {"the first line reaches the caption", long_name, long_rest, chart_line, moscow, 15.7, true, true},
+      {"the second line reaches the caption", short_name, moscow, chart_line, long_rest, 15.7, true, false},
+      {"the second line runs past the paper", chart_line, moscow, long_name, long_rest + long_rest.left(8), 0, true,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    printer_.Clear();
+    Print_Header_Lines({{c.name_1, c.rest_1, 0.7}, {c.name_2, c.rest_2, 1.1}}, 7, Font_Italic, c.clear_of);
+    const auto texts = printer_.Of(TPrintOp::Text);
+    ASSERT_EQ(texts.size(), 4u);
+    const int size = texts[0].font.size;
+    EXPECT_EQ(size < 10, c.shrinks) << size;
+    const QString names[2] = {Shown(c.name_1), Shown(c.name_2)};
+    const QString rests[2] = {Shown(c.rest_1), Shown(c.rest_2)};
+    // The column of both rests in a size, and whether both lines have room.
+    const auto column = [&](int points) {
+      return std::max(Print_Column_After(names[0], arial, points, Font_Italic, 1, 7),
+                      Print_Column_After(names[1], arial, points, Font_Italic, 1, 7));
+    };
+    const auto room = [&](int points) {
+      const double blank = Print_Text_Width_Cm(QStringLiteral(" "), arial, points, Font_Italic);
+      for (const QString& rest : rests) {
+        const double end = column(points) + Print_Text_Width_Cm(rest, arial, points, Font_Italic);
+        if (end > 20 || (c.clear_of > 0 && end + blank > c.clear_of)) return false;
+      }
+      return true;
+    };
+    EXPECT_TRUE(room(size));
+    if (size < 10) EXPECT_FALSE(room(size + 1));
+    EXPECT_EQ(column(size) > 7, c.pushed);
+    for (int i = 0; i < 2; ++i) {
+      const TPrintRecord& name = texts[static_cast<std::size_t>(2 * i)];
+      const TPrintRecord& rest = texts[static_cast<std::size_t>(2 * i + 1)];
+      EXPECT_EQ(name.text, names[i]);
+      EXPECT_EQ(rest.text, rests[i]);
+      EXPECT_EQ(name.font, (TFontChoice{arial, size, Font_Italic, Color_Black}));
+      EXPECT_EQ(rest.font, name.font);
+      EXPECT_NEAR(name.x1, 1, kCm / 2);
+      EXPECT_NEAR(rest.x1, column(size), kCm / 2);
+      EXPECT_NEAR(name.y1, i == 0 ? 0.7 : 1.1, kCm / 2);
+    }
+  }
+}
+
 // ----------------------------------------------------------------- canvas
 
 bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
