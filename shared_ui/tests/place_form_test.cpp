@@ -686,10 +686,12 @@ TEST_F(ShippedAtlasPlaces, OffsetsTheZoneTextCannotHold) {
   TMessageRecorder messages;
   TInput2Form form;
   form.show();
+  const std::vector<const char*> later = {"−10 ч 30 мин", "-10 час.", "на 30 минут позже"};
   Expect_Zone_Boxes(form, messages, 4, "США (Гонолулу)", "Гонолулу",
-                    {{"01.06.1950", "-10.", {}}, {"01.06.2000", "-10.", {}}});
+                    {{"01.06.1935", "-10.", later}, {"01.06.1950", "-10.", {}}, {"01.06.2000", "-10.", {}}});
   Expect_Zone_Boxes(form, messages, 8, "Самоа", "Апиа",
-                    {{"01.06.2000", "-11.", {}}, {"01.06.2012", "13.0", {}}});
+                    {{"01.06.1935", "-11.", {"−11 ч 30 мин", "-11 час.", "на 30 минут позже"}},
+                     {"01.06.2000", "-11.", {}}, {"01.06.2012", "13.0", {}}});
   form.Cancel_Click();
 }
 
