@@ -486,10 +486,10 @@ class SecondSource(unittest.TestCase):
             ('sng.wdt', 'Симферополь', '*Украина (Симферополь)', (2015, 6, 1), 3.0),
             ('namerica.wdt', 'Лагуна-Тепик', '*Мексика (Масатлан)', (2000, 6, 10), -7.0),
             ('namerica.wdt', 'Тепик', '*Мексика (Масатлан)', (1970, 6, 10), -7.0),
-            ('namerica.wdt', 'Москва', '*США (Лос-Анжелес)', (2000, 6, 10), -8.0),
+            ('namerica.wdt', 'Москоу', '*США (Лос-Анжелес)', (2000, 6, 10), -8.0),
             ('azia.wdt', 'Виктория', '*Малайзия (Кучинг)', (1975, 6, 1), 8.0),
-            # Kashgar, found as Каши, on Xinjiang's time
-            ('azia.wdt', 'Каши', '*Китай (Урумчи)', (2000, 6, 1), 6.0),
+            # Kashgar (the gazetteer's Kashi) on Xinjiang's time
+            ('azia.wdt', 'Кашгар', '*Китай (Урумчи)', (2000, 6, 1), 6.0),
             # Hanoi on the north's +7 of 1959-75, Hue south of the 17th
             # parallel on the south's +8 (GeoNames gives it the north's zone)
             ('azia.wdt', 'Ханой', '*Вьетнам (Ханой)', (1970, 6, 1), 7.0),
@@ -520,14 +520,20 @@ class SecondSource(unittest.TestCase):
                 km = make_atlas.distance_km(Point(*line_point(line)),
                                             self.geonames_city(iso, english))
                 self.assertLess(km, 5.0)
-        # Малакка is Мелака, Аден is Адан, Кашгар is Каши: one city each
         left_out = [('azia.wdt', 'Сямэнь'), ('sng.wdt', 'Днепр'),
-                    ('europa.wdt', 'Франкфурт-на-Майне'), ('europa.wdt', 'Ускюдар'),
-                    ('azia.wdt', 'Малакка'), ('azia.wdt', 'Аден'), ('azia.wdt', 'Кашгар')]
+                    ('europa.wdt', 'Франкфурт-на-Майне'), ('europa.wdt', 'Ускюдар')]
         for file_name, city in left_out:
             with self.subTest(city=city):
                 with self.assertRaises(AssertionError):
                     find_city(self.lines[file_name], city)
+        # The gazetteer's Melaka, 'Adan and Kashi and GeoNames' Malacca, Aden
+        # and Kashgar: one city each, under its usual Russian name
+        once = [('azia.wdt', 'Малакка'), ('azia.wdt', 'Аден'), ('azia.wdt', 'Кашгар')]
+        for file_name, city in once:
+            with self.subTest(city=city):
+                names = [line[1:31].rstrip() for line in self.lines[file_name]
+                         if not line.startswith('*')]
+                self.assertEqual(names.count(city), 1)
         used = {(city.iso, city.name_en) for city, _ in self.survey.neighbours}
         self.assertEqual(used, set(make_atlas.NEIGHBOURS))       # no entry left unused
 
@@ -940,13 +946,19 @@ class NamesOfGeoNames(unittest.TestCase):
                     self.assertEqual(os.listdir(temp), [])
 
     def test_a_place_found_under_a_neighbours_name_keeps_its_zone(self):
-        """Kashgar, left out as another name of the atlas's Каши, lies in
-        Xinjiang's zone: without Каши's zone in CITY_ZONES the tool stops."""
+        """Kashgar, left out as another name of the gazetteer's Kashi under
+        the catalogue's name "Каши", lies in Xinjiang's zone: without Kashi's
+        zone in CITY_ZONES the tool stops."""
         city_zones = {k: v for k, v in make_atlas.CITY_ZONES.items() if k != ('CN', 'Kashi')}
+        city_names = {k: v for k, v in make_atlas.CITY_NAMES.items() if k != ('CN', 'Kashi')}
+        neighbours = dict(make_atlas.NEIGHBOURS)
+        neighbours[('CN', 'Kashgar')] = make_atlas.Neighbour(
+            make_atlas.LEFT_OUT, 'another name of Kashi')
         with tempfile.TemporaryDirectory() as temp:
-            with unittest.mock.patch.object(make_atlas.atlas_gazetteer, 'CITY_ZONES', city_zones):
+            with unittest.mock.patch.object(make_atlas.atlas_gazetteer, 'CITY_ZONES', city_zones), \
+                    unittest.mock.patch.object(make_atlas.atlas_names, 'CITY_NAMES', city_names):
                 with self.assertRaises(SystemExit) as stop:
-                    make_atlas.generate(temp, only={'CN'})
+                    make_atlas.generate(temp, only={'CN'}, neighbours=neighbours)
             for word in ['CITY_ZONES', 'Kashi', 'Kashgar', 'Asia/Urumqi']:
                 self.assertIn(word, str(stop.exception))
             self.assertEqual(os.listdir(temp), [])
