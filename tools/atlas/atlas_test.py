@@ -480,7 +480,7 @@ class SecondSource(unittest.TestCase):
             # Hanoi on the north's +7 of 1959-75, Hue south of the 17th
             # parallel on the south's +8 (GeoNames gives it the north's zone)
             ('azia.wdt', 'Ханой', '*Вьетнам (Ханой)', (1970, 6, 1), 7.0),
-            ('azia.wdt', 'Хюэ', '*Вьетнам (Хо-Ши-Мин-Сити)', (1970, 6, 1), 8.0),
+            ('azia.wdt', 'Хюэ', '*Вьетнам (Хошимин)', (1970, 6, 1), 8.0),
         ]
         for file_name, city, header, date, offset in cases:
             with self.subTest(city=city, date=date):

@@ -33,8 +33,8 @@ GeoNames checks the gazetteer's points and adds cities:
     stops with its name;
   - a point beyond 90 degrees of latitude or 180 of longitude stops the tool
     (for a reviewed city, after the table gave its point);
-  - added: the GeoNames cities of the CIS atlas's countries and Russia of over
-    15,000 people, the others of over 100,000, and all of a country the
+  - added: the GeoNames cities of the CIS atlas's countries and Russia of
+    15,000 people or more, the others of 100,000 or more, and all of a country the
     gazetteer gives no city, each unless an atlas city of its country lies
     within 5 km; a city of 100,000 people or more beside atlas places of
     other names only is added or left out as the reviewed table NEIGHBOURS
