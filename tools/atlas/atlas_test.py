@@ -612,6 +612,28 @@ class SecondSource(unittest.TestCase):
                     with self.assertRaises(AssertionError):
                         find_city(self.lines[file_name], old)
 
+    def test_large_cities_named_otherwise_than_geonames_reviewed(self):
+        """A gazetteer city whose GeoNames namesake has 100,000 people or more
+        and another Russian name stands under a name the reviewed tables
+        give it (CITY_NAMES, or REVIEWED's name), kept or mended, with the
+        reason."""
+        index = make_atlas.GeoIndex(self.geonames)
+        for country in self.countries:
+            for city in country.cities:
+                if city.population is not None:
+                    continue        # GeoNames' own: its name or GEONAMES_NAMES'
+                namesake, km = index.namesake(city)
+                if namesake is None or km >= make_atlas.FAR_KM or \
+                        namesake.population < make_atlas.ADD_POPULATION or \
+                        namesake.name_ru == city.name_ru or \
+                        not any(make_atlas._is_cyrillic(c) for c in namesake.name_ru):
+                    continue
+                with self.subTest(city=city.name_ru, geonames=namesake.name_ru):
+                    key = (city.iso, city.name_en)
+                    review = make_atlas.REVIEWED.get(key)
+                    self.assertTrue(key in make_atlas.CITY_NAMES or
+                                    (review is not None and review.name == city.name_ru))
+
     def test_names_whole_within_the_field(self):
         """No city's name, with its region where it has one, is longer than
         the field: none is cut, none inside its bracket. (Names in Latin
