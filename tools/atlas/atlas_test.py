@@ -507,8 +507,9 @@ class SecondSource(unittest.TestCase):
                 km = make_atlas.distance_km(Point(*line_point(line)),
                                             self.geonames_city(iso, english))
                 self.assertLess(km, 5.0)
-        # Малакка is Мелака, Аден is Адан, Кашгар is Каши: one city each
-        left_out = [('azia.wdt', 'Сямэнь'), ('sng.wdt', 'Днепр'),
+        # Малакка is Мелака, Аден is Адан, Кашгар is Каши, Сямынь is Сямэнь:
+        # one city each
+        left_out = [('azia.wdt', 'Сямынь'), ('sng.wdt', 'Днепр'),
                     ('europa.wdt', 'Франкфурт-на-Майне'), ('europa.wdt', 'Ускюдар'),
                     ('azia.wdt', 'Малакка'), ('azia.wdt', 'Аден'), ('azia.wdt', 'Кашгар')]
         for file_name, city in left_out:
