@@ -635,6 +635,23 @@ class SecondSource(unittest.TestCase):
                     self.assertTrue(key in make_atlas.CITY_NAMES or
                                     (review is not None and review.name == city.name_ru))
 
+    def test_every_reviewed_name_names_a_city(self):
+        """Every row of CITY_NAMES names a gazetteer city (a row that names
+        none, or a GeoNames city, changes nothing), and no name table has a
+        key twice (the second row would silently win)."""
+        gazetteer = {(city.iso, city.name_en) for country in self.countries
+                     for city in country.cities + country.duplicates
+                     if city.population is None}
+        self.assertEqual(set(make_atlas.CITY_NAMES) - gazetteer, set())
+        for table, key in [('city_names', ('iso', 'english')),
+                           ('geonames_names', ('iso', 'english')),
+                           ('word_names', ('iso', 'name')),
+                           ('short_regions', ('iso', 'region'))]:
+            with self.subTest(table=table):
+                keys = [tuple(getattr(row, column) for column in key)
+                        for row in atlas_tables.load(table)]
+                self.assertEqual(sorted(k for k in set(keys) if keys.count(k) > 1), [])
+
     def test_names_whole_within_the_field(self):
         """No city's name, with its region where it has one, is longer than
         the field: none is cut, none inside its bracket. (Names in Latin
