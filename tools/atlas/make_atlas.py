@@ -47,7 +47,9 @@ GeoNames checks the gazetteer's points and adds cities:
     city's own hint, or the zone the reviewed table GEONAMES_ZONES gives
     where GeoNames' zone is not the one the city's clocks kept;
   - namesakes under one header, or under two headers of one country, get
-    their state in brackets; two cities whose
+    their state in brackets, in the short form the reviewed table
+    SHORT_REGIONS gives where the full one would be cut (the tool stops at
+    one it lacks); two cities whose
     names would still be one (GeoNames lists two places of one name in one
     state, or one town twice) stop the tool with their names, unless the
     reviewed table REVIEWED_ADDED leaves one out or names it apart.
