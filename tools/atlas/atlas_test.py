@@ -679,7 +679,9 @@ class SecondSource(unittest.TestCase):
                 if city.population is None or city.name_ru not in words:
                     continue
                 with self.subTest(city=city.name_ru, english=city.name_en):
-                    self.assertIn((city.iso, city.name_ru), atlas_words.WORD_NAMES)
+                    self.assertTrue((city.iso, city.name_ru) in atlas_words.WORD_NAMES,
+                                    'a Russian word: name the city otherwise in GEONAMES_NAMES '
+                                    'or give the reason in WORD_NAMES')
 
     def test_a_name_names_one_city_of_a_country(self):
         """No city name stands under two headers of one country, and no
