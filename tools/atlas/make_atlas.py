@@ -104,7 +104,8 @@ The stages, a module each: atlas_gazetteer (the gazetteer), atlas_geonames
 (GeoNames), atlas_names (names and the name tables), atlas_sources (both
 sources together) and atlas_added (the cities GeoNames adds), atlas_zones and
 atlas_periods (zones by date), atlas_lines and atlas_write (the files);
-atlas_common and atlas_text hold what they share. The reviewed tables named above (CITY_NAMES,
+atlas_common and atlas_text hold what they share; atlas_words reads the Russian
+word list (hunspell-ru) that the test holds GeoNames' names against. The reviewed tables named above (CITY_NAMES,
 CITY_ZONES, REVIEWED, ...) are data files, tables/<name in lower case>.tsv,
 each row with its reason (atlas_tables); this module runs the stages and
 gives the tests every name of them.
