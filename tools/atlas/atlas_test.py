@@ -1035,6 +1035,29 @@ class NamesOfGeoNames(unittest.TestCase):
             self.assertEqual(os.listdir(temp), [])
 
 
+class AddedFromGeoNames(unittest.TestCase):
+    """GeoNames cities come in from ADD_SNG_POPULATION people in Russia and
+    the CIS and from ADD_POPULATION elsewhere, the limit itself included."""
+
+    def test_population_limits(self):
+        country = make_atlas.Country('XX', 'X', 'Х', None, [])
+        country.had_cities = True
+        cases = [
+            ('RU', 15000, True), ('RU', 14999, False), ('UA', 15000, True),
+            ('KZ', 14999, False), ('US', 100000, True), ('US', 99999, False),
+            ('RS', 100000, True), ('RU', 100000, True),
+        ]
+        for iso, population, expected in cases:
+            with self.subTest(iso=iso, population=population):
+                city = make_atlas.City()
+                city.iso, city.population = iso, population
+                self.assertEqual(make_atlas._wanted(city, country, set()), expected)
+        city = make_atlas.City()
+        city.iso, city.population = 'US', 10
+        country.had_cities = False      # a country the gazetteer gives no city
+        self.assertTrue(make_atlas._wanted(city, country, set()))
+
+
 class WordListReading(unittest.TestCase):
     """The word list read as hunspell reads it: stems, and the forms their
     suffix rules make where the stem carries the rule's flag and meets its
