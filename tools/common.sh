@@ -7,7 +7,7 @@ ORVALIS_PACKAGES="build-essential cmake ninja-build pkg-config \
  libgtest-dev libgmock-dev libbenchmark-dev \
  python3 python3-fontforge fonts-dejavu-core fonts-symbola \
  fonts-liberation2 qt6-translations-l10n \
- libgweather-4-common libgeonames0 libgeonames-common tzdata poppler-utils \
+ libgweather-4-common libgeonames0 libgeonames-common tzdata poppler-utils hunspell-ru \
  xvfb openbox libxcb-damage0-dev"
 
 orvalis_install_packages() {

@@ -79,8 +79,8 @@ def _wanted(city, country, forced_ids):
     if id(city) in forced_ids or not country.had_cities:
         return True
     if city.iso == 'RU' or city.iso in SNG:
-        return city.population > ADD_SNG_POPULATION
-    return city.population > ADD_POPULATION
+        return city.population >= ADD_SNG_POPULATION
+    return city.population >= ADD_POPULATION
 
 
 def _near(city, cities):

@@ -99,16 +99,39 @@ def russian_name(iso, name_en, name_ru, latin_names=None):
 REGION_NAMES = {row.english: row.russian for row in atlas_tables.load('region_names')}
 
 
+# Short forms of regions for the brackets of namesakes whose name with the
+# full region the field would cut with its bracket open. Key: (ISO code,
+# the region as the atlas names it in full).
+SHORT_REGIONS = {(row.iso, row.region): row.short for row in atlas_tables.load('short_regions')}
+
+
+def bracketed(name, iso, region, width, short_regions=None):
+    """The name with its region in brackets, in the region's short form
+    (SHORT_REGIONS) where the full one makes it longer than width; None
+    where even that does not fit or the table lacks the region."""
+    short_regions = SHORT_REGIONS if short_regions is None else short_regions
+    for text in (region, short_regions.get((iso, region))):
+        if text is not None and len(name) + len(text) + 3 <= width:
+            return '%s (%s)' % (name, text)
+    return None
+
+
 # ---------------------------------------------------------------- name rules
 
 # Letters an English name may end in, and the Russian letter that stands for
 # each at the end of the Russian name; a Russian name that adds a case ending
 # to it (Bahawalpur "Бахавалпура", Jalgaon "Джалгаоне", Jamnagar
 # "Джамнагаром") is not the nominative.
-_FINAL_LETTERS = {'b': 'б', 'c': 'к', 'd': 'д', 'f': 'ф', 'g': 'г', 'k': 'к', 'l': 'л',
-                  'm': 'м', 'n': 'н', 'p': 'п', 'r': 'р', 's': 'с', 't': 'т', 'v': 'в',
-                  'z': 'з'}
+_FINAL_LETTERS = {'b': 'б', 'c': 'к', 'd': 'д', 'f': 'ф', 'g': 'г', 'j': 'дж', 'k': 'к',
+                  'l': 'л', 'm': 'м', 'n': 'н', 'p': 'п', 'r': 'р', 's': 'с', 't': 'т',
+                  'v': 'в', 'z': 'з'}
 _CASE_ENDINGS = ('а', 'у', 'е', 'ом', 'ой', 'ым')
+# Endings a Russian word takes after a consonant in place of the "а" of its
+# nominative: Surakarta "Суракарте", Bamenda "Баменды", Kumba "Кумбой".
+_A_CASE_ENDINGS = ('е', 'у', 'ы', 'ой', 'ою')
+# The genitive of an adjective (Beshariq "Бешарыкского", the district's
+# name): no town is called so in the nominative.
+_ADJECTIVE_GENITIVE = 'ского'
 _VOWELS_RU = set('аеёиоуыэюяйь')
 
 
@@ -116,9 +139,10 @@ def looks_inflected(name_en, name_ru):
     """Whether a Russian name looks like a case other than the nominative of
     the English one: a word of the English name ending in a consonant whose
     Russian word ends in that consonant and a case ending, or ending in "a"
-    whose Russian word ends in a consonant and "е" or "у". Words are paired
-    in order where both names have as many, else the last words; a word
-    after "на" ("Ростов-на-Дону") is in its right case."""
+    whose Russian word ends in a consonant and "е", "у", "ы", "ой" or "ою",
+    or a Russian word ending in "ского". Words are paired in order where
+    both names have as many, else the last words; a word after "на"
+    ("Ростов-на-Дону") is in its right case."""
     english = [_letters(w) for w in name_en.replace('-', ' ').split()]
     russian = [w.casefold() for w in name_ru.replace('-', ' ').split()]
     if not english or not russian:
@@ -131,9 +155,13 @@ def looks_inflected(name_en, name_ru):
     for word_en, word_ru, governed in pairs:
         if governed or len(word_en) < 3 or len(word_ru) < 3:
             continue        # "на", "de": words that take no case ending here
-        if word_en.endswith('a') and word_ru[-1:] in ('е', 'у') and \
-                word_ru[-2:-1] not in _VOWELS_RU:
-            return True     # Surakarta "Суракарте"
+        if word_ru.endswith(_ADJECTIVE_GENITIVE):
+            return True     # Beshariq "Бешарыкского"
+        if word_en.endswith('a'):
+            for ending in _A_CASE_ENDINGS:
+                if word_ru.endswith(ending) and \
+                        word_ru[-len(ending) - 1:-len(ending)] not in _VOWELS_RU:
+                    return True     # Surakarta "Суракарте", Kumba "Кумбой"
         letter = _FINAL_LETTERS.get(word_en[-1:])
         if letter is None:
             continue

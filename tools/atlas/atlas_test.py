@@ -21,6 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True      # no __pycache__ in the source tree
 sys.path.insert(0, HERE)
 import atlas_tables  # noqa: E402
+import atlas_words  # noqa: E402
 import make_atlas  # noqa: E402
 import transcribe  # noqa: E402
 import tzdata_source  # noqa: E402   the offsets a user enters, read apart from the tool
@@ -486,14 +487,14 @@ class SecondSource(unittest.TestCase):
             ('sng.wdt', 'Симферополь', '*Украина (Симферополь)', (2015, 6, 1), 3.0),
             ('namerica.wdt', 'Лагуна-Тепик', '*Мексика (Масатлан)', (2000, 6, 10), -7.0),
             ('namerica.wdt', 'Тепик', '*Мексика (Масатлан)', (1970, 6, 10), -7.0),
-            ('namerica.wdt', 'Москоу', '*США (Лос-Анжелес)', (2000, 6, 10), -8.0),
+            ('namerica.wdt', 'Москоу', '*США (Лос-Анджелес)', (2000, 6, 10), -8.0),
             ('azia.wdt', 'Виктория', '*Малайзия (Кучинг)', (1975, 6, 1), 8.0),
             # Kashgar (the gazetteer's Kashi) on Xinjiang's time
             ('azia.wdt', 'Кашгар', '*Китай (Урумчи)', (2000, 6, 1), 6.0),
             # Hanoi on the north's +7 of 1959-75, Hue south of the 17th
             # parallel on the south's +8 (GeoNames gives it the north's zone)
             ('azia.wdt', 'Ханой', '*Вьетнам (Ханой)', (1970, 6, 1), 7.0),
-            ('azia.wdt', 'Хюэ', '*Вьетнам (Хо-Ши-Мин-Сити)', (1970, 6, 1), 8.0),
+            ('azia.wdt', 'Хюэ', '*Вьетнам (Хошимин)', (1970, 6, 1), 8.0),
         ]
         for file_name, city, header, date, offset in cases:
             with self.subTest(city=city, date=date):
@@ -520,7 +521,7 @@ class SecondSource(unittest.TestCase):
                 km = make_atlas.distance_km(Point(*line_point(line)),
                                             self.geonames_city(iso, english))
                 self.assertLess(km, 5.0)
-        left_out = [('azia.wdt', 'Сямэнь'), ('sng.wdt', 'Днепр'),
+        left_out = [('azia.wdt', 'Сямынь'), ('sng.wdt', 'Днепр'),
                     ('europa.wdt', 'Франкфурт-на-Майне'), ('europa.wdt', 'Ускюдар')]
         for file_name, city in left_out:
             with self.subTest(city=city):
@@ -594,6 +595,112 @@ class SecondSource(unittest.TestCase):
                     find_city(self.lines[file_name], city)
         used = {(city.iso, city.name_en) for city, _, _ in self.survey.renamed}
         self.assertEqual(used, set(make_atlas.GEONAMES_NAMES))   # no entry left unused
+
+    def test_names_a_russian_reader_types(self):
+        """The usual Russian names, in the nominative and in Russian spelling,
+        at their cities' points, and the names they replace gone; the
+        GeoNames cities of exactly 100,000 people come in under Russian
+        names."""
+        cases = [
+            # (atlas, name, where it stands, the name it replaces)
+            ('europa.wdt', 'Гаага', Point(52.08, 4.31), 'Зе-Хог'),
+            ('azia.wdt', 'Урмия', Point(37.55, 45.07), 'Орумийех'),
+            ('africa.wdt', 'Сен-Дени', Point(-20.87, 55.47), 'Сент-Луис'),
+            ('africa.wdt', 'Сен-Луи', Point(16.02, -16.49), None),
+            ('sng.wdt', 'Актобе', Point(50.30, 57.18), 'Актюбинск'),
+            ('sng.wdt', 'Кызылорда', Point(44.85, 65.51), 'Кзыл-Орда'),
+            ('namerica.wdt', 'Каилуа-Кона', Point(19.64, -156.00), 'Каилуа'),
+            ('namerica.wdt', 'Мехико', Point(19.43, -99.14), 'Мехико Сити'),
+            ('sng.wdt', 'Ахтырка', self.geonames_city('UA', 'Okhtyrka'), 'Охтирка'),
+            ('sng.wdt', 'Вишнёвое', self.geonames_city('UA', 'Vyshneve'), 'Вишневе'),
+            ('sng.wdt', 'Дрогобыч', self.geonames_city('UA', 'Drohobych'), 'Дрогобич'),
+            ('africa.wdt', 'Баменда', self.geonames_city('CM', 'Bamenda'), 'Баменды'),
+            ('africa.wdt', 'Дыре-Дауа', self.geonames_city('ET', 'Dire Dawa'), 'Диредавы'),
+            ('sng.wdt', 'Бешарык', self.geonames_city('UZ', 'Beshariq'), 'Бешарыкского'),
+            ('europa.wdt', 'Суботица', self.geonames_city('RS', 'Subotica'), None),
+            ('azia.wdt', 'Пхёнсон', self.geonames_city('KP', 'P’yŏngsŏng'), None),
+            ('samerica.wdt', 'Риу-дас-Острас', self.geonames_city('BR', 'Rio das Ostras'), None),
+            ('rossia.wdt', 'Мирный (Арханг. обл.)', Point(62.77, 40.33), None),
+            ('namerica.wdt', 'Берлингтон (С. Каролина)', Point(36.10, -79.44), None),
+        ]
+        for file_name, city, point, old in cases:
+            with self.subTest(city=city):
+                header, line = find_city(self.lines[file_name], city)
+                line = choose(self.lines[file_name], header, line)
+                self.assertLess(make_atlas.distance_km(Point(*line_point(line)), point), 5.0)
+                if old is not None:
+                    with self.assertRaises(AssertionError):
+                        find_city(self.lines[file_name], old)
+
+    def test_large_cities_named_otherwise_than_geonames_reviewed(self):
+        """A gazetteer city whose GeoNames namesake has 100,000 people or more
+        and another Russian name stands under a name the reviewed tables
+        give it (CITY_NAMES, or REVIEWED's name), kept or mended, with the
+        reason."""
+        index = make_atlas.GeoIndex(self.geonames)
+        for country in self.countries:
+            for city in country.cities:
+                if city.population is not None:
+                    continue        # GeoNames' own: its name or GEONAMES_NAMES'
+                namesake, km = index.namesake(city)
+                if namesake is None or km >= make_atlas.FAR_KM or \
+                        namesake.population < make_atlas.ADD_POPULATION or \
+                        namesake.name_ru == city.name_ru or \
+                        not any(make_atlas._is_cyrillic(c) for c in namesake.name_ru):
+                    continue
+                with self.subTest(city=city.name_ru, geonames=namesake.name_ru):
+                    key = (city.iso, city.name_en)
+                    review = make_atlas.REVIEWED.get(key)
+                    self.assertTrue(key in make_atlas.CITY_NAMES or
+                                    (review is not None and review.name == city.name_ru))
+
+    def test_every_reviewed_name_names_a_city(self):
+        """Every row of CITY_NAMES names a gazetteer city (a row that names
+        none, or a GeoNames city, changes nothing), and no name table has a
+        key twice (the second row would silently win)."""
+        gazetteer = {(city.iso, city.name_en) for country in self.countries
+                     for city in country.cities + country.duplicates
+                     if city.population is None}
+        self.assertEqual(set(make_atlas.CITY_NAMES) - gazetteer, set())
+        for table, key in [('city_names', ('iso', 'english')),
+                           ('geonames_names', ('iso', 'english')),
+                           ('word_names', ('iso', 'name')),
+                           ('short_regions', ('iso', 'region'))]:
+            with self.subTest(table=table):
+                keys = [tuple(getattr(row, column) for column in key)
+                        for row in atlas_tables.load(table)]
+                self.assertEqual(sorted(k for k in set(keys) if keys.count(k) > 1), [])
+
+    def test_names_whole_within_the_field(self):
+        """No city's name, with its region where it has one, is longer than
+        the field: none is cut, none inside its bracket. (Names in Latin
+        letters are left to the test of Latin letters.)"""
+        for country in self.countries:
+            for name, city in make_atlas.city_names(country.cities, []):
+                text = name.decode('cp1251')
+                if any('a' <= c.lower() <= 'z' for c in text):
+                    continue
+                with self.subTest(city=text):
+                    self.assertLessEqual(len(name), make_atlas.NAME_WIDTH)
+                    self.assertEqual(text.count('('), text.count(')'))
+
+    def test_no_russian_word_but_the_reviewed(self):
+        """No name GeoNames gives a city outside Russia and the CIS is a word
+        of the Russian word list (hunspell-ru) unless WORD_NAMES says it is
+        the city's own."""
+        self.assertTrue(atlas_words.installed(),
+                        'the Russian word list is missing: install hunspell-ru')
+        words = atlas_words.WordList()
+        for country in self.countries:
+            if country.iso == 'RU' or country.iso in make_atlas.SNG:
+                continue
+            for city in country.cities:
+                if city.population is None or city.name_ru not in words:
+                    continue
+                with self.subTest(city=city.name_ru, english=city.name_en):
+                    self.assertTrue((city.iso, city.name_ru) in atlas_words.WORD_NAMES,
+                                    'a Russian word: name the city otherwise in GEONAMES_NAMES '
+                                    'or give the reason in WORD_NAMES')
 
     def test_a_name_names_one_city_of_a_country(self):
         """No city name stands under two headers of one country, and no
@@ -894,7 +1001,26 @@ class NamesOfGeoNames(unittest.TestCase):
             ('Jamnagar', 'Джамнагаром', True),
             ('Surakarta', 'Суракарте', True),
             ('Turar Ryskulov', 'Турара Рыскулова', True),
+            # each ending the rule knows, one case it alone catches
+            ('Bahawalpur', 'Бахавалпуру', True),
+            ('Turar Ryskulov', 'Турар Рыскуловым', True),
+            ('Jalgaon Jamod', 'Джалгаон Джамодой', True),
+            ('Raniganj', 'Ранигандже', True),
+            ('Surakarta', 'Суракарту', True),
+            ('Bamenda', 'Баменды', True),
+            ('Kumba', 'Кумбой', True),
+            ('Kumba', 'Кумбою', True),
+            ('Dire Dawa', 'Диредавы', True),
+            ('Beshariq', 'Бешарыкского', True),
             ('Bahawalpur', 'Бахавалпур', False),
+            ('Raniganj', 'Ранигандж', False),
+            ('Bamenda', 'Баменда', False),
+            ('Kumba', 'Кумба', False),
+            ('Dire Dawa', 'Дыре-Дауа', False),
+            ('Beshariq', 'Бешарык', False),
+            ('Tarhuna', 'Тархуна', False),
+            ('Goa', 'Гоа', False),
+            ('Sumy', 'Сумы', False),
             ('Surakarta', 'Суракарта', False),
             ('Komsomolsk-on-Amur', 'Комсомольск-на-Амуре', False),
             ('Zaporizhzhya', 'Запорожье', False),
@@ -905,6 +1031,40 @@ class NamesOfGeoNames(unittest.TestCase):
         for english, russian, expected in cases:
             with self.subTest(name=russian):
                 self.assertEqual(make_atlas.looks_inflected(english, russian), expected)
+
+    def test_region_in_brackets(self):
+        short = {('RU', 'Архангельская область'): 'Арханг. обл.',
+                 ('RU', 'Краткая'): 'Очень длинная форма области'}
+        cases = [
+            # (name, region, the name with its region)
+            ('Мирный', 'Якутия', 'Мирный (Якутия)'),
+            ('Мирный', 'Архангельская область', 'Мирный (Арханг. обл.)'),
+            ('Лесной', 'Свердловская область', 'Лесной (Свердловская область)'),  # 29
+            ('Лесной1', 'Свердловская область', None),                           # 30
+            ('Мирный', 'Ханты-Мансийский автономный округ', None),
+            ('Мирный', 'Краткая', 'Мирный (Краткая)'),
+            ('Мирный городской', 'Архангельская область', None),                # 31
+        ]
+        for name, region, expected in cases:
+            with self.subTest(name=name, region=region):
+                self.assertEqual(make_atlas.bracketed(name, 'RU', region, 29, short), expected)
+
+    def test_a_long_region_without_its_short_form_stops_the_tool(self):
+        cities = []
+        for lat in (10.0, 20.0):
+            city = make_atlas.City()
+            city.iso, city.name_en, city.name_ru = 'RU', 'Mirnyy', 'Мирный'
+            city.state_ru, city.state_en = 'Ханты-Мансийский округ Югра', 'Yugra'
+            city.lat, city.lon, city.population = lat, 40.0, None
+            cities.append(city)
+        with self.assertRaises(SystemExit) as stop:
+            make_atlas.city_names(cities, [])
+        self.assertIn('Мирный (Ханты-Мансийский округ Югра)', str(stop.exception))
+        cities[1].state_ru = 'Якутия'
+        self.assertRaises(SystemExit, make_atlas.city_names, cities, [])
+        cities[0].state_ru = 'Архангельская область'
+        self.assertEqual([name.decode('cp1251') for name, _ in make_atlas.city_names(cities, [])],
+                         ['Мирный (Арханг. обл.)', 'Мирный (Якутия)'])
 
     def test_region_names(self):
         translate = make_atlas.Translator(make_atlas.find_catalogue())
@@ -1216,6 +1376,58 @@ class Transcriptions(unittest.TestCase):
                 with self.assertRaises(SystemExit) as stop:
                     make_atlas.read_latin_names(sorted(tables), tables.get)
                 self.assertIn(stop_text, str(stop.exception))
+
+
+class AddedFromGeoNames(unittest.TestCase):
+    """GeoNames cities come in from ADD_SNG_POPULATION people in Russia and
+    the CIS and from ADD_POPULATION elsewhere, the limit itself included."""
+
+    def test_population_limits(self):
+        country = make_atlas.Country('XX', 'X', 'Х', None, [])
+        country.had_cities = True
+        cases = [
+            ('RU', 15000, True), ('RU', 14999, False), ('UA', 15000, True),
+            ('KZ', 14999, False), ('US', 100000, True), ('US', 99999, False),
+            ('RS', 100000, True), ('RU', 100000, True),
+        ]
+        for iso, population, expected in cases:
+            with self.subTest(iso=iso, population=population):
+                city = make_atlas.City()
+                city.iso, city.population = iso, population
+                self.assertEqual(make_atlas._wanted(city, country, set()), expected)
+        city = make_atlas.City()
+        city.iso, city.population = 'US', 10
+        country.had_cities = False      # a country the gazetteer gives no city
+        self.assertTrue(make_atlas._wanted(city, country, set()))
+
+
+class WordListReading(unittest.TestCase):
+    """The word list read as hunspell reads it: stems, and the forms their
+    suffix rules make where the stem carries the rule's flag and meets its
+    condition; lower case and "ё" aside."""
+
+    def test_cases(self):
+        with tempfile.TemporaryDirectory() as temp:
+            path = os.path.join(temp, 'ru')
+            with open(path + '.dic', 'w', encoding='utf-8') as f:
+                f.write('5\nкит/A\nпила/A\nзаря/B\nТаня/B\nчас\n')
+            with open(path + '.aff', 'w', encoding='utf-8') as f:
+                f.write('SET UTF-8\n\nSFX A Y 2\nSFX A   0   ы   [^аеиоуя]\nSFX A   0   ами .\n\n'
+                        'SFX B Y 2\nSFX B   я   е   я\nSFX B   а   ой  а\n')
+            words = atlas_words.WordList(path)
+        cases = [
+            ('Кит', True), ('Киты', True), ('Китами', True), ('Заря', True),
+            ('Заре', True), ('таня', True), ('Тане', True), ('Час', True), ('Чёс', False),
+            ('Часы', False),            # the stem has no flag
+            ('Зарей', False),           # no rule adds it
+            ('Зарой', False),           # no such stem
+            ('Пила', True),
+            ('Пилаы', False),           # the rule's condition: a stem ending in a consonant
+            ('Китай', False), ('Тхане', False), ('', False),
+        ]
+        for name, expected in cases:
+            with self.subTest(name=name):
+                self.assertEqual(name in words, expected)
 
 
 class Texts(unittest.TestCase):

@@ -9,7 +9,7 @@ from atlas_common import (ATLAS_FILES, COUNTRY_ATLAS, DEFAULT_LOCATIONS, REGION_
                           SNG, SOUTH_AMERICA)
 from atlas_gazetteer import gazetteer_translator
 from atlas_lines import LINE_END, NAME_WIDTH, city_line, header_line
-from atlas_names import SHORT_COUNTRY_NAMES, Exemplars
+from atlas_names import SHORT_COUNTRY_NAMES, Exemplars, bracketed
 from atlas_sources import read_cities
 from atlas_text import _sort_key, fit, to_cp1251
 from atlas_periods import later_periods
@@ -131,7 +131,9 @@ def _clash_text(name, cities):
 def city_names(cities, clashes, in_country=None):
     """(name bytes, city) sorted by name; namesakes of one header, or of one
     country where in_country gives each city's count of its name there, get
-    their state in brackets. Cities whose names still share the first
+    their state in brackets, in its short form (SHORT_REGIONS) where the
+    full one would be cut, and the tool stops where neither fits NAME_WIDTH.
+    Cities whose names still share the first
     NAME_WIDTH bytes cannot be told apart in the list: each such group is
     appended to clashes as a text naming them, and the caller stops."""
     base = [(name_bytes(c), c) for c in cities]
@@ -139,13 +141,24 @@ def city_names(cities, clashes, in_country=None):
     for name, _ in base:
         counts[fit(name, NAME_WIDTH)] = counts.get(fit(name, NAME_WIDTH), 0) + 1
     named = []
+    too_long = []
     for name, city in base:
         count = counts[fit(name, NAME_WIDTH)]
         if in_country is not None:
             count = max(count, in_country.get(id(city), 0))
         if count > 1 and city.state_ru:
-            name = name + b' (' + to_cp1251(city.state_ru) + b')'
+            text = bracketed(name.decode('cp1251'), city.iso,
+                             to_cp1251(city.state_ru).decode('cp1251'), NAME_WIDTH)
+            if text is None:
+                too_long.append('%s (%s) (%s)' % (name.decode('cp1251'), city.state_ru,
+                                                  city.iso))
+                continue
+            name = to_cp1251(text)
         named.append((name, city))
+    if too_long:
+        raise SystemExit('names with their region longer than %d characters; give the region '
+                         'a short form in SHORT_REGIONS:\n  %s' % (NAME_WIDTH,
+                                                                   '\n  '.join(too_long)))
     groups = {}
     for name, city in named:
         groups.setdefault(fit(name, NAME_WIDTH), []).append(city)

@@ -33,8 +33,8 @@ GeoNames checks the gazetteer's points and adds cities:
     stops with its name;
   - a point beyond 90 degrees of latitude or 180 of longitude stops the tool
     (for a reviewed city, after the table gave its point);
-  - added: the GeoNames cities of the CIS atlas's countries and Russia of over
-    15,000 people, the others of over 100,000, and all of a country the
+  - added: the GeoNames cities of the CIS atlas's countries and Russia of
+    15,000 people or more, the others of 100,000 or more, and all of a country the
     gazetteer gives no city, each unless an atlas city of its country lies
     within 5 km, or one of its Russian name within 10 km (one city under
     two spellings, Ezhou and E'zhou); a city of 100,000 people or more
@@ -55,7 +55,9 @@ GeoNames checks the gazetteer's points and adds cities:
     Malay); a name written into an atlas with a Latin letter, the city's or
     its region's in brackets, stops the tool with the city named;
   - namesakes under one header, or under two headers of one country, get
-    their state in brackets; two cities whose
+    their state in brackets, in the short form the reviewed table
+    SHORT_REGIONS gives where the full one would be cut (the tool stops at
+    one it lacks); two cities whose
     names would still be one (GeoNames lists two places of one name in one
     state, or one town twice) stop the tool with their names, unless the
     reviewed table REVIEWED_ADDED leaves one out or names it apart.
@@ -110,7 +112,8 @@ The stages, a module each: atlas_gazetteer (the gazetteer), atlas_geonames
 (GeoNames), atlas_names (names and the name tables), atlas_sources (both
 sources together) and atlas_added (the cities GeoNames adds), atlas_zones and
 atlas_periods (zones by date), atlas_lines and atlas_write (the files);
-atlas_common and atlas_text hold what they share. The reviewed tables named above (CITY_NAMES,
+atlas_common and atlas_text hold what they share; atlas_words reads the Russian
+word list (hunspell-ru) that the test holds GeoNames' names against. The reviewed tables named above (CITY_NAMES,
 CITY_ZONES, REVIEWED, ...) are data files, tables/<name in lower case>.tsv,
 each row with its reason (atlas_tables); this module runs the stages and
 gives the tests every name of them.
