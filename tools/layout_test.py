@@ -381,5 +381,29 @@ class OldFolder(unittest.TestCase):
                 self.assertEqual(data, new if listed else add_city(new, system_files.entry_name(header), city))
 
 
+
+class ShippedList(unittest.TestCase):
+    """tools/shipped_files.txt names the atlases and notes committed in
+    data/System, line by line for the atlases, so that the next version's
+    layout knows them as shipped in a folder without its manifest (run
+    tools/list_shipped_files.py after committing new ones)."""
+
+    def test_committed_files_are_listed(self):
+        known, _ = system_files.read_list(system_files.SHIPPED_LIST)
+        folder = os.path.join(SOURCE, 'data', 'System')
+        names = sorted(n for n in os.listdir(folder) if system_files.is_upgraded(n))
+        self.assertIn('sng.wdt', names)
+        unlisted = []
+        for name in names:
+            lines = system_files.split_lines(read(os.path.join(folder, name)))
+            listed = known.get(name.lower(), system_files.Known())
+            if system_files.file_hash(lines) not in listed.files:
+                unlisted.append(name)
+            elif system_files.is_atlas(name) and any(system_files.line_hash(l) not in listed.lines
+                                                     for l in lines):
+                unlisted.append(name + ' (lines)')
+        self.assertEqual(unlisted, [], 'run tools/list_shipped_files.py and commit what it writes')
+
+
 if __name__ == '__main__':
     unittest.main()

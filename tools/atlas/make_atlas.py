@@ -73,9 +73,10 @@ Atlas file: CP1251 text, CR LF line ends.
   of places within one degree of the equator or of Greenwich.
 
 Dated periods: after the last zone field, a header may hold further periods
-as groups of 15 characters, a blank, the first day of the period as
-"DD.MM.YYYY" and the offset in four characters as in a zone field
-(" 26.10.2014 3.0"), in order of their days, none before 1924-05-01 (in the
+as groups of a blank, the first day of the period as "DD.MM.YYYY" and the
+offset in four characters as in a zone field (" 26.10.2014 3.0"), or in five
+where four miss it by more than NEAR_ENOUGH_MINUTES (" 01.05.1924-10.5",
+format_offset), in order of their days, none before 1924-05-01 (in the
 Russian atlas 1991-03-31). A date takes the offset of whichever began last:
 its zone field (from the limit of the field's period) or the last dated
 period it has reached; a period dated on a limit's own day holds over that
