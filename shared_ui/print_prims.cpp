@@ -168,10 +168,6 @@ void Print_Header_Lines(const std::vector<THeaderLine>& Lines, double ColumnX, T
   }
 }
 
-int Header_Line_Size(const QString& Name, const QString& Rest, double ColumnX, TFontStyles Style, double ClearOfX) {
-  return Header_Lines_Size({{Name, Rest, 0}}, ColumnX, Style, ClearOfX);
-}
-
 void Print_Header_Line(const QString& Name, const QString& Rest, double Y, double ColumnX, TFontStyles Style,
                        double ClearOfX, TBrushStyle Brush) {
   Print_Header_Lines({{Name, Rest, Y}}, ColumnX, Style, ClearOfX, Brush);

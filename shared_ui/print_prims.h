@@ -82,11 +82,8 @@ double Print_Column_After(const QString& Before, const QString& FontName, int Si
 // it ends inside the printable area and, where a caption stands further
 // right on the line (ClearOfX above 0, the caption's x), one blank before
 // the caption; a longer line (a long name with a long place) is printed,
-// name and rest alike, in the largest size down from 10 at which it does.
-int Header_Line_Size(const QString& Name, const QString& Rest, double ColumnX, TFontStyles Style,
-                     double ClearOfX = 0);
-// The line in that size on white boxes, or on the page as it stands with
-// Brush Clear.
+// name and rest alike, in the largest size down from 10 at which it does:
+// on white boxes, or on the page as it stands with Brush Clear.
 void Print_Header_Line(const QString& Name, const QString& Rest, double Y, double ColumnX, TFontStyles Style,
                        double ClearOfX = 0, TBrushStyle Brush = TBrushStyle::Solid);
 
