@@ -83,15 +83,6 @@ def _wanted(city, country, forced_ids):
     return city.population >= ADD_POPULATION
 
 
-def _near(city, cities):
-    """A city of the list within CLOSE_KM."""
-    room = CLOSE_KM / 111.0
-    for other in cities:
-        if abs(other.lat - city.lat) <= room and distance_km(city, other) <= CLOSE_KM:
-            return True
-    return False
-
-
 def _places_near(city, cities, km=CLOSE_KM):
     """The cities of the list within km."""
     room = km / 111.0

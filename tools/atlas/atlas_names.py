@@ -45,7 +45,6 @@ ZONE_NAMES = {(row.iso, row.zone) if row.iso else row.zone: row.name
 # where Russian spells two places alike; the region in brackets then tells
 # them apart. Key: (ISO code, English name as GeoNames spells it).
 NameReview = collections.namedtuple('NameReview', 'name reason')
-ENGLISH_ONLY = 'GeoNames has its English name only'
 GEONAMES_NAMES = {(row.iso, row.english): NameReview(row.name, row.reason)
                   for row in atlas_tables.load('geonames_names')}
 
