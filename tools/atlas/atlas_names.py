@@ -268,7 +268,7 @@ def _check_shared_names(countries, geonames, names):
     if found:
         raise SystemExit('GeoNames gives these Russian names to cities of other English '
                          'names; name the city that is not of that name in '
-                         'GEONAMES_NAMES:\n  ' + '\n  '.join(found))
+                         'tables/geonames_names.tsv:\n  ' + '\n  '.join(found))
 
 
 
