@@ -11,8 +11,7 @@ from atlas_common import (CLOSE_KM, COUNTRY_ATLAS, SNG, City, Country, _known,
 from atlas_gazetteer import city_zone
 from atlas_geonames import _name_keys
 from atlas_names import GEONAMES_NAMES, looks_inflected, russian_name
-from atlas_text import _letters
-from transcribe import has_latin
+from atlas_text import _letters, has_latin
 from atlas_zones import ZoneReview, _zones_differ
 
 # GeoNames cities added to the atlases: all of the CIS atlas's countries (and

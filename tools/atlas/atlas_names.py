@@ -14,7 +14,7 @@ import difflib
 import atlas_tables
 import transcribe
 from atlas_common import CLOSE_KM, City, distance_km
-from atlas_text import _is_cyrillic, _letters, clean_name
+from atlas_text import _is_cyrillic, _letters, clean_name, has_latin
 
 # ---------------------------------------------------------------- name tables
 
@@ -69,7 +69,7 @@ def read_latin_names(tables=LATIN_TABLES, load=atlas_tables.load):
             if key in names:
                 raise SystemExit('tables/%s.tsv: %s (%s) has a row already' % (
                     table, row.name_en, row.iso))
-            if not row.name_ru.strip() or transcribe.has_latin(row.name_ru):
+            if not row.name_ru.strip() or has_latin(row.name_ru):
                 raise SystemExit('tables/%s.tsv: %s (%s): %r is no Russian name' % (
                     table, row.name_en, row.iso, row.name_ru))
             names[key] = NameReview(row.name_ru, row.reason)
@@ -84,7 +84,7 @@ def russian_name(iso, name_en, name_ru, latin_names=None):
     names: that name where it has no Latin letter; else the Russian name the
     tables give the city; else the transcription of its country's language;
     else the name as it is, at which the atlases' writer stops."""
-    if not transcribe.has_latin(name_ru):
+    if not has_latin(name_ru):
         return name_ru
     review = (LATIN_NAMES if latin_names is None else latin_names).get((iso, name_en))
     if review is not None:
