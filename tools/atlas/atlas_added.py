@@ -11,8 +11,7 @@ from atlas_common import (CLOSE_KM, COUNTRY_ATLAS, SNG, City, Country, _known,
 from atlas_gazetteer import city_zone
 from atlas_geonames import _name_keys
 from atlas_names import GEONAMES_NAMES, looks_inflected, russian_name
-from atlas_text import _letters
-from transcribe import has_latin
+from atlas_text import _letters, has_latin
 from atlas_zones import ZoneReview, _zones_differ
 
 # GeoNames cities added to the atlases: all of the CIS atlas's countries (and
@@ -83,15 +82,6 @@ def _wanted(city, country, forced_ids):
     return city.population >= ADD_POPULATION
 
 
-def _near(city, cities):
-    """A city of the list within CLOSE_KM."""
-    room = CLOSE_KM / 111.0
-    for other in cities:
-        if abs(other.lat - city.lat) <= room and distance_km(city, other) <= CLOSE_KM:
-            return True
-    return False
-
-
 def _places_near(city, cities, km=CLOSE_KM):
     """The cities of the list within km."""
     room = km / 111.0
@@ -120,7 +110,7 @@ def _add_from_geonames(countries, geonames, country_names, same, forced, survey,
         if country is None:
             if city.iso not in COUNTRY_ATLAS:
                 raise SystemExit('GeoNames lists %s, a country the gazetteer does not: '
-                                 'give its atlas in COUNTRY_ATLAS' % city.iso)
+                                 'give its atlas in tables/country_atlas.tsv' % city.iso)
             name_en, name_ru = country_names[city.iso]
             country = Country(city.iso, name_en, name_ru, None, [city.zone])
             country.had_cities = False
@@ -186,16 +176,18 @@ def _add_from_geonames(countries, geonames, country_names, same, forced, survey,
             survey.countries_added.append(country)
     if unreviewed:
         raise SystemExit('GeoNames cities of %d people or more lie within %g km of an atlas '
-                         'place of another name; add them or leave them out in NEIGHBOURS:'
-                         '\n  %s' % (ADD_POPULATION, CLOSE_KM, '\n  '.join(unreviewed)))
+                         'place of another name; add them or leave them out in '
+                         'tables/neighbours.tsv:\n  %s'
+                         % (ADD_POPULATION, CLOSE_KM, '\n  '.join(unreviewed)))
     if other_zones:
-        raise SystemExit('these atlas places stand for a GeoNames city that NEIGHBOURS leaves '
-                         'out, whose zone gives other offsets; give the zone to use in '
-                         'CITY_ZONES:\n  ' + '\n  '.join(other_zones))
+        raise SystemExit('these atlas places stand for a GeoNames city that '
+                         'tables/neighbours.tsv leaves out, whose zone gives other offsets; '
+                         'give the zone to use in tables/city_zones.tsv:\n  '
+                         + '\n  '.join(other_zones))
     if inflected:
         raise SystemExit('GeoNames gives these names in another case than the nominative; '
-                         'give the name in GEONAMES_NAMES:\n  ' + '\n  '.join(inflected))
+                         'give the name in tables/geonames_names.tsv:\n  ' + '\n  '.join(inflected))
     if latin:
         raise SystemExit('GeoNames names these cities added beside a neighbour in English '
-                         'only; give their Russian names in GEONAMES_NAMES:\n  ' +
+                         'only; give their Russian names in tables/geonames_names.tsv:\n  ' +
                          '\n  '.join(latin))

@@ -14,7 +14,7 @@ import difflib
 import atlas_tables
 import transcribe
 from atlas_common import CLOSE_KM, City, distance_km
-from atlas_text import _is_cyrillic, _letters, clean_name
+from atlas_text import _is_cyrillic, _letters, clean_name, has_latin
 
 # ---------------------------------------------------------------- name tables
 
@@ -45,7 +45,6 @@ ZONE_NAMES = {(row.iso, row.zone) if row.iso else row.zone: row.name
 # where Russian spells two places alike; the region in brackets then tells
 # them apart. Key: (ISO code, English name as GeoNames spells it).
 NameReview = collections.namedtuple('NameReview', 'name reason')
-ENGLISH_ONLY = 'GeoNames has its English name only'
 GEONAMES_NAMES = {(row.iso, row.english): NameReview(row.name, row.reason)
                   for row in atlas_tables.load('geonames_names')}
 
@@ -70,7 +69,7 @@ def read_latin_names(tables=LATIN_TABLES, load=atlas_tables.load):
             if key in names:
                 raise SystemExit('tables/%s.tsv: %s (%s) has a row already' % (
                     table, row.name_en, row.iso))
-            if not row.name_ru.strip() or transcribe.has_latin(row.name_ru):
+            if not row.name_ru.strip() or has_latin(row.name_ru):
                 raise SystemExit('tables/%s.tsv: %s (%s): %r is no Russian name' % (
                     table, row.name_en, row.iso, row.name_ru))
             names[key] = NameReview(row.name_ru, row.reason)
@@ -85,7 +84,7 @@ def russian_name(iso, name_en, name_ru, latin_names=None):
     names: that name where it has no Latin letter; else the Russian name the
     tables give the city; else the transcription of its country's language;
     else the name as it is, at which the atlases' writer stops."""
-    if not transcribe.has_latin(name_ru):
+    if not has_latin(name_ru):
         return name_ru
     review = (LATIN_NAMES if latin_names is None else latin_names).get((iso, name_en))
     if review is not None:
@@ -269,7 +268,7 @@ def _check_shared_names(countries, geonames, names):
     if found:
         raise SystemExit('GeoNames gives these Russian names to cities of other English '
                          'names; name the city that is not of that name in '
-                         'GEONAMES_NAMES:\n  ' + '\n  '.join(found))
+                         'tables/geonames_names.tsv:\n  ' + '\n  '.join(found))
 
 
 

@@ -141,6 +141,7 @@ def later_periods(zone, russian):
                 format_offset(value).strip(), text.strip()))
     if short:
         raise SystemExit('changes shorter than %d days the fields do not give; review them '
-                         'in SHORT_CHANGES:\n  %s' % (SHORTEST_PERIOD, '\n  '.join(short)))
+                         'in tables/short_changes.tsv:\n  %s'
+                         % (SHORTEST_PERIOD, '\n  '.join(short)))
     _later_cache[key] = tuple((D.fromordinal(day), value) for day, value in periods)
     return _later_cache[key]

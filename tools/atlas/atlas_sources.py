@@ -70,8 +70,8 @@ def _check_zones(countries, index, reviewed_zones, survey):
             if namesake is None or km > CLOSE_KM or not _known(namesake.zone) or \
                     not _zones_differ(city.zone, namesake.zone):
                 if review is not None:
-                    raise SystemExit('%s (%s) is reviewed in REVIEWED_ZONES, but its zone '
-                                     'and its namesake\'s give the same offsets'
+                    raise SystemExit('%s (%s) is reviewed in tables/reviewed_zones.tsv, '
+                                     'but its zone and its namesake\'s give the same offsets'
                                      % (city.name_en, city.iso))
                 continue
             if review is None:
@@ -84,7 +84,7 @@ def _check_zones(countries, index, reviewed_zones, survey):
             city.zone = review.zone
     if unreviewed:
         raise SystemExit('the zone of these cities differs from their GeoNames namesake\'s; '
-                         'give the zone to use in REVIEWED_ZONES:\n  ' +
+                         'give the zone to use in tables/reviewed_zones.tsv:\n  ' +
                          '\n  '.join(unreviewed))
 
 
@@ -142,7 +142,7 @@ def _check_against_geonames(countries, index, reviewed, survey):
                 city.lat, city.lon = namesake.lat, namesake.lon
     if unreviewed:
         raise SystemExit('GeoNames puts these cities %d km or more away; review them in '
-                         'REVIEWED: %s' % (FAR_KM, ', '.join(unreviewed)))
+                         'tables/reviewed.tsv: %s' % (FAR_KM, ', '.join(unreviewed)))
     return same, forced
 
 

@@ -699,8 +699,9 @@ class SecondSource(unittest.TestCase):
                     continue
                 with self.subTest(city=city.name_ru, english=city.name_en):
                     self.assertTrue((city.iso, city.name_ru) in atlas_words.WORD_NAMES,
-                                    'a Russian word: name the city otherwise in GEONAMES_NAMES '
-                                    'or give the reason in WORD_NAMES')
+                                    'a Russian word: name the city otherwise in '
+                                    'tables/geonames_names.tsv or give the reason in '
+                                    'tables/word_names.tsv')
 
     def test_a_name_names_one_city_of_a_country(self):
         """No city name stands under two headers of one country, and no
@@ -1085,16 +1086,16 @@ class NamesOfGeoNames(unittest.TestCase):
         cases = [
             # (countries, tables, words of the stop)
             ({'EG'}, {'neighbours': without(make_atlas.NEIGHBOURS, ('EG', 'Port Said'))},
-             ['NEIGHBOURS', 'Port Said']),
+             ['tables/neighbours.tsv', 'Port Said']),
             ({'NG'}, {'names': without(make_atlas.GEONAMES_NAMES, ('NG', 'Suleja'))},
-             ['GEONAMES_NAMES', 'Suleja', 'Abuja']),
+             ['tables/geonames_names.tsv', 'Suleja', 'Abuja']),
             ({'ZA'}, {'names': without(make_atlas.GEONAMES_NAMES, ('ZA', 'Krugersdorp'))},
-             ['GEONAMES_NAMES', 'Крюгерсдорпа']),
+             ['tables/geonames_names.tsv', 'Крюгерсдорпа']),
             ({'PH'}, {'names': without(make_atlas.GEONAMES_NAMES, ('PH', 'Pasay'))},
-             ['GEONAMES_NAMES', 'Pasay']),
+             ['tables/geonames_names.tsv', 'Pasay']),
             ({'UA'}, {'reviewed_zones': without(make_atlas.REVIEWED_ZONES,
                                                 ('UA', "Simferopol'"))},
-             ['REVIEWED_ZONES', "Simferopol'", 'Europe/Simferopol']),
+             ['tables/reviewed_zones.tsv', "Simferopol'", 'Europe/Simferopol']),
         ]
         for only, tables, words in cases:
             with self.subTest(words=words):
@@ -1119,7 +1120,7 @@ class NamesOfGeoNames(unittest.TestCase):
                     unittest.mock.patch.object(make_atlas.atlas_names, 'CITY_NAMES', city_names):
                 with self.assertRaises(SystemExit) as stop:
                     make_atlas.generate(temp, only={'CN'}, neighbours=neighbours)
-            for word in ['CITY_ZONES', 'Kashi', 'Kashgar', 'Asia/Urumqi']:
+            for word in ['tables/city_zones.tsv', 'Kashi', 'Kashgar', 'Asia/Urumqi']:
                 self.assertIn(word, str(stop.exception))
             self.assertEqual(os.listdir(temp), [])
 

@@ -19,6 +19,10 @@ def _is_latin(ch):
     return 'LATIN' in unicodedata.name(ch, '')
 
 
+def has_latin(text):
+    return any(_is_latin(c) for c in text)
+
+
 def fix_mixed_script(text):
     """A word of Cyrillic letters with stray Latin ones (typing slips in the
     catalogue such as a Latin "M"): Latin look-alikes become Cyrillic,

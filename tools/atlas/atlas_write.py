@@ -157,8 +157,8 @@ def city_names(cities, clashes, in_country=None):
         named.append((name, city))
     if too_long:
         raise SystemExit('names with their region longer than %d characters; give the region '
-                         'a short form in SHORT_REGIONS:\n  %s' % (NAME_WIDTH,
-                                                                   '\n  '.join(too_long)))
+                         'a short form in tables/short_regions.tsv:\n  %s' % (
+                             NAME_WIDTH, '\n  '.join(too_long)))
     groups = {}
     for name, city in named:
         groups.setdefault(fit(name, NAME_WIDTH), []).append(city)
@@ -196,7 +196,7 @@ def generate(out_dir, locations=DEFAULT_LOCATIONS, catalogue=None, only=None, re
                          'in tables/region_names.tsv):\n  ' + '\n  '.join(sorted(set(latin))))
     if clashes:
         raise SystemExit('cities of one name under one header; settle them in '
-                         'REVIEWED_ADDED or REVIEWED:\n  ' +
+                         'tables/reviewed_added.tsv or tables/reviewed.tsv:\n  ' +
                          '\n  '.join(sorted(set(clashes))))
     os.makedirs(out_dir, exist_ok=True)
     for name in ATLAS_FILES:

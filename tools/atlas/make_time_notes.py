@@ -82,6 +82,7 @@ def clock(zone, moment):
 
 
 _changes = {}
+_first_states = {}
 
 
 def changes(zone):
@@ -97,6 +98,7 @@ def changes(zone):
         moments = [moment for moment, _, _ in raw] + [None]
         start = datetime.datetime(FIRST_YEAR, 1, 1, tzinfo=UTC)
         before = user_state(zone, start, clock(zone, start), moments[0])
+        _first_states[zone] = before
         out = []
         for k, (moment, _, after) in enumerate(raw):
             state = user_state(zone, moment, after, moments[k + 1])
@@ -108,10 +110,9 @@ def changes(zone):
 
 
 def first_state(zone):
-    """The clock of 1900 (see changes)."""
-    start = datetime.datetime(FIRST_YEAR, 1, 1, tzinfo=UTC)
-    found = changes(zone)
-    return user_state(zone, start, clock(zone, start), found[0][0] if found else None)
+    """The clock of 1900, the one changes starts from."""
+    changes(zone)
+    return _first_states[zone]
 
 
 # The days whose offset a user enters are looked up (the atlases' rule).

@@ -467,7 +467,3 @@ def by_rule(iso, name):
             break
     russian = spell(name)
     return None if russian is None else (russian, rule)
-
-
-def has_latin(text):
-    return any('LATIN' in unicodedata.name(c, '') for c in text)
