@@ -1,0 +1,270 @@
+#!/usr/bin/python3
+"""The headers of the shipped atlases that a later version renamed or split,
+so that a city a user added under an old header goes under the header that
+lists that header's cities now.
+
+tools/list_shipped_files.py writes the map (tools/shipped_headers.txt) from
+every version of each atlas in the history; the layout reads it, so that a
+source without its history still knows the headers. Headers are matched by
+their cities' points, not by names (a later version renames cities too):
+
+- a header none of whose cities stands under a header of the same name in
+  the newest atlas leads to the header(s) holding them there; where its
+  cities stand under several headers (a split), a city added under it goes
+  under the header that holds the old header's city nearest to it;
+- a point the newest atlas lists under more than one header counts for the
+  old header's own name where that is one of them, else for the header
+  that takes most of the old header's other cities.
+
+The map also holds, per atlas, the line that stood directly after each
+header in each version (as a hash of the header's name and that line): a
+city added with "Добавить город" stands above it, so the layout finds the
+added cities by it even where a user's line is exactly one that some atlas
+ships.
+"""
+
+import collections
+import itertools
+import os
+
+import system_files
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MAP = os.path.join(HERE, 'shipped_headers.txt')
+CUT_TRIALS = 256        # ways of telling the added lines from the shipped ones
+
+
+def first_key(header, line):
+    """The hash by which a header's first line is known."""
+    return system_files.line_hash(system_files.entry_name(header) + b'\n' + line)
+
+
+def blocks(lines):
+    """[(header name, [city point, ...])] of an atlas, in file order."""
+    out = []
+    for line in lines:
+        if system_files.is_header(line):
+            out.append((system_files.entry_name(line), []))
+        elif out:
+            point = system_files.city_point(line)
+            if point is not None:
+                out[-1][1].append(point)
+    return out
+
+
+def minutes(point):
+    """A point as whole minutes of arc (the atlas's own precision)."""
+    return (int(round(point[0] * 60)), int(round(point[1] * 60)))
+
+
+class AtlasHeaders:
+    """What is known of one atlas's headers across its shipped versions."""
+
+    def __init__(self):
+        self.target = None      # hash of the atlas the headers lead to
+        # old name -> ([new name, ...], [(minutes, index of the new name)]);
+        # the points are given where there are several new names.
+        self.moves = {}
+        self.firsts = set()     # first_key of each header's first line
+
+    def add_firsts(self, lines):
+        for i, line in enumerate(lines):
+            if system_files.is_header(line):
+                self.firsts.add(first_key(line, lines[i + 1] if i + 1 < len(lines) else b''))
+
+    def new_name(self, name, point):
+        """The header of the newest atlas for a city at `point` added
+        under header `name` (an entry_name), or `name` where it was kept."""
+        if name not in self.moves:
+            return name
+        names, points = self.moves[name]
+        if len(names) == 1 or point is None:
+            return names[0]
+        best = min(points, key=lambda p: system_files.distance_km((p[0][0] / 60.0, p[0][1] / 60.0), point))
+        return names[best[1]]
+
+    def copy(self):
+        other = AtlasHeaders()
+        other.target, other.moves, other.firsts = self.target, self.moves, set(self.firsts)
+        return other
+
+
+def build(versions, newest):
+    """AtlasHeaders of one atlas from the bytes of its versions (any order)
+    and of its newest version."""
+    result = AtlasHeaders()
+    new_lines = system_files.split_lines(newest)
+    result.target = system_files.file_hash(new_lines)
+    result.add_firsts(new_lines)
+    holders = collections.defaultdict(set)      # point -> names of the newest headers
+    for name, points in blocks(new_lines):
+        for point in points:
+            holders[minutes(point)].add(name)
+    # old name -> {point: the newest headers holding it}
+    old = collections.defaultdict(dict)
+    for data in versions:
+        lines = system_files.split_lines(data)
+        result.add_firsts(lines)
+        for name, points in blocks(lines):
+            for point in map(minutes, points):
+                if point in holders:
+                    old[name][point] = holders[point]
+    for name in sorted(old):
+        points = old[name]
+        taken = collections.Counter(next(iter(h)) for h in points.values() if len(h) == 1)
+
+        def holder(held):
+            if name in held:
+                return name
+            return min(held, key=lambda h: (-taken[h], h))
+
+        label = {point: holder(held) for point, held in points.items()}
+        names = sorted(set(label.values()))
+        if names == [name]:
+            continue
+        index = {n: k for k, n in enumerate(names)}
+        result.moves[name] = (names, [] if len(names) == 1 else
+                              sorted((point, index[n]) for point, n in label.items()))
+    return result
+
+
+def unmatched(versions, headers, newest):
+    """Names of old headers that the newest atlas lacks and that the map
+    cannot lead anywhere (none of their cities stands in it at its point)."""
+    kept = {name for name, _ in blocks(system_files.split_lines(newest))}
+    gone = set()
+    for data in versions:
+        gone.update(name for name, _ in blocks(system_files.split_lines(data)))
+    return sorted(n for n in gone - kept if n not in headers.moves)
+
+
+# --- the map file ------------------------------------------------------------
+
+def _name(text):
+    return b'*' + text.encode('cp1251')
+
+
+def map_text(atlases, heading=()):
+    """The map's text (UTF-8) of {atlas file name: AtlasHeaders}."""
+    rows = ['# ' + text for text in heading]
+    for file_name in sorted(atlases):
+        entry = atlases[file_name]
+        rows.append('= ' + file_name)
+        rows.append('c ' + entry.target)
+        for name in sorted(entry.moves):
+            names, points = entry.moves[name]
+            rows.append('h ' + name[1:].decode('cp1251'))
+            rows.extend('> ' + n[1:].decode('cp1251') for n in names)
+            rows.extend('p %d %d %d' % (p[0], p[1], k) for p, k in points)
+        rows.extend('f ' + h for h in sorted(entry.firsts))
+    return '\n'.join(rows) + '\n'
+
+
+def read_map(path=MAP):
+    """{atlas file name (lower case): AtlasHeaders} from a map written by
+    map_text; {} where there is none."""
+    atlases = {}
+    if not os.path.exists(path):
+        return atlases
+    entry = names = points = None
+    with open(path, encoding='utf-8') as f:
+        for number, row in enumerate(f, start=1):
+            row = row.rstrip('\n')
+            if not row or row.startswith('#'):
+                continue
+            kind, _, value = row.partition(' ')
+            if kind == '=':
+                entry = atlases.setdefault(value.lower(), AtlasHeaders())
+                continue
+            if entry is None:
+                raise ValueError('%s:%d: a row before the first file name' % (path, number))
+            if kind == 'c':
+                entry.target = value
+            elif kind == 'f':
+                entry.firsts.add(value)
+            elif kind == 'h':
+                names, points = [], []
+                entry.moves[_name(value)] = (names, points)
+            elif kind == '>' and names is not None:
+                names.append(_name(value))
+            elif kind == 'p' and points is not None:
+                lat, lon, k = (int(v) for v in value.split())
+                if not 0 <= k < len(names):
+                    raise ValueError('%s:%d: no header %d' % (path, number, k))
+                points.append(((lat, lon), k))
+            else:
+                raise ValueError('%s:%d: unknown row "%s"' % (path, number, row))
+    return atlases
+
+
+_loaded = None
+
+
+def for_atlas(name, new_data, path=MAP):
+    """The AtlasHeaders of atlas `name` leading to `new_data`: the map's,
+    with the first lines of `new_data` itself."""
+    global _loaded
+    if _loaded is None or _loaded[0] != path:
+        _loaded = (path, read_map(path))
+    entry = _loaded[1].get(name.lower())
+    entry = entry.copy() if entry else AtlasHeaders()
+    entry.add_firsts(system_files.split_lines(new_data))
+    return entry
+
+
+# --- the upgrade's use of it -------------------------------------------------
+
+def new_key(headers, key, city, keys):
+    """The header key of the new atlas (of those in `keys`) under which a city
+    added under the old header `key` goes."""
+    if headers is None:
+        return key
+    moved = (headers.new_name(key[0], system_files.city_point(city)), key[1])
+    return moved if moved in keys else key
+
+
+def cuts(lines, keys, known_lines, headers):
+    """Ways to tell the cities a user added from a shipped version's lines,
+    most likely first: {header index: index of its first shipped line}.
+
+    The window inserts a city directly after its header, so a header's added
+    cities are the first lines below it, above the version's own first line;
+    a line no version holds is added. Where a user's line is exactly a
+    shipped one, the header's first lines in the versions known say where the
+    version's own lines start; the fewest departures from the likeliest way
+    are tried first."""
+    choices, starts = {}, {}
+    for i in keys:
+        end = i + 1
+        while end < len(lines) and system_files.city_point(lines[end]) is not None:
+            end += 1
+        start = i + 1
+        for j in range(i + 1, end):
+            if system_files.line_hash(lines[j]) not in known_lines:
+                start = j + 1
+        firsts = [] if headers is None else [
+            j for j in range(start, end) if first_key(lines[i], lines[j]) in headers.firsts]
+        options = []
+        for j in firsts + [start, end]:
+            if j not in options:
+                options.append(j)
+        choices[i], starts[i] = options, start
+    # Where no added line is a shipped one, the first known line below the
+    # added ones starts the version's own, whichever version it is (one
+    # that only the folder's manifest names too).
+    yield starts
+    base = {i: options[0] for i, options in choices.items()}
+    if base != starts:
+        yield base
+    tried = 2
+    varied = [(i, j) for i in sorted(choices) for j in choices[i][1:]]
+    for count in range(1, len(varied) + 1):
+        for combination in itertools.combinations(varied, count):
+            if len({i for i, _ in combination}) < count:
+                continue
+            if tried >= CUT_TRIALS:
+                return
+            tried += 1
+            trial = dict(base)
+            trial.update(combination)
+            yield trial
