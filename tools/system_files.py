@@ -12,10 +12,11 @@ has under any case of its name:
   recorded in <main>/System/layout-manifest.txt, and the version in
   <source>) is replaced by the new one;
 - an atlas that is a shipped one with cities added by "Добавить город"
-  (city lines directly after a header that no shipped version holds) gets
-  the new atlas with those cities under the header of the same name; a city
-  the new header already lists (the same name within 10 km) is not added
-  twice;
+  (city lines directly after a header, above the version's own first line)
+  gets the new atlas with those cities under the header of the same name,
+  or under the header that lists the old header's cities now where a later
+  version renamed or split it (header_map.py); a city the new header
+  already lists (the same name within 10 km) is not added twice;
 - any other change (a line changed by hand, a header edited, a city whose
   header the new atlas no longer has) keeps the user's file beside the new
   one as "<name>.old-<date>", and one line says which file and why.
@@ -266,42 +267,44 @@ def header_keys(lines):
     return keys
 
 
-def added_cities(lines, known):
+def added_cities(lines, known, headers=None):
     """The lines "Добавить город" added to a shipped atlas, [(header key,
     city line)] in file order, or None where the file less those lines is
-    not a shipped version (a change other than added cities)."""
+    not a shipped version (a change other than added cities). `headers`:
+    header_map.AtlasHeaders of the atlas, or None."""
+    import header_map
     keys = header_keys(lines)
-    added, left = [], []
-    i = 0
-    while i < len(lines):
-        left.append(lines[i])
-        if i in keys:
-            # The window inserts a city directly after its header, so the
-            # cities added to this header are the first lines below it.
-            j = i + 1
-            while (j < len(lines) and city_point(lines[j]) is not None and
-                   line_hash(lines[j]) not in known.lines):
-                added.append((keys[i], lines[j]))
-                j += 1
-            i = j
-        else:
-            i += 1
-    if file_hash(left) not in known.files:
-        return None
-    return added
+    for cuts in header_map.cuts(lines, keys, known.lines, headers):
+        added, left = [], []
+        i = 0
+        while i < len(lines):
+            left.append(lines[i])
+            if i in keys:
+                # The window inserts a city directly after its header, so the
+                # cities added to this header are the first lines below it.
+                added.extend((keys[i], line) for line in lines[i + 1:cuts[i]])
+                i = cuts[i]
+            else:
+                i += 1
+        if file_hash(left) in known.files:
+            return added
+    return None
 
 
-def carry_cities(new_data, added):
+def carry_cities(new_data, added, headers=None):
     """The new atlas with the added cities under the headers of the same
-    names, each directly after its header as the window inserts it: (bytes,
-    cities carried, cities the header already lists, [(header key, city)]
-    whose header is gone)."""
+    names, or where `headers` (header_map.AtlasHeaders) says a header was
+    renamed or split, under the header that lists its cities now; each
+    directly after its header as the window inserts it: (bytes, cities
+    carried, cities the header already lists, [(header key, city)] whose
+    header is gone)."""
+    import header_map
     plain = split_lines(new_data)
     keys = {key: i for i, key in header_keys(plain).items()}
     under = {}
     carried, listed, lost = [], [], []
     for key, city in added:
-        header = keys.get(key)
+        header = keys.get(header_map.new_key(headers, key, city, keys))
         if header is None:
             lost.append((key, city))
             continue
@@ -368,13 +371,15 @@ def upgrade_file(name, new_data, path, known, today):
     """Brings the user's file at `path` up to the new version. Returns the
     line to say, REPLACED where a shipped version was replaced, or None where
     nothing changed."""
+    import header_map
     with open(path, 'rb') as f:
         old_data = f.read()
     if old_data == new_data:
         return None
     shown = os.path.join('System', os.path.basename(path))
     lines = split_lines(old_data)
-    added = added_cities(lines, known) if is_atlas(name) else (
+    headers = header_map.for_atlas(name, new_data) if is_atlas(name) else None
+    added = added_cities(lines, known, headers) if is_atlas(name) else (
         [] if file_hash(lines) in known.files else None)
     if added is not None and not added:
         write_atomic(path, new_data)
@@ -387,7 +392,7 @@ def upgrade_file(name, new_data, path, known, today):
                 else 'changed by hand')
         return ('%s was %s: it is kept as %s beside the new version'
                 % (shown, what, os.path.join('System', os.path.basename(kept))))
-    data, carried, listed, lost = carry_cities(new_data, added)
+    data, carried, listed, lost = carry_cities(new_data, added, headers)
     if data == old_data:
         return None
 

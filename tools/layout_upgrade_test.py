@@ -1,0 +1,229 @@
+#!/usr/bin/python3
+"""Cities a user added under an atlas header that a later version renamed
+or split go under the header that lists that header's cities now: the map
+of such headers that tools/list_shipped_files.py writes from the history
+(tools/shipped_headers.txt, read by tools/header_map.py) and its use by the
+upgrade of an old main folder (tools/system_files.py)."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.normpath(os.path.join(HERE, '..'))
+sys.path.insert(0, HERE)
+import header_map  # noqa: E402
+import system_files  # noqa: E402
+from layout_test import add_city, block, city_line, old_file, read  # noqa: E402
+
+
+def cp(text):
+    return text.encode('cp1251')
+
+
+def header(name):
+    return cp('*' + name)
+
+
+def new_atlas(name):
+    return read(os.path.join(SOURCE, 'data', 'System', name))
+
+
+def atlas(*blocks):
+    """An atlas of (header name, [city line, ...]) blocks, CR LF ended."""
+    lines = []
+    for name, cities in blocks:
+        lines.append(header(name).ljust(32) + b' 3.0')
+        lines.extend(cities)
+    return b''.join(line + b'\r\n' for line in lines)
+
+
+def upgrade_files(files, source=SOURCE):
+    """Runs system_files.py, as the layout does, on a System folder holding
+    `files` ({name: bytes}) and no manifest: (what it says, {name: bytes of
+    every file the folder holds then})."""
+    with tempfile.TemporaryDirectory() as main:
+        os.mkdir(os.path.join(main, 'System'))
+        for name, data in files.items():
+            with open(os.path.join(main, 'System', name), 'wb') as f:
+                f.write(data)
+        done = subprocess.run([sys.executable, os.path.join(HERE, 'system_files.py'), source, main],
+                              check=True, capture_output=True, encoding='utf-8')
+        again = subprocess.run([sys.executable, os.path.join(HERE, 'system_files.py'), source, main],
+                               check=True, capture_output=True, encoding='utf-8')
+        left = {n: read(os.path.join(main, 'System', n)) for n in os.listdir(os.path.join(main, 'System'))
+                if n != system_files.MANIFEST}
+    return done.stdout.splitlines() + done.stderr.splitlines(), again.stdout + again.stderr, left
+
+
+class RenamedHeaders(unittest.TestCase):
+    """A folder laid out by 8ba4a39, with cities added under headers that
+    later versions renamed."""
+
+    def test_cities_go_under_the_new_names(self):
+        ranch = city_line('Ранчо Ивановых', 34, 10, False, 118, 20, True)
+        dacha = city_line('Дача у Кувасая', 40, 20, False, 72, 1, False)
+        # The user's line of Кувасай is exactly the line the new atlas has.
+        kuvasai = next(l for l in block(new_atlas('sng.wdt'), header('Узбекистан (Кувасай)'))[1]
+                       if system_files.entry_name(l).strip() == cp('Кувасай'))
+        user = {
+            'namerica.wdt': add_city(old_file('namerica.wdt'), header('США (Лос-Анжелес)'), ranch),
+            'sng.wdt': add_city(add_city(old_file('sng.wdt'), header('Узбекистан (Бишкек)'), dacha),
+                                header('Узбекистан (Бишкек)'), kuvasai),
+        }
+        said, again, left = upgrade_files(user)
+        self.assertEqual(sorted(left), ['namerica.wdt', 'sng.wdt'], 'no copy is kept beside')
+        self.assertEqual(left['namerica.wdt'],
+                         add_city(new_atlas('namerica.wdt'), header('США (Лос-Анджелес)'), ranch))
+        self.assertEqual(left['sng.wdt'], add_city(new_atlas('sng.wdt'), header('Узбекистан (Кувасай)'), dacha))
+        self.assertEqual(said, [
+            'System/namerica.wdt: the new atlas laid out, with the city added by hand carried over '
+            '("Ранчо Ивановых")',
+            'System/sng.wdt: the new atlas laid out, with the city added by hand carried over ("Дача у Кувасая"); '
+            '"Кувасай", added by hand, is in it already'])
+        self.assertEqual(again, '')
+
+
+class CommittedMap(unittest.TestCase):
+    """The committed map against the history it was written from."""
+
+    def test_old_headers_lead_where_their_cities_are(self):
+        # (atlas, header a city was added under, its point, the header it
+        # goes under now)
+        cases = [
+            # 8ba4a39 -> 8a655fc
+            ('sng.wdt', 'Узбекистан (Бишкек)', (40, 20, 72, 1), 'Узбекистан (Кувасай)'),
+            ('azia.wdt', 'Вьетнам', (21, 2, 105, 51), 'Вьетнам (Ханой)'),
+            ('azia.wdt', 'Вьетнам', (10, 46, 106, 42), 'Вьетнам (Хошимин)'),
+            # b6f9b27 -> 8ba4a39
+            ('azia.wdt', 'Китай', (31, 14, 121, 28), 'Китай (Шанхай)'),
+            ('azia.wdt', 'Китай', (39, 28, 75, 59), 'Китай (Урумчи)'),
+            ('samerica.wdt', 'Аргентина', (-34, 36, -58, 23), 'Аргентина (Буэнос-Айрес)'),
+            ('samerica.wdt', 'Аргентина', (-31, 25, -64, 11), 'Аргентина (Кордова)'),
+            ('sng.wdt', 'Украина', (50, 27, 30, 31), 'Украина (Киев)'),
+            ('sng.wdt', 'Украина', (44, 57, 34, 6), 'Украина (Симферополь)'),
+            ('samerica.wdt', 'Бразилия (Кампу-Гранди)', (-20, 27, -54, 37), 'Бразилия (Куяба)'),
+            # 8a655fc -> the newest
+            ('namerica.wdt', 'США (Лос-Анжелес)', (34, 3, -118, 15), 'США (Лос-Анджелес)'),
+            ('namerica.wdt', 'Мексика (Мехико Сити)', (19, 26, -99, 8), 'Мексика (Мехико)'),
+            ('namerica.wdt', 'США (Дэнвер)', (39, 44, -104, 59), 'США (Денвер)'),
+            ('azia.wdt', 'Вьетнам (Хо-Ши-Мин-Сити)', (10, 46, 106, 42), 'Вьетнам (Хошимин)'),
+            ('samerica.wdt', 'Аргентина (Кордоба)', (-31, 25, -64, 11), 'Аргентина (Кордова)'),
+            ('namerica.wdt', 'Канада (Гуз Бэй)', (53, 18, -60, 25), 'Канада (Гус-Бей)'),
+            ('namerica.wdt', 'Канада (Свифт Керрент)', (50, 17, -107, 48), 'Канада (Свифт-Каррент)'),
+            ('namerica.wdt', 'Канада (Форт Нельсон)', (58, 48, -122, 42), 'Канада (Форт-Нельсон)'),
+            ('namerica.wdt', 'США (Луисвилль)', (38, 15, -85, 46), 'США (Луисвилл)'),
+            # A header that kept its name but gave a city to a new one.
+            ('sng.wdt', 'Украина (Киев)', (45, 2, 35, 23), 'Украина (Симферополь)'),
+            ('sng.wdt', 'Украина (Киев)', (48, 28, 35, 2), 'Украина (Киев)'),
+        ]
+        maps = header_map.read_map()
+        for name, old, (lat, lat_min, lon, lon_min), new in cases:
+            with self.subTest(old=old, at=(lat, lon)):
+                city = city_line('Хутор', abs(lat), lat_min, lat < 0, abs(lon), lon_min, lon < 0)
+                data, carried, listed, lost = system_files.carry_cities(
+                    new_atlas(name), [((header(old), 0), city)], maps[name])
+                self.assertEqual((carried, listed, lost), ([city], [], []))
+                self.assertEqual(data, add_city(new_atlas(name), header(new), city))
+
+    def test_map_is_written_from_the_committed_atlases(self):
+        maps = header_map.read_map()
+        folder = os.path.join(SOURCE, 'data', 'System')
+        stale = []
+        for name in sorted(n for n in os.listdir(folder) if system_files.is_atlas(n)):
+            lines = system_files.split_lines(read(os.path.join(folder, name)))
+            entry = maps.get(name.lower())
+            headers = {system_files.entry_name(l) for l in lines if system_files.is_header(l)}
+            if entry is None or entry.target != system_files.file_hash(lines) or any(
+                    new not in headers for names, _ in entry.moves.values() for new in names):
+                stale.append(name)
+        self.assertEqual(stale, [], 'run tools/list_shipped_files.py and commit what it writes')
+
+
+OLD_POINT = city_line('Старое', 50, 0, False, 30, 0, False)
+WEST = city_line('Западное', 50, 0, False, 20, 0, False)
+EAST = city_line('Восточное', 50, 0, False, 40, 0, False)
+
+
+class Building(unittest.TestCase):
+    """The map written from versions of one atlas."""
+
+    def test_headers_matched_by_their_cities_points(self):
+        old = atlas(('Страна (Город)', [city_line('Город', 50, 0, False, 30, 0, False)]),
+                    ('Империя', [WEST, EAST]),
+                    ('Остров', [city_line('Порт', 10, 0, False, 10, 0, False)]),
+                    ('Пустыня', [city_line('Оазис', 20, 0, False, 20, 0, False)]))
+        # The newest version renames the cities as well as the headers, and
+        # lists the port under two headers, one of them its old header's.
+        new = atlas(('Страна (Новый город)', [city_line('Новгород', 50, 0, False, 30, 0, False)]),
+                    ('Империя (Запад)', [city_line('Вест', 50, 0, False, 20, 0, False)]),
+                    ('Империя (Восток)', [city_line('Ост', 50, 0, False, 40, 0, False)]),
+                    ('Остров', [city_line('Порт', 10, 0, False, 10, 0, False)]),
+                    ('Архипелаг', [city_line('Порт', 10, 0, False, 10, 0, False)]),
+                    ('Пески', [city_line('Оазис', 20, 5, False, 20, 0, False)]))
+        built = header_map.build([new, old], new)
+        self.assertEqual(sorted(built.moves), [header('Империя'), header('Страна (Город)')])
+        cases = [
+            ('Страна (Город)', (45.0, 10.0), 'Страна (Новый город)'),
+            ('Империя', (52.0, 24.0), 'Империя (Запад)'),
+            ('Империя', (48.0, 36.0), 'Империя (Восток)'),
+            ('Остров', (10.0, 10.0), 'Остров'),
+            ('Пустыня', (20.0, 20.0), 'Пустыня'),
+        ]
+        for old_name, point, new_name in cases:
+            with self.subTest(old_name, point=point):
+                self.assertEqual(built.new_name(header(old_name), point), header(new_name))
+        # A header none of whose cities stands anywhere at its point is said.
+        self.assertEqual(header_map.unmatched([old], built, new), [header('Пустыня')])
+        # The text is the same whatever order the versions come in, and
+        # reads back as written.
+        text = header_map.map_text({'x.wdt': built})
+        self.assertEqual(header_map.map_text({'x.wdt': header_map.build([old, new], new)}), text)
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'map.txt')
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write(text)
+            self.assertEqual(header_map.map_text(header_map.read_map(path)), text)
+
+
+class AddedLines(unittest.TestCase):
+    """Cities added by hand whose lines are exactly lines some atlas ships
+    are told from the version's own lines."""
+
+    def test_shipped_lines_added_by_hand(self):
+        quvasoy = city_line('Quvasoy', 40, 18, False, 71, 59, False)
+        kuvasai = city_line('Кувасай', 40, 18, False, 71, 59, False)
+        other = city_line('Ташкент', 41, 18, False, 69, 16, False)
+        own = city_line('Дача', 40, 20, False, 72, 1, False)
+        old = atlas(('Узбекистан (Бишкек)', [quvasoy]), ('Узбекистан (Ташкент)', [other]))
+        middle = atlas(('Узбекистан (Кувасай)', [quvasoy]), ('Узбекистан (Ташкент)', [other]))
+        new = atlas(('Узбекистан (Кувасай)', [kuvasai]), ('Узбекистан (Ташкент)', [other]))
+        known = system_files.Known()
+        for version in (old, middle, new):
+            known.add_version('x.wdt', version)
+        headers = header_map.build([old, middle], new)
+        bishkek, kuvasai_header = header('Узбекистан (Бишкек)'), header('Узбекистан (Кувасай)')
+        # (what, the user's file, the cities found added, the new atlas after)
+        cases = [
+            ('the new line under the old name', add_city(old, bishkek, kuvasai),
+             [kuvasai], new),
+            ('the new line under the same name, whose first line it is now',
+             add_city(add_city(middle, kuvasai_header, own), kuvasai_header, kuvasai),
+             [kuvasai, own], add_city(new, kuvasai_header, own)),
+            ('a line of another header', add_city(old, bishkek, other), [other],
+             add_city(new, kuvasai_header, other)),
+            ('the new line, and a line changed by hand',
+             add_city(old.replace(b'41 18', b'41 19'), bishkek, kuvasai), None, None),
+        ]
+        for what, user, found, after in cases:
+            with self.subTest(what):
+                added = system_files.added_cities(system_files.split_lines(user), known, headers)
+                self.assertEqual(added and [city for _, city in added], found)
+                if added is not None:
+                    self.assertEqual(system_files.carry_cities(new, added, headers)[0], after)
+
+
+if __name__ == '__main__':
+    unittest.main()
