@@ -26,6 +26,7 @@ ships.
 import collections
 import itertools
 import os
+import sys
 
 import system_files
 
@@ -205,7 +206,14 @@ def for_atlas(name, new_data, path=MAP):
     with the first lines of `new_data` itself."""
     global _loaded
     if _loaded is None or _loaded[0] != path:
-        _loaded = (path, read_map(path))
+        try:
+            _loaded = (path, read_map(path))
+        except (OSError, ValueError) as e:
+            # Headers are then found by their names only: a city under a
+            # header the new atlas lacks keeps the old file beside.
+            print('%s does not read (%s): cities added under renamed atlas headers are kept beside'
+                  % (os.path.relpath(path, os.path.dirname(HERE)), e), file=sys.stderr)
+            _loaded = (path, {})
     entry = _loaded[1].get(name.lower())
     entry = entry.copy() if entry else AtlasHeaders()
     entry.add_firsts(system_files.split_lines(new_data))

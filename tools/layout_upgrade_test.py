@@ -5,6 +5,8 @@ of such headers that tools/list_shipped_files.py writes from the history
 (tools/shipped_headers.txt, read by tools/header_map.py) and its use by the
 upgrade of an old main folder (tools/system_files.py)."""
 
+import contextlib
+import io
 import os
 import subprocess
 import sys
@@ -186,6 +188,15 @@ class Building(unittest.TestCase):
             with open(path, 'w', encoding='utf-8') as f:
                 f.write(text)
             self.assertEqual(header_map.map_text(header_map.read_map(path)), text)
+            # A map that does not read leaves headers to their names, and
+            # says so, rather than stop the layout.
+            with open(path, 'wb') as f:
+                f.write(b'= x.wdt\n\xff\n')
+            said = io.StringIO()
+            with contextlib.redirect_stderr(said):
+                got = header_map.for_atlas('x.wdt', new, path)
+            self.assertEqual(got.moves, {})
+            self.assertIn('does not read', said.getvalue())
 
 
 class AddedLines(unittest.TestCase):
