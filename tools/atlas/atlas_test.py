@@ -9,6 +9,7 @@ tool's stops; the layout of the committed atlases."""
 import collections
 import datetime
 import fnmatch
+import functools
 import os
 import subprocess
 import sys
@@ -1141,13 +1142,22 @@ class LatinNamesStop(unittest.TestCase):
             ({'ID'}, make_atlas.atlas_names, 'REGION_NAMES', regions,
              ['region_names.tsv', 'Депок (Special Yogyakarta) (ID, Depok)']),
         ]
+        # A Latin letter among Russian ones, small as the Cyrillic it looks
+        # like: a slip the eye does not see.
+        slip = dict(make_atlas.LATIN_NAMES)
+        slip[('UZ', 'Quvasoy')] = make_atlas.NameReview('Кувасaй', 'test')   # a Latin "a"
+        cases.append(({'UZ'}, make_atlas.atlas_names, 'LATIN_NAMES', slip,
+                      ['latin_names_east.tsv', 'Кувасaй (UZ, Quvasoy)']))
         # A header named after a zone's main place that no source names in
-        # Russian.
+        # Russian, in capitals and in small letters only.
+        cases.append(({'KZ'}, make_atlas.atlas_names.Exemplars, '__call__',
+                      lambda self, iso, zone: zone.split('/')[-1].lower(),
+                      ['Казахстан (almaty) (header of KZ, Asia/Almaty']))
         cases.append(({'KZ'}, make_atlas.atlas_names.Exemplars, '__call__',
                       lambda self, iso, zone: zone.split('/')[-1],
                       ['Казахстан (Almaty) (header of KZ, Asia/Almaty']))
         for only, module, table, value, words in cases:
-            with self.subTest(table=table):
+            with self.subTest(table=table, stop=words[-1]):
                 with tempfile.TemporaryDirectory() as temp:
                     with unittest.mock.patch.object(module, table, value):
                         with self.assertRaises(SystemExit) as stop:
@@ -1401,6 +1411,49 @@ class AddedFromGeoNames(unittest.TestCase):
         country.had_cities = False      # a country the gazetteer gives no city
         self.assertTrue(make_atlas._wanted(city, country, set()))
 
+    def test_large_city_beside_a_place_of_another_name_reviewed(self):
+        """A GeoNames city of ADD_POPULATION people or more, the limit itself
+        included, within CLOSE_KM of an atlas place of another name is added
+        or left out only as NEIGHBOURS says: without a row the tool stops
+        with its name. A smaller one is taken for a part of its neighbour."""
+        added = make_atlas.Neighbour(make_atlas.ADDED, 'test')
+        cases = [
+            # (population, neighbours table, the stop names it, added)
+            (100000, {}, True, False),
+            (250000, {}, True, False),
+            (99999, {}, False, False),
+            (100000, {('MX', 'Tepic'): added}, False, True),
+        ]
+        for population, neighbours, stops, expected in cases:
+            with self.subTest(population=population, table=bool(neighbours)):
+                country = make_atlas.Country('MX', 'Mexico', 'Мексика', None,
+                                             ['America/Mazatlan'])
+                airport = make_atlas.City()
+                airport.iso, airport.name_en, airport.name_ru = 'MX', 'Laguna Tepic', 'Лагуна-Тепик'
+                airport.state_en = airport.state_ru = None
+                airport.lat, airport.lon, airport.zone = 21.5167, -104.8833, 'America/Mazatlan'
+                airport.population = None
+                country.cities.append(airport)
+                city = make_atlas.City()
+                city.iso, city.name_en, city.name_ru = 'MX', 'Tepic', 'Тепик'
+                city.state_en, city.state_ru = 'Nayarit', 'Наярит'
+                city.lat, city.lon, city.zone = 21.5095, -104.8957, 'America/Mazatlan'
+                city.population = population        # 1.5 km from the airport
+                survey = make_atlas.Survey()
+                run = functools.partial(make_atlas._add_from_geonames, [country], [city], {},
+                                        set(), [], survey, None, {}, neighbours=neighbours,
+                                        names={})
+                if stops:
+                    with self.assertRaises(SystemExit) as stop:
+                        run()
+                    self.assertIn('Tepic (MX, Тепик, %d people)' % population,
+                                  str(stop.exception))
+                    self.assertIn('tables/neighbours.tsv', str(stop.exception))
+                    continue
+                run()
+                self.assertEqual([c.name_ru for c in country.cities],
+                                 ['Лагуна-Тепик', 'Тепик'] if expected else ['Лагуна-Тепик'])
+
 
 class WordListReading(unittest.TestCase):
     """The word list read as hunspell reads it: stems, and the forms their
@@ -1411,7 +1464,7 @@ class WordListReading(unittest.TestCase):
         with tempfile.TemporaryDirectory() as temp:
             path = os.path.join(temp, 'ru')
             with open(path + '.dic', 'w', encoding='utf-8') as f:
-                f.write('5\nкит/A\nпила/A\nзаря/B\nТаня/B\nчас\n')
+                f.write('7\nкит/A\nпила/A\nзаря/B\nТаня/B\nчас\nберёза/B\nклен\n')
             with open(path + '.aff', 'w', encoding='utf-8') as f:
                 f.write('SET UTF-8\n\nSFX A Y 2\nSFX A   0   ы   [^аеиоуя]\nSFX A   0   ами .\n\n'
                         'SFX B Y 2\nSFX B   я   е   я\nSFX B   а   ой  а\n')
@@ -1425,6 +1478,8 @@ class WordListReading(unittest.TestCase):
             ('Пила', True),
             ('Пилаы', False),           # the rule's condition: a stem ending in a consonant
             ('Китай', False), ('Тхане', False), ('', False),
+            # "ё" as "е", in the list and in the name
+            ('Березой', True), ('Берёзой', True), ('Клён', True), ('Клен', True),
         ]
         for name, expected in cases:
             with self.subTest(name=name):
