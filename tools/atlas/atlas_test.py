@@ -11,6 +11,7 @@ import datetime
 import fnmatch
 import functools
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -623,6 +624,20 @@ class SecondSource(unittest.TestCase):
             ('samerica.wdt', 'Риу-дас-Острас', self.geonames_city('BR', 'Rio das Ostras'), None),
             ('rossia.wdt', 'Мирный (Арханг. обл.)', Point(62.77, 40.33), None),
             ('namerica.wdt', 'Берлингтон (С. Каролина)', Point(36.10, -79.44), None),
+            ('azia.wdt', 'Захедан', self.geonames_city('IR', 'Zahedan'), 'Захедан-е (Йек)'),
+            ('azia.wdt', 'Кханна', self.geonames_city('IN', 'Khanna'), 'Ханна'),
+            ('sng.wdt', 'Сороки', self.geonames_city('MD', 'Soroca'), 'Сорока'),
+            ('sng.wdt', 'Отеген-Батыр', self.geonames_city('KZ', 'Otegen Batyra'),
+             'Отеген Батыра'),
+            ('sng.wdt', 'Красный Луч', self.geonames_city('UA', 'Krasnyy Luch'), 'Красный луч'),
+            ('namerica.wdt', 'Суррей', self.geonames_city('CA', 'Surrey'), 'Сарри'),
+            ('namerica.wdt', 'Гуэлф', self.geonames_city('CA', 'Guelph'), 'Гелф'),
+            ('namerica.wdt', 'Сен-Жовит', Point(46.12, -74.58), 'Сент-Жовит'),
+            ('namerica.wdt', 'Сен-Леонар', Point(47.17, -67.92), 'Сент-Леонард'),
+            ('namerica.wdt', 'Сен-Пьер', Point(46.77, -56.18), 'Сент-Пьер'),
+            ('africa.wdt', 'Сен-Пьер', Point(-21.32, 55.48), 'Сент-Пьер'),
+            ('namerica.wdt', 'Сент-Анисе', Point(45.12, -74.35), None),
+            ('europa.wdt', 'Сент-Этьен', Point(45.43, 4.39), None),
         ]
         for file_name, city, point, old in cases:
             with self.subTest(city=city):
@@ -798,6 +813,111 @@ class SecondSource(unittest.TestCase):
         self.assertEqual(found[0][30:].split(), ['30', '24', '114', '53'])
         left_out = {(city.name_en, other.name_en) for city, other in self.survey.same_names}
         self.assertIn(('Ezhou', 'E’zhou'), left_out)
+
+    def test_french_saint_as_russian_writes_it(self):
+        """French names give Saint as "Сен-" before a consonant and as
+        "Сент-" before a vowel or a mute h and for Sainte (Сен-Дени,
+        Сент-Этьен, Сент-Анн): every city of a French-speaking place, or
+        whose name spells Saint the French way, with a hyphen."""
+        found = 0
+        for country in self.countries:
+            for city in country.cities:
+                if not (re.search(r'\bSainte?-', city.name_en) or
+                        country.iso in FRENCH_SPEAKING or city.state_en == 'Quebec'):
+                    continue
+                expected = saint_forms(city.name_en)
+                if not expected:
+                    continue
+                found += 1
+                with self.subTest(city=city.name_en, name=city.name_ru):
+                    self.assertEqual(re.findall(r'(?:^|[-\s])(Сент|Сен)-', city.name_ru),
+                                     expected)
+        self.assertGreater(found, 15)
+
+    def test_one_city_on_one_line(self):
+        """No two cities of alike names (one spelling of the other, or the
+        one's words among the other's) stand within NEAR_NAMES_KM under one
+        header, but the pairs reviewed as two places (tables/near_names.tsv),
+        each of which is in the atlases."""
+        reviewed = {frozenset((row.name, row.other)): row.reason
+                    for row in atlas_tables.load('near_names')}
+        for folder in (self.temp.name, COMMITTED):
+            seen = set()
+            for file_name in make_atlas.ATLAS_FILES:
+                lines = atlas_lines(read_atlas(os.path.join(folder, file_name)))
+                for pair in alike_names_nearby(lines):
+                    seen.add(pair)
+                    with self.subTest(folder=folder, atlas=file_name, pair=sorted(pair)):
+                        self.assertTrue(pair in reviewed, 'one city twice: list it once, or '
+                                        'give the reason in tables/near_names.tsv')
+            with self.subTest(folder=folder):
+                self.assertEqual(set(reviewed) - seen, set())   # no row left unused
+        # the cities that stood on two lines
+        for file_name, name, other in [
+                ('europa.wdt', 'Лас-Пальмас', 'Лас-Пальмас-де-Гран-Канария'),
+                ('azia.wdt', 'Рамагундам', 'Рамгундам'),
+                ('samerica.wdt', 'Жабоатан-дус-Гуарарапис', 'Жабоатан'),
+                ('namerica.wdt', 'Лексингтон (Кентукки)', 'Лексингтон-Фейетт'),
+                ('namerica.wdt', 'Чаттануга', 'Ист-Чаттануга'),
+                ('namerica.wdt', 'Стамфорд', 'Норт-Стамфорд')]:
+            with self.subTest(city=name):
+                names = [line[1:31].rstrip() for line in self.lines[file_name]]
+                self.assertEqual(names.count(name), 1)
+                self.assertNotIn(other, names)
+
+
+
+# Countries and territories whose place names are French.
+FRENCH_SPEAKING = {'FR', 'BE', 'LU', 'MC', 'RE', 'GP', 'MQ', 'GF', 'PM', 'YT', 'NC', 'PF', 'WF',
+                   'BL', 'MF', 'HT', 'SN'}
+
+
+def saint_forms(name_en):
+    """The Russian forms of the Saints of a French name, in order: "Сен"
+    before a consonant, "Сент" before a vowel or an h and for Sainte."""
+    words = [word for word in re.split(r'[-\s]+', name_en) if word]
+    forms = []
+    for word, following in zip(words, words[1:]):
+        if word in ('Saint', 'St', 'St.'):
+            forms.append('Сент' if make_atlas._letters(following)[:1] in tuple('aeiouh')
+                         else 'Сен')
+        elif word in ('Sainte', 'Ste', 'Ste.'):
+            forms.append('Сент')
+    return forms
+
+
+# Cities of alike names within this distance are one city listed twice
+# unless reviewed (tables/near_names.tsv).
+NEAR_NAMES_KM = 10.0
+
+
+def alike_names(first, second):
+    """Whether two names of cities are one spelt two ways ("Рамагундам",
+    "Рамгундам") or one holds the other's words ("Лас-Пальмас",
+    "Лас-Пальмас-де-Гран-Канария"), regions in brackets aside."""
+    def words(name):
+        return {make_atlas._letters(word) for word in re.split(r'[-\s]+', name)} - {''}
+    first, second = (name.split(' (')[0] for name in (first, second))
+    return make_atlas.same_spelling(first, second) or \
+        words(first) <= words(second) or words(second) <= words(first)
+
+
+def alike_names_nearby(lines):
+    """Pairs (frozensets) of names of alike cities within NEAR_NAMES_KM of
+    each other under one header of an atlas's lines."""
+    found = set()
+    cities = []
+    for line in lines + ['*']:
+        if not line.startswith('*'):
+            cities.append((line[1:31].rstrip(), Point(*line_point(line))))
+            continue
+        for i, (name, point) in enumerate(cities):
+            for other, other_point in cities[i + 1:]:
+                if make_atlas.distance_km(point, other_point) <= NEAR_NAMES_KM and \
+                        alike_names(name, other):
+                    found.add(frozenset((name, other)))
+        cities = []
+    return found
 
 
 class LeaveOut(dict):
