@@ -581,8 +581,8 @@ class SecondSource(unittest.TestCase):
             ('africa.wdt', 'Генет', self.geonames_city('ET', 'Genet')),
             ('sng.wdt', 'Турар Рыскулов', self.geonames_city('KZ', 'Turar Ryskulov')),
             ('rossia.wdt', 'Киров (Калужская область)', Point(54.08, 34.31)),
-            ('rossia.wdt', 'Киров (Кировская область)', Point(58.60, 49.66)),
-            ('sng.wdt', 'Благовещенск (Башкортостан)', Point(55.03, 55.98)),
+            ('rossia.wdt', 'Киров (Кировская обл.)', Point(58.60, 49.66)),
+            ('sng.wdt', 'Благовещенск (Башкирия)', Point(55.03, 55.98)),
         ]
         for file_name, city, point in cases:
             with self.subTest(city=city):
@@ -865,6 +865,26 @@ class SecondSource(unittest.TestCase):
                 self.assertEqual(names.count(name), 1)
                 self.assertNotIn(other, names)
 
+    def test_regions_whole_in_the_window_and_one_form_each(self):
+        """The place window shows the first PLACE_WIDTH characters of a name:
+        no bracket is cut there, and a region with a short form
+        (SHORT_REGIONS) is written in it under every name, each form used."""
+        width = make_atlas.PLACE_WIDTH
+        for folder in (self.temp.name, COMMITTED):
+            brackets = collections.Counter()
+            for file_name in make_atlas.ATLAS_FILES:
+                for line in atlas_lines(read_atlas(os.path.join(folder, file_name))):
+                    name = line[1:31].rstrip()
+                    if line.startswith('*') or '(' not in name:
+                        continue
+                    brackets[name[name.index('(') + 1:].rstrip(')')] += 1
+                    with self.subTest(folder=folder, city=name):
+                        self.assertLessEqual(len(name), width)
+                        self.assertTrue(name.endswith(')'))
+            for (iso, region), short in make_atlas.SHORT_REGIONS.items():
+                with self.subTest(folder=folder, region=region):
+                    self.assertEqual(brackets[region], 0)
+                    self.assertGreater(brackets[short], 0)
 
 
 # Countries and territories whose place names are French.
@@ -993,8 +1013,8 @@ class SameNameStops(unittest.TestCase):
                     if key[:2] not in keys}
         cases = [
             # (table, names in the stop, names not in it)
-            ({}, ['Лесной (Свердловская область)', 'Россошь (Воронежская область)'], []),
-            (without(('RU', 'Lesnoy')), ['Лесной (Свердловская область)', 'Lesnoy', '57.6198'],
+            ({}, ['Лесной (Сверд. обл.)', 'Россошь (Воронежская область)'], []),
+            (without(('RU', 'Lesnoy')), ['Лесной (Сверд. обл.)', 'Lesnoy', '57.6198'],
              ['Россошь']),
             (without(("RU", "Rossosh'")), ['Россошь (Воронежская область)'], ['Лесной']),
         ]
@@ -1155,21 +1175,26 @@ class NamesOfGeoNames(unittest.TestCase):
                 self.assertEqual(make_atlas.looks_inflected(english, russian), expected)
 
     def test_region_in_brackets(self):
+        """A region with a short form takes it under every name; a name with
+        its region longer than the width has none."""
         short = {('RU', 'Архангельская область'): 'Арханг. обл.',
+                 ('RU', 'Кировская область'): 'Кировская обл.',
                  ('RU', 'Краткая'): 'Очень длинная форма области'}
         cases = [
             # (name, region, the name with its region)
             ('Мирный', 'Якутия', 'Мирный (Якутия)'),
             ('Мирный', 'Архангельская область', 'Мирный (Арханг. обл.)'),
-            ('Лесной', 'Свердловская область', 'Лесной (Свердловская область)'),  # 29
-            ('Лесной1', 'Свердловская область', None),                           # 30
+            ('Киров', 'Кировская область', 'Киров (Кировская обл.)'),   # the full one fits too
+            ('Лесной', 'Тверская область', 'Лесной (Тверская область)'),  # 25
+            ('Лесной1', 'Тверская область', None),                        # 26
+            ('Лесной', 'Свердловская область', None),                     # 29
             ('Мирный', 'Ханты-Мансийский автономный округ', None),
-            ('Мирный', 'Краткая', 'Мирный (Краткая)'),
-            ('Мирный городской', 'Архангельская область', None),                # 31
+            ('Мирный', 'Краткая', None),                   # its short form is longer
+            ('Мирный городской', 'Архангельская область', None),          # 31
         ]
         for name, region, expected in cases:
             with self.subTest(name=name, region=region):
-                self.assertEqual(make_atlas.bracketed(name, 'RU', region, 29, short), expected)
+                self.assertEqual(make_atlas.bracketed(name, 'RU', region, 25, short), expected)
 
     def test_a_long_region_without_its_short_form_stops_the_tool(self):
         cities = []
@@ -1179,14 +1204,27 @@ class NamesOfGeoNames(unittest.TestCase):
             city.state_ru, city.state_en = 'Ханты-Мансийский округ Югра', 'Yugra'
             city.lat, city.lon, city.population = lat, 40.0, None
             cities.append(city)
+        cities[1].state_ru = 'Якутия'
         with self.assertRaises(SystemExit) as stop:
             make_atlas.city_names(cities, [])
-        self.assertIn('Мирный (Ханты-Мансийский округ Югра)', str(stop.exception))
-        cities[1].state_ru = 'Якутия'
-        self.assertRaises(SystemExit, make_atlas.city_names, cities, [])
+        self.assertIn('Мирный (Ханты-Мансийский округ Югра) (RU)', str(stop.exception))
+        self.assertIn('tables/short_regions.tsv', str(stop.exception))
+        self.assertNotIn('Якутия', str(stop.exception))
+        # 28 characters: within the field, but the place window shows 25
+        cities[0].state_ru = 'Воронежская область'
+        with self.assertRaises(SystemExit) as stop:
+            make_atlas.city_names(cities, [])
+        self.assertIn('Мирный (Воронежская область) (RU)', str(stop.exception))
         cities[0].state_ru = 'Архангельская область'
         self.assertEqual([name.decode('cp1251') for name, _ in make_atlas.city_names(cities, [])],
                          ['Мирный (Арханг. обл.)', 'Мирный (Якутия)'])
+        # Two of one region: a short form would not part them; the caller
+        # stops at the clash.
+        cities[1].state_ru = cities[0].state_ru = 'Ханты-Мансийский округ Югра'
+        clashes = []
+        make_atlas.city_names(cities, clashes)
+        self.assertEqual(len(clashes), 1)
+        self.assertIn('Mirnyy (RU) Yugra 10.0000 40.0000', clashes[0])
 
     def test_region_names(self):
         translate = make_atlas.Translator(make_atlas.find_catalogue())
