@@ -6,6 +6,9 @@ import math
 from atlas_text import fit
 
 NAME_WIDTH = 29          # columns 2-30
+# What the place window shows of a city's name and keeps as the place of
+# birth: columns 2-26.
+PLACE_WIDTH = 25
 LINE_END = b'\r\n'
 # The tool stops at a header longer than this (see header_line).
 LONGEST_HEADER = 300

@@ -99,19 +99,20 @@ REGION_NAMES = {row.english: row.russian for row in atlas_tables.load('region_na
 
 
 # Short forms of regions for the brackets of namesakes whose name with the
-# full region the field would cut with its bracket open. Key: (ISO code,
-# the region as the atlas names it in full).
+# full region the place window would cut with its bracket open; a region
+# with a short form takes it under every name, so that it reads one way in
+# the lists. Key: (ISO code, the region as the atlas names it in full).
 SHORT_REGIONS = {(row.iso, row.region): row.short for row in atlas_tables.load('short_regions')}
 
 
 def bracketed(name, iso, region, width, short_regions=None):
     """The name with its region in brackets, in the region's short form
-    (SHORT_REGIONS) where the full one makes it longer than width; None
-    where even that does not fit or the table lacks the region."""
+    where SHORT_REGIONS gives one, else in full; None where that is longer
+    than width."""
     short_regions = SHORT_REGIONS if short_regions is None else short_regions
-    for text in (region, short_regions.get((iso, region))):
-        if text is not None and len(name) + len(text) + 3 <= width:
-            return '%s (%s)' % (name, text)
+    text = short_regions.get((iso, region), region)
+    if len(name) + len(text) + 3 <= width:
+        return '%s (%s)' % (name, text)
     return None
 
 

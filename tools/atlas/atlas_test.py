@@ -9,7 +9,9 @@ tool's stops; the layout of the committed atlases."""
 import collections
 import datetime
 import fnmatch
+import functools
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -579,8 +581,8 @@ class SecondSource(unittest.TestCase):
             ('africa.wdt', 'Генет', self.geonames_city('ET', 'Genet')),
             ('sng.wdt', 'Турар Рыскулов', self.geonames_city('KZ', 'Turar Ryskulov')),
             ('rossia.wdt', 'Киров (Калужская область)', Point(54.08, 34.31)),
-            ('rossia.wdt', 'Киров (Кировская область)', Point(58.60, 49.66)),
-            ('sng.wdt', 'Благовещенск (Башкортостан)', Point(55.03, 55.98)),
+            ('rossia.wdt', 'Киров (Кировская обл.)', Point(58.60, 49.66)),
+            ('sng.wdt', 'Благовещенск (Башкирия)', Point(55.03, 55.98)),
         ]
         for file_name, city, point in cases:
             with self.subTest(city=city):
@@ -622,6 +624,20 @@ class SecondSource(unittest.TestCase):
             ('samerica.wdt', 'Риу-дас-Острас', self.geonames_city('BR', 'Rio das Ostras'), None),
             ('rossia.wdt', 'Мирный (Арханг. обл.)', Point(62.77, 40.33), None),
             ('namerica.wdt', 'Берлингтон (С. Каролина)', Point(36.10, -79.44), None),
+            ('azia.wdt', 'Захедан', self.geonames_city('IR', 'Zahedan'), 'Захедан-е (Йек)'),
+            ('azia.wdt', 'Кханна', self.geonames_city('IN', 'Khanna'), 'Ханна'),
+            ('sng.wdt', 'Сороки', self.geonames_city('MD', 'Soroca'), 'Сорока'),
+            ('sng.wdt', 'Отеген-Батыр', self.geonames_city('KZ', 'Otegen Batyra'),
+             'Отеген Батыра'),
+            ('sng.wdt', 'Красный Луч', self.geonames_city('UA', 'Krasnyy Luch'), 'Красный луч'),
+            ('namerica.wdt', 'Суррей', self.geonames_city('CA', 'Surrey'), 'Сарри'),
+            ('namerica.wdt', 'Гуэлф', self.geonames_city('CA', 'Guelph'), 'Гелф'),
+            ('namerica.wdt', 'Сен-Жовит', Point(46.12, -74.58), 'Сент-Жовит'),
+            ('namerica.wdt', 'Сен-Леонар', Point(47.17, -67.92), 'Сент-Леонард'),
+            ('namerica.wdt', 'Сен-Пьер', Point(46.77, -56.18), 'Сент-Пьер'),
+            ('africa.wdt', 'Сен-Пьер', Point(-21.32, 55.48), 'Сент-Пьер'),
+            ('namerica.wdt', 'Сент-Анисе', Point(45.12, -74.35), None),
+            ('europa.wdt', 'Сент-Этьен', Point(45.43, 4.39), None),
         ]
         for file_name, city, point, old in cases:
             with self.subTest(city=city):
@@ -798,6 +814,131 @@ class SecondSource(unittest.TestCase):
         left_out = {(city.name_en, other.name_en) for city, other in self.survey.same_names}
         self.assertIn(('Ezhou', 'E’zhou'), left_out)
 
+    def test_french_saint_as_russian_writes_it(self):
+        """French names give Saint as "Сен-" before a consonant and as
+        "Сент-" before a vowel or a mute h and for Sainte (Сен-Дени,
+        Сент-Этьен, Сент-Анн): every city of a French-speaking place, or
+        whose name spells Saint the French way, with a hyphen."""
+        found = 0
+        for country in self.countries:
+            for city in country.cities:
+                if not (re.search(r'\bSainte?-', city.name_en) or
+                        country.iso in FRENCH_SPEAKING or city.state_en == 'Quebec'):
+                    continue
+                expected = saint_forms(city.name_en)
+                if not expected:
+                    continue
+                found += 1
+                with self.subTest(city=city.name_en, name=city.name_ru):
+                    self.assertEqual(re.findall(r'(?:^|[-\s])(Сент|Сен)-', city.name_ru),
+                                     expected)
+        self.assertGreater(found, 15)
+
+    def test_one_city_on_one_line(self):
+        """No two cities of alike names (one spelling of the other, or the
+        one's words among the other's) stand within NEAR_NAMES_KM under one
+        header, but the pairs reviewed as two places (tables/near_names.tsv),
+        each of which is in the atlases."""
+        reviewed = {frozenset((row.name, row.other)): row.reason
+                    for row in atlas_tables.load('near_names')}
+        for folder in (self.temp.name, COMMITTED):
+            seen = set()
+            for file_name in make_atlas.ATLAS_FILES:
+                lines = atlas_lines(read_atlas(os.path.join(folder, file_name)))
+                for pair in alike_names_nearby(lines):
+                    seen.add(pair)
+                    with self.subTest(folder=folder, atlas=file_name, pair=sorted(pair)):
+                        self.assertTrue(pair in reviewed, 'one city twice: list it once, or '
+                                        'give the reason in tables/near_names.tsv')
+            with self.subTest(folder=folder):
+                self.assertEqual(set(reviewed) - seen, set())   # no row left unused
+        # the cities that stood on two lines
+        for file_name, name, other in [
+                ('europa.wdt', 'Лас-Пальмас', 'Лас-Пальмас-де-Гран-Канария'),
+                ('azia.wdt', 'Рамагундам', 'Рамгундам'),
+                ('samerica.wdt', 'Жабоатан-дус-Гуарарапис', 'Жабоатан'),
+                ('namerica.wdt', 'Лексингтон (Кентукки)', 'Лексингтон-Фейетт'),
+                ('namerica.wdt', 'Чаттануга', 'Ист-Чаттануга'),
+                ('namerica.wdt', 'Стамфорд', 'Норт-Стамфорд')]:
+            with self.subTest(city=name):
+                names = [line[1:31].rstrip() for line in self.lines[file_name]]
+                self.assertEqual(names.count(name), 1)
+                self.assertNotIn(other, names)
+
+    def test_regions_whole_in_the_window_and_one_form_each(self):
+        """The place window shows the first PLACE_WIDTH characters of a name:
+        no bracket is cut there, and a region with a short form
+        (SHORT_REGIONS) is written in it under every name, each form used."""
+        width = make_atlas.PLACE_WIDTH
+        for folder in (self.temp.name, COMMITTED):
+            brackets = collections.Counter()
+            for file_name in make_atlas.ATLAS_FILES:
+                for line in atlas_lines(read_atlas(os.path.join(folder, file_name))):
+                    name = line[1:31].rstrip()
+                    if line.startswith('*') or '(' not in name:
+                        continue
+                    brackets[name[name.index('(') + 1:].rstrip(')')] += 1
+                    with self.subTest(folder=folder, city=name):
+                        self.assertLessEqual(len(name), width)
+                        self.assertTrue(name.endswith(')'))
+            for (iso, region), short in make_atlas.SHORT_REGIONS.items():
+                with self.subTest(folder=folder, region=region):
+                    self.assertEqual(brackets[region], 0)
+                    self.assertGreater(brackets[short], 0)
+
+
+# Countries and territories whose place names are French.
+FRENCH_SPEAKING = {'FR', 'BE', 'LU', 'MC', 'RE', 'GP', 'MQ', 'GF', 'PM', 'YT', 'NC', 'PF', 'WF',
+                   'BL', 'MF', 'HT', 'SN'}
+
+
+def saint_forms(name_en):
+    """The Russian forms of the Saints of a French name, in order: "Сен"
+    before a consonant, "Сент" before a vowel or an h and for Sainte."""
+    words = [word for word in re.split(r'[-\s]+', name_en) if word]
+    forms = []
+    for word, following in zip(words, words[1:]):
+        if word in ('Saint', 'St', 'St.'):
+            forms.append('Сент' if make_atlas._letters(following)[:1] in tuple('aeiouh')
+                         else 'Сен')
+        elif word in ('Sainte', 'Ste', 'Ste.'):
+            forms.append('Сент')
+    return forms
+
+
+# Cities of alike names within this distance are one city listed twice
+# unless reviewed (tables/near_names.tsv).
+NEAR_NAMES_KM = 10.0
+
+
+def alike_names(first, second):
+    """Whether two names of cities are one spelt two ways ("Рамагундам",
+    "Рамгундам") or one holds the other's words ("Лас-Пальмас",
+    "Лас-Пальмас-де-Гран-Канария"), regions in brackets aside."""
+    def words(name):
+        return {make_atlas._letters(word) for word in re.split(r'[-\s]+', name)} - {''}
+    first, second = (name.split(' (')[0] for name in (first, second))
+    return make_atlas.same_spelling(first, second) or \
+        words(first) <= words(second) or words(second) <= words(first)
+
+
+def alike_names_nearby(lines):
+    """Pairs (frozensets) of names of alike cities within NEAR_NAMES_KM of
+    each other under one header of an atlas's lines."""
+    found = set()
+    cities = []
+    for line in lines + ['*']:
+        if not line.startswith('*'):
+            cities.append((line[1:31].rstrip(), Point(*line_point(line))))
+            continue
+        for i, (name, point) in enumerate(cities):
+            for other, other_point in cities[i + 1:]:
+                if make_atlas.distance_km(point, other_point) <= NEAR_NAMES_KM and \
+                        alike_names(name, other):
+                    found.add(frozenset((name, other)))
+        cities = []
+    return found
+
 
 class LeaveOut(dict):
     """A table of large cities beside places of other names that leaves out
@@ -872,8 +1013,8 @@ class SameNameStops(unittest.TestCase):
                     if key[:2] not in keys}
         cases = [
             # (table, names in the stop, names not in it)
-            ({}, ['Лесной (Свердловская область)', 'Россошь (Воронежская область)'], []),
-            (without(('RU', 'Lesnoy')), ['Лесной (Свердловская область)', 'Lesnoy', '57.6198'],
+            ({}, ['Лесной (Сверд. обл.)', 'Россошь (Воронежская область)'], []),
+            (without(('RU', 'Lesnoy')), ['Лесной (Сверд. обл.)', 'Lesnoy', '57.6198'],
              ['Россошь']),
             (without(("RU", "Rossosh'")), ['Россошь (Воронежская область)'], ['Лесной']),
         ]
@@ -1034,21 +1175,26 @@ class NamesOfGeoNames(unittest.TestCase):
                 self.assertEqual(make_atlas.looks_inflected(english, russian), expected)
 
     def test_region_in_brackets(self):
+        """A region with a short form takes it under every name; a name with
+        its region longer than the width has none."""
         short = {('RU', 'Архангельская область'): 'Арханг. обл.',
+                 ('RU', 'Кировская область'): 'Кировская обл.',
                  ('RU', 'Краткая'): 'Очень длинная форма области'}
         cases = [
             # (name, region, the name with its region)
             ('Мирный', 'Якутия', 'Мирный (Якутия)'),
             ('Мирный', 'Архангельская область', 'Мирный (Арханг. обл.)'),
-            ('Лесной', 'Свердловская область', 'Лесной (Свердловская область)'),  # 29
-            ('Лесной1', 'Свердловская область', None),                           # 30
+            ('Киров', 'Кировская область', 'Киров (Кировская обл.)'),   # the full one fits too
+            ('Лесной', 'Тверская область', 'Лесной (Тверская область)'),  # 25
+            ('Лесной1', 'Тверская область', None),                        # 26
+            ('Лесной', 'Свердловская область', None),                     # 29
             ('Мирный', 'Ханты-Мансийский автономный округ', None),
-            ('Мирный', 'Краткая', 'Мирный (Краткая)'),
-            ('Мирный городской', 'Архангельская область', None),                # 31
+            ('Мирный', 'Краткая', None),                   # its short form is longer
+            ('Мирный городской', 'Архангельская область', None),          # 31
         ]
         for name, region, expected in cases:
             with self.subTest(name=name, region=region):
-                self.assertEqual(make_atlas.bracketed(name, 'RU', region, 29, short), expected)
+                self.assertEqual(make_atlas.bracketed(name, 'RU', region, 25, short), expected)
 
     def test_a_long_region_without_its_short_form_stops_the_tool(self):
         cities = []
@@ -1058,14 +1204,27 @@ class NamesOfGeoNames(unittest.TestCase):
             city.state_ru, city.state_en = 'Ханты-Мансийский округ Югра', 'Yugra'
             city.lat, city.lon, city.population = lat, 40.0, None
             cities.append(city)
+        cities[1].state_ru = 'Якутия'
         with self.assertRaises(SystemExit) as stop:
             make_atlas.city_names(cities, [])
-        self.assertIn('Мирный (Ханты-Мансийский округ Югра)', str(stop.exception))
-        cities[1].state_ru = 'Якутия'
-        self.assertRaises(SystemExit, make_atlas.city_names, cities, [])
+        self.assertIn('Мирный (Ханты-Мансийский округ Югра) (RU)', str(stop.exception))
+        self.assertIn('tables/short_regions.tsv', str(stop.exception))
+        self.assertNotIn('Якутия', str(stop.exception))
+        # 28 characters: within the field, but the place window shows 25
+        cities[0].state_ru = 'Воронежская область'
+        with self.assertRaises(SystemExit) as stop:
+            make_atlas.city_names(cities, [])
+        self.assertIn('Мирный (Воронежская область) (RU)', str(stop.exception))
         cities[0].state_ru = 'Архангельская область'
         self.assertEqual([name.decode('cp1251') for name, _ in make_atlas.city_names(cities, [])],
                          ['Мирный (Арханг. обл.)', 'Мирный (Якутия)'])
+        # Two of one region: a short form would not part them; the caller
+        # stops at the clash.
+        cities[1].state_ru = cities[0].state_ru = 'Ханты-Мансийский округ Югра'
+        clashes = []
+        make_atlas.city_names(cities, clashes)
+        self.assertEqual(len(clashes), 1)
+        self.assertIn('Mirnyy (RU) Yugra 10.0000 40.0000', clashes[0])
 
     def test_region_names(self):
         translate = make_atlas.Translator(make_atlas.find_catalogue())
@@ -1141,13 +1300,22 @@ class LatinNamesStop(unittest.TestCase):
             ({'ID'}, make_atlas.atlas_names, 'REGION_NAMES', regions,
              ['region_names.tsv', 'Депок (Special Yogyakarta) (ID, Depok)']),
         ]
+        # A Latin letter among Russian ones, small as the Cyrillic it looks
+        # like: a slip the eye does not see.
+        slip = dict(make_atlas.LATIN_NAMES)
+        slip[('UZ', 'Quvasoy')] = make_atlas.NameReview('Кувасaй', 'test')   # a Latin "a"
+        cases.append(({'UZ'}, make_atlas.atlas_names, 'LATIN_NAMES', slip,
+                      ['latin_names_east.tsv', 'Кувасaй (UZ, Quvasoy)']))
         # A header named after a zone's main place that no source names in
-        # Russian.
+        # Russian, in capitals and in small letters only.
+        cases.append(({'KZ'}, make_atlas.atlas_names.Exemplars, '__call__',
+                      lambda self, iso, zone: zone.split('/')[-1].lower(),
+                      ['Казахстан (almaty) (header of KZ, Asia/Almaty']))
         cases.append(({'KZ'}, make_atlas.atlas_names.Exemplars, '__call__',
                       lambda self, iso, zone: zone.split('/')[-1],
                       ['Казахстан (Almaty) (header of KZ, Asia/Almaty']))
         for only, module, table, value, words in cases:
-            with self.subTest(table=table):
+            with self.subTest(table=table, stop=words[-1]):
                 with tempfile.TemporaryDirectory() as temp:
                     with unittest.mock.patch.object(module, table, value):
                         with self.assertRaises(SystemExit) as stop:
@@ -1401,6 +1569,49 @@ class AddedFromGeoNames(unittest.TestCase):
         country.had_cities = False      # a country the gazetteer gives no city
         self.assertTrue(make_atlas._wanted(city, country, set()))
 
+    def test_large_city_beside_a_place_of_another_name_reviewed(self):
+        """A GeoNames city of ADD_POPULATION people or more, the limit itself
+        included, within CLOSE_KM of an atlas place of another name is added
+        or left out only as NEIGHBOURS says: without a row the tool stops
+        with its name. A smaller one is taken for a part of its neighbour."""
+        added = make_atlas.Neighbour(make_atlas.ADDED, 'test')
+        cases = [
+            # (population, neighbours table, the stop names it, added)
+            (100000, {}, True, False),
+            (250000, {}, True, False),
+            (99999, {}, False, False),
+            (100000, {('MX', 'Tepic'): added}, False, True),
+        ]
+        for population, neighbours, stops, expected in cases:
+            with self.subTest(population=population, table=bool(neighbours)):
+                country = make_atlas.Country('MX', 'Mexico', 'Мексика', None,
+                                             ['America/Mazatlan'])
+                airport = make_atlas.City()
+                airport.iso, airport.name_en, airport.name_ru = 'MX', 'Laguna Tepic', 'Лагуна-Тепик'
+                airport.state_en = airport.state_ru = None
+                airport.lat, airport.lon, airport.zone = 21.5167, -104.8833, 'America/Mazatlan'
+                airport.population = None
+                country.cities.append(airport)
+                city = make_atlas.City()
+                city.iso, city.name_en, city.name_ru = 'MX', 'Tepic', 'Тепик'
+                city.state_en, city.state_ru = 'Nayarit', 'Наярит'
+                city.lat, city.lon, city.zone = 21.5095, -104.8957, 'America/Mazatlan'
+                city.population = population        # 1.5 km from the airport
+                survey = make_atlas.Survey()
+                run = functools.partial(make_atlas._add_from_geonames, [country], [city], {},
+                                        set(), [], survey, None, {}, neighbours=neighbours,
+                                        names={})
+                if stops:
+                    with self.assertRaises(SystemExit) as stop:
+                        run()
+                    self.assertIn('Tepic (MX, Тепик, %d people)' % population,
+                                  str(stop.exception))
+                    self.assertIn('tables/neighbours.tsv', str(stop.exception))
+                    continue
+                run()
+                self.assertEqual([c.name_ru for c in country.cities],
+                                 ['Лагуна-Тепик', 'Тепик'] if expected else ['Лагуна-Тепик'])
+
 
 class WordListReading(unittest.TestCase):
     """The word list read as hunspell reads it: stems, and the forms their
@@ -1411,7 +1622,7 @@ class WordListReading(unittest.TestCase):
         with tempfile.TemporaryDirectory() as temp:
             path = os.path.join(temp, 'ru')
             with open(path + '.dic', 'w', encoding='utf-8') as f:
-                f.write('5\nкит/A\nпила/A\nзаря/B\nТаня/B\nчас\n')
+                f.write('7\nкит/A\nпила/A\nзаря/B\nТаня/B\nчас\nберёза/B\nклен\n')
             with open(path + '.aff', 'w', encoding='utf-8') as f:
                 f.write('SET UTF-8\n\nSFX A Y 2\nSFX A   0   ы   [^аеиоуя]\nSFX A   0   ами .\n\n'
                         'SFX B Y 2\nSFX B   я   е   я\nSFX B   а   ой  а\n')
@@ -1425,6 +1636,8 @@ class WordListReading(unittest.TestCase):
             ('Пила', True),
             ('Пилаы', False),           # the rule's condition: a stem ending in a consonant
             ('Китай', False), ('Тхане', False), ('', False),
+            # "ё" as "е", in the list and in the name
+            ('Березой', True), ('Берёзой', True), ('Клён', True), ('Клен', True),
         ]
         for name, expected in cases:
             with self.subTest(name=name):

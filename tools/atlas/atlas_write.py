@@ -8,7 +8,7 @@ import re
 from atlas_common import (ATLAS_FILES, COUNTRY_ATLAS, DEFAULT_LOCATIONS, REGION_ATLAS,
                           SNG, SOUTH_AMERICA)
 from atlas_gazetteer import gazetteer_translator
-from atlas_lines import LINE_END, NAME_WIDTH, city_line, header_line
+from atlas_lines import LINE_END, NAME_WIDTH, PLACE_WIDTH, city_line, header_line
 from atlas_names import SHORT_COUNTRY_NAMES, Exemplars, bracketed
 from atlas_sources import read_cities
 from atlas_text import _sort_key, fit, to_cp1251
@@ -131,11 +131,13 @@ def _clash_text(name, cities):
 def city_names(cities, clashes, in_country=None):
     """(name bytes, city) sorted by name; namesakes of one header, or of one
     country where in_country gives each city's count of its name there, get
-    their state in brackets, in its short form (SHORT_REGIONS) where the
-    full one would be cut, and the tool stops where neither fits NAME_WIDTH.
-    Cities whose names still share the first
+    their state in brackets, in its short form where SHORT_REGIONS gives one,
+    and the tool stops where the name with it is longer than PLACE_WIDTH
+    (the window would cut the bracket). Cities whose names still share the first
     NAME_WIDTH bytes cannot be told apart in the list: each such group is
-    appended to clashes as a text naming them, and the caller stops."""
+    appended to clashes as a text naming them, and the caller stops (a short
+    form would not part them, so the length is not told for them; nor for a
+    region in Latin letters, which the caller's stop at Latin letters tells)."""
     base = [(name_bytes(c), c) for c in cities]
     counts = {}
     for name, _ in base:
@@ -147,24 +149,26 @@ def city_names(cities, clashes, in_country=None):
         if in_country is not None:
             count = max(count, in_country.get(id(city), 0))
         if count > 1 and city.state_ru:
-            text = bracketed(name.decode('cp1251'), city.iso,
-                             to_cp1251(city.state_ru).decode('cp1251'), NAME_WIDTH)
+            region = to_cp1251(city.state_ru).decode('cp1251')
+            text = bracketed(name.decode('cp1251'), city.iso, region, PLACE_WIDTH)
             if text is None:
-                too_long.append('%s (%s) (%s)' % (name.decode('cp1251'), city.state_ru,
-                                                  city.iso))
-                continue
+                text = '%s (%s)' % (name.decode('cp1251'), region)
+                too_long.append((to_cp1251(text), city))
             name = to_cp1251(text)
         named.append((name, city))
-    if too_long:
-        raise SystemExit('names with their region longer than %d characters; give the region '
-                         'a short form in tables/short_regions.tsv:\n  %s' % (
-                             NAME_WIDTH, '\n  '.join(too_long)))
     groups = {}
     for name, city in named:
         groups.setdefault(fit(name, NAME_WIDTH), []).append(city)
     for key, group in groups.items():
         if len(group) > 1:
             clashes.append(_clash_text(key.rstrip(), group))
+    too_long = ['%s (%s)' % (name.decode('cp1251'), city.iso) for name, city in too_long
+                if len(groups[fit(name, NAME_WIDTH)]) == 1 and not _LATIN_LETTER.search(name)]
+    if too_long:
+        raise SystemExit('names with their region longer than the %d characters the place '
+                         'window shows; give the region a short form (or a shorter one) in '
+                         'tables/short_regions.tsv:\n  %s' % (
+                             PLACE_WIDTH, '\n  '.join(too_long)))
     named.sort(key=lambda item: _sort_key(item[0]))
     return named
 

@@ -56,8 +56,9 @@ GeoNames checks the gazetteer's points and adds cities:
     its region's in brackets, stops the tool with the city named;
   - namesakes under one header, or under two headers of one country, get
     their state in brackets, in the short form the reviewed table
-    SHORT_REGIONS gives where the full one would be cut (the tool stops at
-    one it lacks); two cities whose
+    SHORT_REGIONS gives where it gives one (one form of a region under every
+    name), else in full; a name with its region longer than the 25 characters
+    the place window shows stops the tool; two cities whose
     names would still be one (GeoNames lists two places of one name in one
     state, or one town twice) stop the tool with their names, unless the
     reviewed table REVIEWED_ADDED leaves one out or names it apart.
