@@ -297,6 +297,8 @@ void TInput2Form::City_Changed(QListWidgetItem* current) {
   City_Click();
 }
 
+// A city still waiting for the typing to pause is looked up before another
+// control of the window acts.
 void TInput2Form::Finish_Typed_Lookup() {
   if (typed_lookup_->isActive()) City_Click();
 }
@@ -428,8 +430,7 @@ void TInput2Form::Report_Skipped_Lines() {
 }
 
 void TInput2Form::Step_Zone(double delta) {
-  // A city still waiting for the typing to pause is taken first: the step
-  // is meant for its zone.
+  // The step is meant for the zone of the city typed.
   Finish_Typed_Lookup();
   TInData& person = Mainvar7().Person_1;
   const double hours = person.ZoneHours + delta;
@@ -483,6 +484,7 @@ void TInput2Form::Cancel_Click() {
 void TInput2Form::reject() { Cancel_Click(); }
 
 void TInput2Form::Add_City_Click() {
+  Finish_Typed_Lookup();
   if (countries_loaded_ && cities_loaded_ && !country_.empty()) {
     Add_City_Form()->exec();
   } else {
