@@ -1,6 +1,7 @@
 #include "name_list.h"
 
 #include <QApplication>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -35,5 +36,22 @@ void TNameList::keyboardSearch(const QString& search) {
       setCurrentRow(row);
       return;
     }
+  }
+}
+
+void TNameList::keyPressEvent(QKeyEvent* event) {
+  by_keys_ = true;
+  QListWidget::keyPressEvent(event);
+  by_keys_ = false;
+}
+
+void TNameList::focusInEvent(QFocusEvent* event) {
+  // The view would make the first entry current without selecting it, and
+  // a window that looks up its current entry would take that for a choice.
+  const bool none = currentItem() == nullptr;
+  {
+    const QSignalBlocker quiet(this);
+    QListWidget::focusInEvent(event);
+    if (none && currentItem() != nullptr) setCurrentRow(-1, QItemSelectionModel::NoUpdate);
   }
 }

@@ -43,6 +43,9 @@ QString Date_Text(int day, int month, int year) {
 
 TInput1Form::TInput1Form(TInput2Form* place_form, QWidget* parent) : QDialog(parent), place_form_(place_form) {
   if (!place_form_) place_form_ = new TInput2Form(this);
+  // The time typed here is written after the place is chosen: the place
+  // window may move it where the zone field cannot hold the offset of the day.
+  place_form_->Set_Moves_Birth_Time(true);
   Set_Dialog_Frame(this);
   Set_Background(this, QColor(228, 241, 231));
   Set_Arial_Font(this);
@@ -242,6 +245,10 @@ void TInput1Form::Continue_Click() {
   place_form_->exec();
 
   if (g.Place_Accepted == 1) {
+    // The zone field holds the zone nearest to the offset of the day: the
+    // local time moves by the difference, so that the moment stays right.
+    if (const int minutes = place_form_->Birth_Time_Move_Minutes(); minutes != 0)
+      Move_Birth_Moment(entry.DateText, entry.TimeText, minutes);
     entry.PlaceName = g.Person_1.PlaceName;
     entry.ZoneText = g.Person_1.ZoneText;
     entry.Coords = g.Person_1.Coords;
@@ -253,6 +260,8 @@ void TInput1Form::Continue_Click() {
                  QString::fromStdString(error));
       return;
     }
+    g.Person_1.DateText = entry.DateText;
+    g.Person_1.TimeText = entry.TimeText;
     g.Archive_Chosen = 1;
     note_->clear();
     QDialog::done(QDialog::Accepted);

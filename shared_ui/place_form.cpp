@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCollator>
+#include <QDate>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +14,8 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QTime>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -94,6 +98,30 @@ QString Offset_In_Hours_And_Minutes(double hours) {
   return text;
 }
 
+// The zone filled in as a box names it: "-10" for the zone text "-10.".
+QString Zone_Words(const TAtlasPlace& place) {
+  QString zone = To_QString(place.zone_text).trimmed();
+  if (zone.endsWith(u'.')) zone.chop(1);
+  return zone;
+}
+
+// The first sentence of a city's box: the offset of the day and the zone
+// filled in.
+QString Zone_Missed_Text(const TAtlasPlace& place) {
+  return QStringLiteral(" В этот день разница с Гринвичем (без летнего времени) здесь была ") +
+         Offset_In_Hours_And_Minutes(place.day_hours) +
+         QStringLiteral(", а в поле пояса поставлено ближайшее значение, которое оно вмещает: ") + Zone_Words(place) +
+         QStringLiteral(" час.\n");
+}
+
+// A time text "HH:MM:SS" as a box shows it: "12:30", the seconds only where
+// there are any.
+QString Clock_Words(const std::string& time_text) {
+  QString clock = To_QString(time_text);
+  if (clock.size() == 8 && clock.endsWith(QStringLiteral(":00"))) clock.chop(3);
+  return clock;
+}
+
 }  // namespace
 
 QString Zone_Correction_Text(const TAtlasPlace& place) {
@@ -103,15 +131,40 @@ QString Zone_Correction_Text(const TAtlasPlace& place) {
   const int example = 12 * 60 + later;
   const QString example_time = QStringLiteral("%1:%2").arg(example / 60, 2, 10, QLatin1Char('0'))
                                    .arg(example % 60, 2, 10, QLatin1Char('0'));
-  QString zone = To_QString(place.zone_text).trimmed();
-  if (zone.endsWith(u'.')) zone.chop(1);
-  return QStringLiteral(" В этот день разница с Гринвичем (без летнего времени) здесь была ") +
-         Offset_In_Hours_And_Minutes(place.day_hours) +
-         QStringLiteral(", а в поле пояса поставлено ближайшее значение, которое оно вмещает: ") + zone +
-         QStringLiteral(" час.\nЧтобы момент рождения был верным, введите время рождения на ") +
+  return Zone_Missed_Text(place) + QStringLiteral("Чтобы момент рождения был верным, введите время рождения на ") +
          QString::number(minutes) + u' ' + Minutes_Word(minutes) +
          (later > 0 ? QStringLiteral(" позже") : QStringLiteral(" раньше")) +
          QStringLiteral(", чем показывали часы (например, ") + example_time + QStringLiteral(" вместо 12:00). ");
+}
+
+QString Zone_Correction_Text(const TAtlasPlace& place, const std::string& date_text, const std::string& time_text) {
+  std::string date = date_text, time = time_text;
+  if (!Move_Birth_Moment(date, time, Birth_Time_Correction_Minutes(place))) return Zone_Correction_Text(place);
+  // The date is named where the move crosses midnight.
+  const QString written =
+      date == date_text
+          ? QStringLiteral("Поэтому вместо введенного времени рождения ") + Clock_Words(time_text) +
+                QStringLiteral(" будет записано время ") + Clock_Words(time)
+          : QStringLiteral("Поэтому вместо введенных даты и времени рождения ") + To_QString(date_text) + u' ' +
+                Clock_Words(time_text) + QStringLiteral(" будет записано ") + To_QString(date) + u' ' +
+                Clock_Words(time);
+  return Zone_Missed_Text(place) + written + QStringLiteral(" при поясе ") + Zone_Words(place) +
+         QStringLiteral(" час., чтобы момент рождения был верным. Если изменить пояс кнопками около поля, будет "
+                        "записано время, как оно введено. ");
+}
+
+bool Move_Birth_Moment(std::string& date_text, std::string& time_text, int minutes) {
+  const QDate date = QDate::fromString(To_QString(date_text), QStringLiteral("dd.MM.yyyy"));
+  const QTime time = QTime::fromString(To_QString(time_text), QStringLiteral("HH:mm:ss"));
+  if (!date.isValid() || !time.isValid()) return false;
+  constexpr int kDay = 24 * 60 * 60;
+  const long long seconds = time.msecsSinceStartOfDay() / 1000 + 60LL * minutes;
+  const long long days = seconds >= 0 ? seconds / kDay : -((-seconds + kDay - 1) / kDay);
+  const QDate moved = date.addDays(days);
+  const QTime clock = QTime(0, 0).addSecs(static_cast<int>(seconds - days * kDay));
+  date_text = moved.toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+  time_text = clock.toString(QStringLiteral("HH:mm:ss")).toStdString();
+  return true;
 }
 
 TInput2Form::TInput2Form(QWidget* parent) : QDialog(parent) {
@@ -189,12 +242,14 @@ TInput2Form::TInput2Form(QWidget* parent) : QDialog(parent) {
 
   connect(countries_, &QListWidget::currentItemChanged, this, [this] { Country_Click(); });
   connect(countries_, &QListWidget::itemClicked, this, [this] { Country_Click(); });
+  typed_lookup_ = new QTimer(this);
+  typed_lookup_->setSingleShot(true);
+  connect(typed_lookup_, &QTimer::timeout, this, [this] { City_Click(); });
   // A mouse press makes the item current and its release clicks it: one
   // click, one lookup (and at most one message).
-  connect(cities_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
-    pressed_city_ = QApplication::mouseButtons() != Qt::NoButton ? current : nullptr;
-    City_Click();
-  });
+  cities_->viewport()->installEventFilter(this);
+  connect(cities_, &QListWidget::currentItemChanged, this,
+          [this](QListWidgetItem* current) { City_Changed(current); });
   connect(cities_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     if (item == pressed_city_) {
       pressed_city_ = nullptr;
@@ -224,6 +279,35 @@ void TInput2Form::showEvent(QShowEvent* event) {
   FormActivate();
 }
 
+bool TInput2Form::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == cities_->viewport() && event->type() == QEvent::MouseButtonPress) pressed_city_ = nullptr;
+  return QDialog::eventFilter(watched, event);
+}
+
+void TInput2Form::City_Changed(QListWidgetItem* current) {
+  if (cities_->Changing_By_Keys()) {
+    // Letters typed pass other cities on the way to the one meant (and a
+    // box would take the keys that follow): the city is looked up once the
+    // typing pauses.
+    pressed_city_ = nullptr;
+    typed_lookup_->start(QApplication::keyboardInputInterval());
+    return;
+  }
+  pressed_city_ = QApplication::mouseButtons() != Qt::NoButton ? current : nullptr;
+  City_Click();
+}
+
+// A city still waiting for the typing to pause is looked up before another
+// control of the window acts.
+void TInput2Form::Finish_Typed_Lookup() {
+  if (typed_lookup_->isActive()) City_Click();
+}
+
+int TInput2Form::Birth_Time_Move_Minutes() const {
+  if (!moves_birth_time_ || !city_taken_) return 0;
+  return Mainvar7().Person_1.ZoneText == filled_zone_text_ ? filled_move_minutes_ : 0;
+}
+
 void TInput2Form::FormActivate() {
   TMainvar7& g = Mainvar7();
   Read_Shell_Folder_Paths(g);
@@ -233,6 +317,9 @@ void TInput2Form::FormActivate() {
   Clear_List(countries_);
   Clear_List(cities_);
   pressed_city_ = nullptr;
+  typed_lookup_->stop();
+  filled_zone_text_.clear();
+  filled_move_minutes_ = 0;
   country_.clear();
   country_occurrence_ = 0;
   atlas_ = {};
@@ -249,6 +336,7 @@ void TInput2Form::Region_Click(int region) {
   Clear_List(countries_);
   Clear_List(cities_);
   pressed_city_ = nullptr;
+  typed_lookup_->stop();
   country_.clear();
   country_occurrence_ = 0;
   // The countries-loaded flag changes only once a file is read: a region whose
@@ -273,6 +361,7 @@ void TInput2Form::Country_Click() {
   cities_loaded_ = false;
   Clear_List(cities_);
   pressed_city_ = nullptr;
+  typed_lookup_->stop();
   country_ = item->data(Qt::UserRole).toString().toStdString();
   country_occurrence_ = item->data(kOccurrenceRole).toInt();
   // The file is read again: a city may have been added to it.
@@ -288,6 +377,7 @@ void TInput2Form::Country_Click() {
 }
 
 void TInput2Form::City_Click() {
+  typed_lookup_->stop();
   if (!cities_loaded_) return;
   QListWidgetItem* item = cities_->currentItem();
   if (!item) return;
@@ -316,7 +406,14 @@ void TInput2Form::City_Click() {
   city_taken_ = true;
   g.Place_Accepted = 1;
   const int later_minutes = Birth_Time_Correction_Minutes(place);
-  if (std::abs(later_minutes) > kZoneMissTolerance) Show_Info(Zone_Correction_Text(place));
+  const bool told = std::abs(later_minutes) > kZoneMissTolerance;
+  std::string date = g.Person_1.DateText, time = g.Person_1.TimeText;
+  const bool moved = told && moves_birth_time_ && Move_Birth_Moment(date, time, later_minutes);
+  filled_zone_text_ = place.zone_text;
+  filled_move_minutes_ = moved ? later_minutes : 0;
+  if (!told) return;
+  Show_Info(moved ? Zone_Correction_Text(place, g.Person_1.DateText, g.Person_1.TimeText)
+                  : Zone_Correction_Text(place));
 }
 
 void TInput2Form::Report_Skipped_Lines() {
@@ -333,6 +430,8 @@ void TInput2Form::Report_Skipped_Lines() {
 }
 
 void TInput2Form::Step_Zone(double delta) {
+  // The step is meant for the zone of the city typed.
+  Finish_Typed_Lookup();
   TInData& person = Mainvar7().Person_1;
   const double hours = person.ZoneHours + delta;
   bool exact = false;
@@ -361,6 +460,7 @@ void TInput2Form::Restore_Person() {
 }
 
 void TInput2Form::Continue_Click() {
+  Finish_Typed_Lookup();
   TMainvar7& g = Mainvar7();
   if (!countries_loaded_ || !cities_loaded_ || !city_taken_) {
     // The window stays open so that a city can still be chosen; leaving it
@@ -373,6 +473,7 @@ void TInput2Form::Continue_Click() {
 }
 
 void TInput2Form::Cancel_Click() {
+  typed_lookup_->stop();
   TMainvar7& g = Mainvar7();
   g.Place_Accepted = 0;
   g.Archive_Chosen = 0;
@@ -383,6 +484,7 @@ void TInput2Form::Cancel_Click() {
 void TInput2Form::reject() { Cancel_Click(); }
 
 void TInput2Form::Add_City_Click() {
+  Finish_Typed_Lookup();
   if (countries_loaded_ && cities_loaded_ && !country_.empty()) {
     Add_City_Form()->exec();
   } else {

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "city_atlas.h"
+#include "name_list.h"
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QTimer;
 class QToolButton;
 class TInput3KForm;
 
@@ -28,6 +30,16 @@ bool Choose_Place_On_Copy(TInData& record, QWidget* parent);
 // date: that offset, the zone filled in and how much later (or earlier) to
 // enter the birth time.
 QString Zone_Correction_Text(const TAtlasPlace& place);
+// The same message where the window moves the birth time itself: that
+// offset, the zone filled in and the date and time that will be written in
+// place of those typed (`date_text` "DD.MM.YYYY", `time_text` "HH:MM:SS").
+// Zone_Correction_Text's message when they do not read.
+QString Zone_Correction_Text(const TAtlasPlace& place, const std::string& date_text, const std::string& time_text);
+
+// Moves a local date and time ("DD.MM.YYYY", "HH:MM:SS") by whole minutes,
+// the date with it across midnight. False, leaving both as they were, when
+// they do not read as a day of the calendar and a time of day.
+bool Move_Birth_Moment(std::string& date_text, std::string& time_text, int minutes);
 
 class TInput2Form : public QDialog {
   Q_OBJECT
@@ -46,6 +58,17 @@ class TInput2Form : public QDialog {
   void Add_City_Click();               // "Добавить город"
   void Help_Click();                   // "   &Помощь"
 
+  // The window of the person entry, whose typed birth time is still to be
+  // written: where the zone text cannot hold the offset of the day, the
+  // time is moved so that the moment stays right, and the city's box says
+  // what will be written. Other windows leave the time to the user.
+  void Set_Moves_Birth_Time(bool moves) { moves_birth_time_ = moves; }
+  // Minutes by which the typed birth time is to be moved: the correction of
+  // the last city taken while the zone field holds the zone that city filled
+  // in; 0 once the zone is stepped to another value, where the zone text
+  // holds the offset, or when the window does not move the time.
+  int Birth_Time_Move_Minutes() const;
+
   // The country entry whose cities are listed (UTF-8, as in the atlas), or
   // empty.
   const std::string& Current_Country() const { return country_; }
@@ -62,6 +85,8 @@ class TInput2Form : public QDialog {
   QPushButton* Cancel_Button() const { return cancel_; }
   QPushButton* Add_City_Button() const { return add_city_; }
   QPushButton* Help_Button() const { return help_; }
+  // Waits for typing in the city list to pause before the city is looked up.
+  QTimer* City_Lookup_Timer() const { return typed_lookup_; }
   TInput3KForm* Add_City_Form();
 
   // Selects a list entry by its text without regard to surrounding blanks
@@ -74,15 +99,18 @@ class TInput2Form : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Step_Zone(double delta);
+  void City_Changed(QListWidgetItem* current);
+  void Finish_Typed_Lookup();
   void Report_Skipped_Lines();
   void Restore_Person();
 
   std::array<QPushButton*, kRegionCount + 1> regions_{};
   QListWidget* countries_ = nullptr;
-  QListWidget* cities_ = nullptr;
+  TNameList* cities_ = nullptr;
   QLineEdit* zone_ = nullptr;
   QToolButton* up_ = nullptr;
   QToolButton* down_ = nullptr;
@@ -93,9 +121,15 @@ class TInput2Form : public QDialog {
   TInput3KForm* add_city_form_ = nullptr;
 
   TAtlas atlas_;
-  // The city a mouse press made current; its click that follows is the same
-  // choice.
+  // The city the last mouse press made current; the click of that press is
+  // the same choice. The next press forgets it (a box opened at the press
+  // takes its release, so the click may never come).
   QListWidgetItem* pressed_city_ = nullptr;
+  QTimer* typed_lookup_ = nullptr;
+  bool moves_birth_time_ = false;
+  // The zone the last city taken filled in, and the minutes its box told.
+  std::string filled_zone_text_;
+  int filled_move_minutes_ = 0;
   std::string country_;
   int country_occurrence_ = 0;
   bool countries_loaded_ = false;

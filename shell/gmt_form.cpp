@@ -14,6 +14,7 @@
 #include "program_start.h"
 #include "files.h"
 #include "mainvar7.h"
+#include "name_list.h"
 #include "registry.h"
 #include "text_codec.h"
 #include "tool_fields.h"
@@ -164,7 +165,7 @@ TGMTForm::TGMTForm(QWidget* parent) : QDialog(parent) {
   time_->setFont(bold);
   time_->setStyleSheet(QStringLiteral("color: red"));
   time_->setFixedSize(170, 46);
-  list_ = new QListWidget(this);
+  list_ = new TNameList(this);
   QFont list_font(QStringLiteral("Arial"));
   list_font.setPixelSize(13);
   list_->setFont(list_font);
@@ -207,7 +208,9 @@ TGMTForm::TGMTForm(QWidget* parent) : QDialog(parent) {
   layout->addWidget(memo_, 1);
   layout->addWidget(bottom_strip);
 
-  connect(list_, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+  // The notes follow the highlighted section, chosen by the mouse, the
+  // arrow keys or typed letters.
+  connect(list_, &QListWidget::currentItemChanged, this, [this] { ListBox1Click(); });
   connect(time_, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   Fit_And_Center(this, 710, 720);

@@ -1,7 +1,7 @@
 // Typing the first letters of a name in a list of names with blanks in front
 // of them: the letters of one search stay on the entry they have found while
 // it still matches, a search after a pause goes on past it, and ё and е are
-// taken alike both ways.
+// taken alike both ways. The focus alone chooses no entry.
 #include "name_list.h"
 
 #include "qt_test_app.h"
@@ -74,9 +74,11 @@ TEST(NameList, TypedLettersSelectTheFirstNameThatBeginsWithThem) {
     list.activateWindow();
     list.setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
-    // The focus comes with the first entry as the current one: the search
-    // starts from none.
-    list.setCurrentRow(-1);
+    // The focus alone, as the Tab key gives it, chooses no entry: the
+    // search starts from none.
+    list.clearFocus();
+    list.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list.hasFocus());
     ASSERT_EQ(list.currentItem(), nullptr);
     Type(list, c.typed);
     ASSERT_NE(list.currentItem(), nullptr);

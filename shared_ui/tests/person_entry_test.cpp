@@ -137,6 +137,61 @@ TEST_F(PersonEntry, AcceptedEntryWritesThePersonLineWithoutDayNumber) {
   EXPECT_EQ(second.substr(second.size() - 2), "\r\n");
 }
 
+// A day whose offset the zone field cannot hold (Гонолулу before 08.06.1947:
+// -10 h 30 min, the field -10): the line holds the local time moved by the
+// difference, so that the moment is the one typed, and the city's box says
+// what will be written. A day the field holds, or a zone stepped to another
+// value by the arrows, is written as typed; stepping back to the value the
+// city filled in moves it again.
+TEST_F(PersonEntry, TheTimeIsMovedWhereTheZoneFieldCannotHoldTheOffsetOfTheDay) {
+  person_entry_place::Put_Honolulu_Atlas(sys);
+  struct TCase {
+    const char* what;
+    int d, m, y, h, mi, s;
+    std::vector<int> steps;  // zone arrows: +1 up, -1 down
+    const char* written;     // date and time of the line
+    const char* box;         // part of the one box, or null for none
+  };
+  const TCase cases[] = {
+      {"30 minutes later", 1, 6, 1935, 12, 0, 0, {}, "01.06.1935 12:30:00",
+       "вместо введенного времени рождения 12:00 будет записано время 12:30 при поясе -10 час., чтобы момент "
+       "рождения был верным."},
+      {"into the next day", 1, 6, 1935, 23, 45, 0, {}, "02.06.1935 00:15:00",
+       "вместо введенных даты и времени рождения 01.06.1935 23:45 будет записано 02.06.1935 00:15 при поясе -10 "
+       "час., чтобы момент рождения был верным."},
+      {"into the next year, with seconds", 31, 12, 1935, 23, 30, 15, {}, "01.01.1936 00:00:15",
+       "01.01.1936 00:00:15 при поясе -10 час."},
+      {"a day the field holds", 1, 6, 1950, 12, 0, 0, {}, "01.06.1950 12:00:00", nullptr},
+      {"a zone stepped away", 1, 6, 1935, 12, 0, 0, {+1}, "01.06.1935 12:00:00", "12:30"},
+      {"a zone stepped away and back", 1, 6, 1935, 12, 0, 0, {+1, -1}, "01.06.1935 12:30:00", "12:30"},
+  };
+  TInput1Form form;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.Clear();
+    form.show();
+    form.Name_Field()->setText(QStringLiteral("Анна"));
+    Set_Moment(form, c.d, c.m, c.y, c.h, c.mi, c.s);
+    person_entry_place::Answer_City(form, 4, "США (Гонолулу)", "Гонолулу", c.steps);
+    form.Continue_Click();
+    ASSERT_FALSE(form.isVisible());
+    const std::string line = Cp1251_To_Utf8(Read(input));
+    const std::string zone = c.steps.size() == 1 ? "-9.5" : "-10.";
+    const std::string start = Fit_Field("Анна", 35) + " " + c.written + " " + Fit_Field("Гонолулу", 25) + " " + zone;
+    EXPECT_EQ(line.substr(0, start.size()), start);
+    // The person is the one filed.
+    EXPECT_EQ(Mainvar7().Person_1.DateText + " " + Mainvar7().Person_1.TimeText, c.written);
+    EXPECT_EQ(Mainvar7().Person_1.ZoneText, zone);
+    if (!c.box) {
+      EXPECT_TRUE(messages.messages.empty());
+      continue;
+    }
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].kind, TMsgKind::Information);
+    EXPECT_TRUE(messages.messages[0].text.contains(QString::fromUtf8(c.box))) << messages.messages[0].text.toStdString();
+  }
+}
+
 TEST_F(PersonEntry, CancelledPlaceChoiceWritesNothingAndGivesBackThePerson) {
   ASSERT_TRUE(Write_File_Atomic(input, "earlier\r\n"));
   Mainvar7().Archive_Chosen = 1;

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QTest>
 
@@ -21,6 +22,7 @@
 #include "files.h"
 #include "mainvar7.h"
 #include "message_box.h"
+#include "person_entry_place.h"
 #include "registry.h"
 #include "text_codec.h"
 #include "qt_test_app.h"
@@ -32,6 +34,32 @@ std::string Header(std::string_view name, std::string_view fields) {
 }
 std::string City(std::string_view name, std::string_view coords) {
   return Utf8_To_Cp1251_Or_Throw(" " + Fit_Field(name, 30) + std::string(coords)) + "\r\n";
+}
+
+// Letters typed as a user types a name: the first after a pause (a search
+// of its own), the others however slowly the machine takes them within one
+// search; each key as the keyboard sends it, the letter in the event's text.
+// The toolkit's keyboard-search interval is left long.
+void Type_Letters(QWidget* list, const QString& letters) {
+  for (qsizetype i = 0; i < letters.size(); ++i) {
+    QApplication::setKeyboardInputInterval(i == 0 ? 0 : 60000);
+    if (i == 0) QTest::qWait(5);
+    const QChar c = letters[i];
+    QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(list, &press);
+    QKeyEvent release(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(list, &release);
+  }
+}
+
+// A city typed in the list is looked up once the typing pauses for the
+// toolkit's keyboard-search interval, not before: true when the lookup
+// waited for that interval and then came (the wait shortened here).
+bool Typed_City_Looked_Up_After_The_Pause(TInput2Form& form) {
+  QTimer* lookup = form.City_Lookup_Timer();
+  if (!lookup->isActive() || lookup->interval() != QApplication::keyboardInputInterval()) return false;
+  lookup->setInterval(1);
+  return QTest::qWaitFor([lookup] { return !lookup->isActive(); });
 }
 
 class PlaceForm : public ::testing::Test {
@@ -219,6 +247,75 @@ TEST(ZoneCorrectionText, OffsetZoneAndCorrection) {
   }
 }
 
+// The local moment moved by whole minutes, the date with it across
+// midnight, the end of a month, a leap day and the end of a year; texts that
+// do not read stay as they were.
+TEST(MoveBirthMoment, DateMovesWithTheTimeAcrossMidnight) {
+  const struct {
+    const char *date, *time;
+    int minutes;
+    bool moved;
+    const char *new_date, *new_time;
+  } cases[] = {
+      {"01.06.1935", "12:00:00", 30, true, "01.06.1935", "12:30:00"},
+      {"01.06.1935", "23:45:00", 30, true, "02.06.1935", "00:15:00"},
+      {"30.06.1935", "23:59:59", 1, true, "01.07.1935", "00:00:59"},
+      {"28.02.1936", "23:50:00", 30, true, "29.02.1936", "00:20:00"},
+      {"31.12.2100", "23:30:00", 30, true, "01.01.2101", "00:00:00"},
+      {"01.01.1936", "00:05:07", -12, true, "31.12.1935", "23:53:07"},
+      {"02.06.1972", "00:11:00", -12, true, "01.06.1972", "23:59:00"},
+      {"01.06.1935", "12:00:00", 0, true, "01.06.1935", "12:00:00"},
+      {"31.02.1990", "12:00:00", 30, false, "31.02.1990", "12:00:00"},
+      {"01.06.1935", "24:00:00", 30, false, "01.06.1935", "24:00:00"},
+      {"", "12:00:00", 30, false, "", "12:00:00"},
+  };
+  for (const auto& c : cases) {
+    std::string date = c.date, time = c.time;
+    EXPECT_EQ(Move_Birth_Moment(date, time, c.minutes), c.moved) << c.date << " " << c.time;
+    EXPECT_EQ(date + " " + time, std::string(c.new_date) + " " + c.new_time) << c.date << " " << c.time;
+  }
+}
+
+// The box of the person entry's place window: in place of "enter the time
+// later", the date and time that will be written, the date named only where
+// it moves.
+TEST(ZoneCorrectionText, WhatWillBeWrittenInPlaceOfTheTypedTime) {
+  const struct {
+    double day_hours, zone_hours;
+    const char *zone_text, *date, *time;
+    const char* part;
+  } cases[] = {
+      {-10.5, -10.0, "-10.", "01.06.1935", "23:45:00",
+       "\nПоэтому вместо введенных даты и времени рождения 01.06.1935 23:45 будет записано 02.06.1935 00:15 при "
+       "поясе -10 час., чтобы момент рождения был верным."},
+      {-10.8, -11.0, "-11.", "02.06.1972", "00:05:00",
+       "вместо введенных даты и времени рождения 02.06.1972 00:05 будет записано 01.06.1972 23:53 при поясе -11 "
+       "час."},
+      {-10.5, -10.0, "-10.", "01.06.1935", "12:00:30",
+       "вместо введенного времени рождения 12:00:30 будет записано время 12:30:30 при поясе -10 час."},
+      // a date that does not read: the box of the other windows
+      {-10.5, -10.0, "-10.", "", "12:00:00", "введите время рождения на 30 минут позже"},
+  };
+  for (const auto& c : cases) {
+    TAtlasPlace place;
+    place.day_hours = c.day_hours;
+    place.zone_hours = c.zone_hours;
+    place.zone_text = c.zone_text;
+    const QString text = Zone_Correction_Text(place, c.date, c.time);
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.part))) << c.part << " in " << text.toStdString();
+  }
+  TAtlasPlace honolulu;
+  honolulu.day_hours = -10.5;
+  honolulu.zone_hours = -10.0;
+  honolulu.zone_text = "-10.";
+  EXPECT_EQ(Zone_Correction_Text(honolulu, "01.06.1935", "12:00:00"),
+            QStringLiteral(" В этот день разница с Гринвичем (без летнего времени) здесь была −10 ч 30 мин, а в "
+                           "поле пояса поставлено ближайшее значение, которое оно вмещает: -10 час.\nПоэтому вместо "
+                           "введенного времени рождения 12:00 будет записано время 12:30 при поясе -10 час., чтобы "
+                           "момент рождения был верным. Если изменить пояс кнопками около поля, будет записано "
+                           "время, как оно введено. "));
+}
+
 TEST_F(PlaceForm, AnOffsetTheZoneTextCannotHoldGivesTheNearestZoneAndOneBox) {
   const std::string honolulu = Header("США (Гонолулу)", " -10 -10 -10 -10 -10 -10 -10 -10 -10 -10 -10"
                                                         " 01.05.1924-10.5 16.06.1930-10.5 09.02.1931-10.5"
@@ -277,6 +374,64 @@ TEST_F(PlaceForm, AnOffsetTheZoneTextCannotHoldGivesTheNearestZoneAndOneBox) {
   QTest::mouseClick(form.Zone_Down_Button(), Qt::LeftButton);
   EXPECT_EQ(messages.messages.size(), 2u);
   EXPECT_EQ(Mainvar7().Person_1.ZoneText, "-10.");
+  // This window is not the person entry's: it moves no time.
+  EXPECT_EQ(form.Birth_Time_Move_Minutes(), 0);
+
+  // A box opened at the press takes its release, so the list never sees the
+  // click end; the next click on the same city is a choice of its own.
+  struct TTakeRelease : QObject {
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::MouseButtonRelease; }
+  } box_takes_release;
+  QListWidgetItem* honolulu_item = cities->findItems(QStringLiteral("Гонолулу"), Qt::MatchContains).value(0);
+  ASSERT_NE(honolulu_item, nullptr);
+  messages.Clear();
+  cities->viewport()->installEventFilter(&box_takes_release);
+  QTest::mouseClick(cities->viewport(), Qt::LeftButton, {}, cities->visualItemRect(honolulu_item).center());
+  cities->viewport()->removeEventFilter(&box_takes_release);
+  EXPECT_EQ(cities->currentItem(), honolulu_item);
+  EXPECT_EQ(messages.messages.size(), 1u);
+  QTest::mouseClick(cities->viewport(), Qt::LeftButton, {}, cities->visualItemRect(honolulu_item).center());
+  EXPECT_EQ(messages.messages.size(), 2u);
+  QTest::mouseClick(cities->viewport(), Qt::LeftButton, {}, cities->visualItemRect(honolulu_item).center());
+  EXPECT_EQ(messages.messages.size(), 3u);
+}
+
+// Letters typed in the city list on a day that gives a box: the cities
+// passed on the way are not looked up; the one the typing stops on is, once
+// the typing pauses, with one box. "Продолжить" pressed before the pause
+// takes the city typed.
+TEST_F(PlaceForm, TypedLettersLookUpOnlyTheCityTheTypingStopsOn) {
+  person_entry_place::Put_Honolulu_Atlas(sys);
+  Mainvar7().Person_1.DateText = "01.06.1935";
+  const int interval = QApplication::keyboardInputInterval();
+  TInput2Form form;
+  form.show();
+  form.Region_Click(4);
+  ASSERT_TRUE(form.Choose_Country("США (Гонолулу)"));
+  QListWidget* cities = form.City_List();
+  cities->setFocus();
+  Type_Letters(cities, QStringLiteral("Каун"));
+  ASSERT_NE(cities->currentItem(), nullptr);
+  EXPECT_EQ(cities->currentItem()->text().trimmed(), QStringLiteral("Каунакакаи"));
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_EQ(Mainvar7().Person_1.PlaceName, "Прежнее место");
+  ASSERT_TRUE(Typed_City_Looked_Up_After_The_Pause(form));
+  EXPECT_EQ(cities->currentItem()->text().trimmed(), QStringLiteral("Каунакакаи"));
+  EXPECT_EQ(Mainvar7().Person_1.PlaceName, Fit_Field("Каунакакаи", 25));
+  EXPECT_EQ(Mainvar7().Person_1.ZoneText, "-10.");
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("−10 ч 30 мин")));
+
+  // Typed and confirmed at once: the city typed is taken, with its box.
+  messages.Clear();
+  Type_Letters(cities, QStringLiteral("Хи"));
+  EXPECT_TRUE(messages.messages.empty());
+  QTest::mouseClick(form.Continue_Button(), Qt::LeftButton);
+  EXPECT_EQ(messages.messages.size(), 1u);
+  EXPECT_FALSE(form.City_Lookup_Timer()->isActive());
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_EQ(Mainvar7().Person_1.PlaceName, Fit_Field("Хило", 25));
+  QApplication::setKeyboardInputInterval(interval);
 }
 
 TEST_F(PlaceForm, RussiaBefore1991IsRefusedAndTakesNothing) {
@@ -700,22 +855,8 @@ TEST_F(ShippedAtlasPlaces, OffsetsTheZoneTextCannotHold) {
 // starts with a blank; the selection is taken as a click on it would be
 // (the country's cities listed, the city's place and zone in Person_1).
 TEST_F(ShippedAtlasPlaces, TypedLettersFindTheNameInTheCountryAndCityLists) {
-  // Letters typed as a user types a name: the first after a pause (a
-  // search of its own), the others however slowly the machine takes them
-  // within one search; each key as the keyboard sends it, the letter in the
-  // event's text.
   const int interval = QApplication::keyboardInputInterval();
-  const auto type = [](QWidget* list, const QString& letters) {
-    for (qsizetype i = 0; i < letters.size(); ++i) {
-      QApplication::setKeyboardInputInterval(i == 0 ? 0 : 60000);
-      if (i == 0) QTest::qWait(5);
-      const QChar c = letters[i];
-      QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-      QApplication::sendEvent(list, &press);
-      QKeyEvent release(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-      QApplication::sendEvent(list, &release);
-    }
-  };
+  const auto type = Type_Letters;
   struct TCase {
     const char* what;
     int region;
@@ -753,6 +894,8 @@ TEST_F(ShippedAtlasPlaces, TypedLettersFindTheNameInTheCountryAndCityLists) {
     EXPECT_EQ(list->currentItem()->text().trimmed(), QString::fromUtf8(c.chosen));
     EXPECT_TRUE(list->currentItem()->isSelected());
     if (c.city) {
+      EXPECT_TRUE(Mainvar7().Person_1.PlaceName.empty());
+      ASSERT_TRUE(Typed_City_Looked_Up_After_The_Pause(form));
       EXPECT_EQ(QString::fromStdString(Mainvar7().Person_1.PlaceName).trimmed(), QString::fromUtf8(c.chosen));
       EXPECT_EQ(Mainvar7().Person_1.ZoneText, c.zone);
     } else {

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <tuple>
 
@@ -690,6 +691,39 @@ TEST_F(TLunarToolsTest, NotesSectionsSortedAndShown) {
   form.FormActivate();
   EXPECT_EQ(form.Section_List()->count(), 0);
   EXPECT_FALSE(form.Region_Loaded());
+}
+
+// The notes follow the highlighted section whichever way it is highlighted:
+// a click, the arrow keys, or the first letters of its name typed (the
+// entries begin with a blank).
+TEST_F(TLunarToolsTest, NotesFollowTheSectionHighlightedByMouseOrKeys) {
+  Put_File(QStringLiteral("System/europa.gmt"),
+           Cp("*Бельгия\r\n бельгийская\r\n*Болгария\r\n болгарская\r\n*Франция\r\n французская\r\n"
+              "*Австрия\r\n австрийская\r\n"));
+  const int interval = QApplication::keyboardInputInterval();
+  TGMTForm form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.Region_Click(1);
+  QListWidget* list = form.Section_List();
+  ASSERT_EQ(List_Lines(list), (QStringList{QStringLiteral(" Австрия"), QStringLiteral(" Бельгия"),
+                                           QStringLiteral(" Болгария"), QStringLiteral(" Франция")}));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(form.Memo()->toPlainText(), QStringLiteral(" бельгийская"));
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(list->currentItem()->text(), QStringLiteral(" Болгария"));
+  EXPECT_EQ(form.Memo()->toPlainText(), QStringLiteral(" болгарская"));
+  // Letters typed as the keyboard sends them, within one search.
+  QApplication::setKeyboardInputInterval(60000);
+  for (const QChar c : QStringLiteral("Фр")) {
+    QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(list, &press);
+  }
+  QApplication::setKeyboardInputInterval(interval);
+  EXPECT_EQ(list->currentItem()->text(), QStringLiteral(" Франция"));
+  EXPECT_TRUE(list->currentItem()->isSelected());
+  EXPECT_EQ(form.Memo()->toPlainText(), QStringLiteral(" французская"));
+  EXPECT_TRUE(messages_.messages.empty());
 }
 
 // Sections of one name are listed each with its own lines, whatever other
