@@ -143,6 +143,10 @@ double Header_Rest_X(const std::vector<THeaderLine>& Lines, double ColumnX, int 
 }
 }  // namespace
 
+QString Header_Moment_Text(const TInData& Record) {
+  return QString::fromStdString(Record.DateText + "   " + Record.TimeText + "  " + Record.PlaceName);
+}
+
 int Header_Lines_Size(const std::vector<THeaderLine>& Lines, double ColumnX, double ClearOfX) {
   const double page_right = g_scale.width_cm;
   return Print_Fitting_Size(10, 6, [&](int size) {

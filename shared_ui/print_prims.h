@@ -98,6 +98,9 @@ struct THeaderLine {
   double Y = 0;
   TFontStyles Style = Font_Regular;
 };
+// A record's date, time and place as a header line prints them after its
+// name: "15.06.1990   12:30:00  Москва".
+QString Header_Moment_Text(const TInData& Record);
 int Header_Lines_Size(const std::vector<THeaderLine>& Lines, double ColumnX, double ClearOfX = 0);
 void Print_Header_Lines(const std::vector<THeaderLine>& Lines, double ColumnX, double ClearOfX = 0,
                         TBrushStyle Brush = TBrushStyle::Solid);

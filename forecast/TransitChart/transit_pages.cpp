@@ -50,9 +50,8 @@ void Print_Transit_Header(const TInData& transit, const TInData& natal, const QS
   Rule(1, 1, 0.45, w - 1, 0.45);
   Rule(1, 1, 0.5, w - 1, 0.5);
   // One size for both lines, their dates in one column.
-  const auto moment = [](const TInData& r) { return U(r.DateText + "   " + r.TimeText + "  " + r.PlaceName); };
-  Print_Header_Lines({{U(natal.PersonName), moment(natal), 0.7, Font_Italic},
-                      {QStringLiteral("ТРАНЗИТЫ на:"), moment(transit), 1.1, Font_Italic}},
+  Print_Header_Lines({{U(natal.PersonName), Header_Moment_Text(natal), 0.7, Font_Italic},
+                      {QStringLiteral("ТРАНЗИТЫ на:"), Header_Moment_Text(transit), 1.1, Font_Italic}},
                      7);
 }
 

@@ -201,8 +201,7 @@ void Print_Composite_Header(const QString& Title) {
   // second texts in one column.
   const TInData& pair = v.Person_1;
   const auto person = [](const TInData& p, double y) {
-    return THeaderLine{To_QString(p.PersonName), To_QString(p.DateText + "   " + p.TimeText + "  " + p.PlaceName), y,
-                       Font_Bold};
+    return THeaderLine{To_QString(p.PersonName), Header_Moment_Text(p), y, Font_Bold};
   };
   const QString pair_place = Right_Trimmed(pair.PlaceName) + QStringLiteral("  ") + To_QString(pair.Coords);
   Print_Header_Lines(

@@ -52,9 +52,8 @@ void Print_Two_Chart_Header(const QString& page_name, const TInData& natal_recor
   Text(page_name, 19.2 - 0.25 * page_name.size(), 0, 10);
   Rule(1, Color_Black, 1, 0.45, v.Page_Width_Cm - 1, 0.45);
   Rule(1, Color_Black, 1, 0.5, v.Page_Width_Cm - 1, 0.5);
-  const auto moment = [](const TInData& r) { return Q(r.DateText + "   " + r.TimeText + "  " + r.PlaceName); };
-  Print_Header_Lines({{Q(natal_record.PersonName), moment(natal_record), 0.7, Font_Italic},
-                      {chart_line, moment(chart_record), 1.1, Font_Italic}},
+  Print_Header_Lines({{Q(natal_record.PersonName), Header_Moment_Text(natal_record), 0.7, Font_Italic},
+                      {chart_line, Header_Moment_Text(chart_record), 1.1, Font_Italic}},
                      7, captions_x);
 }
 
