@@ -1,6 +1,7 @@
 #include "keyed_text.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QString>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "files.h"
 #include "message_box.h"
 #include "qt_text.h"
+#include "text_editor.h"
 
 namespace {
 
@@ -71,7 +73,7 @@ bool Append_Bytes(const std::string& path, std::string_view bytes, std::string& 
 void Show_Bad_Header(const std::string& text_file, int line) {
   Show_Error(QStringLiteral("Ключи записи не читаются как целые числа (строка %1 файла %2).")
                  .arg(line)
-                 .arg(To_QString(text_file)));
+                 .arg(Shown_File_Path(text_file)));
 }
 
 // Reads a keyed text file; `exists` is false for a missing file (no error).
@@ -79,7 +81,7 @@ bool Read_Text_File(const std::string& text_file, std::string& bytes, bool& exis
   exists = File_Exists(text_file);
   if (!exists) return true;
   if (!Read_File_Bytes(text_file, bytes)) {
-    Show_Error(QStringLiteral("Не удалось прочитать файл текстов %1").arg(To_QString(text_file)));
+    Show_Error(QStringLiteral("Не удалось прочитать файл текстов %1").arg(Shown_File_Path(text_file)));
     return false;
   }
   return true;
@@ -222,7 +224,7 @@ namespace {
 bool Append_Record(const std::string& text_file, const std::string& report_file, const TTextKeys& keys,
                    std::size_t min_cr) {
   if (!File_Exists(report_file)) {
-    Show_Error(QStringLiteral("Не найден файл отчета %1").arg(To_QString(report_file)));
+    Show_Error(QStringLiteral("Не найден файл отчета %1").arg(Shown_File_Path(report_file)));
     return false;
   }
   std::string bytes;
@@ -234,7 +236,7 @@ bool Append_Record(const std::string& text_file, const std::string& report_file,
     case TFindResult::Bad_Header: return done_ok;
     case TFindResult::Unterminated:
     case TFindResult::Too_Long:
-      Show_Error(QStringLiteral(" Ошибка в W_find3: ") + To_QString(text_file));
+      Show_Error(QStringLiteral(" Ошибка в W_find3: ") + Shown_File_Path(text_file));
       return true;
     case TFindResult::Found: break;
   }
@@ -243,13 +245,17 @@ bool Append_Record(const std::string& text_file, const std::string& report_file,
   if (Count_Cr(body) < min_cr) return true;
   std::string error;
   if (!Append_Bytes(report_file, body + std::string(Record_Closing_Bytes(Record_Closing())), error)) {
-    Show_Error(QStringLiteral("Не удалось дописать отчет %1\n%2").arg(To_QString(report_file), To_QString(error)));
+    Show_Error(QStringLiteral("Не удалось дописать отчет %1\n%2").arg(Shown_File_Path(report_file), To_QString(error)));
     return false;
   }
   return true;
 }
 
 }  // namespace
+
+QString Shown_File_Path(const std::string& path) {
+  return QDir::toNativeSeparators(To_QString(Resolve_Path(path)));
+}
 
 QString Too_Long_Text_Words() {
   return QStringLiteral("Текст длиннее %1 символов (считая концы строк)")
@@ -279,21 +285,28 @@ bool Extract_Text_Record(const std::string& text_file, const std::string& edit_f
     case TFindResult::Bad_Header: return done_ok;
     case TFindResult::Unterminated:
       Show_Error(QStringLiteral("Текст не закрыт символом '@' и не может быть открыт для редактирования:\n%1")
-                     .arg(To_QString(text_file)));
+                     .arg(Shown_File_Path(text_file)));
       return false;
     case TFindResult::Too_Long:
-      Show_Error(Too_Long_Text_Words() + QStringLiteral(" и не может быть открыт для редактирования:\n") +
-                 To_QString(text_file));
-      return false;
     case TFindResult::Found: break;
   }
   // The editor opens whatever the record holds, a single line too, so that
-  // saving never overwrites a text it did not show.
-  const std::string body = Stored_Body(bytes, found, false);
+  // saving never overwrites a text it did not show. A text it could not
+  // save back unchanged is not opened: the limit is counted on the text as
+  // the save writes it (a last line that the '@' closes gets its line end
+  // there), with the save's own count.
+  const std::string body = found.result == TFindResult::Found ? Stored_Body(bytes, found, false) : std::string();
+  QString save_refusal;
+  if (found.result == TFindResult::Too_Long ||
+      !Check_Record_Size(Memo_Text_Body_Size(Memo_Text_From_Edit_File(body)), save_refusal)) {
+    Show_Error(Too_Long_Text_Words() + QStringLiteral(" и не может быть открыт для редактирования:\n") +
+               Shown_File_Path(text_file));
+    return false;
+  }
   if (body.empty()) return true;
   std::string error;
   if (!Append_Bytes(edit_file, body, error)) {
-    Show_Error(QStringLiteral("Не удалось записать рабочий файл %1\n%2").arg(To_QString(edit_file), To_QString(error)));
+    Show_Error(QStringLiteral("Не удалось записать рабочий файл %1\n%2").arg(Shown_File_Path(edit_file), To_QString(error)));
     return false;
   }
   return true;
@@ -302,12 +315,12 @@ bool Extract_Text_Record(const std::string& text_file, const std::string& edit_f
 bool Convert_Line_Ends(const std::string& main_dir, const std::string& file) {
   std::string bytes;
   if (!Read_File_Bytes(file, bytes)) {
-    Show_Error(QStringLiteral("Не удалось прочитать файл %1").arg(To_QString(file)));
+    Show_Error(QStringLiteral("Не удалось прочитать файл %1").arg(Shown_File_Path(file)));
     return false;
   }
   std::string error;
   if (!Write_File_Atomic(file, Convert_Line_End_Bytes(bytes), &error)) {
-    Show_Error(QStringLiteral("Не удалось переписать файл %1\n%2").arg(To_QString(file), To_QString(error)));
+    Show_Error(QStringLiteral("Не удалось переписать файл %1\n%2").arg(Shown_File_Path(file), To_QString(error)));
     return false;
   }
   // The conversion once went through this working file; never leave one.

@@ -34,6 +34,11 @@ class QString;
 // opening a text and saving one tell the user one limit.
 QString Too_Long_Text_Words();
 
+// A path as the messages about keyed text files and reports and the
+// editor's caption spell it: as the folder holds it ("T_Raziz/P1_Z.DOC" for
+// "T_RAZIZ\P1_Z.DOC"), with the system's separators.
+QString Shown_File_Path(const std::string& path);
+
 // ---------------------------------------------------------------- report files
 
 // What a report gets after each appended body; fixed per program.
@@ -80,9 +85,12 @@ bool Append_Written_Text_Record(const std::string& text_file, const std::string&
 // LF, without the '@'. Nothing is written when the record or the keyed text
 // file does not exist, or when the body is empty; a body of a single line is
 // extracted too, so the editor never shows nothing where a text is. False
-// (after an error box) when the body is longer than Text_Record_Limit or has
-// no closing '@', a header's keys do not read as integers, or a file cannot
-// be read or written; the caller then does not open the editor.
+// (after an error box) when the body has no closing '@', when the editor
+// could not save it back unchanged (the text as the editor saves it, with
+// the line end the save gives a last line that the '@' closes, is longer
+// than its save takes: the words of Too_Long_Text_Words), when a header's
+// keys do not read as integers, or when a file cannot be read or written;
+// the caller then does not open the editor.
 bool Extract_Text_Record(const std::string& text_file, const std::string& edit_file, std::int32_t K1,
                          std::int32_t K2, std::int32_t K3, std::int32_t K4, std::int32_t K5, std::int32_t K6,
                          std::int32_t K7);

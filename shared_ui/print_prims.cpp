@@ -133,22 +133,26 @@ QString Shown_Text(const QString& text) {
 
 // Where the rests of header lines sharing a column begin in `size` points:
 // at ColumnX, or one blank after the furthest name that has a rest after it.
-double Header_Rest_X(const std::vector<THeaderLine>& Lines, double ColumnX, TFontStyles Style, int size) {
+double Header_Rest_X(const std::vector<THeaderLine>& Lines, double ColumnX, int size) {
   double x = ColumnX;
   for (const THeaderLine& line : Lines) {
     if (Shown_Text(line.Rest).isEmpty()) continue;
-    x = std::max(x, Print_Column_After(Shown_Text(line.Name), kHeaderFont, size, Style, kHeaderX, ColumnX));
+    x = std::max(x, Print_Column_After(Shown_Text(line.Name), kHeaderFont, size, line.Style, kHeaderX, ColumnX));
   }
   return x;
 }
 }  // namespace
 
-int Header_Lines_Size(const std::vector<THeaderLine>& Lines, double ColumnX, TFontStyles Style, double ClearOfX) {
+QString Header_Moment_Text(const TInData& Record) {
+  return QString::fromStdString(Record.DateText + "   " + Record.TimeText + "  " + Record.PlaceName);
+}
+
+int Header_Lines_Size(const std::vector<THeaderLine>& Lines, double ColumnX, double ClearOfX) {
   const double page_right = g_scale.width_cm;
   return Print_Fitting_Size(10, 6, [&](int size) {
-    const auto width = [&](const QString& text) { return Print_Text_Width_Cm(text, kHeaderFont, size, Style); };
-    const double rest_x = Header_Rest_X(Lines, ColumnX, Style, size);
+    const double rest_x = Header_Rest_X(Lines, ColumnX, size);
     return std::all_of(Lines.begin(), Lines.end(), [&](const THeaderLine& line) {
+      const auto width = [&](const QString& text) { return Print_Text_Width_Cm(text, kHeaderFont, size, line.Style); };
       const QString rest = Shown_Text(line.Rest);
       const double end = rest.isEmpty() ? kHeaderX + width(Shown_Text(line.Name)) : rest_x + width(rest);
       // A printer that reports no size has no edge to keep inside.
@@ -158,19 +162,19 @@ int Header_Lines_Size(const std::vector<THeaderLine>& Lines, double ColumnX, TFo
   });
 }
 
-void Print_Header_Lines(const std::vector<THeaderLine>& Lines, double ColumnX, TFontStyles Style, double ClearOfX,
-                        TBrushStyle Brush) {
-  const int size = Header_Lines_Size(Lines, ColumnX, Style, ClearOfX);
-  const double rest_x = Header_Rest_X(Lines, ColumnX, Style, size);
+void Print_Header_Lines(const std::vector<THeaderLine>& Lines, double ColumnX, double ClearOfX, TBrushStyle Brush) {
+  const int size = Header_Lines_Size(Lines, ColumnX, ClearOfX);
+  const double rest_x = Header_Rest_X(Lines, ColumnX, size);
   for (const THeaderLine& line : Lines) {
-    Print_Text(Shown_Text(line.Name), kHeaderFont, size, kHeaderX, line.Y, Style, Color_Black, Color_White, Brush);
-    Print_Text(Shown_Text(line.Rest), kHeaderFont, size, rest_x, line.Y, Style, Color_Black, Color_White, Brush);
+    Print_Text(Shown_Text(line.Name), kHeaderFont, size, kHeaderX, line.Y, line.Style, Color_Black, Color_White,
+               Brush);
+    Print_Text(Shown_Text(line.Rest), kHeaderFont, size, rest_x, line.Y, line.Style, Color_Black, Color_White, Brush);
   }
 }
 
 void Print_Header_Line(const QString& Name, const QString& Rest, double Y, double ColumnX, TFontStyles Style,
                        double ClearOfX, TBrushStyle Brush) {
-  Print_Header_Lines({{Name, Rest, Y}}, ColumnX, Style, ClearOfX, Brush);
+  Print_Header_Lines({{Name, Rest, Y, Style}}, ColumnX, ClearOfX, Brush);
 }
 
 int Point_Name_Size(int First, int Last, double NameX, double GlyphX) {
@@ -253,11 +257,11 @@ void Print_Return_Header(const TReturnHeaderData& ReturnData, const TReturnHeade
                          PersonData.TimeText + QStringLiteral("    (") + PersonData.DateText2 +
                          QStringLiteral("   ") + PersonData.TimeText2 + QStringLiteral("  GMT )     ") +
                          PersonData.PlaceName;
-  Print_Header_Line(person, QString(), 1.0, 0, Font_Italic);
   const QString ret = QStringLiteral("Обращение на ") + ReturnData.DateText + QStringLiteral("   ") +
                       ReturnData.TimeText + QStringLiteral("    (") + ReturnData.DateText2 + QStringLiteral("   ") +
                       ReturnData.TimeText2 + QStringLiteral("  GMT )     ") + ReturnData.PlaceName;
-  Print_Header_Line(ret, QString(), 1.4, 0, Font_Italic);
+  // Both lines in one size, the largest at which the longer one fits.
+  Print_Header_Lines({{person, QString(), 1.0, Font_Italic}, {ret, QString(), 1.4, Font_Italic}}, 0);
 }
 
 // ------------------------------------------------------- canvas primitives

@@ -87,15 +87,22 @@ double Print_Column_After(const QString& Before, const QString& FontName, int Si
 void Print_Header_Line(const QString& Name, const QString& Rest, double Y, double ColumnX, TFontStyles Style,
                        double ClearOfX = 0, TBrushStyle Brush = TBrushStyle::Solid);
 
-// Header lines whose rests stand in one column, one under another: one
-// size for all, the largest at which every line ends in its room, and
-// their rests at one x, ColumnX or one blank after the furthest name.
+// Header lines whose rests stand in one column, one under another, each
+// in its own style (an italic line over bold ones): one size for all, the
+// largest at which every line ends in its room, and their rests at one x,
+// ColumnX or one blank after the furthest name, each name measured in its
+// line's style. Lines of one text (Rest empty) take the one size and leave
+// the column alone.
 struct THeaderLine {
   QString Name, Rest;
   double Y = 0;
+  TFontStyles Style = Font_Regular;
 };
-int Header_Lines_Size(const std::vector<THeaderLine>& Lines, double ColumnX, TFontStyles Style, double ClearOfX = 0);
-void Print_Header_Lines(const std::vector<THeaderLine>& Lines, double ColumnX, TFontStyles Style, double ClearOfX = 0,
+// A record's date, time and place as a header line prints them after its
+// name: "15.06.1990   12:30:00  Москва".
+QString Header_Moment_Text(const TInData& Record);
+int Header_Lines_Size(const std::vector<THeaderLine>& Lines, double ColumnX, double ClearOfX = 0);
+void Print_Header_Lines(const std::vector<THeaderLine>& Lines, double ColumnX, double ClearOfX = 0,
                         TBrushStyle Brush = TBrushStyle::Solid);
 
 // The largest size from Size down to MinSize at which every one of Texts is at

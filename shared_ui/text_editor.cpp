@@ -1,6 +1,5 @@
 #include "text_editor.h"
 
-#include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -140,7 +139,7 @@ bool Merge_Text_Record() {
   std::string body;
   std::string error;
   if (!Read_File_Bytes(g.Edit_File, body, &error)) {
-    Show_Error(QStringLiteral("Не удалось прочитать рабочий файл %1").arg(To_QString(g.Edit_File)));
+    Show_Error(QStringLiteral("Не удалось прочитать рабочий файл %1").arg(Shown_File_Path(g.Edit_File)));
     return false;
   }
   // The folder first: the file's lock lives beside it.
@@ -163,9 +162,9 @@ bool Merge_Text_Record() {
     if (!Lock_File(g.Edit_Source_File, lock, &error)) {
       failure = QStringLiteral("Текст не сохранен: %1").arg(To_QString(error));
     } else if (File_Exists(g.Edit_Source_File) && !Read_File_Bytes(g.Edit_Source_File, source, &error)) {
-      failure = QStringLiteral("Не удалось прочитать файл текстов %1").arg(To_QString(g.Edit_Source_File));
+      failure = QStringLiteral("Не удалось прочитать файл текстов %1").arg(Shown_File_Path(g.Edit_Source_File));
     } else if (!Merge_Record_Bytes(source, body, g.Text_Keys, merged, message)) {
-      failure = message + QStringLiteral("\n") + To_QString(g.Edit_Source_File);
+      failure = message + QStringLiteral("\n") + Shown_File_Path(g.Edit_Source_File);
     } else {
       // The merged text is kept in the system folder, as it always was;
       // only the keyed text file itself matters, so this copy may fail
@@ -173,7 +172,7 @@ bool Merge_Text_Record() {
       if (!g.Sys_Dir.empty()) Write_File_Atomic(Join_Path(g.Sys_Dir, "TmpFile2.tmp"), merged);
       if (!Write_File_Atomic(g.Edit_Source_File, merged, &error)) {
         failure = QStringLiteral("Текст не сохранен: не удалось записать файл %1\n%2")
-                      .arg(To_QString(g.Edit_Source_File), To_QString(error));
+                      .arg(Shown_File_Path(g.Edit_Source_File), To_QString(error));
       }
     }
   }
@@ -347,8 +346,7 @@ void TMyEdit5Form::Load() {
   memo_->document()->setModified(false);
   // The file as it lies on disk: the system's separators and the folders'
   // real case, whatever spelling the program asked for.
-  setWindowTitle(QStringLiteral("Редактируем файл ") +
-                 QDir::toNativeSeparators(To_QString(Resolve_Path(g.Edit_Source_File))));
+  setWindowTitle(QStringLiteral("Редактируем файл ") + Shown_File_Path(g.Edit_Source_File));
 }
 
 void TMyEdit5Form::Save_Changes() {

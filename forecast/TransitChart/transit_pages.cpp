@@ -49,10 +49,10 @@ void Print_Transit_Header(const TInData& transit, const TInData& natal, const QS
   Text(title, 19.2 - 0.24 * title.size(), 0, 10);
   Rule(1, 1, 0.45, w - 1, 0.45);
   Rule(1, 1, 0.5, w - 1, 0.5);
-  Print_Header_Line(U(natal.PersonName), U(natal.DateText + "   " + natal.TimeText + "  " + natal.PlaceName), 0.7, 7,
-                    Font_Italic);
-  Print_Header_Line(QStringLiteral("ТРАНЗИТЫ на:"),
-                    U(transit.DateText + "   " + transit.TimeText + "  " + transit.PlaceName), 1.1, 7, Font_Italic);
+  // One size for both lines, their dates in one column.
+  Print_Header_Lines({{U(natal.PersonName), Header_Moment_Text(natal), 0.7, Font_Italic},
+                      {QStringLiteral("ТРАНЗИТЫ на:"), Header_Moment_Text(transit), 1.1, Font_Italic}},
+                     7);
 }
 
 bool Print_Transit_Ephemeris_Page(const TChartPoints& transit, const TChartPoints& natal) {

@@ -71,6 +71,20 @@ TInData Long_Named(TInData person, const std::string& name) {
   return person;
 }
 
+// The lines of a page's header that take one size: their y, and the x of
+// the column their second texts (the dates, a place) start at or after; 0
+// for lines of one text each. No lines: a header not checked so.
+struct THeaderLines {
+  std::vector<double> ys;
+  double column = 0;
+};
+// The natal line and the chart line of a cycle, transit, lunar or
+// profection page; the person's line and the return's line of a solar page;
+// the composite's three lines.
+const THeaderLines kChartLines{{0.7, 1.1}, 7};
+const THeaderLines kSolarLines{{1.0, 1.4}, 0};
+const THeaderLines kCompositeLines{{0.7, 1.1, 1.5}, 6};
+
 // A page and what its band is: the texts above the first row of its body
 // (the header, the title, the heads) and from `foot` down (the captions
 // under the body).
@@ -81,13 +95,53 @@ struct TPageCase {
   double foot = std::numeric_limits<double>::infinity();
   // The answer to a question for a further page.
   TMsgAnswer further = TMsgAnswer::Yes;
+  THeaderLines header;
 };
+
+// The header lines on the first sheet of every job printed: on each line
+// the name at x = 1 and, where the lines have a column, the second text
+// after it; all of them in one size, the second texts at one x, at the
+// column or one blank after the longest name.
+void Expect_One_Size_And_Column(const TRecordingPrinter& printer, const THeaderLines& header) {
+  using printed_text::kHalfDot;
+  using printed_text::Where;
+  std::map<int, std::vector<const TPrintRecord*>> first_sheets;  // by job
+  for (const printed_text::TSheetText& t : printed_text::Sheet_Texts(printer)) {
+    std::vector<const TPrintRecord*>& sheet = first_sheets[t.job];
+    if (sheet.empty() || t.record->page == sheet.front()->page) sheet.push_back(t.record);
+  }
+  ASSERT_FALSE(first_sheets.empty());
+  for (const auto& [job, texts] : first_sheets) {
+    SCOPED_TRACE("job " + std::to_string(job));
+    std::vector<const TPrintRecord*> names, seconds;
+    for (const double y : header.ys) {
+      std::vector<const TPrintRecord*> line;
+      for (const TPrintRecord* t : texts)
+        if (std::fabs(t->y1 - y) < kHalfDot) line.push_back(t);
+      std::sort(line.begin(), line.end(), [](const TPrintRecord* a, const TPrintRecord* b) { return a->x1 < b->x1; });
+      ASSERT_GE(line.size(), header.column > 0 ? 2u : 1u) << "line at y = " << y;
+      EXPECT_NEAR(line[0]->x1, 1, kHalfDot) << Where(*line[0]);
+      names.push_back(line[0]);
+      if (header.column > 0) seconds.push_back(line[1]);
+    }
+    std::vector<const TPrintRecord*> all = names;
+    all.insert(all.end(), seconds.begin(), seconds.end());
+    for (const TPrintRecord* t : all) EXPECT_EQ(t->font.size, all[0]->font.size) << Where(*t) << " / " << Where(*all[0]);
+    for (const TPrintRecord* t : seconds) {
+      EXPECT_NEAR(t->x1, seconds[0]->x1, kHalfDot) << Where(*t) << " / " << Where(*seconds[0]);
+      EXPECT_GE(t->x1, header.column - kHalfDot) << Where(*t);
+    }
+  }
+}
 
 // The return pages of one program as its window prints them: `body` and
 // `angle` name the return for the cycle header of the pages that take it.
+// `own_lines` are the lines of the program's own headers, where it has them
+// instead of the cycle header.
 std::vector<TPageCase> Return_Page_Cases(const std::string& program, const TReturnWindowConfig& c, int body,
-                                         int angle) {
+                                         int angle, const THeaderLines& own_lines = kChartLines) {
   const auto header = [body, angle](const TPageHeader& own) { return own.print ? own : Cycle_Header(body, angle); };
+  const auto lines = [&own_lines](bool own) { return own ? own_lines : kChartLines; };
   const char* const grid_names[4] = {"return aspects", "return distances", "cross aspects", "cross distances"};
   std::vector<TPageCase> cases;
   for (std::size_t i = 0; i < 4; ++i) {
@@ -99,6 +153,7 @@ std::vector<TPageCase> Return_Page_Cases(const std::string& program, const TRetu
                                               angle, 1);
                      },
                      l.first_row, l.bottom});
+    cases.back().header = lines(bool(l.header));
   }
   // The wheel's outer ring begins 1.7 cm down a page 20 cm wide.
   cases.push_back({program + " chart", [h = header(c.chart_header)] {
@@ -107,6 +162,7 @@ std::vector<TPageCase> Return_Page_Cases(const std::string& program, const TRetu
                                                     v.Aspects_1, v.Aspects_3);
                    },
                    1.7});
+  cases.back().header = lines(bool(c.chart_header.print));
   // With the star page after it, as a second job.
   cases.push_back({program + " ephemeris and stars", [h = header(c.ephemeris_header), s = c.ephemeris_page] {
                      const TMainvar7& v = Mainvar7();
@@ -114,27 +170,32 @@ std::vector<TPageCase> Return_Page_Cases(const std::string& program, const TRetu
                                                         v.Star_Table_1);
                    },
                    3.9});
+  cases.back().header = lines(bool(c.ephemeris_header.print));
   cases.push_back({program + " midpoints", [h = header(c.midpoints_header), s = c.midpoints_page] {
                      const TMainvar7& v = Mainvar7();
                      return Print_Return_Midpoints_Page(h, s, v.Points_1, v.Points_2, 1, 1.0);
                    },
                    4.3});
+  cases.back().header = lines(bool(c.midpoints_header.print));
   cases.push_back({program + " lots", [h = header(c.lots_header), s = c.lots_page] {
                      const TMainvar7& v = Mainvar7();
                      return Print_Return_Lots_Page(h, s, v.Lots_1, v.Lot_Aspects_1);
                    },
                    3.8});
+  cases.back().header = lines(bool(c.lots_header.print));
   cases.push_back({program + " lot formulas",
                    [h = header(c.formulas_header)] { return Print_Return_Lot_Formulas_Page(h); }, 3.9});
+  cases.back().header = lines(bool(c.formulas_header.print));
   cases.push_back({program + " house strength", [h = header(c.strength_header), s = c.strength_page] {
                      return Print_Return_House_Strength_Page(h, s, Mainvar7().House_Scores_1);
                    },
                    4.3});
+  cases.back().header = lines(bool(c.strength_header.print));
   return cases;
 }
 
 std::vector<TPageCase> Page_Cases() {
-  std::vector<TPageCase> cases = Return_Page_Cases("Dazuv", Solar_Window_Config(), 1, 0);
+  std::vector<TPageCase> cases = Return_Page_Cases("Dazuv", Solar_Window_Config(), 1, 0, kSolarLines);
   cases.push_back({"Dazuv daily Ascendant", [] {
                      const TMainvar7& v = Mainvar7();
                      TDailyAscendantTable table{};
@@ -142,7 +203,7 @@ std::vector<TPageCase> Page_Cases() {
                      return Print_Daily_Ascendant_Pages(Solar_Header(QStringLiteral("АСПЕКТЫ АСЦЕНДЕНТА")), table);
                    },
                    // Its further pages are rows without a header.
-                   3.0, std::numeric_limits<double>::infinity(), TMsgAnswer::No});
+                   3.0, std::numeric_limits<double>::infinity(), TMsgAnswer::No, kSolarLines});
   for (const TPageCase& c : Return_Page_Cases("Ridud", Lunar_Window_Config(), 2, 0)) cases.push_back(c);
   for (const TPageCase& c : Return_Page_Cases("CycleOne", Cycle_One_Window_Config(), 3, 0)) cases.push_back(c);
   // The longest title of a cycle: "ОППОЗИЦИЯ СЕВ. ЛУН. УЗЛА".
@@ -153,7 +214,7 @@ std::vector<TPageCase> Page_Cases() {
                      const TMainvar7& v = Mainvar7();
                      return Print_Transit_Ephemeris_Page(v.Points_1, v.Points_2);
                    },
-                   4.0, std::numeric_limits<double>::infinity(), TMsgAnswer::No});
+                   4.0, std::numeric_limits<double>::infinity(), TMsgAnswer::No, kChartLines});
   // The wheel's outer ring begins 2.1 cm down a page 20 cm wide.
   cases.push_back({"TransitChart chart", [] {
                      const TMainvar7& v = Mainvar7();
@@ -161,14 +222,16 @@ std::vector<TPageCase> Page_Cases() {
                                                      v.Cusps_2, v.Aspects_3, v.Settings);
                    },
                    2.1});
+  cases.back().header = kChartLines;
   for (int mode : {0, 1}) {
     cases.push_back({"TransitChart aspects " + std::to_string(mode),
-                     [mode] { return Print_Transit_Aspects_Page(mode, Mainvar7().Aspects_3); }, 3.8, 26.56});
+                     [mode] { return Print_Transit_Aspects_Page(mode, Mainvar7().Aspects_3); }, 3.8, 26.56,
+                     TMsgAnswer::Yes, kChartLines});
     cases.push_back({"TransitChart distances " + std::to_string(mode), [mode] {
                        const TMainvar7& v = Mainvar7();
                        return Print_Transit_Distances_Page(v.Points_1, v.Points_2, mode);
                      },
-                     4.3, 26.76});
+                     4.3, 26.76, TMsgAnswer::Yes, kChartLines});
   }
   return cases;
 }
@@ -191,6 +254,7 @@ std::vector<TPageCase> Composite_Page_Cases() {
     cases.push_back({"composite aspects " + std::to_string(tab),
                      [&type, tab] { return Print_Composite_Aspects(type, tab); }, 4.0});
   }
+  for (TPageCase& c : cases) c.header = kCompositeLines;
   return cases;
 }
 
@@ -225,6 +289,7 @@ std::vector<TPageCase> Profection_Page_Cases() {
                      return Print_Search_Page(rows, 1, v.Person_1, v.Person_3);
                    },
                    3.3});
+  for (TPageCase& c : cases) c.header = kChartLines;
   return cases;
 }
 
@@ -317,10 +382,10 @@ class PageHeadersTest : public ::testing::Test {
   }
   void TearDown() override { Reset_Mainvar7(); }
 
-  // Every case printed and checked, the pages it asks about included, and
-  // `also` checked on what each printed.
-  void Expect_Clear_Pages(const std::vector<TPageCase>& cases,
-                          const std::function<void(const TRecordingPrinter&)>& also = nullptr) {
+  // Every case printed and checked, the pages it asks about included: the
+  // band's texts clear of each other and on the paper, the header's lines
+  // in one size and one column.
+  void Expect_Clear_Pages(const std::vector<TPageCase>& cases) {
     for (const TPageCase& c : cases) {
       SCOPED_TRACE(c.name);
       printer.Clear();
@@ -330,7 +395,7 @@ class PageHeadersTest : public ::testing::Test {
       for (const std::string& pair : printed_text::Band_Texts_Over_Texts(printer, band)) ADD_FAILURE() << pair;
       for (const std::string& text : printed_text::Texts_Off_The_Page(printer))
         ADD_FAILURE() << "off the page: " << text;
-      if (also) also(printer);
+      if (!c.header.ys.empty()) Expect_One_Size_And_Column(printer, c.header);
     }
   }
 
@@ -353,59 +418,36 @@ class PageHeadersTest : public ::testing::Test {
     v.Aspects_4 = n.slot.Aspects;
   }
 
+  // The names and places of the records the pages print, in capitals.
+  static void In_Capitals() {
+    TMainvar7& v = Mainvar7();
+    for (TInData* p : {&v.Person_1, &v.Person_2, &v.Person_3}) {
+      p->PersonName = QString::fromStdString(p->PersonName).toUpper().toStdString();
+      p->PlaceName = QString::fromStdString(p->PlaceName).toUpper().toStdString();
+    }
+  }
+
   TRecordingPrinter printer;
   TMessageRecorder messages;
 };
 
+// The names and the place in small letters, then in capitals, the widest
+// letters: the header lines of each page take one size and their dates one
+// column.
 TEST_F(PageHeadersTest, ReturnAndCyclePagesKeepTheirHeadersClear) {
   Cast_Natal_And_Moment();
   Expect_Clear_Pages(Page_Cases());
+  SCOPED_TRACE("capitals");
+  In_Capitals();
+  Expect_Clear_Pages(Page_Cases());
 }
 
-// The two lines of a forecast header on every sheet printed: the name and
-// the chart line at x = 1, the dates (each text ending in `place`) after
-// them in one column, all four in one size.
-void Expect_One_Column_Header(const TRecordingPrinter& printer, const QString& place) {
-  using printed_text::kHalfDot;
-  std::map<std::pair<int, int>, std::vector<const TPrintRecord*>> sheets;
-  for (const printed_text::TSheetText& t : printed_text::Sheet_Texts(printer)) {
-    const TPrintRecord& r = *t.record;
-    const bool on_a_line = std::fabs(r.y1 - 0.7) < kHalfDot || std::fabs(r.y1 - 1.1) < kHalfDot;
-    if (on_a_line && (std::fabs(r.x1 - 1) < kHalfDot || r.text.endsWith(place))) sheets[{t.job, r.page}].push_back(&r);
-  }
-  ASSERT_FALSE(sheets.empty());
-  for (const auto& [sheet, texts] : sheets) {
-    SCOPED_TRACE("job " + std::to_string(sheet.first) + ", page " + std::to_string(sheet.second));
-    ASSERT_EQ(texts.size(), 4u);
-    std::vector<const TPrintRecord*> dates;
-    for (const TPrintRecord* t : texts) {
-      EXPECT_EQ(t->font.size, texts[0]->font.size) << printed_text::Where(*t) << " / " << printed_text::Where(*texts[0]);
-      if (t->text.endsWith(place)) dates.push_back(t);
-    }
-    ASSERT_EQ(dates.size(), 2u);
-    EXPECT_NEAR(dates[0]->x1, dates[1]->x1, kHalfDot)
-        << printed_text::Where(*dates[0]) << " / " << printed_text::Where(*dates[1]);
-    EXPECT_GE(dates[0]->x1, 7 - kHalfDot);
-  }
-}
-
-// The name and the place in small letters, then in capitals, the widest
-// letters: the two header lines take one size and one column of dates.
 TEST_F(PageHeadersTest, ProfectionPagesKeepTheirHeadersClear) {
   Cast_Natal_And_Moment();
-  TMainvar7& v = Mainvar7();
-  for (const bool capitals : {false, true}) {
-    SCOPED_TRACE(capitals ? "capitals" : "small letters");
-    if (capitals) {
-      for (TInData* p : {&v.Person_1, &v.Person_3}) {
-        p->PersonName = QString::fromStdString(p->PersonName).toUpper().toStdString();
-        p->PlaceName = QString::fromStdString(p->PlaceName).toUpper().toStdString();
-      }
-    }
-    const QString place = QString::fromStdString(v.Person_3.PlaceName);
-    Expect_Clear_Pages(Profection_Page_Cases(),
-                       [&place](const TRecordingPrinter& printed) { Expect_One_Column_Header(printed, place); });
-  }
+  Expect_Clear_Pages(Profection_Page_Cases());
+  SCOPED_TRACE("capitals");
+  In_Capitals();
+  Expect_Clear_Pages(Profection_Page_Cases());
 }
 
 TEST_F(PageHeadersTest, NatalAndHarmonicPagesKeepTheirHeadersClear) {
@@ -444,6 +486,9 @@ TEST_F(PageHeadersTest, CompositePagesKeepTheirHeadersClear) {
   }
   // The pair's name fills its 35 characters.
   ASSERT_EQ(QString::fromStdString(v.Person_1.PersonName).size(), kPersonNameWidth);
+  Expect_Clear_Pages(Composite_Page_Cases());
+  SCOPED_TRACE("capitals");
+  In_Capitals();
   Expect_Clear_Pages(Composite_Page_Cases());
 }
 

@@ -197,16 +197,16 @@ void Print_Composite_Header(const QString& Title) {
   Text(Title, 19.2 - 0.235 * Title.size(), 0, 10);
   Rule(1, 1, 0.45, v.Page_Width_Cm - 1, 0.45);
   Rule(1, 1, 0.5, v.Page_Width_Cm - 1, 0.5);
-  // Three lines of a name and its place or birth.
+  // Three lines of a name and its place or birth, in one size, their
+  // second texts in one column.
   const TInData& pair = v.Person_1;
-  Print_Header_Line(To_QString(pair.PersonName),
-                    Right_Trimmed(pair.PlaceName) + QStringLiteral("  ") + To_QString(pair.Coords), 0.7, 6, Font_Italic);
   const auto person = [](const TInData& p, double y) {
-    Print_Header_Line(To_QString(p.PersonName), To_QString(p.DateText + "   " + p.TimeText + "  " + p.PlaceName), y, 6,
-                      Font_Bold);
+    return THeaderLine{To_QString(p.PersonName), Header_Moment_Text(p), y, Font_Bold};
   };
-  person(v.Person_2, 1.1);
-  person(v.Person_3, 1.5);
+  const QString pair_place = Right_Trimmed(pair.PlaceName) + QStringLiteral("  ") + To_QString(pair.Coords);
+  Print_Header_Lines(
+      {{To_QString(pair.PersonName), pair_place, 0.7, Font_Italic}, person(v.Person_2, 1.1), person(v.Person_3, 1.5)},
+      6);
 }
 
 double Composite_Print_Angle(int Style, double L, const TCusps& Comp, const TCusps& A, const TCusps& B) {

@@ -6,15 +6,6 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-void Text(const QString& text, double x, double y, TFontStyles style = Font_Regular) {
-  Print_Text(text, QStringLiteral("Arial"), 10, x, y, style, Color_Black, Color_White, TBrushStyle::Solid);
-}
-
-// The date, time and place of a record as the header shows them.
-QString Moment_Text(const TInData& r) { return Q(r.DateText + "   " + r.TimeText + "  " + r.PlaceName); }
-
 TPageHeader Header_Of(const TInData& forecast_record, const TInData& natal_record, const TForecastWords& words,
                       const QString& page_name) {
   return {page_name, [forecast_record, natal_record, words, page_name] {
@@ -62,14 +53,7 @@ TForecastWords Lunar_Words() {
 
 void Print_Forecast_Header(const TInData& forecast_record, const TInData& natal_record, const TForecastWords& words,
                            const QString& page_name, double captions_x) {
-  const TMainvar7& v = Mainvar7();
-  Text(Q(v.Page_Title), 1, 0);
-  Text(page_name, 19.2 - 0.25 * page_name.size(), 0);
-  for (double y : {0.45, 0.5}) Print_Line(1, Color_Black, TPenStyle::Solid, 1, y, v.Page_Width_Cm - 1, y);
-  // One size for both lines, their dates in one column.
-  Print_Header_Lines({{Q(natal_record.PersonName), Moment_Text(natal_record), 0.7},
-                      {words.chart_line, Moment_Text(forecast_record), 1.1}},
-                     7, Font_Italic, captions_x);
+  Print_Two_Chart_Header(page_name, natal_record, words.chart_line, forecast_record, captions_x);
 }
 
 TPageHeader Forecast_Header(const TForecastWords& words, const QString& page_name, double captions_x) {

@@ -22,13 +22,12 @@ struct TForecastWords {
 TForecastWords Profection_Words();
 TForecastWords Lunar_Words();
 
-// The header band on the page already begun: the page title at (1, 0),
-// `page_name` right-aligned by its length, two rules, the natal record's
-// name, date, time and place, then the chart line and the forecast
-// record's date, time and place. The two lines are printed in one size and
-// their dates start at one x (see Print_Header_Lines). On a page with
-// captions at the top right from x = `captions_x` (0: none) the two lines
-// end one blank before them.
+// The header band on the page already begun (Print_Two_Chart_Header): the
+// page title at (1, 0), `page_name` right-aligned by its length, two rules,
+// the natal record's name, date, time and place, then the chart line and
+// the forecast record's date, time and place, the two lines in one size
+// with their dates in one column. On a page with captions at the top right
+// from x = `captions_x` (0: none) the two lines end one blank before them.
 void Print_Forecast_Header(const TInData& forecast_record, const TInData& natal_record, const TForecastWords& words,
                            const QString& page_name, double captions_x = 0);
 // The same as the header of a page of the program's state (Person_1, the

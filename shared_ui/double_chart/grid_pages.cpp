@@ -45,18 +45,22 @@ QString Cycle_Page_Title(int body, int angle) {
   return word + (body >= 1 && body <= 31 ? QString::fromUtf8(kBodyGenitive[body]) : QString());
 }
 
-void Print_Cycle_Header(const TInData& return_record, const TInData& natal_record, int body, int angle) {
+void Print_Two_Chart_Header(const QString& page_name, const TInData& natal_record, const QString& chart_line,
+                            const TInData& chart_record, double captions_x) {
   const TMainvar7& v = Mainvar7();
-  const QString title = Cycle_Page_Title(body, angle);
   Text(Q(v.Page_Title), 1, 0, 10);
-  Text(title, 19.2 - 0.25 * title.size(), 0, 10);
+  Text(page_name, 19.2 - 0.25 * page_name.size(), 0, 10);
   Rule(1, Color_Black, 1, 0.45, v.Page_Width_Cm - 1, 0.45);
   Rule(1, Color_Black, 1, 0.5, v.Page_Width_Cm - 1, 0.5);
-  // The natal line and the return line: a name (the person's, the return's
-  // title), then the moment and place.
-  const auto moment = [](const TInData& r) { return Q(r.DateText + "   " + r.TimeText + "  " + r.PlaceName); };
-  Print_Header_Line(Q(natal_record.PersonName), moment(natal_record), 0.7, 7, Font_Italic);
-  Print_Header_Line(title, moment(return_record), 1.1, 7, Font_Italic);
+  Print_Header_Lines({{Q(natal_record.PersonName), Header_Moment_Text(natal_record), 0.7, Font_Italic},
+                      {chart_line, Header_Moment_Text(chart_record), 1.1, Font_Italic}},
+                     7, captions_x);
+}
+
+void Print_Cycle_Header(const TInData& return_record, const TInData& natal_record, int body, int angle) {
+  // The return's line is named by the page's title.
+  const QString title = Cycle_Page_Title(body, angle);
+  Print_Two_Chart_Header(title, natal_record, title, return_record);
 }
 
 TPageHeader Cycle_Header(int body, int angle) {

@@ -24,6 +24,16 @@ QString Cycle_Page_Title(int body, int angle);
 // them).
 void Print_Cycle_Header(const TInData& return_record, const TInData& natal_record, int body, int angle);
 
+// The header band of a page of a chart against the natal chart: the
+// program's page title at (1, 0), `page_name` right-aligned by its length,
+// two rules, the natal line (the natal record's name, then its date, time
+// and place) and the chart line (`chart_line`, then the chart record's date,
+// time and place). The two lines take one size and their dates one column
+// from x = 7 (see Print_Header_Lines); on a page with captions at the top
+// right from x = `captions_x` (0: none) they end one blank before them.
+void Print_Two_Chart_Header(const QString& page_name, const TInData& natal_record, const QString& chart_line,
+                            const TInData& chart_record, double captions_x = 0);
+
 // How a page begins: the title of its print job and the header band drawn
 // once the job has begun and the printer's scale is read.
 struct TPageHeader {

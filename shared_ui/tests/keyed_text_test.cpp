@@ -270,31 +270,41 @@ TEST_F(KeyedText, AFailedAppendKeepsWhatAnotherProgramAppended) {
   EXPECT_TRUE(box.contains(QStringLiteral("после байта 5) есть и другие данные"))) << box.toStdString();
 }
 
-TEST_F(KeyedText, ExtractKeepsTheSameLimitAsTheReport) {
-  // A record the report can use can be edited too.
+// The editor opens a record it can save back unchanged: one whose body
+// with its '@' fills the limit and ends with a line end. A body of 19,999
+// characters whose '@' closes its last line fits the report's limit, but
+// the save would give that line its line end: opening it is refused with
+// the words of the save's refusal, as is a longer body; a body without its
+// '@' cannot be opened either. The box names the file as its folder holds it.
+TEST_F(KeyedText, ExtractOpensWhatTheEditorCanSaveBack) {
   const std::string lines = "a\r\nb\r\n";
-  const std::string fill(Text_Record_Limit - lines.size() - 1, 'x');
-  EXPECT_EQ(Extracted(H1 + lines + fill + "@"), "a\r b\r " + fill);
+  const std::string fill(Text_Record_Limit - lines.size() - 3, 'x');
+  ASSERT_EQ((lines + fill + "\r\n@").size(), Text_Record_Limit);
+  EXPECT_TRUE(Extracted(H1 + lines + fill + "\r\n@") == "a\r b\r " + fill + "\r ");
   EXPECT_TRUE(messages.messages.empty());
 
-  // One character more, or no end: the box names the file, and a text too
-  // long gives the limit the editor's save gives (the body without its '@').
   const std::string edit = root + "System/ReEditR.tmp";
+  const QString too_long = QStringLiteral("Текст длиннее 19999 символов (считая концы строк) и не может быть открыт для "
+                                          "редактирования:\n") + QString::fromStdString(text);
   const struct {
+    const char* what;
     std::string file;
     QString box;
   } refused[] = {
-      {H1 + lines + "y" + fill + "@",
-       QStringLiteral("Текст длиннее 19999 символов (считая концы строк) и не может быть открыт для "
-                      "редактирования:\n") + QString::fromStdString(text)},
-      {H1 + lines + "no end", QStringLiteral("Текст не закрыт символом '@' и не может быть открыт для "
-                                             "редактирования:\n") + QString::fromStdString(text)},
+      {"'@' closing a last line of 19,999 characters", H1 + lines + fill + "xx@\r\n", too_long},
+      {"one character more", H1 + lines + fill + "xy\r\n@", too_long},
+      {"no '@'", H1 + lines + "no end",
+       QStringLiteral("Текст не закрыт символом '@' и не может быть открыт для редактирования:\n") +
+           QString::fromStdString(text)},
   };
+  ASSERT_EQ((lines + fill + "xx").size(), Text_Record_Limit - 1);
   for (const auto& r : refused) {
+    SCOPED_TRACE(r.what);
     messages.Clear();
     Write(text, r.file);
     Write(edit, "");
-    EXPECT_FALSE(Extract_Text_Record(text, edit, 1, 0, 0, 0, 0, 0, 0));
+    // Asked for as the pickers name the file, in capitals and with '\\'.
+    EXPECT_FALSE(Extract_Text_Record(root + "T_RAZIZ\\PLANETS.DOC", edit, 1, 0, 0, 0, 0, 0, 0));
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
     EXPECT_EQ(messages.messages[0].text, r.box);

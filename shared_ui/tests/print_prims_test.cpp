@@ -230,6 +230,37 @@ TEST_F(PrintPrimsTest, ReturnHeaderLaysOutTitleRulesAndBothLines) {
       "Обращение на 31.01.2024   05:10:20    (31.01.2024   02:10:20  GMT )     Санкт-Петербург");
   ASSERT_NE(r, nullptr);
   EXPECT_NEAR(r->y1, 1.4, kCm / 2);
+  EXPECT_EQ(r->font, p->font);
+}
+
+// A name and a place as long as the records hold them: the person's line
+// ends on the paper only in a smaller size, and the return's line takes
+// that size with it, whichever of the two is the longer.
+TEST_F(PrintPrimsTest, ReturnHeaderLinesTakeOneSize) {
+  TInData person;
+  person.PersonName = "ШЕМЯКИНА-ЖУКОВСКАЯ МАРГАРИТА ИЛЬИНА";
+  person.DateText = person.DateText2 = "15.06.1990";
+  person.TimeText = "12:30:00";
+  person.TimeText2 = "08:30:00";
+  person.PlaceName = "МОСКВА";
+  TInData ret = person;
+  ret.DateText = ret.DateText2 = "15.06.2026";
+  ret.TimeText = ret.TimeText2 = "04:02:03";
+  for (const bool long_place_returns : {false, true}) {
+    SCOPED_TRACE(long_place_returns ? "the return's line is the longer" : "the person's line is the longer");
+    printer_.Clear();
+    (long_place_returns ? ret : person).PlaceName = "МОСКВА-ШЕРЕМЕТЬЕВСКАЯ-ЖУК" + std::string(long_place_returns ? 40 : 0, 'W');
+    Print_Return_Header(ret, person, QStringLiteral("ЖРЕБИИ"));
+    const auto texts = printer_.Of(TPrintOp::Text);
+    ASSERT_EQ(texts.size(), 3u);
+    const TPrintRecord &person_line = texts[1], &return_line = texts[2];
+    EXPECT_NEAR(person_line.y1, 1.0, kCm / 2);
+    EXPECT_NEAR(return_line.y1, 1.4, kCm / 2);
+    EXPECT_LT(person_line.font.size, 10);
+    EXPECT_EQ(return_line.font, person_line.font);
+    const QString& longer = long_place_returns ? return_line.text : person_line.text;
+    EXPECT_LE(1 + Print_Text_Width_Cm(longer, QStringLiteral("Arial"), person_line.font.size, Font_Italic), 20);
+  }
 }
 
 TEST(PrintColumnAfter, IsTheColumnOrOneBlankAfterALongerName) {
@@ -377,7 +408,7 @@ TEST_F(PrintPrimsTest, HeaderLinesTakeOneSizeAndOneColumnWhicheverLineDecides) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     printer_.Clear();
-    Print_Header_Lines({{c.name_1, c.rest_1, 0.7}, {c.name_2, c.rest_2, 1.1}}, 7, Font_Italic, c.clear_of);
+    Print_Header_Lines({{c.name_1, c.rest_1, 0.7, Font_Italic}, {c.name_2, c.rest_2, 1.1, Font_Italic}}, 7, c.clear_of);
     const auto texts = printer_.Of(TPrintOp::Text);
     ASSERT_EQ(texts.size(), 4u);
     const int size = texts[0].font.size;
@@ -411,6 +442,53 @@ TEST_F(PrintPrimsTest, HeaderLinesTakeOneSizeAndOneColumnWhicheverLineDecides) {
       EXPECT_NEAR(rest.x1, column(size), kCm / 2);
       EXPECT_NEAR(name.y1, i == 0 ? 0.7 : 1.1, kCm / 2);
     }
+  }
+}
+
+// Lines of their own styles (the composite's italic line over two bold
+// ones) take one size and one column all the same: each name is measured in
+// its line's style, so the column stands one blank after the widest of
+// them, and a bold line too long for the paper makes the italic one smaller
+// too.
+TEST_F(PrintPrimsTest, HeaderLinesOfTheirOwnStylesTakeOneSizeAndOneColumn) {
+  const QString arial = QStringLiteral("Arial");
+  const QString name = QStringLiteral("ШЕМЯКИНА-ЖУКОВСКАЯ МАРГАРИТА ИЛЬИНА");
+  const QString place = QStringLiteral("МОСКВА-ШЕРЕМЕТЬЕВСКАЯ-ЖУК   37°37’ВД  55°45’СШ");
+  const QString birth = QStringLiteral("15.06.1990   12:30:00  МОСКВА-ШЕРЕМЕТЬЕВСКАЯ-ЖУК");
+  // The same name is wider in bold than in italic.
+  ASSERT_GT(Print_Text_Width_Cm(name, arial, 10, Font_Bold), Print_Text_Width_Cm(name, arial, 10, Font_Italic));
+  struct Case {
+    const char* what;
+    QString bold_rest;
+    bool shrinks;
+  } const cases[] = {
+      {"every line fits in 10 points", birth, false},
+      {"a bold line runs past the paper", birth + QStringLiteral("  ") + birth.left(20), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    printer_.Clear();
+    const std::vector<THeaderLine> lines = {
+        {name, place, 0.7, Font_Italic}, {name, c.bold_rest, 1.1, Font_Bold}, {name, birth, 1.5, Font_Bold}};
+    Print_Header_Lines(lines, 6);
+    const auto texts = printer_.Of(TPrintOp::Text);
+    ASSERT_EQ(texts.size(), 6u);
+    const int size = texts[0].font.size;
+    EXPECT_EQ(size < 10, c.shrinks) << size;
+    const double column = Print_Column_After(name, arial, size, Font_Bold, 1, 6);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const TPrintRecord &n = texts[2 * i], &r = texts[2 * i + 1];
+      EXPECT_EQ(n.font, (TFontChoice{arial, size, lines[i].Style, Color_Black})) << i;
+      EXPECT_EQ(r.font, n.font) << i;
+      EXPECT_NEAR(n.x1, 1, kCm / 2) << i;
+      EXPECT_NEAR(r.x1, column, kCm / 2) << i;
+      EXPECT_LE(r.x1 + Print_Text_Width_Cm(r.text, arial, size, lines[i].Style), 20) << i;
+    }
+    // One size larger, the long bold line would not end on the paper.
+    if (c.shrinks)
+      EXPECT_GT(Print_Column_After(name, arial, size + 1, Font_Bold, 1, 6) +
+                    Print_Text_Width_Cm(c.bold_rest, arial, size + 1, Font_Bold),
+                20);
   }
 }
 

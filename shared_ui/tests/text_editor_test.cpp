@@ -390,6 +390,54 @@ TEST_F(TextEditor, ARecordNotYetWrittenIsAddedAndItsFolderCreated) {
   EXPECT_TRUE(messages.messages.empty());
 }
 
+// Records at the limit, the file named as the pickers name it (capitals,
+// '\\'): a body of 19,999 characters ending with a line end opens and is
+// saved back unchanged; the same number of characters with the '@' closing
+// the last line would be saved with that line's end added, one count over
+// the limit, so it is refused on opening, in the words the save refuses a
+// text with, and the box names the file as its folder holds it.
+TEST_F(TextEditor, ARecordAtTheLimitIsSavedUnchangedOrRefusedOnOpening) {
+  TMainvar7& g = Mainvar7();
+  g.Edit_Source_File = root + "T_RAZIZ\\PLANETS.DOC";
+  const std::string lines = "one\r\ntwo\r\n";
+  const std::string fill(Text_Record_Limit - 1 - lines.size() - 2, 'x');
+  ASSERT_EQ((lines + fill + "\r\n").size(), Text_Record_Limit - 1);
+
+  const std::string fits = "intro\r\n" + H1 + "\r\n" + lines + fill + "\r\n@\r\n" + H2 + "\r\nx\r\ny\r\n@\r\n";
+  Write(root + "T_Raziz/Planets.doc", fits);
+  Pick();
+  TMyEdit5Form form;
+  form.show();
+  form.Save_Changes();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(Source() == fits);
+  EXPECT_TRUE(messages.messages.empty());
+
+  const std::string closed_by_at = H1 + "\r\n" + lines + fill + "yy@\r\n";
+  Write(root + "T_Raziz/Planets.doc", closed_by_at);
+  Write(g.Edit_File, "");
+  EXPECT_FALSE(Extract_Text_Record(g.Edit_Source_File, g.Edit_File, 1, 0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(Read(g.Edit_File), "");
+  ASSERT_EQ(messages.messages.size(), 1u);
+  const QString opening = messages.messages[0].text;
+  EXPECT_EQ(opening, Too_Long_Text_Words() + QStringLiteral(" и не может быть открыт для редактирования:\n") +
+                         QString::fromStdString(root) + QStringLiteral("T_Raziz/Planets.doc"));
+  // The save's refusal of the text the memo would have shown begins with
+  // the same words.
+  messages.Clear();
+  Write(g.Edit_File, "");
+  form.show();
+  form.Memo()->setPlainText(Memo_Text_From_Edit_File(lines + fill + "yy"));
+  form.Save_Changes();
+  EXPECT_TRUE(form.isVisible());
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_TRUE(messages.messages[0].text.startsWith(Too_Long_Text_Words() + QStringLiteral(" и не может быть ")))
+      << messages.messages[0].text.toStdString();
+  EXPECT_TRUE(opening.startsWith(Too_Long_Text_Words() + QStringLiteral(" и не может быть ")));
+  EXPECT_TRUE(Source() == closed_by_at);
+  form.Exit_Without_Saving();
+}
+
 TEST_F(TextEditor, RefusedTextKeepsTheWindowAndTheFiles) {
   const std::string file = H1 + "\r\nold\r\nold\r\n@\r\n";
   Write(root + "T_Raziz/Planets.doc", file);

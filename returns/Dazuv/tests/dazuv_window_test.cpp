@@ -209,14 +209,17 @@ TEST_F(DazuvWindowTest, ReportAndPrintsWaitForAReturn) {
   EXPECT_NE(report.find("Солнечное возвращение: "), std::string::npos) << report;
   EXPECT_NE(report.find(" GMT) "), std::string::npos);
   EXPECT_NE(report.find("АНАЛИЗ СОЛЯРНОГО ГОРОСКОПА"), std::string::npos);
-  // The solar pages: under the solar header, titles of their own.
+  // The solar pages: under the solar header, titles of their own; the two
+  // cross pages with their caption under the frame, at (1.5, 26.26).
+  const char* const cross_caption = "По горизонтали - планеты радикса, по вертикали - соляра";
   struct Case {
     int tab;
     const char* title;
-  } const cases[] = {{0, "Аспекты планет и точек соляра"},
-                     {1, "Угловые расстояния между планетами и точками соляра"},
-                     {2, "Взаимные аспекты планет и точек соляра и радикса"},
-                     {3, "Угловые расстояния между планетами соляра и радикса"}};
+    const char* caption;
+  } const cases[] = {{0, "Аспекты планет и точек соляра", nullptr},
+                     {1, "Угловые расстояния между планетами и точками соляра", nullptr},
+                     {2, "Взаимные аспекты планет и точек соляра и радикса", cross_caption},
+                     {3, "Угловые расстояния между планетами соляра и радикса", cross_caption}};
   // The solar header's natal line: the birth's local date and time and,
   // in the GMT brackets, its universal date and time (12:30 summer time in
   // Moscow is 8:30 UT), the name padded as the record keeps it, the line
@@ -230,6 +233,12 @@ TEST_F(DazuvWindowTest, ReportAndPrintsWaitForAReturn) {
     EXPECT_NE(printer.Find_Text(QString::fromUtf8(c.title)), nullptr) << c.tab;
     EXPECT_NE(printer.Find_Text(QStringLiteral("АСПЕКТЫ СОЛЯРА")), nullptr) << c.tab;
     EXPECT_EQ(printed_text::Text_Or_Empty(printer, 1, 1.0).toStdString(), natal_line.toStdString()) << c.tab;
+    if (!c.caption) continue;
+    const TPrintRecord* caption = printer.Find_Text(QString::fromUtf8(c.caption));
+    ASSERT_NE(caption, nullptr) << c.tab;
+    EXPECT_NEAR(caption->x1, 1.5, printed_text::kHalfDot) << c.tab;
+    EXPECT_NEAR(caption->y1, 26.26, printed_text::kHalfDot) << c.tab;
+    EXPECT_EQ(caption->font, (TFontChoice{QStringLiteral("Arial"), 9, Font_Regular, Color_Black})) << c.tab;
   }
   EXPECT_EQ(printer.jobs_begun, 4);
   EXPECT_EQ(printer.jobs_ended, 4);
