@@ -380,6 +380,24 @@ class OldFolder(unittest.TestCase):
                 self.assertEqual((already, carried, lost), ([city], [], []) if listed else ([], [city], []))
                 self.assertEqual(data, new if listed else add_city(new, system_files.entry_name(header), city))
 
+    def test_copies_kept_on_one_day(self):
+        # Three versions laid out on one day over notes changed by hand each
+        # time: each of the user's three files is kept, none over another.
+        with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as main:
+            os.makedirs(os.path.join(main, 'System'))
+            notes = os.path.join(main, 'System', 'Times.txt')
+            own = [b'own notes %d\r\n' % n for n in range(3)]
+            for n, data in enumerate(own):
+                with open(notes, 'wb') as f:
+                    f.write(data)
+                source = os.path.join(folder, str(n))
+                self.source_with(source, {'Times.txt': b'notes of version %d\r\n' % n})
+                system_files.upgrade(source, main, shipped_list=os.path.join(folder, 'none'), today='2030-01-02')
+            self.assertEqual({name: read(os.path.join(main, 'System', name))
+                              for name in os.listdir(os.path.join(main, 'System')) if '.old-' in name},
+                             {'Times.txt.old-2030-01-02': own[0], 'Times.txt.old-2030-01-02-2': own[1],
+                              'Times.txt.old-2030-01-02-3': own[2]})
+
 
 
 class ShippedList(unittest.TestCase):
