@@ -82,9 +82,12 @@ for d in "${folders[@]}"; do
   done
 done
 
-# Atlases and notes of an earlier version: once per version shipped.
+# Atlases and notes of an earlier version: once per version shipped, by the
+# Python of the system's packages where there is one.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
 if [ -d "$src/data/System" ]; then
-  python3 "$(dirname "${BASH_SOURCE[0]}")/system_files.py" "$src" "$main"
+  "$python" "$(dirname "${BASH_SOURCE[0]}")/system_files.py" "$src" "$main"
 fi
 
 # Seed data: never overwrite what is there.

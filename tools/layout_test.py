@@ -33,16 +33,53 @@ def read(path):
         return f.read()
 
 
-class Layout(unittest.TestCase):
-    def lay_out(self, main):
-        with tempfile.TemporaryDirectory() as empty:
-            env = dict(os.environ, ORVALIS_EPHE_DIR=os.path.join(empty, 'none'))
-            subprocess.run(['bash', os.path.join(HERE, 'layout.sh'), SOURCE, empty, main],
-                           check=True, env=env, stdout=subprocess.DEVNULL)
+NOWHERE = os.path.join(os.devnull, 'none')      # never a folder
 
+
+def start_layout(main, source=SOURCE, build=NOWHERE, ephe=NOWHERE, user=(), tools=HERE):
+    """Starts the layout of `main` (by default without programs or ephemeris
+    files). `user`: the command that runs it as another user; `tools`: the
+    folder of the layout's scripts."""
+    return subprocess.Popen(list(user) + ['bash', os.path.join(tools, 'layout.sh'), source, build, main],
+                            env=dict(os.environ, ORVALIS_EPHE_DIR=ephe), stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, encoding='utf-8')
+
+
+def said_by(layout):
+    """What a layout started says beyond its closing line, once it ended well."""
+    out, err = layout.communicate()
+    if layout.returncode != 0:
+        raise AssertionError('the layout ended with %d: %s' % (layout.returncode, err))
+    return [line for line in (out + err).splitlines() if not line.startswith('Main folder laid out')]
+
+
+def lay_out(main, **how):
+    return said_by(start_layout(main, **how))
+
+
+LAID_OUT = None
+
+
+def setUpModule():
+    # One empty folder laid out for all the tests that start from one.
+    global LAID_OUT
+    LAID_OUT = tempfile.TemporaryDirectory()
+    lay_out(LAID_OUT.name)
+
+
+def tearDownModule():
+    LAID_OUT.cleanup()
+
+
+def laid_out(main):
+    """Makes the empty folder `main` one that the layout laid out."""
+    shutil.copytree(LAID_OUT.name, main, symlinks=True, dirs_exist_ok=True)
+
+
+class Layout(unittest.TestCase):
     def test_seeded_where_missing_and_kept_where_present(self):
         with tempfile.TemporaryDirectory() as main:
-            self.lay_out(main)
+            laid_out(main)
             for name in SEEDED:
                 with self.subTest(file=name):
                     self.assertEqual(read(os.path.join(main, name)), read(os.path.join(SOURCE, 'data', name)))
@@ -56,7 +93,7 @@ class Layout(unittest.TestCase):
             os.remove(os.path.join(main, 'T_DayMoon', 'DayMoon.doc'))
             with open(os.path.join(main, 'T_DayMoon', 'DAYMOON.DOC'), 'wb') as f:
                 f.write(b'own texts\r\n')
-            self.lay_out(main)
+            lay_out(main)
             self.assertEqual(read(os.path.join(main, 'System', 'Times.txt')), b'own notes\r\n')
             self.assertEqual(read(os.path.join(main, 'T_DayMoon', 'DAYMOON.DOC')), b'own texts\r\n')
             self.assertFalse(os.path.exists(os.path.join(main, 'T_DayMoon', 'DayMoon.doc')))
@@ -65,7 +102,7 @@ class Layout(unittest.TestCase):
         with tempfile.TemporaryDirectory() as main:
             # A fresh folder: one TEXTS, empty: the working files of the
             # windows that write there are made by the windows themselves.
-            self.lay_out(main)
+            laid_out(main)
             texts = [d for d in os.listdir(main) if d.lower() == 'texts']
             self.assertEqual(texts, ['TEXTS'])
             self.assertEqual(os.listdir(os.path.join(main, 'TEXTS')), [])
@@ -82,7 +119,7 @@ class Layout(unittest.TestCase):
             os.mkdir(os.path.join(main, 't_raziz'))
             with open(os.path.join(main, 't_raziz', 'Raziz.doc'), 'wb') as f:
                 f.write(b'texts\r\n')
-            self.lay_out(main)
+            lay_out(main)
             self.assertEqual(read(os.path.join(main, 'TEXTS', 'Reloc.txt')), b'reloc\r\n')
             self.assertEqual(read(os.path.join(main, 'TEXTS', 'Raziz.txt')), b'newer\r\n')
             self.assertEqual(sorted(os.listdir(os.path.join(main, 'Texts'))), ['Raziz.txt'])
@@ -90,7 +127,7 @@ class Layout(unittest.TestCase):
             self.assertFalse(os.path.exists(os.path.join(main, 't_raziz')))
             # Once the kept file is gone, the second spelling goes too.
             os.remove(os.path.join(main, 'Texts', 'Raziz.txt'))
-            self.lay_out(main)
+            lay_out(main)
             self.assertEqual([d for d in os.listdir(main) if d.lower() == 'texts'], ['TEXTS'])
 
 
@@ -163,19 +200,10 @@ class OldFolder(unittest.TestCase):
     """A folder laid out by an earlier version gets the new atlases and
     notes; what its user made is carried over or kept beside, and said."""
 
-    def lay_out(self, main, source=SOURCE):
-        with tempfile.TemporaryDirectory() as empty:
-            env = dict(os.environ, ORVALIS_EPHE_DIR=os.path.join(empty, 'none'))
-            done = subprocess.run(['bash', os.path.join(HERE, 'layout.sh'), source, empty, main],
-                                  check=True, env=env, capture_output=True, encoding='utf-8')
-        # What the layout says beyond its closing line.
-        return [line for line in (done.stdout + done.stderr).splitlines()
-                if not line.startswith('Main folder laid out')]
-
     def old_folder(self, main, files):
         """A folder laid out before the layout kept its manifest, holding
         `files` ({name in System: bytes}) instead of today's."""
-        self.lay_out(main)
+        laid_out(main)
         os.remove(os.path.join(main, 'System', system_files.MANIFEST))
         for name, data in files.items():
             with open(os.path.join(main, 'System', name), 'wb') as f:
@@ -219,7 +247,7 @@ class OldFolder(unittest.TestCase):
             if ZONE_DAYS:
                 self.assertEqual(self.zone(os.path.join(main, 'System', 'sng.wdt'), header, '1970-06-01'), 3.0)
             os.chmod(os.path.join(main, 'System', 'sng.wdt'), 0o640)
-            said = self.lay_out(main)
+            said = lay_out(main)
             self.assertEqual(os.stat(os.path.join(main, 'System', 'sng.wdt')).st_mode & 0o777, 0o640)
             laid = read(os.path.join(main, 'System', 'sng.wdt'))
             # The new atlas, the user's city first under its header, as the
@@ -241,7 +269,7 @@ class OldFolder(unittest.TestCase):
             self.assertEqual([n for n in os.listdir(os.path.join(main, 'System')) if '.old-' in n], [])
             # Once done, the upgrade changes and says nothing.
             before = snapshot(main)
-            self.assertEqual(self.lay_out(main), [])
+            self.assertEqual(lay_out(main), [])
             self.assertEqual(snapshot(main), before)
 
     def test_other_changes_are_kept_beside(self):
@@ -269,7 +297,7 @@ class OldFolder(unittest.TestCase):
         for what, name, data in cases:
             with self.subTest(what), tempfile.TemporaryDirectory() as main:
                 self.old_folder(main, {name: data})
-                said = self.lay_out(main)
+                said = lay_out(main)
                 kept = [n for n in os.listdir(os.path.join(main, 'System')) if n.startswith(name + '.old-')]
                 self.assertEqual(len(kept), 1)
                 self.assertEqual(read(os.path.join(main, 'System', kept[0])), data)
@@ -281,7 +309,7 @@ class OldFolder(unittest.TestCase):
                 # The user who takes the old file back keeps it.
                 shutil.copy(os.path.join(main, 'System', kept[0]), os.path.join(main, 'System', name))
                 before = snapshot(main)
-                self.assertEqual(self.lay_out(main), [])
+                self.assertEqual(lay_out(main), [])
                 self.assertEqual(snapshot(main), before)
 
     def test_city_whose_header_is_gone_keeps_the_old_atlas(self):
@@ -301,7 +329,7 @@ class OldFolder(unittest.TestCase):
             os.makedirs(os.path.join(main, 'System'))
             with open(os.path.join(main, 'System', 'sng.wdt'), 'wb') as f:
                 f.write(user)
-            said = self.lay_out(main, source)
+            said = lay_out(main, source=source)
             kept = [n for n in os.listdir(os.path.join(main, 'System')) if n.startswith('sng.wdt.old-')]
             self.assertEqual(len(kept), 1)
             self.assertEqual(read(os.path.join(main, 'System', kept[0])), user)
@@ -322,27 +350,27 @@ class OldFolder(unittest.TestCase):
         at, _ = block(new, header)
         lines = system_files.split_lines(new)
         between = b''.join(l + b'\r\n' for l in lines[:at] + [lines[at] + b' 01.01.2040 5.0'] + lines[at + 1:])
-        # Without the manifest, or with one that does not read, the file is
-        # kept beside the new one.
-        for manifest, carried, lines_said in (('kept', True, 1), ('removed', False, 1), ('garbled', False, 2)):
-            with self.subTest(manifest=manifest), tempfile.TemporaryDirectory() as folder, \
-                    tempfile.TemporaryDirectory() as main:
-                self.assertEqual(self.lay_out(main, self.source_with(folder, {'sng.wdt': between})), [])
-                path = os.path.join(main, 'System', 'sng.wdt')
-                with open(path, 'wb') as f:
-                    f.write(add_city(between, header, NEW_CITY))
-                listed = os.path.join(main, 'System', system_files.MANIFEST)
-                if manifest == 'removed':
-                    os.remove(listed)
-                elif manifest == 'garbled':
-                    with open(listed, 'wb') as f:
-                        f.write('= sng.wdt\nсписок\n'.encode('cp1251'))
-                said = self.lay_out(main)
-                kept = [n for n in os.listdir(os.path.join(main, 'System')) if n.startswith('sng.wdt.old-')]
-                self.assertEqual(read(path), add_city(new, header, NEW_CITY) if carried else new)
-                self.assertEqual(len(kept), 0 if carried else 1)
-                self.assertEqual(len(said), lines_said, said)
-                self.assertEqual(self.lay_out(main), [])
+        # Without the manifest, or with one that does not read, the file is kept beside the new one.
+        with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as first:
+            self.assertEqual(lay_out(first, source=self.source_with(folder, {'sng.wdt': between})), [])
+            for manifest, carried, lines_said in (('kept', True, 1), ('removed', False, 1), ('garbled', False, 2)):
+                with self.subTest(manifest=manifest), tempfile.TemporaryDirectory() as main:
+                    shutil.copytree(first, main, dirs_exist_ok=True)
+                    path = os.path.join(main, 'System', 'sng.wdt')
+                    with open(path, 'wb') as f:
+                        f.write(add_city(between, header, NEW_CITY))
+                    listed = os.path.join(main, 'System', system_files.MANIFEST)
+                    if manifest == 'removed':
+                        os.remove(listed)
+                    elif manifest == 'garbled':
+                        with open(listed, 'wb') as f:
+                            f.write('= sng.wdt\nсписок\n'.encode('cp1251'))
+                    said = lay_out(main)
+                    kept = [n for n in os.listdir(os.path.join(main, 'System')) if n.startswith('sng.wdt.old-')]
+                    self.assertEqual(read(path), add_city(new, header, NEW_CITY) if carried else new)
+                    self.assertEqual(len(kept), 0 if carried else 1)
+                    self.assertEqual(len(said), lines_said, said)
+                    self.assertEqual(lay_out(main), [])
 
     def test_file_another_program_changes_waits(self):
         # A program adding a city holds the atlas's lock: the layout leaves
@@ -350,11 +378,14 @@ class OldFolder(unittest.TestCase):
         with tempfile.TemporaryDirectory() as main:
             self.old_folder(main, {'sng.wdt': old_file('sng.wdt')})
             with system_files.file_lock(os.path.join(main, 'System', 'sng.wdt')):
-                said = self.lay_out(main)
+                # The upgrade as the layout calls it, with a short wait.
+                done = subprocess.run([sys.executable, os.path.join(HERE, 'system_files.py'), '--wait', '0.2',
+                                       SOURCE, main], check=True, capture_output=True, encoding='utf-8')
+                said = done.stdout.splitlines()
                 self.assertEqual(read(os.path.join(main, 'System', 'sng.wdt')), old_file('sng.wdt'))
             self.assertEqual(said, ['System/sng.wdt is being changed by another program: it is brought up to date '
                                     'at the next layout'])
-            self.assertEqual(len(self.lay_out(main)), 1)
+            self.assertEqual(len(lay_out(main)), 1)
             self.assertEqual(read(os.path.join(main, 'System', 'sng.wdt')),
                              read(os.path.join(SOURCE, 'data', 'System', 'sng.wdt')))
             self.assertEqual([n for n in os.listdir(os.path.join(main, 'System')) if n.endswith('.lock')], [])
@@ -380,6 +411,8 @@ class OldFolder(unittest.TestCase):
                 self.assertEqual((already, carried, lost), ([city], [], []) if listed else ([], [city], []))
                 self.assertEqual(data, new if listed else add_city(new, system_files.entry_name(header), city))
 
+
+
     def test_copies_kept_on_one_day(self):
         # Three versions laid out on one day over notes changed by hand each
         # time: each of the user's three files is kept, none over another.
@@ -397,6 +430,7 @@ class OldFolder(unittest.TestCase):
                               for name in os.listdir(os.path.join(main, 'System')) if '.old-' in name},
                              {'Times.txt.old-2030-01-02': own[0], 'Times.txt.old-2030-01-02-2': own[1],
                               'Times.txt.old-2030-01-02-3': own[2]})
+
 
 
 

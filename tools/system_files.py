@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Brings the atlases and time-change notes of a main folder up to date.
 
-    system_files.py <source> <main>
+    system_files.py [--wait SECONDS] <source> <main>
 
 Called by layout.sh before it seeds what is missing. For each atlas (*.wdt)
 and notes file (*.gmt, Times.txt) of <source>/data/System that the folder
@@ -21,7 +21,8 @@ has under any case of its name:
   one as "<name>.old-<date>", and one line says which file and why.
 
 A file is changed under the lock the programs take to change it, and left
-to the next layout while another program holds that lock.
+to the next layout while another program holds that lock (for --wait
+seconds, 5 unless given).
 
 A file is looked at once per version shipped: the manifest records the
 version laid out, and while the source's file is that version the user's
@@ -411,8 +412,9 @@ def upgrade_file(name, new_data, path, known, today):
     return said
 
 
-def upgrade(source, main, shipped_list=SHIPPED_LIST, today=None):
-    """Upgrades the atlases and notes of <main>/System; returns the lines said."""
+def upgrade(source, main, shipped_list=SHIPPED_LIST, today=None, wait=5.0):
+    """Upgrades the atlases and notes of <main>/System; returns the lines
+    said. A file another program holds for `wait` seconds is left."""
     today = today or datetime.date.today().isoformat()
     data_dir = os.path.join(source, 'data', 'System')
     system = os.path.join(main, 'System')
@@ -448,7 +450,7 @@ def upgrade(source, main, shipped_list=SHIPPED_LIST, today=None):
         path = find_any_case(system, name)
         if path is not None:
             try:
-                with file_lock(path):
+                with file_lock(path, wait):
                     line = upgrade_file(name, new_data, path, known, today)
             except Busy:
                 said.append('System/%s is being changed by another program: it is brought up to date '
@@ -474,10 +476,18 @@ def upgrade(source, main, shipped_list=SHIPPED_LIST, today=None):
 
 
 def main(argv):
-    if len(argv) != 3:
-        print('usage: system_files.py <source> <main>', file=sys.stderr)
+    args = argv[1:]
+    wait = 5.0
+    try:
+        if args[:1] == ['--wait']:
+            wait = float(args[1])
+            args = args[2:]
+    except (IndexError, ValueError):
+        args = []
+    if len(args) != 2:
+        print('usage: system_files.py [--wait SECONDS] <source> <main>', file=sys.stderr)
         return 2
-    for line in upgrade(argv[1], argv[2]):
+    for line in upgrade(args[0], args[1], wait=wait):
         print(line)
     return 0
 
