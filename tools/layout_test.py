@@ -6,7 +6,9 @@ transit program's files arrive in System and its bar images beside its page
 in Output; one folder of each name whatever the case of its spelling; the
 atlases and notes of a folder laid out by an earlier version replaced by the
 new ones, with the cities the user added carried over and any other change
-kept beside."""
+kept beside; a layout that cannot write (a folder without the right to
+write, a full disk) says so, loses nothing and leaves nothing cut off, and
+two layouts at once both end well."""
 
 import gzip
 import os
@@ -350,7 +352,8 @@ class OldFolder(unittest.TestCase):
         at, _ = block(new, header)
         lines = system_files.split_lines(new)
         between = b''.join(l + b'\r\n' for l in lines[:at] + [lines[at] + b' 01.01.2040 5.0'] + lines[at + 1:])
-        # Without the manifest, or with one that does not read, the file is kept beside the new one.
+        # Without the manifest, or with one that does not read (said in
+        # plain words), the file is kept beside the new one.
         with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as first:
             self.assertEqual(lay_out(first, source=self.source_with(folder, {'sng.wdt': between})), [])
             for manifest, carried, lines_said in (('kept', True, 1), ('removed', False, 1), ('garbled', False, 2)):
@@ -370,6 +373,10 @@ class OldFolder(unittest.TestCase):
                     self.assertEqual(read(path), add_city(new, header, NEW_CITY) if carried else new)
                     self.assertEqual(len(kept), 0 if carried else 1)
                     self.assertEqual(len(said), lines_said, said)
+                    if manifest == 'garbled':
+                        self.assertEqual(said[0], 'System/layout-manifest.txt does not read (its line 2 is not one '
+                                         'the layout writes): the atlases and notes are looked at as in a folder '
+                                         'laid out before it')
                     self.assertEqual(lay_out(main), [])
 
     def test_file_another_program_changes_waits(self):
@@ -432,6 +439,169 @@ class OldFolder(unittest.TestCase):
                               'Times.txt.old-2030-01-02-3': own[2]})
 
 
+def contents(files):
+    """{relative path: bytes} of a snapshot."""
+    return {name: data for name, (data, _) in files.items()}
+
+
+class CannotWrite(unittest.TestCase):
+    """A layout that cannot write (a System folder without the right to
+    write, a full disk) goes on: each step says in one line what it did not
+    do, what is there stays whole and nothing cut off is left; the next
+    layout with room does it all. Two layouts at once both end well."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        root = cls.folder.name
+        os.chmod(root, 0o755)       # for the layout run as another user
+        # Programs (large enough that two layouts copy them at once), the
+        # glyph font and an ephemeris file.
+        cls.build, cls.ephe = os.path.join(root, 'build'), os.path.join(root, 'ephe')
+        os.makedirs(os.path.join(cls.build, 'bin'))
+        os.makedirs(cls.ephe)
+        cls.programs = ['Program%02d' % n for n in range(1, 29)]
+        for name in cls.programs + ['Sigilla3.ttf']:
+            path = os.path.join(cls.build, 'bin', name)
+            with open(path, 'wb') as f:
+                f.write(name.encode() * 30000)
+            os.chmod(path, 0o644 if name.endswith('.ttf') else 0o755)
+        with open(os.path.join(cls.ephe, 'seas_18.se1'), 'wb') as f:
+            f.write(b'ephemeris\n' * 100)
+        # A folder laid out by an earlier version: a city added to its atlas,
+        # its notes changed by hand, a settings file missing, the programs
+        # and font of that version, the user's persons.
+        cls.old = os.path.join(root, 'old')
+        laid_out(cls.old)
+        system = os.path.join(cls.old, 'System')
+        os.remove(os.path.join(system, system_files.MANIFEST))
+        os.remove(os.path.join(system, 'Set_Harm.dat'))
+        own = {'System/sng.wdt': add_city(old_file('sng.wdt'), header_of(old_file('sng.wdt'), BAKU), NEW_CITY),
+               'System/Times.txt': old_file('Times.txt').replace(b'\r\n', b' \r\n', 1),
+               'Sigilla3.ttf': b'the font of before',
+               'Archivs/Archiv1': b'own persons\r\n'}
+        own.update(('System/' + name, b'a program of before') for name in cls.programs)
+        for name, data in own.items():
+            with open(os.path.join(cls.old, name), 'wb') as f:
+                f.write(data)
+        # What the layout makes of it.
+        laid = os.path.join(root, 'laid')
+        shutil.copytree(cls.old, laid)
+        said = cls.lay_out(laid)
+        assert len(said) == 2 and 'Times.txt.old-' in said[0] and 'Дача Ивановых' in said[1], said
+        cls.result = contents(snapshot(laid))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    @classmethod
+    def lay_out(cls, main, **how):
+        return lay_out(main, build=cls.build, ephe=cls.ephe, **how)
+
+    def assert_laid_out(self, main):
+        """`main` holds what the layout makes of the old folder."""
+        files = contents(snapshot(main))
+        self.assertEqual(sorted(files), sorted(self.result))
+        self.assertEqual([name for name in sorted(files) if files[name] != self.result[name]], [])
+
+    def assert_whole(self, before, after):
+        """Each file is as it was or as the layout makes it, whole; nothing
+        else is there (no copy cut off, no temporary file)."""
+        self.assertEqual(sorted(set(before) - set(after)), [])
+        self.assertEqual([name for name in sorted(set(before) | set(after))
+                          if after.get(name) not in (before.get(name), self.result.get(name))], [])
+
+    def test_folder_that_cannot_be_written(self):
+        with tempfile.TemporaryDirectory() as top:
+            os.chmod(top, 0o755)
+            main = os.path.join(top, 'main')
+            shutil.copytree(self.old, main)
+            system = os.path.join(main, 'System')
+            how = {}
+            if os.geteuid() == 0:
+                # Root writes whatever the rights: the layout runs as a user
+                # who owns the folder but may not write System, from a copy
+                # of the source that user can read.
+                if not shutil.which('setpriv'):
+                    self.skipTest('setpriv (util-linux) is needed to lay out as a user other than root')
+                source = os.path.join(top, 'source')
+                shutil.copytree(os.path.join(SOURCE, 'data'), os.path.join(source, 'data'))
+                os.makedirs(os.path.join(source, 'tools'))
+                for name in os.listdir(HERE):
+                    if os.path.isfile(os.path.join(HERE, name)):
+                        shutil.copy2(os.path.join(HERE, name), os.path.join(source, 'tools'))
+                subprocess.run(['chown', '-R', '65534:65534', main], check=True)
+                how = dict(source=source, tools=os.path.join(source, 'tools'),
+                           user=('setpriv', '--reuid=65534', '--regid=65534', '--clear-groups'))
+            os.chmod(system, 0o555)
+            before = snapshot(main)
+            said = self.lay_out(main, **how)
+            after = snapshot(main)
+            self.assert_whole(contents(before), contents(after))
+            self.assertEqual({n: f for n, f in after.items() if n.startswith('System')},
+                             {n: f for n, f in before.items() if n.startswith('System')})
+            self.assertEqual(said, [
+                'System: Times.txt, sng.wdt, layout-manifest.txt were not brought up to date (Permission denied): '
+                'the old ones stay, and they are tried again at the next start',
+                'Not copied into %s (Permission denied): System/Set_Harm.dat; they are copied at the next start'
+                % main,
+                'Not copied into %s/System (Permission denied): the ephemeris files seas_18.se1; they are copied '
+                'at the next start' % main,
+                'The new programs were not copied into %s/System (Permission denied): Program01, Program02, '
+                'Program03, Program04, Program05 and 23 more; the ones laid out before stay, and they are copied '
+                'at the next start' % main])
+            # Once it may write, the next layout does it all.
+            os.chmod(system, 0o755)
+            self.lay_out(main, **how)
+            self.assert_laid_out(main)
+
+    def test_full_disk(self):
+        with tempfile.TemporaryDirectory() as disk:
+            mounted = subprocess.run(['mount', '-t', 'tmpfs', '-o', 'size=24m', 'tmpfs', disk],
+                                     capture_output=True, encoding='utf-8')
+            if mounted.returncode != 0:
+                self.skipTest('a small file system to fill is mounted by root only (%s)'
+                              % mounted.stderr.strip())
+            try:
+                self.fill(disk)
+            finally:
+                subprocess.run(['umount', disk], check=True)
+
+    def fill(self, disk):
+        main, filler = os.path.join(disk, 'main'), os.path.join(disk, 'filler')
+        # Free: nothing; less than the notes kept beside need; room for them
+        # but not the new notes; room for the new notes, not the atlas.
+        for room in (0, 12 << 10, 40 << 10, 100 << 10):
+            with self.subTest(free=room):
+                shutil.rmtree(main, ignore_errors=True)
+                if os.path.exists(filler):
+                    os.remove(filler)
+                shutil.copytree(self.old, main)
+                before = contents(snapshot(main))
+                free = os.statvfs(disk)
+                with open(filler, 'wb') as f:
+                    f.write(bytes(max(0, free.f_bavail * free.f_frsize - room)))
+                said = self.lay_out(main)
+                self.assert_whole(before, contents(snapshot(main)))
+                # A line for each step that did not end.
+                full = [line for line in said if '(No space left on device)' in line]
+                self.assertTrue(full, said)
+                self.assertEqual(len({line.partition(' (')[0] for line in full}), len(full), full)
+                os.remove(filler)
+                self.lay_out(main)
+                self.assert_laid_out(main)
+
+    def test_two_layouts_at_once(self):
+        # Laid out twice at once over an old folder, then over one laid out.
+        with tempfile.TemporaryDirectory() as top:
+            main = os.path.join(top, 'main')
+            shutil.copytree(self.old, main)
+            for _ in range(6):
+                layouts = [start_layout(main, build=self.build, ephe=self.ephe) for _ in range(2)]
+                ended = [(layout.communicate()[1], layout.returncode) for layout in layouts]
+                self.assertEqual(ended, [('', 0), ('', 0)])
+            self.assert_laid_out(main)
 
 
 class ShippedList(unittest.TestCase):
