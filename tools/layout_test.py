@@ -455,8 +455,8 @@ class CannotWrite(unittest.TestCase):
         cls.folder = tempfile.TemporaryDirectory()
         root = cls.folder.name
         os.chmod(root, 0o755)       # for the layout run as another user
-        # Programs (large enough that two layouts copy them at once), the
-        # glyph font and an ephemeris file.
+        # As many programs as the system has (two layouts at once copy them at
+        # the same time), the glyph font and an ephemeris file.
         cls.build, cls.ephe = os.path.join(root, 'build'), os.path.join(root, 'ephe')
         os.makedirs(os.path.join(cls.build, 'bin'))
         os.makedirs(cls.ephe)
@@ -464,7 +464,7 @@ class CannotWrite(unittest.TestCase):
         for name in cls.programs + ['Sigilla3.ttf']:
             path = os.path.join(cls.build, 'bin', name)
             with open(path, 'wb') as f:
-                f.write(name.encode() * 30000)
+                f.write(name.encode() * 3000)
             os.chmod(path, 0o644 if name.endswith('.ttf') else 0o755)
         with open(os.path.join(cls.ephe, 'seas_18.se1'), 'wb') as f:
             f.write(b'ephemeris\n' * 100)
@@ -558,7 +558,7 @@ class CannotWrite(unittest.TestCase):
 
     def test_full_disk(self):
         with tempfile.TemporaryDirectory() as disk:
-            mounted = subprocess.run(['mount', '-t', 'tmpfs', '-o', 'size=24m', 'tmpfs', disk],
+            mounted = subprocess.run(['mount', '-t', 'tmpfs', '-o', 'size=8m', 'tmpfs', disk],
                                      capture_output=True, encoding='utf-8')
             if mounted.returncode != 0:
                 self.skipTest('a small file system to fill is mounted by root only (%s)'
@@ -581,7 +581,7 @@ class CannotWrite(unittest.TestCase):
                 before = contents(snapshot(main))
                 free = os.statvfs(disk)
                 with open(filler, 'wb') as f:
-                    f.write(bytes(max(0, free.f_bavail * free.f_frsize - room)))
+                    os.posix_fallocate(f.fileno(), 0, max(1, free.f_bavail * free.f_frsize - room))
                 said = self.lay_out(main)
                 self.assert_whole(before, contents(snapshot(main)))
                 # A line for each step that did not end.
