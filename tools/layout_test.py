@@ -515,14 +515,11 @@ class CannotWrite(unittest.TestCase):
     def test_folder_that_cannot_be_written(self):
         with tempfile.TemporaryDirectory() as top:
             os.chmod(top, 0o755)
-            main = os.path.join(top, 'main')
-            shutil.copytree(self.old, main)
-            system = os.path.join(main, 'System')
             how = {}
             if os.geteuid() == 0:
                 # Root writes whatever the rights: the layout runs as a user
-                # who owns the folder but may not write System, from a copy
-                # of the source that user can read.
+                # who owns the folder but may not write the folders below,
+                # from a copy of the source that user can read.
                 if not shutil.which('setpriv'):
                     self.skipTest('setpriv (util-linux) is needed to lay out as a user other than root')
                 source = os.path.join(top, 'source')
@@ -531,30 +528,47 @@ class CannotWrite(unittest.TestCase):
                 for name in os.listdir(HERE):
                     if os.path.isfile(os.path.join(HERE, name)):
                         shutil.copy2(os.path.join(HERE, name), os.path.join(source, 'tools'))
-                subprocess.run(['chown', '-R', '65534:65534', main], check=True)
                 how = dict(source=source, tools=os.path.join(source, 'tools'),
                            user=('setpriv', '--reuid=65534', '--regid=65534', '--clear-groups'))
-            os.chmod(system, 0o555)
-            before = snapshot(main)
-            said = self.lay_out(main, **how)
-            after = snapshot(main)
-            self.assert_whole(contents(before), contents(after))
-            self.assertEqual({n: f for n, f in after.items() if n.startswith('System')},
-                             {n: f for n, f in before.items() if n.startswith('System')})
-            self.assertEqual(said, [
+            main = os.path.join(top, 'main')
+            said_of_system = [
                 'System: Times.txt, sng.wdt, layout-manifest.txt were not brought up to date (Permission denied): '
                 'the old ones stay, and they are tried again at the next start',
                 'Not copied into %s (Permission denied): System/Set_Harm.dat; they are copied at the next start'
                 % main,
                 'Not copied into %s/System (Permission denied): the ephemeris files seas_18.se1; they are copied '
-                'at the next start' % main,
-                'The new programs were not copied into %s/System (Permission denied): Program01, Program02, '
-                'Program03, Program04, Program05 and 23 more; the ones laid out before stay, and they are copied '
-                'at the next start' % main])
-            # Once it may write, the next layout does it all.
-            os.chmod(system, 0o755)
-            self.lay_out(main, **how)
-            self.assert_laid_out(main)
+                'at the next start' % main]
+            programs = ('The new programs were not copied into %s/System (Permission denied): Program01, Program02, '
+                        'Program03, Program04, Program05 and %%d more; the ones laid out before stay, and they are '
+                        'copied at the next start' % main)
+            # The folders that may not be written, and what the layout says:
+            # the font is copied into the main folder where it may.
+            cases = [(['System'], said_of_system + [programs % 23]),
+                     (['System', '.'], said_of_system[:1] + [
+                         'Not made in %s (Permission denied): the folders Help; they are made at the next start'
+                         % main] + said_of_system[1:] + [programs % 24])]
+            for closed, lines in cases:
+                with self.subTest(closed=closed):
+                    shutil.rmtree(main, ignore_errors=True)
+                    shutil.copytree(self.old, main)
+                    os.rmdir(os.path.join(main, 'Help'))
+                    if how:
+                        subprocess.run(['chown', '-R', '65534:65534', main], check=True)
+                    for folder in closed:
+                        os.chmod(os.path.join(main, folder), 0o555)
+                    before = snapshot(main)
+                    said = self.lay_out(main, **how)
+                    after = snapshot(main)
+                    self.assert_whole(contents(before), contents(after))
+                    self.assertEqual({n: f for n, f in after.items() if n.startswith('System')},
+                                     {n: f for n, f in before.items() if n.startswith('System')})
+                    self.assertEqual(said, lines)
+                    # Once it may write, the next layout does it all.
+                    for folder in closed:
+                        os.chmod(os.path.join(main, folder), 0o755)
+                    self.lay_out(main, **how)
+                    self.assert_laid_out(main)
+                    self.assertTrue(os.path.isdir(os.path.join(main, 'Help')))
 
     def test_full_disk(self):
         with tempfile.TemporaryDirectory() as disk:
