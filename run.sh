@@ -19,7 +19,10 @@ build="${ORVALIS_BUILD:-$here/build}"
 
 orvalis_install_packages
 orvalis_build "$here" "$build"
-"$here/tools/layout.sh" "$here" "$build" "$main"
+# The layout says what it could not do and goes on; should it stop all the
+# same, the programs laid out before are started.
+"$here/tools/layout.sh" "$here" "$build" "$main" ||
+  echo "The layout of $main did not end: what it laid out before stays" >&2
 
 if [ "$layout_only" -eq 1 ]; then
   exit 0

@@ -5,19 +5,70 @@
 # files are never overwritten. Atlases and notes are brought up to date by
 # system_files.py: a version this project shipped is replaced, cities added
 # with "Добавить город" are carried over, any other change is kept beside.
+# A step that cannot write (a full disk, a folder without the right to
+# write) says so in one line and the layout goes on: what is there stays,
+# and the step is tried again at the next layout. Files are copied through
+# a temporary name of this layout's own, so that none is left cut off and
+# two layouts at once do not meet.
 set -euo pipefail
 src="$1"; build="$2"; main="$3"
 ephe="${ORVALIS_EPHE_DIR:-/usr/share/libswe/ephe}"
+tools="$(dirname "${BASH_SOURCE[0]}")"
+
+# not_done <what was not done> <what follows> [<words before the names>]:
+# one line for the files of a step left in $missing, if any, with the
+# reason of the last failure in $why.
+why=
+missing=()
+not_done() {
+  [ ${#missing[@]} -gt 0 ] || return 0
+  echo "$1 ($why): ${3:+$3 }$(names "${missing[@]}"); $2" >&2
+}
+
+# "a, b, c" for the names given, the first five of them and how many more.
+names() {
+  local shown="$1" n
+  for n in "${@:2:4}"; do shown+=", $n"; done
+  [ $# -gt 5 ] && shown+=" and $(($# - 5)) more"
+  echo "$shown"
+}
+
+# Keeps the reason of an error message of cp, mv or mkdir in $why (the
+# text after its last colon: "No space left on device").
+failed_because() {
+  local first="${1%%$'\n'*}"
+  why="${first##*: }"
+}
+
+# copy_file <file> <target> [cp options]: copies through a temporary name
+# beside the target, so that the target is the whole file or as it was.
+copy_file() {
+  local from="$1" to="$2" temp="${2%/*}/.${2##*/}.$$.new" err
+  shift 2
+  if err=$(cp "$@" "$from" "$temp" 2>&1) && err=$(mv -f "$temp" "$to" 2>&1); then
+    return 0
+  fi
+  rm -f "$temp"
+  failed_because "$err"
+  return 1
+}
 
 # The folders below the main folder, as the layout spells them.
 folders=(System Archivs TEXTS Output Images Help
          T_Raziz T_Reloc T_Ruvu T_Solar T_Lunar T_Mercur T_Venera T_Mars
          T_c_UU T_c_DP T_c_NP T_c_RR T_c_MF T_c_MC
          T_s_UU T_s_DP T_s_NP T_s_RR T_s_MF T_s_MC T_DayMoon T_Gradus)
-for d in "${folders[@]}"; do
-  mkdir -p "$main/$d"
+if ! err=$(mkdir -p "$main" 2>&1); then
+  failed_because "$err"
+  echo "The main folder $main cannot be made ($why): nothing is laid out" >&2
+  exit 1
+fi
+missing=()
+for d in "${folders[@]}" Output/Print; do
+  [ -d "$main/$d" ] && continue
+  err=$(mkdir -p "$main/$d" 2>&1) || { failed_because "$err"; missing+=("$d"); }
 done
-mkdir -p "$main/Output/Print"
+not_done "Not made in $main" "they are made at the next start" "the folders"
 
 # True when <folder>/<name> exists under any spelling of the name's case
 # (the programs match file names without regard to case).
@@ -66,71 +117,83 @@ in_main() {
 # folder as the layout spells it where that has none of their name, a file
 # the same in both is dropped, and the emptied folder goes.
 for d in "${folders[@]}"; do
-  find "$main" -mindepth 1 -maxdepth 1 -type d -iname "$d" ! -name "$d" -print0 |
   while IFS= read -r -d '' other; do
-    find "$other" -mindepth 1 -maxdepth 1 -print0 | while IFS= read -r -d '' f; do
+    missing=()
+    while IFS= read -r -d '' f; do
       b="${f##*/}"
       in_main "$d/$b"
       if ! exists_any_case "$main/$d" "$b"; then
-        mv "$f" "$main/$d/"
+        err=$(mv "$f" "$main/$d/" 2>&1) || { failed_because "$err"; missing+=("$b"); }
       elif [ -f "$f" ] && cmp -s "$f" "$resolved"; then
-        rm -f "$f"
+        rm -f "$f" || true
       fi
-    done
-    rmdir "$other" 2>/dev/null ||
+    done < <(find "$other" -mindepth 1 -maxdepth 1 -print0)
+    if [ ${#missing[@]} -gt 0 ]; then
+      not_done "Not moved from $other into $main/$d" "they stay where they are and are moved at the next start"
+    elif ! rmdir "$other" 2>/dev/null; then
       echo "Folder $other is kept beside $main/$d: files of the same names but other contents are in both" >&2
-  done
+    fi
+  done < <(find "$main" -mindepth 1 -maxdepth 1 -type d -iname "$d" ! -name "$d" -print0)
 done
 
-# Atlases and notes of an earlier version: once per version shipped.
-if [ -d "$src/data/System" ]; then
-  python3 "$(dirname "${BASH_SOURCE[0]}")/system_files.py" "$src" "$main"
+# Atlases and notes of an earlier version: once per version shipped, by the
+# Python of the system's packages where there is one.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+if [ -d "$src/data/System" ] && ! "$python" "$tools/system_files.py" "$src" "$main"; then
+  echo "The atlases and notes were not brought up to date: the old ones stay, and they are looked at again" \
+       "at the next start" >&2
 fi
 
 # Seed data: never overwrite what is there.
+missing=()
 if [ -d "$src/data" ]; then
-  (cd "$src/data" && find . -type d -print0) | while IFS= read -r -d '' d; do
+  while IFS= read -r -d '' d; do
     in_main "$d"
-    [ -d "$resolved" ] || mkdir -p "$resolved"
-  done
-  (cd "$src/data" && find . -type f -print0) | while IFS= read -r -d '' f; do
+    [ -d "$resolved" ] && continue
+    err=$(mkdir -p "$resolved" 2>&1) || { failed_because "$err"; missing+=("${d#./}/"); }
+  done < <(cd "$src/data" && find . -mindepth 1 -type d -print0)
+  while IFS= read -r -d '' f; do
     b="${f##*/}"
     [ "$b" = "README.md" ] && continue
     in_main "${f%/*}"
     if ! exists_any_case "$resolved" "$b"; then
-      cp -p "$src/data/$f" "$resolved/$b"
+      copy_file "$src/data/$f" "$resolved/$b" -p || missing+=("${f#./}")
     fi
-  done
+  done < <(cd "$src/data" && find . -type f -print0)
 fi
 
 # The bar images of the monthly transit page lie beside the page in Output.
 for f in "$src"/data/System/b_blu?.gif "$src"/data/System/b_red?.gif; do
   [ -f "$f" ] || continue
-  exists_any_case "$main/Output" "$(basename "$f")" || cp -p "$f" "$main/Output/"
+  b="${f##*/}"
+  exists_any_case "$main/Output" "$b" || copy_file "$f" "$main/Output/$b" -p || missing+=("Output/$b")
 done
+not_done "Not copied into $main" "they are copied at the next start"
 
 # Ephemeris files from the Debian data packages.
+missing=()
 if [ -d "$ephe" ]; then
   for f in "$ephe"/*; do
-    b=$(basename "$f")
-    exists_any_case "$main/System" "$b" || cp -p "$f" "$main/System/$b"
+    b="${f##*/}"
+    exists_any_case "$main/System" "$b" || copy_file "$f" "$main/System/$b" -p || missing+=("$b")
   done
 fi
+not_done "Not copied into $main/System" "they are copied at the next start" "the ephemeris files"
 
 # Programs: always replaced (through a temporary name, so a running copy is not
 # overwritten in place).
+missing=()
 if [ -d "$build/bin" ]; then
   for f in "$build/bin"/*; do
     [ -f "$f" ] || continue
-    b=$(basename "$f")
+    b="${f##*/}"
     case "$b" in
-      Sigilla3.ttf)
-        cp "$f" "$main/.$b.new" && mv -f "$main/.$b.new" "$main/$b" ;;
-      *)
-        if [ -x "$f" ]; then
-          cp "$f" "$main/System/.$b.new" && mv -f "$main/System/.$b.new" "$main/System/$b"
-        fi ;;
+      Sigilla3.ttf) copy_file "$f" "$main/$b" || missing+=("$b") ;;
+      *) if [ -x "$f" ]; then copy_file "$f" "$main/System/$b" || missing+=("$b"); fi ;;
     esac
   done
 fi
+not_done "The new programs were not copied into $main/System" \
+         "the ones laid out before stay, and they are copied at the next start"
 echo "Main folder laid out in $main"

@@ -6,7 +6,9 @@ transit program's files arrive in System and its bar images beside its page
 in Output; one folder of each name whatever the case of its spelling; the
 atlases and notes of a folder laid out by an earlier version replaced by the
 new ones, with the cities the user added carried over and any other change
-kept beside."""
+kept beside; a layout that cannot write (a folder without the right to
+write, a full disk) says so, loses nothing and leaves nothing cut off, and
+two layouts at once both end well."""
 
 import gzip
 import os
@@ -33,16 +35,53 @@ def read(path):
         return f.read()
 
 
-class Layout(unittest.TestCase):
-    def lay_out(self, main):
-        with tempfile.TemporaryDirectory() as empty:
-            env = dict(os.environ, ORVALIS_EPHE_DIR=os.path.join(empty, 'none'))
-            subprocess.run(['bash', os.path.join(HERE, 'layout.sh'), SOURCE, empty, main],
-                           check=True, env=env, stdout=subprocess.DEVNULL)
+NOWHERE = os.path.join(os.devnull, 'none')      # never a folder
 
+
+def start_layout(main, source=SOURCE, build=NOWHERE, ephe=NOWHERE, user=(), tools=HERE):
+    """Starts the layout of `main` (by default without programs or ephemeris
+    files). `user`: the command that runs it as another user; `tools`: the
+    folder of the layout's scripts."""
+    return subprocess.Popen(list(user) + ['bash', os.path.join(tools, 'layout.sh'), source, build, main],
+                            env=dict(os.environ, ORVALIS_EPHE_DIR=ephe), stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, encoding='utf-8')
+
+
+def said_by(layout):
+    """What a layout started says beyond its closing line, once it ended well."""
+    out, err = layout.communicate()
+    if layout.returncode != 0:
+        raise AssertionError('the layout ended with %d: %s' % (layout.returncode, err))
+    return [line for line in (out + err).splitlines() if not line.startswith('Main folder laid out')]
+
+
+def lay_out(main, **how):
+    return said_by(start_layout(main, **how))
+
+
+LAID_OUT = None
+
+
+def setUpModule():
+    # One empty folder laid out for all the tests that start from one.
+    global LAID_OUT
+    LAID_OUT = tempfile.TemporaryDirectory()
+    lay_out(LAID_OUT.name)
+
+
+def tearDownModule():
+    LAID_OUT.cleanup()
+
+
+def laid_out(main):
+    """Makes the empty folder `main` one that the layout laid out."""
+    shutil.copytree(LAID_OUT.name, main, symlinks=True, dirs_exist_ok=True)
+
+
+class Layout(unittest.TestCase):
     def test_seeded_where_missing_and_kept_where_present(self):
         with tempfile.TemporaryDirectory() as main:
-            self.lay_out(main)
+            laid_out(main)
             for name in SEEDED:
                 with self.subTest(file=name):
                     self.assertEqual(read(os.path.join(main, name)), read(os.path.join(SOURCE, 'data', name)))
@@ -56,7 +95,7 @@ class Layout(unittest.TestCase):
             os.remove(os.path.join(main, 'T_DayMoon', 'DayMoon.doc'))
             with open(os.path.join(main, 'T_DayMoon', 'DAYMOON.DOC'), 'wb') as f:
                 f.write(b'own texts\r\n')
-            self.lay_out(main)
+            lay_out(main)
             self.assertEqual(read(os.path.join(main, 'System', 'Times.txt')), b'own notes\r\n')
             self.assertEqual(read(os.path.join(main, 'T_DayMoon', 'DAYMOON.DOC')), b'own texts\r\n')
             self.assertFalse(os.path.exists(os.path.join(main, 'T_DayMoon', 'DayMoon.doc')))
@@ -65,7 +104,7 @@ class Layout(unittest.TestCase):
         with tempfile.TemporaryDirectory() as main:
             # A fresh folder: one TEXTS, empty: the working files of the
             # windows that write there are made by the windows themselves.
-            self.lay_out(main)
+            laid_out(main)
             texts = [d for d in os.listdir(main) if d.lower() == 'texts']
             self.assertEqual(texts, ['TEXTS'])
             self.assertEqual(os.listdir(os.path.join(main, 'TEXTS')), [])
@@ -82,7 +121,7 @@ class Layout(unittest.TestCase):
             os.mkdir(os.path.join(main, 't_raziz'))
             with open(os.path.join(main, 't_raziz', 'Raziz.doc'), 'wb') as f:
                 f.write(b'texts\r\n')
-            self.lay_out(main)
+            lay_out(main)
             self.assertEqual(read(os.path.join(main, 'TEXTS', 'Reloc.txt')), b'reloc\r\n')
             self.assertEqual(read(os.path.join(main, 'TEXTS', 'Raziz.txt')), b'newer\r\n')
             self.assertEqual(sorted(os.listdir(os.path.join(main, 'Texts'))), ['Raziz.txt'])
@@ -90,7 +129,7 @@ class Layout(unittest.TestCase):
             self.assertFalse(os.path.exists(os.path.join(main, 't_raziz')))
             # Once the kept file is gone, the second spelling goes too.
             os.remove(os.path.join(main, 'Texts', 'Raziz.txt'))
-            self.lay_out(main)
+            lay_out(main)
             self.assertEqual([d for d in os.listdir(main) if d.lower() == 'texts'], ['TEXTS'])
 
 
@@ -163,19 +202,10 @@ class OldFolder(unittest.TestCase):
     """A folder laid out by an earlier version gets the new atlases and
     notes; what its user made is carried over or kept beside, and said."""
 
-    def lay_out(self, main, source=SOURCE):
-        with tempfile.TemporaryDirectory() as empty:
-            env = dict(os.environ, ORVALIS_EPHE_DIR=os.path.join(empty, 'none'))
-            done = subprocess.run(['bash', os.path.join(HERE, 'layout.sh'), source, empty, main],
-                                  check=True, env=env, capture_output=True, encoding='utf-8')
-        # What the layout says beyond its closing line.
-        return [line for line in (done.stdout + done.stderr).splitlines()
-                if not line.startswith('Main folder laid out')]
-
     def old_folder(self, main, files):
         """A folder laid out before the layout kept its manifest, holding
         `files` ({name in System: bytes}) instead of today's."""
-        self.lay_out(main)
+        laid_out(main)
         os.remove(os.path.join(main, 'System', system_files.MANIFEST))
         for name, data in files.items():
             with open(os.path.join(main, 'System', name), 'wb') as f:
@@ -219,7 +249,7 @@ class OldFolder(unittest.TestCase):
             if ZONE_DAYS:
                 self.assertEqual(self.zone(os.path.join(main, 'System', 'sng.wdt'), header, '1970-06-01'), 3.0)
             os.chmod(os.path.join(main, 'System', 'sng.wdt'), 0o640)
-            said = self.lay_out(main)
+            said = lay_out(main)
             self.assertEqual(os.stat(os.path.join(main, 'System', 'sng.wdt')).st_mode & 0o777, 0o640)
             laid = read(os.path.join(main, 'System', 'sng.wdt'))
             # The new atlas, the user's city first under its header, as the
@@ -241,7 +271,7 @@ class OldFolder(unittest.TestCase):
             self.assertEqual([n for n in os.listdir(os.path.join(main, 'System')) if '.old-' in n], [])
             # Once done, the upgrade changes and says nothing.
             before = snapshot(main)
-            self.assertEqual(self.lay_out(main), [])
+            self.assertEqual(lay_out(main), [])
             self.assertEqual(snapshot(main), before)
 
     def test_other_changes_are_kept_beside(self):
@@ -269,7 +299,7 @@ class OldFolder(unittest.TestCase):
         for what, name, data in cases:
             with self.subTest(what), tempfile.TemporaryDirectory() as main:
                 self.old_folder(main, {name: data})
-                said = self.lay_out(main)
+                said = lay_out(main)
                 kept = [n for n in os.listdir(os.path.join(main, 'System')) if n.startswith(name + '.old-')]
                 self.assertEqual(len(kept), 1)
                 self.assertEqual(read(os.path.join(main, 'System', kept[0])), data)
@@ -281,7 +311,7 @@ class OldFolder(unittest.TestCase):
                 # The user who takes the old file back keeps it.
                 shutil.copy(os.path.join(main, 'System', kept[0]), os.path.join(main, 'System', name))
                 before = snapshot(main)
-                self.assertEqual(self.lay_out(main), [])
+                self.assertEqual(lay_out(main), [])
                 self.assertEqual(snapshot(main), before)
 
     def test_city_whose_header_is_gone_keeps_the_old_atlas(self):
@@ -301,7 +331,7 @@ class OldFolder(unittest.TestCase):
             os.makedirs(os.path.join(main, 'System'))
             with open(os.path.join(main, 'System', 'sng.wdt'), 'wb') as f:
                 f.write(user)
-            said = self.lay_out(main, source)
+            said = lay_out(main, source=source)
             kept = [n for n in os.listdir(os.path.join(main, 'System')) if n.startswith('sng.wdt.old-')]
             self.assertEqual(len(kept), 1)
             self.assertEqual(read(os.path.join(main, 'System', kept[0])), user)
@@ -322,27 +352,32 @@ class OldFolder(unittest.TestCase):
         at, _ = block(new, header)
         lines = system_files.split_lines(new)
         between = b''.join(l + b'\r\n' for l in lines[:at] + [lines[at] + b' 01.01.2040 5.0'] + lines[at + 1:])
-        # Without the manifest, or with one that does not read, the file is
-        # kept beside the new one.
-        for manifest, carried, lines_said in (('kept', True, 1), ('removed', False, 1), ('garbled', False, 2)):
-            with self.subTest(manifest=manifest), tempfile.TemporaryDirectory() as folder, \
-                    tempfile.TemporaryDirectory() as main:
-                self.assertEqual(self.lay_out(main, self.source_with(folder, {'sng.wdt': between})), [])
-                path = os.path.join(main, 'System', 'sng.wdt')
-                with open(path, 'wb') as f:
-                    f.write(add_city(between, header, NEW_CITY))
-                listed = os.path.join(main, 'System', system_files.MANIFEST)
-                if manifest == 'removed':
-                    os.remove(listed)
-                elif manifest == 'garbled':
-                    with open(listed, 'wb') as f:
-                        f.write('= sng.wdt\nсписок\n'.encode('cp1251'))
-                said = self.lay_out(main)
-                kept = [n for n in os.listdir(os.path.join(main, 'System')) if n.startswith('sng.wdt.old-')]
-                self.assertEqual(read(path), add_city(new, header, NEW_CITY) if carried else new)
-                self.assertEqual(len(kept), 0 if carried else 1)
-                self.assertEqual(len(said), lines_said, said)
-                self.assertEqual(self.lay_out(main), [])
+        # Without the manifest, or with one that does not read (said in
+        # plain words), the file is kept beside the new one.
+        with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as first:
+            self.assertEqual(lay_out(first, source=self.source_with(folder, {'sng.wdt': between})), [])
+            for manifest, carried, lines_said in (('kept', True, 1), ('removed', False, 1), ('garbled', False, 2)):
+                with self.subTest(manifest=manifest), tempfile.TemporaryDirectory() as main:
+                    shutil.copytree(first, main, dirs_exist_ok=True)
+                    path = os.path.join(main, 'System', 'sng.wdt')
+                    with open(path, 'wb') as f:
+                        f.write(add_city(between, header, NEW_CITY))
+                    listed = os.path.join(main, 'System', system_files.MANIFEST)
+                    if manifest == 'removed':
+                        os.remove(listed)
+                    elif manifest == 'garbled':
+                        with open(listed, 'wb') as f:
+                            f.write('= sng.wdt\nсписок\n'.encode('cp1251'))
+                    said = lay_out(main)
+                    kept = [n for n in os.listdir(os.path.join(main, 'System')) if n.startswith('sng.wdt.old-')]
+                    self.assertEqual(read(path), add_city(new, header, NEW_CITY) if carried else new)
+                    self.assertEqual(len(kept), 0 if carried else 1)
+                    self.assertEqual(len(said), lines_said, said)
+                    if manifest == 'garbled':
+                        self.assertEqual(said[0], 'System/layout-manifest.txt does not read (its line 2 is not one '
+                                         'the layout writes): the atlases and notes are looked at as in a folder '
+                                         'laid out before it')
+                    self.assertEqual(lay_out(main), [])
 
     def test_file_another_program_changes_waits(self):
         # A program adding a city holds the atlas's lock: the layout leaves
@@ -350,11 +385,14 @@ class OldFolder(unittest.TestCase):
         with tempfile.TemporaryDirectory() as main:
             self.old_folder(main, {'sng.wdt': old_file('sng.wdt')})
             with system_files.file_lock(os.path.join(main, 'System', 'sng.wdt')):
-                said = self.lay_out(main)
+                # The upgrade as the layout calls it, with a short wait.
+                done = subprocess.run([sys.executable, os.path.join(HERE, 'system_files.py'), '--wait', '0.2',
+                                       SOURCE, main], check=True, capture_output=True, encoding='utf-8')
+                said = done.stdout.splitlines()
                 self.assertEqual(read(os.path.join(main, 'System', 'sng.wdt')), old_file('sng.wdt'))
             self.assertEqual(said, ['System/sng.wdt is being changed by another program: it is brought up to date '
                                     'at the next layout'])
-            self.assertEqual(len(self.lay_out(main)), 1)
+            self.assertEqual(len(lay_out(main)), 1)
             self.assertEqual(read(os.path.join(main, 'System', 'sng.wdt')),
                              read(os.path.join(SOURCE, 'data', 'System', 'sng.wdt')))
             self.assertEqual([n for n in os.listdir(os.path.join(main, 'System')) if n.endswith('.lock')], [])
@@ -380,6 +418,204 @@ class OldFolder(unittest.TestCase):
                 self.assertEqual((already, carried, lost), ([city], [], []) if listed else ([], [city], []))
                 self.assertEqual(data, new if listed else add_city(new, system_files.entry_name(header), city))
 
+
+
+    def test_copies_kept_on_one_day(self):
+        # Three versions laid out on one day over notes changed by hand each
+        # time: each of the user's three files is kept, none over another.
+        with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as main:
+            os.makedirs(os.path.join(main, 'System'))
+            notes = os.path.join(main, 'System', 'Times.txt')
+            own = [b'own notes %d\r\n' % n for n in range(3)]
+            for n, data in enumerate(own):
+                with open(notes, 'wb') as f:
+                    f.write(data)
+                source = os.path.join(folder, str(n))
+                self.source_with(source, {'Times.txt': b'notes of version %d\r\n' % n})
+                system_files.upgrade(source, main, shipped_list=os.path.join(folder, 'none'), today='2030-01-02')
+            self.assertEqual({name: read(os.path.join(main, 'System', name))
+                              for name in os.listdir(os.path.join(main, 'System')) if '.old-' in name},
+                             {'Times.txt.old-2030-01-02': own[0], 'Times.txt.old-2030-01-02-2': own[1],
+                              'Times.txt.old-2030-01-02-3': own[2]})
+
+
+def contents(files):
+    """{relative path: bytes} of a snapshot."""
+    return {name: data for name, (data, _) in files.items()}
+
+
+class CannotWrite(unittest.TestCase):
+    """A layout that cannot write (a System folder without the right to
+    write, a full disk) goes on: each step says in one line what it did not
+    do, what is there stays whole and nothing cut off is left; the next
+    layout with room does it all. Two layouts at once both end well."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        root = cls.folder.name
+        os.chmod(root, 0o755)       # for the layout run as another user
+        # As many programs as the system has (two layouts at once copy them at
+        # the same time), the glyph font and an ephemeris file.
+        cls.build, cls.ephe = os.path.join(root, 'build'), os.path.join(root, 'ephe')
+        os.makedirs(os.path.join(cls.build, 'bin'))
+        os.makedirs(cls.ephe)
+        cls.programs = ['Program%02d' % n for n in range(1, 29)]
+        for name in cls.programs + ['Sigilla3.ttf']:
+            path = os.path.join(cls.build, 'bin', name)
+            with open(path, 'wb') as f:
+                f.write(name.encode() * 3000)
+            os.chmod(path, 0o644 if name.endswith('.ttf') else 0o755)
+        with open(os.path.join(cls.ephe, 'seas_18.se1'), 'wb') as f:
+            f.write(b'ephemeris\n' * 100)
+        # A folder laid out by an earlier version: a city added to its atlas,
+        # its notes changed by hand, a settings file missing, the programs
+        # and font of that version, the user's persons.
+        cls.old = os.path.join(root, 'old')
+        laid_out(cls.old)
+        system = os.path.join(cls.old, 'System')
+        os.remove(os.path.join(system, system_files.MANIFEST))
+        os.remove(os.path.join(system, 'Set_Harm.dat'))
+        own = {'System/sng.wdt': add_city(old_file('sng.wdt'), header_of(old_file('sng.wdt'), BAKU), NEW_CITY),
+               'System/Times.txt': old_file('Times.txt').replace(b'\r\n', b' \r\n', 1),
+               'Sigilla3.ttf': b'the font of before',
+               'Archivs/Archiv1': b'own persons\r\n'}
+        own.update(('System/' + name, b'a program of before') for name in cls.programs)
+        for name, data in own.items():
+            with open(os.path.join(cls.old, name), 'wb') as f:
+                f.write(data)
+        # What the layout makes of it.
+        laid = os.path.join(root, 'laid')
+        shutil.copytree(cls.old, laid)
+        said = cls.lay_out(laid)
+        assert len(said) == 2 and 'Times.txt.old-' in said[0] and 'Дача Ивановых' in said[1], said
+        cls.result = contents(snapshot(laid))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    @classmethod
+    def lay_out(cls, main, **how):
+        return lay_out(main, build=cls.build, ephe=cls.ephe, **how)
+
+    def assert_laid_out(self, main):
+        """`main` holds what the layout makes of the old folder."""
+        files = contents(snapshot(main))
+        self.assertEqual(sorted(files), sorted(self.result))
+        self.assertEqual([name for name in sorted(files) if files[name] != self.result[name]], [])
+
+    def assert_whole(self, before, after):
+        """Each file is as it was or as the layout makes it, whole; nothing
+        else is there (no copy cut off, no temporary file)."""
+        self.assertEqual(sorted(set(before) - set(after)), [])
+        self.assertEqual([name for name in sorted(set(before) | set(after))
+                          if after.get(name) not in (before.get(name), self.result.get(name))], [])
+
+    def test_folder_that_cannot_be_written(self):
+        with tempfile.TemporaryDirectory() as top:
+            os.chmod(top, 0o755)
+            how = {}
+            if os.geteuid() == 0:
+                # Root writes whatever the rights: the layout runs as a user
+                # who owns the folder but may not write the folders below,
+                # from a copy of the source that user can read.
+                if not shutil.which('setpriv'):
+                    self.skipTest('setpriv (util-linux) is needed to lay out as a user other than root')
+                source = os.path.join(top, 'source')
+                shutil.copytree(os.path.join(SOURCE, 'data'), os.path.join(source, 'data'))
+                os.makedirs(os.path.join(source, 'tools'))
+                for name in os.listdir(HERE):
+                    if os.path.isfile(os.path.join(HERE, name)):
+                        shutil.copy2(os.path.join(HERE, name), os.path.join(source, 'tools'))
+                how = dict(source=source, tools=os.path.join(source, 'tools'),
+                           user=('setpriv', '--reuid=65534', '--regid=65534', '--clear-groups'))
+            main = os.path.join(top, 'main')
+            said_of_system = [
+                'System: Times.txt, sng.wdt, layout-manifest.txt were not brought up to date (Permission denied): '
+                'the old ones stay, and they are tried again at the next start',
+                'Not copied into %s (Permission denied): System/Set_Harm.dat; they are copied at the next start'
+                % main,
+                'Not copied into %s/System (Permission denied): the ephemeris files seas_18.se1; they are copied '
+                'at the next start' % main]
+            programs = ('The new programs were not copied into %s/System (Permission denied): Program01, Program02, '
+                        'Program03, Program04, Program05 and %%d more; the ones laid out before stay, and they are '
+                        'copied at the next start' % main)
+            # The folders that may not be written, and what the layout says:
+            # the font is copied into the main folder where it may.
+            cases = [(['System'], said_of_system + [programs % 23]),
+                     (['System', '.'], said_of_system[:1] + [
+                         'Not made in %s (Permission denied): the folders Help; they are made at the next start'
+                         % main] + said_of_system[1:] + [programs % 24])]
+            for closed, lines in cases:
+                with self.subTest(closed=closed):
+                    shutil.rmtree(main, ignore_errors=True)
+                    shutil.copytree(self.old, main)
+                    os.rmdir(os.path.join(main, 'Help'))
+                    if how:
+                        subprocess.run(['chown', '-R', '65534:65534', main], check=True)
+                    for folder in closed:
+                        os.chmod(os.path.join(main, folder), 0o555)
+                    before = snapshot(main)
+                    said = self.lay_out(main, **how)
+                    after = snapshot(main)
+                    self.assert_whole(contents(before), contents(after))
+                    self.assertEqual({n: f for n, f in after.items() if n.startswith('System')},
+                                     {n: f for n, f in before.items() if n.startswith('System')})
+                    self.assertEqual(said, lines)
+                    # Once it may write, the next layout does it all.
+                    for folder in closed:
+                        os.chmod(os.path.join(main, folder), 0o755)
+                    self.lay_out(main, **how)
+                    self.assert_laid_out(main)
+                    self.assertTrue(os.path.isdir(os.path.join(main, 'Help')))
+
+    def test_full_disk(self):
+        with tempfile.TemporaryDirectory() as disk:
+            mounted = subprocess.run(['mount', '-t', 'tmpfs', '-o', 'size=8m', 'tmpfs', disk],
+                                     capture_output=True, encoding='utf-8')
+            if mounted.returncode != 0:
+                self.skipTest('a small file system to fill is mounted by root only (%s)'
+                              % mounted.stderr.strip())
+            try:
+                self.fill(disk)
+            finally:
+                subprocess.run(['umount', disk], check=True)
+
+    def fill(self, disk):
+        main, filler = os.path.join(disk, 'main'), os.path.join(disk, 'filler')
+        # Free: nothing; less than the notes kept beside need; room for them
+        # but not the new notes; room for the new notes, not the atlas.
+        for room in (0, 12 << 10, 40 << 10, 100 << 10):
+            with self.subTest(free=room):
+                shutil.rmtree(main, ignore_errors=True)
+                if os.path.exists(filler):
+                    os.remove(filler)
+                shutil.copytree(self.old, main)
+                before = contents(snapshot(main))
+                free = os.statvfs(disk)
+                with open(filler, 'wb') as f:
+                    os.posix_fallocate(f.fileno(), 0, max(1, free.f_bavail * free.f_frsize - room))
+                said = self.lay_out(main)
+                self.assert_whole(before, contents(snapshot(main)))
+                # A line for each step that did not end.
+                full = [line for line in said if '(No space left on device)' in line]
+                self.assertTrue(full, said)
+                self.assertEqual(len({line.partition(' (')[0] for line in full}), len(full), full)
+                os.remove(filler)
+                self.lay_out(main)
+                self.assert_laid_out(main)
+
+    def test_two_layouts_at_once(self):
+        # Laid out twice at once over an old folder, then over one laid out.
+        with tempfile.TemporaryDirectory() as top:
+            main = os.path.join(top, 'main')
+            shutil.copytree(self.old, main)
+            for _ in range(6):
+                layouts = [start_layout(main, build=self.build, ephe=self.ephe) for _ in range(2)]
+                ended = [(layout.communicate()[1], layout.returncode) for layout in layouts]
+                self.assertEqual(ended, [('', 0), ('', 0)])
+            self.assert_laid_out(main)
 
 
 class ShippedList(unittest.TestCase):

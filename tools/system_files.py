@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Brings the atlases and time-change notes of a main folder up to date.
 
-    system_files.py <source> <main>
+    system_files.py [--wait SECONDS] <source> <main>
 
 Called by layout.sh before it seeds what is missing. For each atlas (*.wdt)
 and notes file (*.gmt, Times.txt) of <source>/data/System that the folder
@@ -22,7 +22,11 @@ has under any case of its name:
   one as "<name>.old-<date>", and one line says which file and why.
 
 A file is changed under the lock the programs take to change it, and left
-to the next layout while another program holds that lock.
+to the next layout while another program holds that lock (for --wait
+seconds, 5 unless given). A file that cannot be written (a full disk, a
+folder without the right to write) stays as it is, is said in one line and
+is looked at again at the next layout; every file is written through a
+temporary name, so none is left cut off.
 
 A file is looked at once per version shipped: the manifest records the
 version laid out, and while the source's file is that version the user's
@@ -97,16 +101,27 @@ class Known:
             self.lines.update(line_hash(line) for line in lines)
 
 
+class ListError(ValueError):
+    """A line of a list that is not one list_text writes."""
+
+    def __init__(self, path, number):
+        super().__init__('%s:%d: not a row of a list of shipped files' % (path, number))
+        self.number = number
+
+
 def read_list(path):
     """{file name (lower case): Known}, and {name: hash of the version laid
-    out} (manifest only), from a list written by write_list."""
+    out} (manifest only), from a list written by list_text."""
     known, current = {}, {}
     if not os.path.exists(path):
         return known, current
     entry = None
-    with open(path, encoding='ascii') as f:
-        for number, row in enumerate(f, start=1):
-            row = row.strip()
+    with open(path, 'rb') as f:
+        for number, raw in enumerate(f, start=1):
+            try:
+                row = raw.decode('ascii').strip()
+            except UnicodeDecodeError:
+                raise ListError(path, number) from None
             if not row or row.startswith('#'):
                 continue
             kind, _, value = row.partition(' ')
@@ -114,7 +129,7 @@ def read_list(path):
                 entry = value.lower()
                 known.setdefault(entry, Known())
             elif entry is None:
-                raise ValueError('%s:%d: a row before the first file name' % (path, number))
+                raise ListError(path, number)
             elif kind == 'f':
                 known[entry].files.add(value)
             elif kind == 'l':
@@ -122,7 +137,7 @@ def read_list(path):
             elif kind == 'c':
                 current[entry] = value
             else:
-                raise ValueError('%s:%d: unknown row "%s"' % (path, number, row))
+                raise ListError(path, number)
     return known, current
 
 
@@ -137,12 +152,15 @@ def list_text(known, current=None, heading=()):
     return '\n'.join(rows) + '\n'
 
 
-def write_atomic(path, data):
+def write_atomic(path, data, like=None):
     """Writes a file through a temporary one beside it, so that a file is
-    either the old or the new one."""
+    either the old or the new one (or, new, whole or not there). `like`: a
+    file whose mode and times the new one takes."""
     path = os.path.realpath(path)       # a link stays a link to the file
     folder = os.path.dirname(path)
-    if os.path.exists(path):
+    if like is not None:
+        mode = None
+    elif os.path.exists(path):
         mode = os.stat(path).st_mode & 0o7777
     else:
         umask = os.umask(0)
@@ -152,7 +170,10 @@ def write_atomic(path, data):
     try:
         with os.fdopen(fd, 'wb') as f:
             f.write(data)
-        os.chmod(temp, mode)
+        if like is not None:
+            shutil.copystat(like, temp)
+        else:
+            os.chmod(temp, mode)
         os.replace(temp, path)
     except BaseException:
         if os.path.exists(temp):
@@ -360,6 +381,24 @@ def beside_name(path, today):
     return candidate
 
 
+def keep_beside(path, data, today):
+    """Keeps the user's file (`data`, read from `path`) beside the new one
+    as "<name>.old-<date>", and returns that copy's path; a copy kept before
+    that holds the same is taken as it is, so that a layout tried again does
+    not make a second one."""
+    folder, base = os.path.split(path)
+    for other in sorted(os.listdir(folder)):
+        kept = os.path.join(folder, other)
+        if (other.startswith(base + '.old-') and os.path.isfile(kept) and
+                os.path.getsize(kept) == len(data)):
+            with open(kept, 'rb') as f:
+                if f.read() == data:
+                    return kept
+    kept = beside_name(path, today)
+    write_atomic(kept, data, like=path)
+    return kept
+
+
 def decode(text):
     return text.decode('cp1251', 'replace')
 
@@ -385,8 +424,7 @@ def upgrade_file(name, new_data, path, known, today):
         write_atomic(path, new_data)
         return REPLACED
     if added is None:
-        kept = beside_name(path, today)
-        shutil.copy2(path, kept)
+        kept = keep_beside(path, old_data, today)
         write_atomic(path, new_data)
         what = ('changed by hand beyond cities added with "Добавить город"' if is_atlas(name)
                 else 'changed by hand')
@@ -406,8 +444,7 @@ def upgrade_file(name, new_data, path, known, today):
     if listed:
         said += '; %s, added by hand, %s in it already' % (names(listed), 'is' if len(listed) == 1 else 'are')
     if lost:
-        kept = beside_name(path, today)
-        shutil.copy2(path, kept)
+        kept = keep_beside(path, old_data, today)
         said += ('; the old one is kept as %s, since the new atlas has no header %s for %s'
                  % (os.path.join('System', os.path.basename(kept)),
                     ', '.join(sorted({'"%s"' % decode(key[0][1:]) for key, _ in lost})),
@@ -416,20 +453,33 @@ def upgrade_file(name, new_data, path, known, today):
     return said
 
 
-def upgrade(source, main, shipped_list=SHIPPED_LIST, today=None):
-    """Upgrades the atlases and notes of <main>/System; returns the lines said."""
+def not_written(names, error):
+    """The line for the files of System that could not be written."""
+    if len(names) == 1:
+        return ('System/%s was not brought up to date (%s): the old one stays, and it is tried again '
+                'at the next start' % (names[0], error))
+    return ('System: %s were not brought up to date (%s): the old ones stay, and they are tried again '
+            'at the next start' % (', '.join(names), error))
+
+
+def upgrade(source, main, shipped_list=SHIPPED_LIST, today=None, wait=5.0):
+    """Upgrades the atlases and notes of <main>/System; returns the lines
+    said. A file another program holds for `wait` seconds is left."""
     today = today or datetime.date.today().isoformat()
     data_dir = os.path.join(source, 'data', 'System')
     system = os.path.join(main, 'System')
     manifest = os.path.join(system, MANIFEST)
     said, replaced = [], []
+    failed, failure = [], None      # not written, and why the first was not
     try:
         laid, current = read_list(manifest)
-    except (ValueError, UnicodeDecodeError) as e:
+    except (ListError, OSError) as e:
         # Nothing is lost without it: a file it would have shown as shipped
         # is kept beside the new one.
+        why = ('its line %d is not one the layout writes' % e.number if isinstance(e, ListError)
+               else e.strerror or str(e))
         said.append('System/%s does not read (%s): the atlases and notes are looked at as in a folder '
-                    'laid out before it' % (MANIFEST, e))
+                    'laid out before it' % (MANIFEST, why))
         laid, current = {}, {}
     shipped = None
     changed = False
@@ -452,12 +502,21 @@ def upgrade(source, main, shipped_list=SHIPPED_LIST, today=None):
         known.add_version(name, new_data)
         path = find_any_case(system, name)
         if path is not None:
+            line = None
             try:
-                with file_lock(path):
-                    line = upgrade_file(name, new_data, path, known, today)
+                with open(path, 'rb') as f:
+                    same = f.read() == new_data     # nothing to write: no lock to take
+                if not same:
+                    with file_lock(path, wait):
+                        line = upgrade_file(name, new_data, path, known, today)
             except Busy:
                 said.append('System/%s is being changed by another program: it is brought up to date '
                             'at the next layout' % os.path.basename(path))
+                continue
+            except OSError as e:
+                # Not recorded as laid out, so that the next layout tries it.
+                failed.append(os.path.basename(path))
+                failure = failure or e.strerror or str(e)
                 continue
             if line == REPLACED:
                 replaced.append(os.path.basename(path))
@@ -472,17 +531,31 @@ def upgrade(source, main, shipped_list=SHIPPED_LIST, today=None):
         said.insert(0, 'System: the new versions replace the atlases and notes laid out before (%s)'
                     % ', '.join(replaced))
     if changed and os.path.isdir(system):
-        write_atomic(manifest, list_text(laid, current, heading=(
-            'The atlases and notes the layout laid out in this folder (hashes of whole',
-            'files and of atlas lines): the layout replaces them by newer versions.')).encode('ascii'))
+        try:
+            write_atomic(manifest, list_text(laid, current, heading=(
+                'The atlases and notes the layout laid out in this folder (hashes of whole',
+                'files and of atlas lines): the layout replaces them by newer versions.')).encode('ascii'))
+        except OSError as e:
+            failed.append(MANIFEST)
+            failure = failure or e.strerror or str(e)
+    if failed:
+        said.append(not_written(failed, failure))
     return said
 
 
 def main(argv):
-    if len(argv) != 3:
-        print('usage: system_files.py <source> <main>', file=sys.stderr)
+    args = argv[1:]
+    wait = 5.0
+    try:
+        if args[:1] == ['--wait']:
+            wait = float(args[1])
+            args = args[2:]
+    except (IndexError, ValueError):
+        args = []
+    if len(args) != 2:
+        print('usage: system_files.py [--wait SECONDS] <source> <main>', file=sys.stderr)
         return 2
-    for line in upgrade(argv[1], argv[2]):
+    for line in upgrade(args[0], args[1], wait=wait):
         print(line)
     return 0
 
