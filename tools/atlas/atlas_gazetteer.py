@@ -46,6 +46,10 @@ def area_test(text, where='a test'):
     return test
 
 
+# Country names the catalogue gives otherwise than a Russian reader looks for
+# them, or longer than a header holds. Key: ISO code.
+COUNTRY_NAMES = {row.iso: row.name for row in atlas_tables.load('country_names')}
+
 # Zones by position: (ISO code, state or None, test of (lat, lon), zone).
 AREA_ZONES = [(row.iso, row.state or None, area_test(row.test, 'tables/area_zones.tsv'), row.zone)
               for row in atlas_tables.load('area_zones')]
@@ -96,7 +100,8 @@ def read_gazetteer(locations, translate, only=None):
                 continue
             name = _name_element(node)
             zones = [z.get('id') for z in node.find('timezones')]
-            country = Country(iso, name.text, translate(name), region_name, zones)
+            country = Country(iso, name.text, COUNTRY_NAMES.get(iso) or translate(name),
+                              region_name, zones)
             country_zone = node.findtext('tz-hint') or zones[0]
             country.zone_hint = country_zone
             parents = [(node, None, None)]

@@ -10,6 +10,7 @@ from atlas_common import CLOSE_KM, DEFAULT_LOCATIONS, FAR_KM, _known, check_poin
 from atlas_gazetteer import Translator, find_catalogue, read_gazetteer
 from atlas_geonames import GeoIndex, read_geonames
 from atlas_names import GEONAMES_NAMES, _check_shared_names, renamed_geonames
+from atlas_places import add_zone_places
 from atlas_zones import ZoneReview, _zones_differ
 
 # A reviewed city takes its GeoNames namesake's point.
@@ -103,6 +104,7 @@ class Survey:
         self.neighbours = []        # (city, review)
         self.renamed = []           # (city, GeoNames' name, review)
         self.same_names = []        # (GeoNames city left out, the atlas city of its name)
+        self.zone_places = []       # places added so that every zone has its city
 
 
 
@@ -151,7 +153,8 @@ def read_cities(locations=DEFAULT_LOCATIONS, translate=None, only=None, reviewed
                 reviewed_zones=None):
     """The countries and their cities of both sources: the GeoNames cities
     renamed by GEONAMES_NAMES, the gazetteer's cities checked against
-    GeoNames, then the GeoNames cities added. Returns (countries, survey)."""
+    GeoNames, then the GeoNames cities added, then the places that give
+    every zone its city (atlas_places). Returns (countries, survey)."""
     if translate is None:
         translate = Translator(find_catalogue())
     if reviewed is None:
@@ -177,4 +180,5 @@ def read_cities(locations=DEFAULT_LOCATIONS, translate=None, only=None, reviewed
     _check_zones(countries, index, reviewed_zones, survey)
     _add_from_geonames(countries, cities, country_names, same, forced, survey, only,
                        reviewed_added, neighbours, names)
+    add_zone_places(countries, cities, country_names, survey, only)
     return countries, survey

@@ -105,14 +105,21 @@ standard offset, 16-20 June 1930 where the database moves to decree time on
 the 21st, days marked "-00", and the shorter changes of SHORT_CHANGES (the
 tool stops at one missing from it).
 
+Every zone of the database gets an atlas city: the places of the reviewed
+table ZONE_PLACES (atlas_places) come in whatever their size, GeoNames'
+cities at GeoNames' point, places Debian's GeoNames list lacks at the point
+the database's zone1970.tab gives the zone's principal place.
+
 A country whose cities lie in zones of different offsets gets one header per
-zone, named "<country> (<main city of the zone>)". Zones share a header only
+zone, named "<country> (<main city of the zone>)", the country in the short form
+of SHORT_COUNTRY_NAMES where the name would leave no room. Zones share a header only
 when their fields and dated periods agree, so that they give the same offset
 on every day.
 
 The stages, a module each: atlas_gazetteer (the gazetteer), atlas_geonames
 (GeoNames), atlas_names (names and the name tables), atlas_sources (both
-sources together) and atlas_added (the cities GeoNames adds), atlas_zones and
+sources together), atlas_added (the cities GeoNames adds) and atlas_places
+(the places that give every zone its city), atlas_zones and
 atlas_periods (zones by date), atlas_lines and atlas_write (the files);
 atlas_common and atlas_text hold what they share; atlas_words reads the Russian
 word list (hunspell-ru) that the test holds GeoNames' names against. The reviewed tables named above (CITY_NAMES,
@@ -138,6 +145,7 @@ import atlas_geonames  # noqa: E402
 import atlas_lines  # noqa: E402
 import atlas_names  # noqa: E402
 import atlas_periods  # noqa: E402
+import atlas_places  # noqa: E402
 import atlas_sources  # noqa: E402
 import atlas_tables  # noqa: E402
 import atlas_text  # noqa: E402
@@ -145,7 +153,8 @@ import atlas_write  # noqa: E402
 import atlas_zones  # noqa: E402
 
 STAGES = (atlas_common, atlas_tables, atlas_text, atlas_lines, atlas_zones, atlas_periods,
-          atlas_gazetteer, atlas_geonames, atlas_names, atlas_added, atlas_sources, atlas_write)
+          atlas_gazetteer, atlas_geonames, atlas_names, atlas_added, atlas_places, atlas_sources,
+          atlas_write)
 # Every name of the stages, as this module gave them when it held them all.
 for _stage in STAGES:
     globals().update({name: value for name, value in vars(_stage).items()
@@ -183,6 +192,7 @@ def main(argv):
               len(survey.moved), CLOSE_KM, len(survey.reviewed), len(survey.added),
               len(survey.countries_added),
               ', '.join(c.name_ru for c in survey.countries_added)))
+    print('Places that give a zone its city: %d' % len(survey.zone_places))
     return 0
 
 

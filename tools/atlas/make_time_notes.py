@@ -100,8 +100,8 @@ def changes(zone):
         before = user_state(zone, start, clock(zone, start), moments[0])
         _first_states[zone] = before
         out = []
-        for k, (moment, _, after) in enumerate(raw):
-            state = user_state(zone, moment, after, moments[k + 1])
+        for k, (moment, raw_before, after) in enumerate(raw):
+            state = user_state(zone, moment, after, moments[k + 1], held_offset(raw_before))
             if state[:2] != before[:2]:
                 out.append((moment, before, state))
                 before = state
@@ -135,23 +135,37 @@ def user_minutes(zone, day):
     return round(runs[i][2] * 60)
 
 
-def noon_day(moment, offset):
+def held_offset(state):
+    """The offset of a clock (offset, ..., abbreviation), None for days
+    marked "-00", whose noons no one's clock held."""
+    return None if state[2] == '-00' else state[0]
+
+
+def noon_day(moment, offset, offset_before=None):
     """The first day whose local noon, on a clock of the offset (minutes),
-    comes at or after the UTC moment."""
+    comes at or after the UTC moment; where the clock before (offset_before)
+    held that day's noon already, a minute or more before the moment (found
+    to the minute), the clock being put back past it (Kwajalein's 23 hours
+    of 1969), the day after."""
     local = moment + datetime.timedelta(minutes=offset)
     day = local.date()
     if local.time() > datetime.time(12):
         day += datetime.timedelta(days=1)
+    if offset_before is not None and datetime.datetime(
+            day.year, day.month, day.day, 12, tzinfo=UTC) - \
+            datetime.timedelta(minutes=offset_before) < moment - datetime.timedelta(minutes=1):
+        day += datetime.timedelta(days=1)
     return day
 
 
-def user_state(zone, moment, state, until):
+def user_state(zone, moment, state, until, offset_before=None):
     """A clock that stands from the UTC moment until the next change (None:
     for good) with its summer part taken as what it stands above the offset
-    a user enters on the first day whose local noon it holds; the database's
-    own summer part where it holds no noon or the day is marked "-00"."""
+    a user enters on the first day whose local noon it holds (noon_day; the
+    clock before it offset_before, minutes); the database's own summer part
+    where it holds no noon or the day is marked "-00"."""
     offset, dst, name = state
-    day = noon_day(moment, offset)
+    day = noon_day(moment, offset, offset_before)
     noon = datetime.datetime(day.year, day.month, day.day, 12, tzinfo=UTC) - \
         datetime.timedelta(minutes=offset)
     standard = None
@@ -217,10 +231,11 @@ def standard_periods(zone):
     count a day."""
     off, dst, name = first_state(zone)
     periods = [(None, off - dst, name, None)]
-    for moment, _, after in changes(zone):
+    for moment, before, after in changes(zone):
         standard = after[0] - after[1]
         if standard != periods[-1][1]:
-            periods.append((moment, standard, after[2], noon_day(moment, after[0])))
+            periods.append((moment, standard, after[2],
+                            noon_day(moment, after[0], held_offset(before))))
     return [p for p in periods if p[2] != '-00' or p is periods[-1]]
 
 
