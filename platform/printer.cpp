@@ -18,6 +18,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextOption>
 #include <cstring>
 #include <cups/cups.h>
 
@@ -112,6 +113,12 @@ int TPrinter::Draw_Document(const QTextDocument& document, const TDocumentPages&
   if (pages.page_width && Page_Width_Mm() > 0) {
     copy->documentLayout()->setPaintDevice(&Page_Layout_Device());
     width = Page_Width_Mm() / 25.4 * kPageLayoutDotsPerInch;
+    // The page wraps every line, however the document is shown: a text
+    // editor shows a very long line unwrapped, and laid out so, that line
+    // would set the width the page is scaled to.
+    QTextOption option = copy->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    copy->setDefaultTextOption(option);
   } else {
     width = document.textWidth() > 0 ? document.textWidth() : document.idealWidth();
   }
