@@ -11,6 +11,8 @@
 #include "text_codec.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -127,6 +129,36 @@ TEST_F(NotepadPrintTest, CtrlPPrintsTheWindowsTextPageByPage) {
     ASSERT_TRUE(Read_File_Bytes(path_.toStdString(), on_disk));
     EXPECT_EQ(on_disk, c.bytes);
   }
+}
+
+// A long text takes seconds to print: the hourglass stands while its pages
+// are drawn, and the normal cursor is back before the printer's end may
+// show a message (where the PDF file went, a refused job).
+TEST_F(NotepadPrintTest, TheHourglassStandsWhileThePagesAreDrawn) {
+  class TCursorPrinter : public TRecordingPrinter {
+   public:
+    std::vector<Qt::CursorShape> at_pages;
+    bool hourglass_at_end = true;
+
+   protected:
+    void Do_Document_Page(const QTextDocument& document, const QRectF& source, double scale) override {
+      const QCursor* cursor = QApplication::overrideCursor();
+      at_pages.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+      TRecordingPrinter::Do_Document_Page(document, source, scale);
+    }
+    bool Do_End() override {
+      hourglass_at_end = QApplication::overrideCursor() != nullptr;
+      return TRecordingPrinter::Do_End();
+    }
+  };
+  TNotepadWindow w;
+  w.Editor()->Set_Text(QStringLiteral("Строка отчета\n").repeated(200));
+  TCursorPrinter printer;
+  ASSERT_TRUE(w.Print_Text());
+  ASSERT_GE(printer.at_pages.size(), 2u);
+  for (const Qt::CursorShape shape : printer.at_pages) EXPECT_EQ(shape, Qt::WaitCursor);
+  EXPECT_FALSE(printer.hourglass_at_end);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // On paper the editor's 11-point Courier New is 11 points: ten of its
