@@ -17,10 +17,9 @@ build=$(cd "${1:-$src/build}" && pwd)
 seconds=${2:-10}
 shift $(( $# > 2 ? 2 : $# ))
 sizes=("$@")
+source "$src/bench/notepad_run.sh"
+notepad=$(Find_Notepad "$build")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1 5)
-notepad="$build/bin/Notepad"
-[ -x "$notepad" ] || notepad=$(find "$build" -name Notepad -type f -perm -u+x | head -n 1)
-[ -x "$notepad" ] || { echo "notepad_idle.sh: Notepad is not built in $build" >&2; exit 2; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,36 +29,18 @@ trap 'rm -rf "$work"' EXIT
 cat >"$work/spell.sh" <<'EOF'
 set -euo pipefail
 file="$1" notepad="$2" seconds="$3"
-"$notepad" "$file" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true' EXIT
-name=$(basename "$file")
-for _ in $(seq 600); do
-  active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -oE '0x[0-9a-f]+' || true)
-  if [ -n "$active" ] && [ "$active" != 0x0 ] && xprop -id "$active" WM_NAME 2>/dev/null | grep -q "$name"; then
-    break
-  fi
-  sleep 0.1
-done
-xprop -id "$active" WM_NAME | grep -q "$name" || { echo "the window did not get the focus" >&2; exit 1; }
-sleep 3
-ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-before=$(ticks)
+source "$4/bench/notepad_run.sh"
+Start_Notepad_With_Focus "$notepad" "$file"
+before=$(Notepad_Ticks)
 sleep "$seconds"
-after=$(ticks)
+after=$(Notepad_Ticks)
 awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f\n", t / hz }'
 EOF
 
 printf '%-6s %s\n' MiB "processor s in ${seconds} s idle, with the focus"
 for mib in "${sizes[@]}"; do
   file="$work/long_${mib}.txt"
-  python3 - "$file" "$mib" <<'EOF'
-import sys
-piece = 'Солнце в Овне, Луна в Раке; Меркурий ретроградный. '.encode('cp1251')
-size = int(sys.argv[2]) << 20
-with open(sys.argv[1], 'wb') as f:
-    f.write((piece * (size // len(piece) + 1))[:size])
-EOF
-  used=$(ORVALIS_X_SCREEN=1280x1024 "$src/tools/x_session.sh" bash "$work/spell.sh" "$file" "$notepad" "$seconds")
+  Write_Long_Line "$file" "$mib" words
+  used=$(ORVALIS_X_SCREEN=1280x1024 "$src/tools/x_session.sh" bash "$work/spell.sh" "$file" "$notepad" "$seconds" "$src")
   printf '%-6s %s\n' "$mib" "$used"
 done

@@ -5,6 +5,7 @@
 #include "message_box.h"
 #include "printer.h"
 #include "text_memo.h"
+#include "wait_cursor.h"
 
 #include <QAction>
 #include <algorithm>
@@ -139,7 +140,11 @@ bool TNotepadWindow::Save_File() {
 bool TNotepadWindow::Print_Text() {
   TPrinter& printer = Printer();
   if (!printer.Begin_Doc(Shown_Name())) return false;
-  printer.Draw_Document(*editor_->document(), {.page_width = true, .page_numbers = true});
+  {
+    // A long text takes seconds (a line of a megabyte is some 200 pages).
+    TWaitCursor wait;
+    printer.Draw_Document(*editor_->document(), {.page_width = true, .page_numbers = true});
+  }
   return printer.End_Doc();
 }
 

@@ -18,6 +18,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
 #include <cstring>
 #include <cups/cups.h>
 
@@ -112,15 +114,16 @@ int TPrinter::Draw_Document(const QTextDocument& document, const TDocumentPages&
   if (pages.page_width && Page_Width_Mm() > 0) {
     copy->documentLayout()->setPaintDevice(&Page_Layout_Device());
     width = Page_Width_Mm() / 25.4 * kPageLayoutDotsPerInch;
+    // The page wraps every line, however the document is shown: a text
+    // editor shows a very long line unwrapped, and laid out so, that line
+    // would set the width the page is scaled to.
+    QTextOption option = copy->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    copy->setDefaultTextOption(option);
   } else {
     width = document.textWidth() > 0 ? document.textWidth() : document.idealWidth();
   }
   if (width <= 0) width = 800;
-  // Content wider than the width (a fixed-size table of a page shown in a
-  // narrow window) would lose its right part: the layout takes its width.
-  copy->setTextWidth(width);
-  width = std::max(width, copy->documentLayout()->documentSize().width());
-  const double scale = page_width / width;
 
   // The page numbers' band: the number's line and a blank line above it.
   TFontChoice number_font{document.defaultFont().family(), document.defaultFont().pointSize(), Font_Regular,
@@ -135,9 +138,25 @@ int TPrinter::Draw_Document(const QTextDocument& document, const TDocumentPages&
   const int text_height = page_height - 2 * number_height;
   if (text_height <= 0) return 0;
 
+  // Content wider than the width (a fixed-size table of a page shown in a
+  // narrow window) would lose its right part: the pages take its width, and
+  // the copy is laid out again at it. Otherwise the copy is laid out once
+  // (a long line without a blank takes seconds).
+  double scale = page_width / width;
+  copy->setPageSize(QSizeF(width, text_height / scale));
+  if (const double widest = copy->documentLayout()->documentSize().width(); widest > width) {
+    width = widest;
+    scale = page_width / width;
+    copy->setPageSize(QSizeF(width, text_height / scale));
+  }
   const double height = text_height / scale;
-  copy->setPageSize(QSizeF(width, height));
   const int count = std::max(copy->pageCount(), 1);
+  // A paragraph taller than a page is drawn on each of its pages, and each
+  // drawing would make its glyphs again from the whole paragraph (a layout
+  // lets them go once drawn): such a paragraph keeps them while it prints.
+  for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+    if (copy->documentLayout()->blockBoundingRect(block).height() > height) block.layout()->setCacheEnabled(true);
+  }
   const TFontChoice saved_font = font;
   const TBrush saved_brush = brush;
   for (int i = 0; i < count; ++i) {

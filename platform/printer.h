@@ -29,7 +29,9 @@ class QTextDocument;
 struct TDocumentPages {
   // False: at the document's own width (its text width, else its ideal
   // width), as a page shown in a window. True: at the printable width in
-  // millimetres, so that every font prints at its own point size.
+  // millimetres, so that every font prints at its own point size, and every
+  // line wrapped at that width whatever wrapping the document has on the
+  // screen (a text editor shows a very long line unwrapped).
   bool page_width = false;
   // Each page's number centred at its foot in the document's font, a blank
   // line below the page's text.

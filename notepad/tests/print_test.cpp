@@ -11,14 +11,16 @@
 #include "text_codec.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,6 +131,36 @@ TEST_F(NotepadPrintTest, CtrlPPrintsTheWindowsTextPageByPage) {
   }
 }
 
+// A long text takes seconds to print: the hourglass stands while its pages
+// are drawn, and the normal cursor is back before the printer's end may
+// show a message (where the PDF file went, a refused job).
+TEST_F(NotepadPrintTest, TheHourglassStandsWhileThePagesAreDrawn) {
+  class TCursorPrinter : public TRecordingPrinter {
+   public:
+    std::vector<Qt::CursorShape> at_pages;
+    bool hourglass_at_end = true;
+
+   protected:
+    void Do_Document_Page(const QTextDocument& document, const QRectF& source, double scale) override {
+      const QCursor* cursor = QApplication::overrideCursor();
+      at_pages.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+      TRecordingPrinter::Do_Document_Page(document, source, scale);
+    }
+    bool Do_End() override {
+      hourglass_at_end = QApplication::overrideCursor() != nullptr;
+      return TRecordingPrinter::Do_End();
+    }
+  };
+  TNotepadWindow w;
+  w.Editor()->Set_Text(QStringLiteral("Строка отчета\n").repeated(200));
+  TCursorPrinter printer;
+  ASSERT_TRUE(w.Print_Text());
+  ASSERT_GE(printer.at_pages.size(), 2u);
+  for (const Qt::CursorShape shape : printer.at_pages) EXPECT_EQ(shape, Qt::WaitCursor);
+  EXPECT_FALSE(printer.hourglass_at_end);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 // On paper the editor's 11-point Courier New is 11 points: ten of its
 // characters advance 10 x 0.6 x 11 points (its glyphs are 0.6 em wide), as
 // the words of the printed file show.
@@ -143,15 +175,86 @@ TEST_F(NotepadPrintTest, TheEditorsFontPrintsAtItsSize) {
   QTemporaryDir out;
   const QString pdf = pdf_check::Print_To_Pdf(out, [&w] { return w.Print_Text(); });
   ASSERT_FALSE(pdf.isEmpty());
-  QProcess words;
-  words.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-  ASSERT_TRUE(words.waitForFinished(60000));
-  const QString boxes = QString::fromUtf8(words.readAllStandardOutput());
+  const auto pages = pdf_check::Pdf_Words(pdf);
+  ASSERT_EQ(pages.size(), 1u);
   std::vector<double> left;
-  QRegularExpression mark(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>Ж</word>"));
-  for (auto it = mark.globalMatch(boxes); it.hasNext();) left.push_back(it.next().captured(1).toDouble());
-  ASSERT_EQ(left.size(), 9u) << boxes.toStdString();
+  for (const pdf_check::TPdfWord& word : pages[0].words)
+    if (word.text == QStringLiteral("Ж")) left.push_back(word.x_min);
+  ASSERT_EQ(left.size(), 9u);
   EXPECT_NEAR((left.back() - left.front()) / 8, 10 * 0.6 * 11, 0.1);
+}
+
+// A line beyond the window's wrap bound (shown unwrapped there) prints as
+// any other line: wrapped at the page's width in the editor's 11-point font,
+// between the page's margins and above the band of its number, every
+// character of the text once and in order, each page breaking between two
+// printed lines. A report of 41 lines with a paragraph of 12,000
+// characters, and a line of data without a blank (broken anywhere).
+TEST_F(NotepadPrintTest, ALineBeyondTheWrapBoundPrintsWrappedAtTheFontsSize) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  constexpr int kLong = 12000;
+  static_assert(kLong > kNotepadWrapBound);
+  auto cut = [](const QString& piece) { return piece.repeated(kLong / piece.size() + 1).left(kLong); };
+  QStringList report;
+  for (int n = 1; n <= 41; ++n) report << QStringLiteral("%1. Солнце в %1-м градусе Овна").arg(n);
+  report[20] = cut(QStringLiteral("Солнце в Овне, Луна в Раке; Меркурий ретроградный. "));
+  struct TCase {
+    const char* what;
+    QString text;
+  };
+  const TCase cases[] = {
+      {"a report with a long paragraph", report.join(u'\n')},
+      {"a line without a blank",
+       cut(QStringLiteral("АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЭЮЯабвгдежзиклмнопрстуфхцчшщэюя0123456789"))},
+  };
+  constexpr double kAdvance = 0.6 * 11;     // points a character of the 11-point Courier New takes
+  constexpr double kMargin = 5 / 25.4 * 72;  // the PDF page's margins, points
+  for (const TCase& c : cases) {
+    ASSERT_TRUE(Write_File_Atomic(path_.toStdString(), Utf8_To_Cp1251_Or_Throw(c.text.toStdString())));
+    TNotepadWindow w;
+    ASSERT_TRUE(w.Open_File(path_));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(w.Editor()->Wrap_Held_Back()) << c.what << ": the window shows the line unwrapped";
+
+    QTemporaryDir out;
+    const QString pdf = pdf_check::Print_To_Pdf(out, [&w] { return w.Print_Text(); });
+    ASSERT_FALSE(pdf.isEmpty()) << c.what;
+    const auto pages = pdf_check::Pdf_Words(pdf);
+    EXPECT_GE(pages.size(), 2u) << c.what;
+    QString printed;
+    int faults = 0;  // words off their size or place; the first one is named
+    QString first_fault;
+    auto check = [&](bool good, const pdf_check::TPdfWord& word, std::size_t page, const char* what) {
+      if (!good && faults++ == 0)
+        first_fault = QStringLiteral("page %1, \"%2\": %3").arg(page + 1).arg(word.text, QString::fromUtf8(what));
+    };
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      const pdf_check::TPdfPage& page = pages[i];
+      ASSERT_GE(page.words.size(), 2u) << c.what << " page " << i + 1;
+      const pdf_check::TPdfWord& number = page.words.back();
+      EXPECT_EQ(number.text, QString::number(i + 1)) << c.what;
+      const double line = number.y_max - number.y_min;
+      double widest = 0;
+      for (std::size_t k = 0; k + 1 < page.words.size(); ++k) {
+        const pdf_check::TPdfWord& word = page.words[k];
+        printed += word.text;
+        check(std::abs((word.x_max - word.x_min) / word.text.size() - kAdvance) < 0.01, word, i, "another size");
+        check(word.x_min > kMargin - 0.01 && word.x_max < page.width - kMargin + 0.01, word, i, "beyond the margins");
+        check(word.y_min > kMargin - 0.01, word, i, "above the top margin");
+        check(word.y_max + line < number.y_min + 0.01, word, i, "no blank line above the page's number");
+        widest = std::max(widest, word.x_max);
+      }
+      // A full page: its lines are filled to the page's width less a word.
+      if (i + 1 < pages.size()) EXPECT_GT(widest, page.width - kMargin - 20 * kAdvance) << c.what;
+    }
+    EXPECT_EQ(faults, 0) << c.what << ", the first: " << first_fault.toStdString();
+    QString expected = c.text;
+    expected.remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_TRUE(printed == expected) << c.what << ": " << printed.size() << " of " << expected.size()
+                                     << " characters printed";
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextOption>
 #include <gtest/gtest.h>
 
 namespace {
@@ -334,52 +335,63 @@ TEST_F(PrinterTest, DocumentIsPrintedAtLeastAsWideAsItsWidestContent) {
 }
 
 // At the page's width a document prints its fonts at their point sizes,
-// its lines wrapped to the page, and numbers each page at its foot, a blank
-// line under the page's text.
+// its lines wrapped to the page whatever wrapping the document has on the
+// screen (a text editor shows a very long line unwrapped), and numbers each
+// page at its foot, a blank line under the page's text.
 TEST_F(PrinterTest, DocumentAtThePageWidthKeepsItsFontSizeAndNumbersItsPages) {
-  QTextDocument text;
   QFont courier(QStringLiteral("Courier New"));
   courier.setPointSize(11);
-  text.setDefaultFont(courier);
   QStringList lines;
   for (int n = 1; n <= 150; ++n) lines << QStringLiteral("Строка %1").arg(n);
   lines[41] = QStringLiteral("слово ").repeated(60);  // wider than the page: wrapped
-  text.setPlainText(lines.join(u'\n'));
+  for (const QTextOption::WrapMode wrap : {QTextOption::WrapAtWordBoundaryOrAnywhere, QTextOption::NoWrap}) {
+    SCOPED_TRACE(wrap == QTextOption::NoWrap ? "unwrapped on the screen" : "wrapped on the screen");
+    QTextDocument text;
+    text.setDefaultFont(courier);
+    QTextOption option;
+    option.setWrapMode(wrap);
+    text.setDefaultTextOption(option);
+    text.setPlainText(lines.join(u'\n'));
 
-  TRecordingPrinter printer;  // 200 x 290 mm, 240 pixels per cm
-  ASSERT_TRUE(Printer().Begin_Doc());
-  Printer().font = TFontChoice{"Arial", 14, Font_Bold, Color_Red};
-  Printer().brush = TBrush{Color_Yellow, TBrushStyle::Solid};
-  const int count = Printer().Draw_Document(text, {.page_width = true, .page_numbers = true});
-  EXPECT_EQ(Printer().font, (TFontChoice{"Arial", 14, Font_Bold, Color_Red})) << "the canvas keeps its state";
-  EXPECT_EQ(Printer().brush, (TBrush{Color_Yellow, TBrushStyle::Solid}));
-  Printer().End_Doc();
+    TRecordingPrinter printer;  // 200 x 290 mm, 240 pixels per cm
+    ASSERT_TRUE(Printer().Begin_Doc());
+    Printer().font = TFontChoice{"Arial", 14, Font_Bold, Color_Red};
+    Printer().brush = TBrush{Color_Yellow, TBrushStyle::Solid};
+    const int count = Printer().Draw_Document(text, {.page_width = true, .page_numbers = true});
+    EXPECT_EQ(Printer().font, (TFontChoice{"Arial", 14, Font_Bold, Color_Red})) << "the canvas keeps its state";
+    EXPECT_EQ(Printer().brush, (TBrush{Color_Yellow, TBrushStyle::Solid}));
+    Printer().End_Doc();
+    EXPECT_EQ(text.defaultTextOption().wrapMode(), wrap) << "the shown document keeps its wrapping";
 
-  const auto pages = printer.Of(TPrintOp::Document);
-  const auto numbers = printer.Of(TPrintOp::Text);
-  ASSERT_GE(count, 2);
-  ASSERT_EQ(pages.size(), static_cast<std::size_t>(count));
-  ASSERT_EQ(numbers.size(), pages.size());
-  QStringList printed;
-  for (int i = 0; i < count; ++i) {
-    const TPrintRecord& p = pages[static_cast<std::size_t>(i)];
-    const TPrintRecord& number = numbers[static_cast<std::size_t>(i)];
-    printed << p.text;
-    EXPECT_EQ(p.page, i + 1);
-    EXPECT_NEAR((p.x2 - p.x1) * p.scale, 4800, 1e-6) << "the page's width, not widened";
-    // The number: centred at the foot, below the text with a line between.
-    EXPECT_EQ(number.page, i + 1);
-    EXPECT_EQ(number.text, QString::number(i + 1));
-    EXPECT_EQ(number.font, (TFontChoice{courier.family(), 11, Font_Regular, Color_Black}));
-    EXPECT_EQ(number.brush.style, TBrushStyle::Clear);
-    const QSizeF number_pt = Text_Size_Points(number.font, number.text);
-    const double line_px = number_pt.height() / 72 * 2.54 * 240;
-    EXPECT_GE(number.p1.y(), (p.y2 - p.y1) * p.scale + line_px);
-    EXPECT_LE(number.p1.y() + line_px, 6960.0);
-    EXPECT_GE(number.p1.y() + line_px, 6960.0 - 1) << "at the foot";
-    EXPECT_NEAR(number.p1.x() + number_pt.width() / 72 * 2.54 * 240 / 2, 2400, 1.0);
+    const auto pages = printer.Of(TPrintOp::Document);
+    const auto numbers = printer.Of(TPrintOp::Text);
+    ASSERT_GE(count, 2);
+    ASSERT_EQ(pages.size(), static_cast<std::size_t>(count));
+    ASSERT_EQ(numbers.size(), pages.size());
+    QStringList printed;
+    for (int i = 0; i < count; ++i) {
+      const TPrintRecord& p = pages[static_cast<std::size_t>(i)];
+      const TPrintRecord& number = numbers[static_cast<std::size_t>(i)];
+      printed << p.text;
+      EXPECT_EQ(p.page, i + 1);
+      // 200 mm in 20ths of a point, not widened: a point of the font is a
+      // point on the page.
+      EXPECT_NEAR(p.x2 - p.x1, 200 / 25.4 * 1440, 1e-6) << "the page's width, not widened";
+      EXPECT_NEAR((p.x2 - p.x1) * p.scale, 4800, 1e-6);
+      // The number: centred at the foot, below the text with a line between.
+      EXPECT_EQ(number.page, i + 1);
+      EXPECT_EQ(number.text, QString::number(i + 1));
+      EXPECT_EQ(number.font, (TFontChoice{courier.family(), 11, Font_Regular, Color_Black}));
+      EXPECT_EQ(number.brush.style, TBrushStyle::Clear);
+      const QSizeF number_pt = Text_Size_Points(number.font, number.text);
+      const double line_px = number_pt.height() / 72 * 2.54 * 240;
+      EXPECT_GE(number.p1.y(), (p.y2 - p.y1) * p.scale + line_px);
+      EXPECT_LE(number.p1.y() + line_px, 6960.0);
+      EXPECT_GE(number.p1.y() + line_px, 6960.0 - 1) << "at the foot";
+      EXPECT_NEAR(number.p1.x() + number_pt.width() / 72 * 2.54 * 240 / 2, 2400, 1.0);
+    }
+    EXPECT_EQ(printed.join(u'\n'), lines.join(u'\n'));
   }
-  EXPECT_EQ(printed.join(u'\n'), lines.join(u'\n'));
 }
 
 TEST_F(PrinterTest, PrinterWithoutSizeRecordsNoNaN) {
