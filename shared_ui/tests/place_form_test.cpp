@@ -39,11 +39,13 @@ std::string City(std::string_view name, std::string_view coords) {
 // Letters typed as a user types a name: the first after a pause (a search
 // of its own), the others however slowly the machine takes them within one
 // search; each key as the keyboard sends it, the letter in the event's text.
-// The toolkit's keyboard-search interval is left long.
-void Type_Letters(QWidget* list, const QString& letters) {
+// The toolkit's keyboard-search interval is left long. `go_on` types the
+// letters on within the search that letters typed before began.
+void Type_Letters(QWidget* list, const QString& letters, bool go_on = false) {
   for (qsizetype i = 0; i < letters.size(); ++i) {
-    QApplication::setKeyboardInputInterval(i == 0 ? 0 : 60000);
-    if (i == 0) QTest::qWait(5);
+    const bool first = i == 0 && !go_on;
+    QApplication::setKeyboardInputInterval(first ? 0 : 60000);
+    if (first) QTest::qWait(5);
     const QChar c = letters[i];
     QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
     QApplication::sendEvent(list, &press);
@@ -431,6 +433,34 @@ TEST_F(PlaceForm, TypedLettersLookUpOnlyTheCityTheTypingStopsOn) {
   EXPECT_FALSE(form.City_Lookup_Timer()->isActive());
   EXPECT_EQ(form.result(), QDialog::Accepted);
   EXPECT_EQ(Mainvar7().Person_1.PlaceName, Fit_Field("Хило", 25));
+  QApplication::setKeyboardInputInterval(interval);
+}
+
+// The pause is counted from the last key typed: "а" after "К" keeps
+// Каилуа-Кона current, and a lookup timed from "К" would open its box while
+// the typing goes on, the box taking "ун". Here "К" starts the wait with no
+// interval and "а" comes with a long one: the wait is the long one.
+TEST_F(PlaceForm, ALetterThatKeepsTheCityCurrentPutsTheLookupOff) {
+  person_entry_place::Put_Honolulu_Atlas(sys);
+  Mainvar7().Person_1.DateText = "01.06.1935";
+  const int interval = QApplication::keyboardInputInterval();
+  TInput2Form form;
+  form.show();
+  form.Region_Click(4);
+  ASSERT_TRUE(form.Choose_Country("США (Гонолулу)"));
+  QListWidget* cities = form.City_List();
+  cities->setFocus();
+  Type_Letters(cities, QStringLiteral("Ка"));
+  ASSERT_NE(cities->currentItem(), nullptr);
+  EXPECT_EQ(cities->currentItem()->text().trimmed(), QStringLiteral("Каилуа-Кона"));
+  EXPECT_EQ(form.City_Lookup_Timer()->interval(), QApplication::keyboardInputInterval());
+  QTest::qWait(20);
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_EQ(Mainvar7().Person_1.PlaceName, "Прежнее место");
+  Type_Letters(cities, QStringLiteral("ун"), true);
+  ASSERT_TRUE(Typed_City_Looked_Up_After_The_Pause(form));
+  EXPECT_EQ(Mainvar7().Person_1.PlaceName, Fit_Field("Каунакакаи", 25));
+  EXPECT_EQ(messages.messages.size(), 1u);
   QApplication::setKeyboardInputInterval(interval);
 }
 
@@ -856,7 +886,7 @@ TEST_F(ShippedAtlasPlaces, OffsetsTheZoneTextCannotHold) {
 // (the country's cities listed, the city's place and zone in Person_1).
 TEST_F(ShippedAtlasPlaces, TypedLettersFindTheNameInTheCountryAndCityLists) {
   const int interval = QApplication::keyboardInputInterval();
-  const auto type = Type_Letters;
+  const auto type = [](QWidget* list, const QString& letters) { Type_Letters(list, letters); };
   struct TCase {
     const char* what;
     int region;
