@@ -69,6 +69,7 @@ class PlaceForm : public ::testing::Test {
   void SetUp() override {
     Test_App();
     Reset_Mainvar7();
+    typing_interval = QApplication::keyboardInputInterval();
     ASSERT_TRUE(dir.isValid());
     QDir(dir.path()).mkpath("System");
     QDir(dir.path()).mkpath("reg");
@@ -90,7 +91,23 @@ class PlaceForm : public ::testing::Test {
     p.ZoneText = " 7.0";
     p.ZoneHours = 7.0;
   }
-  void TearDown() override { Registry_Use_Folder(QString()); }
+  void TearDown() override {
+    Registry_Use_Folder(QString());
+    QApplication::setKeyboardInputInterval(typing_interval);
+  }
+
+  // The window on "США (Гонолулу)" on 01.06.1935, a day whose offset gives
+  // a box, its city list focused for typing.
+  QListWidget* Honolulu_Cities(TInput2Form& form) {
+    person_entry_place::Put_Honolulu_Atlas(sys);
+    Mainvar7().Person_1.DateText = "01.06.1935";
+    form.show();
+    form.Region_Click(4);
+    EXPECT_TRUE(form.Choose_Country("США (Гонолулу)"));
+    QListWidget* cities = form.City_List();
+    cities->setFocus();
+    return cities;
+  }
 
   void Expect_Person_Unchanged() {
     const TInData& p = Mainvar7().Person_1;
@@ -107,6 +124,7 @@ class PlaceForm : public ::testing::Test {
 
   QTemporaryDir dir;
   std::string sys, europa;
+  int typing_interval = 0;
   TMessageRecorder messages;
 };
 
@@ -403,15 +421,8 @@ TEST_F(PlaceForm, AnOffsetTheZoneTextCannotHoldGivesTheNearestZoneAndOneBox) {
 // the typing pauses, with one box. "Продолжить" pressed before the pause
 // takes the city typed.
 TEST_F(PlaceForm, TypedLettersLookUpOnlyTheCityTheTypingStopsOn) {
-  person_entry_place::Put_Honolulu_Atlas(sys);
-  Mainvar7().Person_1.DateText = "01.06.1935";
-  const int interval = QApplication::keyboardInputInterval();
   TInput2Form form;
-  form.show();
-  form.Region_Click(4);
-  ASSERT_TRUE(form.Choose_Country("США (Гонолулу)"));
-  QListWidget* cities = form.City_List();
-  cities->setFocus();
+  QListWidget* cities = Honolulu_Cities(form);
   Type_Letters(cities, QStringLiteral("Каун"));
   ASSERT_NE(cities->currentItem(), nullptr);
   EXPECT_EQ(cities->currentItem()->text().trimmed(), QStringLiteral("Каунакакаи"));
@@ -433,7 +444,6 @@ TEST_F(PlaceForm, TypedLettersLookUpOnlyTheCityTheTypingStopsOn) {
   EXPECT_FALSE(form.City_Lookup_Timer()->isActive());
   EXPECT_EQ(form.result(), QDialog::Accepted);
   EXPECT_EQ(Mainvar7().Person_1.PlaceName, Fit_Field("Хило", 25));
-  QApplication::setKeyboardInputInterval(interval);
 }
 
 // The pause is counted from the last key typed: "а" after "К" keeps
@@ -441,15 +451,8 @@ TEST_F(PlaceForm, TypedLettersLookUpOnlyTheCityTheTypingStopsOn) {
 // the typing goes on, the box taking "ун". Here "К" starts the wait with no
 // interval and "а" comes with a long one: the wait is the long one.
 TEST_F(PlaceForm, ALetterThatKeepsTheCityCurrentPutsTheLookupOff) {
-  person_entry_place::Put_Honolulu_Atlas(sys);
-  Mainvar7().Person_1.DateText = "01.06.1935";
-  const int interval = QApplication::keyboardInputInterval();
   TInput2Form form;
-  form.show();
-  form.Region_Click(4);
-  ASSERT_TRUE(form.Choose_Country("США (Гонолулу)"));
-  QListWidget* cities = form.City_List();
-  cities->setFocus();
+  QListWidget* cities = Honolulu_Cities(form);
   Type_Letters(cities, QStringLiteral("Ка"));
   ASSERT_NE(cities->currentItem(), nullptr);
   EXPECT_EQ(cities->currentItem()->text().trimmed(), QStringLiteral("Каилуа-Кона"));
@@ -461,7 +464,6 @@ TEST_F(PlaceForm, ALetterThatKeepsTheCityCurrentPutsTheLookupOff) {
   ASSERT_TRUE(Typed_City_Looked_Up_After_The_Pause(form));
   EXPECT_EQ(Mainvar7().Person_1.PlaceName, Fit_Field("Каунакакаи", 25));
   EXPECT_EQ(messages.messages.size(), 1u);
-  QApplication::setKeyboardInputInterval(interval);
 }
 
 TEST_F(PlaceForm, RussiaBefore1991IsRefusedAndTakesNothing) {
