@@ -248,6 +248,7 @@ TInput2Form::TInput2Form(QWidget* parent) : QDialog(parent) {
   // A mouse press makes the item current and its release clicks it: one
   // click, one lookup (and at most one message).
   cities_->viewport()->installEventFilter(this);
+  cities_->installEventFilter(this);
   connect(cities_, &QListWidget::currentItemChanged, this,
           [this](QListWidgetItem* current) { City_Changed(current); });
   connect(cities_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -281,6 +282,11 @@ void TInput2Form::showEvent(QShowEvent* event) {
 
 bool TInput2Form::eventFilter(QObject* watched, QEvent* event) {
   if (watched == cities_->viewport() && event->type() == QEvent::MouseButtonPress) pressed_city_ = nullptr;
+  // The pause is counted from the last key, not from the last city the keys
+  // passed: a letter that keeps the city current ("Ка" after "К") is typing
+  // too.
+  if (watched == cities_ && event->type() == QEvent::KeyPress && typed_lookup_->isActive())
+    typed_lookup_->start(QApplication::keyboardInputInterval());
   return QDialog::eventFilter(watched, event);
 }
 

@@ -73,15 +73,24 @@ class AtlasHeaders:
             if system_files.is_header(line):
                 self.firsts.add(first_key(line, lines[i + 1] if i + 1 < len(lines) else b''))
 
-    def new_name(self, name, point):
+    def new_name(self, name, point, present=None):
         """The header of the newest atlas for a city at `point` added
-        under header `name` (an entry_name), or `name` where it was kept."""
+        under header `name` (an entry_name), or `name` where it was kept.
+        `present`: the header names of the user's file, or None. A header
+        the file held already was there to be chosen, so a city added under
+        another one does not go to it: the split came before that version
+        (a city added under "Аргентина (Буэнос-Айрес)" beside
+        "Аргентина (Кордова)" stays where the user put it)."""
         if name not in self.moves:
             return name
         names, points = self.moves[name]
-        if len(names) == 1 or point is None:
-            return names[0]
-        best = min(points, key=lambda p: system_files.distance_km((p[0][0] / 60.0, p[0][1] / 60.0), point))
+        open_to = [k for k, n in enumerate(names) if present is None or n == name or n not in present]
+        if not open_to:
+            open_to = list(range(len(names)))
+        if len(open_to) == 1 or point is None:
+            return names[open_to[0]]
+        best = min((p for p in points if p[1] in open_to),
+                   key=lambda p: system_files.distance_km((p[0][0] / 60.0, p[0][1] / 60.0), point))
         return names[best[1]]
 
     def copy(self):
@@ -222,12 +231,12 @@ def for_atlas(name, new_data, path=MAP):
 
 # --- the upgrade's use of it -------------------------------------------------
 
-def new_key(headers, key, city, keys):
+def new_key(headers, key, city, keys, present=None):
     """The header key of the new atlas (of those in `keys`) under which a city
-    added under the old header `key` goes."""
+    added under the old header `key` goes; `present` as for new_name."""
     if headers is None:
         return key
-    moved = (headers.new_name(key[0], system_files.city_point(city)), key[1])
+    moved = (headers.new_name(key[0], system_files.city_point(city), present), key[1])
     return moved if moved in keys else key
 
 

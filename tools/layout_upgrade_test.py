@@ -87,6 +87,25 @@ class RenamedHeaders(unittest.TestCase):
             '"Кувасай", added by hand, is in it already'])
         self.assertEqual(again, '')
 
+    def test_a_header_the_file_had_takes_no_city_added_beside_it(self):
+        # A header the user's file had already was there to be chosen: a
+        # city added under another one stays there, though the map leads
+        # that header's old cities nearby to the first. 8ba4a39's sng.wdt
+        # has "Украина (Симферополь)" beside "Украина (Киев)"; today's
+        # samerica.wdt has "Аргентина (Кордова)" beside "(Буэнос-Айрес)".
+        crimea = city_line('Хутор у Феодосии', 45, 3, False, 35, 20, False)
+        cordoba = city_line('Эстансия', 31, 30, True, 64, 0, True)
+        kiev, buenos_aires = header('Украина (Киев)'), header('Аргентина (Буэнос-Айрес)')
+        user = {
+            'sng.wdt': add_city(old_file('sng.wdt'), kiev, crimea),
+            'samerica.wdt': add_city(new_atlas('samerica.wdt'), buenos_aires, cordoba),
+        }
+        said, again, left = upgrade_files(user)
+        self.assertEqual(left['sng.wdt'], add_city(new_atlas('sng.wdt'), kiev, crimea))
+        self.assertEqual(left['samerica.wdt'], user['samerica.wdt'])
+        self.assertEqual(said, ['System/sng.wdt: the new atlas laid out, with the city added by hand carried over '
+                                '("Хутор у Феодосии")'])
+
 
 class CommittedMap(unittest.TestCase):
     """The committed map against the history it was written from."""

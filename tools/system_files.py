@@ -312,20 +312,21 @@ def added_cities(lines, known, headers=None):
     return None
 
 
-def carry_cities(new_data, added, headers=None):
+def carry_cities(new_data, added, headers=None, present=None):
     """The new atlas with the added cities under the headers of the same
     names, or where `headers` (header_map.AtlasHeaders) says a header was
     renamed or split, under the header that lists its cities now; each
     directly after its header as the window inserts it: (bytes, cities
     carried, cities the header already lists, [(header key, city)] whose
-    header is gone)."""
+    header is gone). `present`: the header names of the user's file, which
+    were there to be chosen (header_map.AtlasHeaders.new_name)."""
     import header_map
     plain = split_lines(new_data)
     keys = {key: i for i, key in header_keys(plain).items()}
     under = {}
     carried, listed, lost = [], [], []
     for key, city in added:
-        header = keys.get(header_map.new_key(headers, key, city, keys))
+        header = keys.get(header_map.new_key(headers, key, city, keys, present))
         if header is None:
             lost.append((key, city))
             continue
@@ -430,7 +431,8 @@ def upgrade_file(name, new_data, path, known, today):
                 else 'changed by hand')
         return ('%s was %s: it is kept as %s beside the new version'
                 % (shown, what, os.path.join('System', os.path.basename(kept))))
-    data, carried, listed, lost = carry_cities(new_data, added, headers)
+    present = {entry_name(line) for line in lines if is_header(line)}
+    data, carried, listed, lost = carry_cities(new_data, added, headers, present)
     if data == old_data:
         return None
 

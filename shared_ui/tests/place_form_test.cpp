@@ -39,11 +39,13 @@ std::string City(std::string_view name, std::string_view coords) {
 // Letters typed as a user types a name: the first after a pause (a search
 // of its own), the others however slowly the machine takes them within one
 // search; each key as the keyboard sends it, the letter in the event's text.
-// The toolkit's keyboard-search interval is left long.
-void Type_Letters(QWidget* list, const QString& letters) {
+// The toolkit's keyboard-search interval is left long. `go_on` types the
+// letters on within the search that letters typed before began.
+void Type_Letters(QWidget* list, const QString& letters, bool go_on = false) {
   for (qsizetype i = 0; i < letters.size(); ++i) {
-    QApplication::setKeyboardInputInterval(i == 0 ? 0 : 60000);
-    if (i == 0) QTest::qWait(5);
+    const bool first = i == 0 && !go_on;
+    QApplication::setKeyboardInputInterval(first ? 0 : 60000);
+    if (first) QTest::qWait(5);
     const QChar c = letters[i];
     QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
     QApplication::sendEvent(list, &press);
@@ -67,6 +69,7 @@ class PlaceForm : public ::testing::Test {
   void SetUp() override {
     Test_App();
     Reset_Mainvar7();
+    typing_interval = QApplication::keyboardInputInterval();
     ASSERT_TRUE(dir.isValid());
     QDir(dir.path()).mkpath("System");
     QDir(dir.path()).mkpath("reg");
@@ -88,7 +91,23 @@ class PlaceForm : public ::testing::Test {
     p.ZoneText = " 7.0";
     p.ZoneHours = 7.0;
   }
-  void TearDown() override { Registry_Use_Folder(QString()); }
+  void TearDown() override {
+    Registry_Use_Folder(QString());
+    QApplication::setKeyboardInputInterval(typing_interval);
+  }
+
+  // The window on "США (Гонолулу)" on 01.06.1935, a day whose offset gives
+  // a box, its city list focused for typing.
+  QListWidget* Honolulu_Cities(TInput2Form& form) {
+    person_entry_place::Put_Honolulu_Atlas(sys);
+    Mainvar7().Person_1.DateText = "01.06.1935";
+    form.show();
+    form.Region_Click(4);
+    EXPECT_TRUE(form.Choose_Country("США (Гонолулу)"));
+    QListWidget* cities = form.City_List();
+    cities->setFocus();
+    return cities;
+  }
 
   void Expect_Person_Unchanged() {
     const TInData& p = Mainvar7().Person_1;
@@ -105,6 +124,7 @@ class PlaceForm : public ::testing::Test {
 
   QTemporaryDir dir;
   std::string sys, europa;
+  int typing_interval = 0;
   TMessageRecorder messages;
 };
 
@@ -401,15 +421,8 @@ TEST_F(PlaceForm, AnOffsetTheZoneTextCannotHoldGivesTheNearestZoneAndOneBox) {
 // the typing pauses, with one box. "Продолжить" pressed before the pause
 // takes the city typed.
 TEST_F(PlaceForm, TypedLettersLookUpOnlyTheCityTheTypingStopsOn) {
-  person_entry_place::Put_Honolulu_Atlas(sys);
-  Mainvar7().Person_1.DateText = "01.06.1935";
-  const int interval = QApplication::keyboardInputInterval();
   TInput2Form form;
-  form.show();
-  form.Region_Click(4);
-  ASSERT_TRUE(form.Choose_Country("США (Гонолулу)"));
-  QListWidget* cities = form.City_List();
-  cities->setFocus();
+  QListWidget* cities = Honolulu_Cities(form);
   Type_Letters(cities, QStringLiteral("Каун"));
   ASSERT_NE(cities->currentItem(), nullptr);
   EXPECT_EQ(cities->currentItem()->text().trimmed(), QStringLiteral("Каунакакаи"));
@@ -431,7 +444,26 @@ TEST_F(PlaceForm, TypedLettersLookUpOnlyTheCityTheTypingStopsOn) {
   EXPECT_FALSE(form.City_Lookup_Timer()->isActive());
   EXPECT_EQ(form.result(), QDialog::Accepted);
   EXPECT_EQ(Mainvar7().Person_1.PlaceName, Fit_Field("Хило", 25));
-  QApplication::setKeyboardInputInterval(interval);
+}
+
+// The pause is counted from the last key typed: "а" after "К" keeps
+// Каилуа-Кона current, and a lookup timed from "К" would open its box while
+// the typing goes on, the box taking "ун". Here "К" starts the wait with no
+// interval and "а" comes with a long one: the wait is the long one.
+TEST_F(PlaceForm, ALetterThatKeepsTheCityCurrentPutsTheLookupOff) {
+  TInput2Form form;
+  QListWidget* cities = Honolulu_Cities(form);
+  Type_Letters(cities, QStringLiteral("Ка"));
+  ASSERT_NE(cities->currentItem(), nullptr);
+  EXPECT_EQ(cities->currentItem()->text().trimmed(), QStringLiteral("Каилуа-Кона"));
+  EXPECT_EQ(form.City_Lookup_Timer()->interval(), QApplication::keyboardInputInterval());
+  QTest::qWait(20);
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_EQ(Mainvar7().Person_1.PlaceName, "Прежнее место");
+  Type_Letters(cities, QStringLiteral("ун"), true);
+  ASSERT_TRUE(Typed_City_Looked_Up_After_The_Pause(form));
+  EXPECT_EQ(Mainvar7().Person_1.PlaceName, Fit_Field("Каунакакаи", 25));
+  EXPECT_EQ(messages.messages.size(), 1u);
 }
 
 TEST_F(PlaceForm, RussiaBefore1991IsRefusedAndTakesNothing) {
@@ -856,7 +888,7 @@ TEST_F(ShippedAtlasPlaces, OffsetsTheZoneTextCannotHold) {
 // (the country's cities listed, the city's place and zone in Person_1).
 TEST_F(ShippedAtlasPlaces, TypedLettersFindTheNameInTheCountryAndCityLists) {
   const int interval = QApplication::keyboardInputInterval();
-  const auto type = Type_Letters;
+  const auto type = [](QWidget* list, const QString& letters) { Type_Letters(list, letters); };
   struct TCase {
     const char* what;
     int region;
