@@ -32,7 +32,12 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 if [ ! -x "$main/System/OrvalisShell" ]; then
-  echo "OrvalisShell is not built yet; the main folder is laid out in $main." >&2
+  if [ -x "$build/bin/OrvalisShell" ]; then
+    # Built, but the layout could not copy it (it said why).
+    echo "OrvalisShell could not be laid out in $main/System (see above): it is laid out at the next start" >&2
+  else
+    echo "OrvalisShell is not built yet; the main folder is laid out in $main." >&2
+  fi
   exit 1
 fi
 cd "$main"

@@ -15,14 +15,20 @@ src="$1"; build="$2"; main="$3"
 ephe="${ORVALIS_EPHE_DIR:-/usr/share/libswe/ephe}"
 tools="$(dirname "${BASH_SOURCE[0]}")"
 
-# not_done <what was not done> <what follows> [<words before the names>]:
+# not_done <what was not done> <what follows, of one> <of several>
+#          [<words before the name> <before the names>]:
 # one line for the files of a step left in $missing, if any, with the
 # reason of the last failure in $why.
 why=
 missing=()
 not_done() {
   [ ${#missing[@]} -gt 0 ] || return 0
-  echo "$1 ($why): ${3:+$3 }$(names "${missing[@]}"); $2" >&2
+  local follows="$3" words="${5:-}"
+  if [ ${#missing[@]} -eq 1 ]; then
+    follows="$2"
+    words="${4:-}"
+  fi
+  echo "$1 ($why): ${words:+$words }$(names "${missing[@]}"); $follows" >&2
 }
 
 # "a, b, c" for the names given, the first five of them and how many more.
@@ -68,7 +74,8 @@ for d in "${folders[@]}" Output/Print; do
   [ -d "$main/$d" ] && continue
   err=$(mkdir -p "$main/$d" 2>&1) || { failed_because "$err"; missing+=("$d"); }
 done
-not_done "Not made in $main" "they are made at the next start" "the folders"
+not_done "Not made in $main" "it is made at the next start" "they are made at the next start" \
+         "the folder" "the folders"
 
 # True when <folder>/<name> exists under any spelling of the name's case
 # (the programs match file names without regard to case).
@@ -129,7 +136,8 @@ for d in "${folders[@]}"; do
       fi
     done < <(find "$other" -mindepth 1 -maxdepth 1 -print0)
     if [ ${#missing[@]} -gt 0 ]; then
-      not_done "Not moved from $other into $main/$d" "they stay where they are and are moved at the next start"
+      not_done "Not moved from $other into $main/$d" "it stays where it is and is moved at the next start" \
+               "they stay where they are and are moved at the next start"
     elif ! rmdir "$other" 2>/dev/null; then
       echo "Folder $other is kept beside $main/$d: files of the same names but other contents are in both" >&2
     fi
@@ -169,7 +177,7 @@ for f in "$src"/data/System/b_blu?.gif "$src"/data/System/b_red?.gif; do
   b="${f##*/}"
   exists_any_case "$main/Output" "$b" || copy_file "$f" "$main/Output/$b" -p || missing+=("Output/$b")
 done
-not_done "Not copied into $main" "they are copied at the next start"
+not_done "Not copied into $main" "it is copied at the next start" "they are copied at the next start"
 
 # Ephemeris files from the Debian data packages.
 missing=()
@@ -179,7 +187,8 @@ if [ -d "$ephe" ]; then
     exists_any_case "$main/System" "$b" || copy_file "$f" "$main/System/$b" -p || missing+=("$b")
   done
 fi
-not_done "Not copied into $main/System" "they are copied at the next start" "the ephemeris files"
+not_done "Not copied into $main/System" "it is copied at the next start" "they are copied at the next start" \
+         "the ephemeris file" "the ephemeris files"
 
 # Programs: always replaced (through a temporary name, so a running copy is not
 # overwritten in place).
@@ -195,5 +204,6 @@ if [ -d "$build/bin" ]; then
   done
 fi
 not_done "The new programs were not copied into $main/System" \
+         "the one laid out before stays, and it is copied at the next start" \
          "the ones laid out before stay, and they are copied at the next start"
 echo "Main folder laid out in $main"

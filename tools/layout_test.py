@@ -534,9 +534,9 @@ class CannotWrite(unittest.TestCase):
             said_of_system = [
                 'System: Times.txt, sng.wdt, layout-manifest.txt were not brought up to date (Permission denied): '
                 'the old ones stay, and they are tried again at the next start',
-                'Not copied into %s (Permission denied): System/Set_Harm.dat; they are copied at the next start'
+                'Not copied into %s (Permission denied): System/Set_Harm.dat; it is copied at the next start'
                 % main,
-                'Not copied into %s/System (Permission denied): the ephemeris files seas_18.se1; they are copied '
+                'Not copied into %s/System (Permission denied): the ephemeris file seas_18.se1; it is copied '
                 'at the next start' % main]
             programs = ('The new programs were not copied into %s/System (Permission denied): Program01, Program02, '
                         'Program03, Program04, Program05 and %%d more; the ones laid out before stay, and they are '
@@ -545,7 +545,7 @@ class CannotWrite(unittest.TestCase):
             # the font is copied into the main folder where it may.
             cases = [(['System'], said_of_system + [programs % 23]),
                      (['System', '.'], said_of_system[:1] + [
-                         'Not made in %s (Permission denied): the folders Help; they are made at the next start'
+                         'Not made in %s (Permission denied): the folder Help; it is made at the next start'
                          % main] + said_of_system[1:] + [programs % 24])]
             for closed, lines in cases:
                 with self.subTest(closed=closed):
