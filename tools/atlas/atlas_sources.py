@@ -6,7 +6,7 @@ import collections
 
 import atlas_tables
 from atlas_added import _add_from_geonames, REVIEWED_ADDED
-from atlas_common import CLOSE_KM, DEFAULT_LOCATIONS, FAR_KM, _known, check_point
+from atlas_common import CLOSE_KM, DEFAULT_LOCATIONS, FAR_KM, City, _known, check_point, distance_km
 from atlas_gazetteer import Translator, find_catalogue, read_gazetteer
 from atlas_geonames import GeoIndex, read_geonames
 from atlas_names import GEONAMES_NAMES, _check_shared_names, renamed_geonames
@@ -88,6 +88,43 @@ def _check_zones(countries, index, reviewed_zones, survey):
                          '\n  '.join(unreviewed))
 
 
+# Places that neither source lists, each with its point and zone (see the
+# table's head).
+PLACES_ADDED = atlas_tables.load('places_added')
+
+
+def _add_places(countries, places, only, survey):
+    """Adds the places of the table to their countries; a place of a country
+    the gazetteer does not list, of a zone the database does not know, or
+    with an atlas city of its country within CLOSE_KM (a row a source has
+    made needless) stops the tool."""
+    by_iso = {country.iso: country for country in countries}
+    for row in places:
+        if only and row.iso not in only:
+            continue
+        where = 'tables/places_added.tsv: %s (%s)' % (row.english, row.iso)
+        country = by_iso.get(row.iso)
+        if country is None:
+            raise SystemExit('%s: the gazetteer lists no country %s' % (where, row.iso))
+        if not _known(row.zone):
+            raise SystemExit('%s: no zone %s' % (where, row.zone))
+        city = City()
+        city.iso, city.name_en, city.name_ru = row.iso, row.english, row.name
+        city.state_en = city.state_ru = city.population = None
+        try:
+            city.lat, city.lon = float(row.lat), float(row.lon)
+        except ValueError:
+            raise SystemExit('%s: the point %r %r is not two numbers' % (where, row.lat, row.lon))
+        city.zone = row.zone
+        check_point(city)
+        near = [other for other in country.cities if distance_km(city, other) <= CLOSE_KM]
+        if near:
+            raise SystemExit('%s: the atlas lists %s within %g km' % (where, near[0].name_en,
+                                                                       CLOSE_KM))
+        country.cities.append(city)
+        survey.places.append(city)
+
+
 class Survey:
     """What the second source changed: cities moved (city, km from the old
     point), cities reviewed (city, review), cities added, countries added,
@@ -103,6 +140,7 @@ class Survey:
         self.neighbours = []        # (city, review)
         self.renamed = []           # (city, GeoNames' name, review)
         self.same_names = []        # (GeoNames city left out, the atlas city of its name)
+        self.places = []            # cities of PLACES_ADDED
 
 
 
@@ -177,4 +215,5 @@ def read_cities(locations=DEFAULT_LOCATIONS, translate=None, only=None, reviewed
     _check_zones(countries, index, reviewed_zones, survey)
     _add_from_geonames(countries, cities, country_names, same, forced, survey, only,
                        reviewed_added, neighbours, names)
+    _add_places(countries, PLACES_ADDED, only, survey)
     return countries, survey

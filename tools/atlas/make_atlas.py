@@ -60,7 +60,9 @@ GeoNames checks the gazetteer's points and adds cities:
     one it lacks); two cities whose
     names would still be one (GeoNames lists two places of one name in one
     state, or one town twice) stop the tool with their names, unless the
-    reviewed table REVIEWED_ADDED leaves one out or names it apart.
+    reviewed table REVIEWED_ADDED leaves one out or names it apart;
+  - added last: the places of the reviewed table PLACES_ADDED, which neither
+    source lists (Laayoune of Western Sahara), each with its point and zone.
 
 Atlas file: CP1251 text, CR LF line ends.
   Country header: "*", the name in columns 2-30, two blanks, then the zone
