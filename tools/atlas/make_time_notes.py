@@ -184,7 +184,7 @@ def _raw_changes(zone):
     while t < end:
         nxt = t + one_day
         after = clock(zone, nxt)
-        if not _same_clock(after, before):
+        if after != before and not _same_clock(after, before):
             lo, hi = t, nxt
             while hi - lo > datetime.timedelta(minutes=1):
                 mid = lo + (hi - lo) / 2
