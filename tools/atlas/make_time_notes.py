@@ -34,6 +34,7 @@ import argparse
 import bisect
 import calendar
 import datetime
+import math
 import os
 import sys
 
@@ -175,13 +176,44 @@ def user_state(zone, moment, state, until):
     return (offset, offset - standard, name)
 
 
+def _file_transitions(zone):
+    """(UTC moments in seconds of the transitions the zone's compiled file
+    writes, whether its clock stays as it is after the last of them), as the
+    standard library's own reader of the file gives them; past the last one
+    the file's closing rule holds, which may change the clock every year.
+    None where this Python's library does not give them."""
+    try:
+        from zoneinfo import _zoneinfo
+        data = _zoneinfo.ZoneInfo.no_cache(zone)
+        return sorted(data._trans_utc), isinstance(data._tz_after, _zoneinfo._ttinfo)
+    except (ImportError, AttributeError, TypeError, ValueError, OSError):
+        return None
+
+
 def _raw_changes(zone):
+    """[(UTC moment, clock before, clock after)]: the clock looked at day by
+    day from 1900 to the end of LAST_YEAR + 1, each change found to the
+    minute. Up to the last transition the zone's file writes, the clock
+    changes only at those, and after it only where the file's closing rule
+    changes it: the days between are passed over, which finds the same
+    changes as looking at each."""
     out = []
     one_day = datetime.timedelta(days=1)
     t = datetime.datetime(FIRST_YEAR, 1, 1, tzinfo=UTC)
     end = datetime.datetime(LAST_YEAR + 2, 1, 1, tzinfo=UTC)
+    transitions, fixed = _file_transitions(zone) or ([], False)
     before = clock(zone, t)
     while t < end:
+        now = t.timestamp()
+        k = bisect.bisect_right(transitions, now)
+        if k == len(transitions) and fixed:
+            break
+        if k < len(transitions):
+            # The clock of t holds until the next transition: on to the last
+            # day before it, as the look at each day would come.
+            t += one_day * (math.ceil((transitions[k] - now) / 86400) - 1)
+            if t >= end:
+                break
         nxt = t + one_day
         after = clock(zone, nxt)
         if after != before and not _same_clock(after, before):

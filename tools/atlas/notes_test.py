@@ -242,6 +242,24 @@ class SampleNotes(unittest.TestCase):
                 self.assertEqual([p.decode('cp1251').strip() for p in parts][-1], size)
 
 
+class ChangesFound(unittest.TestCase):
+    """The changes of a clock found by passing over the days between the
+    transitions of the zone's file are those found by looking at each day:
+    zones whose file writes transitions beyond the last year looked at
+    (Gaza), whose clock stays after its last transition (Tokyo), or follows
+    a closing rule (Paris, Nuuk), and Morocco's."""
+
+    def test_same_as_day_by_day(self):
+        zones = ['Asia/Gaza', 'Asia/Tokyo', 'Europe/Paris', 'America/Nuuk', 'Africa/Casablanca']
+        found = {zone: make_time_notes._raw_changes(zone) for zone in zones}
+        with unittest.mock.patch.object(make_time_notes, '_file_transitions', lambda zone: None):
+            for zone in zones:
+                with self.subTest(zone=zone):
+                    self.assertEqual(found[zone], make_time_notes._raw_changes(zone))
+                    self.assertTrue(found[zone])
+                    self.assertLess(found[zone][-1][0].year, make_time_notes.LAST_YEAR + 2)
+
+
 class CommittedNotes(unittest.TestCase):
     def test_sizes_whole_and_places_in_russian(self):
         """No size cut across two lines ("(+30" / "мин)"), no place named in
