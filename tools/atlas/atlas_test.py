@@ -1966,17 +1966,19 @@ class ZonesOnEveryDay(unittest.TestCase):
                 self.assertEqual(sorted(self.given[name]), headers)
                 self.assertEqual(len(self.zones[name]), len(headers))
 
-    def test_no_header_longer_than_300_characters(self):
-        longest = max(len(line) for lines in self.lines.values() for line in lines)
+    def test_no_header_longer_than_the_longest(self):
+        """The committed headers stay within LONGEST_HEADER; the longest are
+        Morocco's and Western Sahara's, whose clocks go back an hour each
+        Ramadan to 2037."""
+        lengths = {}
+        for name, lines in self.lines.items():
+            for line in lines:
+                if line.startswith('*'):
+                    lengths[(name, line[1:30].rstrip())] = len(line)
+        longest = max(lengths.values())
         self.assertLessEqual(longest, make_atlas.LONGEST_HEADER)
-        self.assertGreater(longest, 80)
-        fields = [3.0] * 11
-        day = datetime.date(1931, 1, 1)
-        groups = [(day + datetime.timedelta(days=30 * k), 3.0 + k % 2) for k in range(15)]
-        self.assertEqual(len(make_atlas.header_line(b'X', fields, groups[:14])), 286)
-        with self.assertRaises(SystemExit) as stop:
-            make_atlas.header_line(b'X', fields, groups)
-        self.assertIn('longer than 300', str(stop.exception))
+        self.assertEqual(lengths[('africa.wdt', 'Марокко')], longest)
+        self.assertEqual(lengths[('africa.wdt', 'Западная Сахара')], longest)
 
 
 class ReviewedTables(unittest.TestCase):
@@ -2056,8 +2058,8 @@ class ReviewedTables(unittest.TestCase):
 class Limits(unittest.TestCase):
     """The limits the tool keeps, on both sides: a change of the offset a
     user enters lasting 30 days or more is a dated period, a shorter one
-    stops the tool unless reviewed; a header of 300 characters is written,
-    one of 301 stops the tool."""
+    stops the tool unless reviewed; a header of 800 characters is written,
+    one of 801 stops the tool."""
 
     def test_shortest_period(self):
         first = datetime.date(2000, 1, 1).toordinal()
@@ -2087,16 +2089,19 @@ class Limits(unittest.TestCase):
     def test_longest_header(self):
         fields = [3.0] * 11
         day = datetime.date(1931, 1, 1)
-        narrow = [(day + datetime.timedelta(days=30 * k), 3.0 + k % 2) for k in range(15)]
-        wide = [(day + datetime.timedelta(days=30 * k), -10.5 - k % 2) for k in range(14)]
-        for groups, length in [(wide, 300), (narrow, 301)]:
+        def groups(wide, narrow):
+            # 16 characters each, then 15 each
+            return [(day + datetime.timedelta(days=30 * k),
+                     -10.5 - k % 2 if k < wide else 3.0 + k % 2) for k in range(wide + narrow)]
+        for wide, narrow, length in [(4, 44, 800), (5, 43, 801)]:
             with self.subTest(length=length):
-                if length <= 300:
-                    self.assertEqual(len(make_atlas.header_line(b'X', fields, groups)), length)
+                if length <= 800:
+                    self.assertEqual(len(make_atlas.header_line(b'X', fields, groups(wide, narrow))),
+                                     length)
                     continue
                 with self.assertRaises(SystemExit) as stop:
-                    make_atlas.header_line(b'X', fields, groups)
-                self.assertIn('longer than 300 characters (%d)' % length, str(stop.exception))
+                    make_atlas.header_line(b'X', fields, groups(wide, narrow))
+                self.assertIn('longer than 800 characters (%d)' % length, str(stop.exception))
 
 
 class SummerTimeOffsets(unittest.TestCase):
@@ -2125,6 +2130,13 @@ class SummerTimeOffsets(unittest.TestCase):
             ('Europe/Moscow', D(1985, 6, 1), 3.0),
             ('Europe/Moscow', D(2010, 6, 1), 3.0),
             ('Europe/Moscow', D(2011, 6, 1), 4.0),           # +4 for good, no summer time
+            # below the legal standard: Ireland's winters, whose summers take
+            # the winter clock; Morocco's Ramadan, an hour back within +1
+            ('Europe/Dublin', D(2020, 7, 1), 0.0),
+            ('Europe/Dublin', D(2020, 12, 1), 0.0),
+            ('Africa/Casablanca', D(2020, 5, 1), 0.0),
+            ('Africa/Casablanca', D(2020, 7, 1), 1.0),
+            ('Africa/Casablanca', D(2018, 7, 1), 0.0),       # summer time on 0 until 28.10.2018
         ]
         first, end = datetime.date(1924, 5, 1), datetime.date(2038, 1, 1)
         for zone, day, hours in cases:
@@ -2132,6 +2144,51 @@ class SummerTimeOffsets(unittest.TestCase):
                 values = make_atlas.user_offsets(zone, first, end)
                 self.assertAlmostEqual(values[day.toordinal() - first.toordinal()], hours,
                                        places=6)
+
+    def test_shortest_winter(self):
+        """Two spells an hour below a standard +1, a year apart: the days
+        between take the winter clock where the spells last SHORTEST_WINTER
+        days, their own clock where the spells are a day shorter."""
+        D = datetime.date
+        day = D(2000, 1, 1).toordinal()
+        for length, between in [(make_atlas.SHORTEST_WINTER, 0.0),
+                                (make_atlas.SHORTEST_WINTER - 1, 1.0)]:
+            zone = 'Test/Below_for_%d_days' % length
+            clock = [(day - 1000, day, (1.0, 0.0, False)),
+                     (day, day + length, (0.0, -1.0, False)),
+                     (day + length, day + 365, (1.0, 0.0, False)),
+                     (day + 365, day + 365 + length, (0.0, -1.0, False)),
+                     (day + 365 + length, day + 2000, (1.0, 0.0, False))]
+            with self.subTest(length=length), \
+                    unittest.mock.patch.object(make_atlas.atlas_zones, '_clock_runs',
+                                               lambda zone, a, b: clock):
+                values = make_atlas.user_offsets(zone, D(2000, 1, 1), D(2001, 12, 31))
+                self.assertEqual(values[0], 0.0)
+                self.assertEqual(values[200], between)
+                self.assertEqual(values[365], 0.0)
+
+
+class MoroccoClock(unittest.TestCase):
+    """Since 28.10.2018 the clocks of Morocco and Western Sahara stand at +1
+    and go back an hour each Ramadan: the committed headers give the clock
+    of each day as the database's source has it, so that no summer-time
+    flag is ticked."""
+
+    def test_clock_of_the_day(self):
+        D = datetime.date
+        lines = atlas_lines(read_atlas(os.path.join(COMMITTED, 'africa.wdt')))
+        source = tzdata_source.default_source()
+        for city, zone in [('Касабланка', 'Africa/Casablanca'), ('Эль-Аюн', 'Africa/El_Aaiun')]:
+            header, _ = find_city(lines, city)
+            for day, hours in [(D(2020, 7, 1), 1.0), (D(2020, 5, 1), 0.0),
+                               (D(2018, 10, 28), 1.0), (D(2037, 10, 10), 0.0),
+                               (D(2037, 12, 31), 1.0)]:
+                with self.subTest(city=city, day=day):
+                    (_, _, stdoff, save, _), = source.day_runs(zone, day, day + datetime.timedelta(days=1))
+                    self.assertEqual((stdoff + save) / 3600.0, hours)
+                    self.assertEqual(tzdata_source.user_offset(zone, day, source), hours)
+                    self.assertEqual(zone_of(header, 'africa.wdt', (day.year, day.month, day.day)),
+                                     hours)
 
 
 class DaysApart(unittest.TestCase):

@@ -191,6 +191,11 @@ def _clock_runs(zone, first, last):
 _user_runs_cache = {}
 # Two offsets in hours closer than this are one.
 SAME_OFFSET = 1e-9
+# A time below the legal standard lasting this many days or more is a
+# winter, and the days between two such winters its summer (Ireland's and
+# Namibia's winters last 140 days or more); a shorter one is an hour back
+# within the standard time (Morocco's Ramadan: 35 to 42 days).
+SHORTEST_WINTER = 90
 
 
 def user_offset_runs(zone, first, last):
@@ -211,10 +216,12 @@ def user_offset_runs(zone, first, last):
         an hour whose size the database's reader takes from the zone's
         offset before it: the German summer time of 1941-42 in the occupied
         USSR); otherwise its clock (a winter time below the legal standard
-        time: Ireland's winter since 1971, Namibia's);
+        time: Ireland's winter since 1971, Namibia's; Morocco's Ramadan
+        hour back);
       - a day without summer time: its clock, except the days between two
-        such winter times below it (Ireland's summers), which take the
-        winter clock."""
+        such winter times below it of SHORTEST_WINTER days or more
+        (Ireland's summers), which take the winter clock; around shorter
+        ones (Morocco's Ramadan) the days keep their clock."""
     key = (zone, first, last)
     if key in _user_runs_cache:
         return _user_runs_cache[key]
@@ -244,7 +251,11 @@ def user_offset_runs(zone, first, last):
                 values[i] = offset - 1
             else:
                 values[i] = offset
-                winter[i] = offset - dst
+                start, end = clock[i][:2]
+                # A run the window cuts counts as long: its days beyond
+                # the margin are not looked at.
+                if end - start >= SHORTEST_WINTER or i == 0 or i == len(clock) - 1:
+                    winter[i] = offset - dst
         elif dst > 0:
             standard = offset - dst
             if after[i] is not None and abs(offset - 1 - after[i]) < SAME_OFFSET:

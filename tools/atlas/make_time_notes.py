@@ -17,10 +17,15 @@ Notes file: CP1251 text, CR LF line ends, lines of at most 80 characters.
   the one the atlases give it, the offset a user enters beside the
   summer-time flag (atlas_zones.user_offset_runs), a period dated by the
   first day whose local noon it holds; summer time is listed on exactly the
-  days whose clock stands above it, by what it stands above it.
+  days whose clock stands above it, by what it stands above it. A zone of
+  the reviewed table BACK_SPELLS lists apart the spells in which its clocks
+  go back below its standard time (Morocco's Ramadan), year by year.
 
 Times.txt: the same countries by region, one line each with the standard
-offset of today and whether summer time is kept.
+offset of today, then a line of today's rules: the summer time of this year
+as a rule of the notes where the run of years that keeps it began before
+this year, else this year's dates and a pointer to the region's notes; this
+year's spells of BACK_SPELLS likewise.
 
 Usage: make_time_notes.py [--out DIR] [--countries ISO,ISO,...]
 """
@@ -29,6 +34,7 @@ import argparse
 import bisect
 import calendar
 import datetime
+import math
 import os
 import sys
 
@@ -36,6 +42,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 import atlas_common  # noqa: E402
+import atlas_tables  # noqa: E402
 import atlas_gazetteer  # noqa: E402
 import atlas_names  # noqa: E402
 import atlas_sources  # noqa: E402
@@ -81,6 +88,13 @@ def clock(zone, moment):
             local.tzname())
 
 
+def _same_clock(a, b):
+    """Two clocks alike: the same UTC offset and summer part to the minute,
+    and both the local mean time or neither (Niue's mean time of -11:19:40
+    gave way to a standard -11:20)."""
+    return a[:2] == b[:2] and (a[2] == 'LMT') == (b[2] == 'LMT')
+
+
 _changes = {}
 _first_states = {}
 
@@ -102,7 +116,7 @@ def changes(zone):
         out = []
         for k, (moment, raw_before, after) in enumerate(raw):
             state = user_state(zone, moment, after, moments[k + 1], held_offset(raw_before))
-            if state[:2] != before[:2]:
+            if not _same_clock(state, before):
                 out.append((moment, before, state))
                 before = state
         _changes[zone] = out
@@ -176,20 +190,51 @@ def user_state(zone, moment, state, until, offset_before=None):
     return (offset, offset - standard, name)
 
 
+def _file_transitions(zone):
+    """(UTC moments in seconds of the transitions the zone's compiled file
+    writes, whether its clock stays as it is after the last of them), as the
+    standard library's own reader of the file gives them; past the last one
+    the file's closing rule holds, which may change the clock every year.
+    None where this Python's library does not give them."""
+    try:
+        from zoneinfo import _zoneinfo
+        data = _zoneinfo.ZoneInfo.no_cache(zone)
+        return sorted(data._trans_utc), isinstance(data._tz_after, _zoneinfo._ttinfo)
+    except (ImportError, AttributeError, TypeError, ValueError, OSError):
+        return None
+
+
 def _raw_changes(zone):
+    """[(UTC moment, clock before, clock after)]: the clock looked at day by
+    day from 1900 to the end of LAST_YEAR + 1, each change found to the
+    minute. Up to the last transition the zone's file writes, the clock
+    changes only at those, and after it only where the file's closing rule
+    changes it: the days between are passed over, which finds the same
+    changes as looking at each."""
     out = []
     one_day = datetime.timedelta(days=1)
     t = datetime.datetime(FIRST_YEAR, 1, 1, tzinfo=UTC)
     end = datetime.datetime(LAST_YEAR + 2, 1, 1, tzinfo=UTC)
+    transitions, fixed = _file_transitions(zone) or ([], False)
     before = clock(zone, t)
     while t < end:
+        now = t.timestamp()
+        k = bisect.bisect_right(transitions, now)
+        if k == len(transitions) and fixed:
+            break
+        if k < len(transitions):
+            # The clock of t holds until the next transition: on to the last
+            # day before it, as the look at each day would come.
+            t += one_day * (math.ceil((transitions[k] - now) / 86400) - 1)
+            if t >= end:
+                break
         nxt = t + one_day
         after = clock(zone, nxt)
-        if after[:2] != before[:2]:
+        if after != before and not _same_clock(after, before):
             lo, hi = t, nxt
             while hi - lo > datetime.timedelta(minutes=1):
                 mid = lo + (hi - lo) / 2
-                if clock(zone, mid)[:2] == before[:2]:
+                if _same_clock(clock(zone, mid), before):
                     lo = mid
                 else:
                     hi = mid
@@ -216,27 +261,81 @@ def format_offset(minutes):
     return 'GMT%s%02d:%02d' % (sign, minutes // 60, minutes % 60)
 
 
+# A blank at which encode_lines never breaks a line ("+1 ч" stays whole); it
+# is written as a blank.
+FIXED_BLANK = '\u00a0'
+
+
 def format_save(minutes):
     if minutes % 60 == 0:
-        return '%+d ч' % (minutes // 60)
-    return '%+d мин' % minutes
+        return '%+d' % (minutes // 60) + FIXED_BLANK + 'ч'
+    return '%+d' % minutes + FIXED_BLANK + 'мин'
 
 
 # ---------------------------------------------------------------- periods
+
+# Zones whose clocks go back below their standard time for spells shorter
+# than a winter, listed apart from the standard periods: {zone: when, as
+# the notes say it}.
+BACK_SPELLS = {row.zone: row.when for row in atlas_tables.load('back_spells')}
+
 
 def standard_periods(zone):
     """[(first UTC moment or None, standard offset in minutes, abbreviation,
     first day or None)]: the standard clock (summer part left out), when
     each began and the first day whose local noon it holds, as the atlases
-    count a day."""
+    count a day; the spells of back_spells left out."""
+    return _standard_and_back(zone)[0]
+
+
+def back_spells(zone):
+    """[(start wall clock, end wall clock, minutes back, clock in minutes)]
+    of a zone of BACK_SPELLS: the spells, shorter than a winter
+    (atlas_zones.SHORTEST_WINTER), in which the clocks stood below the
+    standard time before and after them, which the database writes as a
+    negative summer time (Morocco's Ramadan). Each reads on the clock before
+    its change, as a summer time does. A zone the table does not name that
+    has more than one such spell stops the tool."""
+    return _standard_and_back(zone)[1]
+
+
+_standard_cache = {}
+
+
+def _standard_and_back(zone):
+    if zone in _standard_cache:
+        return _standard_cache[zone]
     off, dst, name = first_state(zone)
     periods = [(None, off - dst, name, None)]
     for moment, before, after in changes(zone):
         standard = after[0] - after[1]
-        if standard != periods[-1][1]:
-            periods.append((moment, standard, after[2],
-                            noon_day(moment, after[0], held_offset(before))))
-    return [p for p in periods if p[2] != '-00' or p is periods[-1]]
+        if standard != periods[-1][1] or (after[2] == 'LMT') != (periods[-1][2] == 'LMT'):
+            periods.append((moment, standard, after[2], noon_day(moment, after[0], held_offset(before))))
+    periods = [p for p in periods if p[2] != '-00' or p is periods[-1]]
+    kept, back = [], []
+    minute = datetime.timedelta(minutes=1)
+    k = 0
+    while k < len(periods):
+        moment, standard = periods[k][:2]
+        if kept and k + 1 < len(periods) and standard < kept[-1][1] and \
+                periods[k + 1][1] == kept[-1][1] and clock(zone, moment)[1] < 0 and \
+                periods[k + 1][0] - moment < datetime.timedelta(days=atlas_zones.SHORTEST_WINTER):
+            end = periods[k + 1][0]
+            back.append((wall(moment, clock(zone, moment - minute)[0]),
+                         wall(end, clock(zone, end - minute)[0]), kept[-1][1] - standard, standard))
+            k += 2
+            continue
+        kept.append(periods[k])
+        k += 1
+    back = [spell for spell in back if spell[0].year <= LAST_YEAR]
+    if zone not in BACK_SPELLS:
+        if len(back) > 1:
+            raise SystemExit('%s: the clocks go back below the standard time %d times '
+                             '(from %s); say when in tables/back_spells.tsv'
+                             % (zone, len(back), back[0][0].strftime('%d.%m.%Y')))
+        kept, back = periods, []
+    _standard_cache[zone] = (kept, back)
+    return kept, back
 
 
 def summer_spells(zone):
@@ -264,26 +363,52 @@ def summer_spells(zone):
 
 def day_rules(day):
     """The ways of naming a date that a yearly rule may keep: the fixed date,
-    the n-th weekday of the month, the last weekday of the month."""
+    the n-th weekday of the month, the last weekday of the month, a weekday
+    before the last Sunday ("пт перед посл. вс марта": the Friday on or
+    after 23 March; "сб перед посл. вс октября": midnight before the last
+    Sunday), a Sunday as the day after the n-th Saturday ("вс после 1-й сб
+    сентября": the Sunday on or after 2 September)."""
+    weekday = day.weekday()
+    month_end = calendar.monthrange(day.year, day.month)[1]
     rules = {('date', day.month, day.day)}
     n = (day.day - 1) // 7 + 1
-    rules.add(('nth', day.month, day.weekday(), n))
-    if day.day + 7 > calendar.monthrange(day.year, day.month)[1]:
-        rules.add(('last', day.month, day.weekday()))
+    rules.add(('nth', day.month, weekday, n))
+    if day.day + 7 > month_end:
+        rules.add(('last', day.month, weekday))
+    if weekday != SUNDAY:
+        # the next Sunday after the day: the last of the month
+        sunday = day.day + SUNDAY - weekday
+        if sunday <= month_end < sunday + 7:
+            rules.add(('before_last_sunday', day.month, weekday))
+    elif day.day > 1:
+        rules.add(('day_after_nth', day.month, weekday, (day.day - 2) // 7 + 1))
     return rules
 
 
+SUNDAY = 6
+# The genitive of an ordinal before each weekday ("1-й сб", "1-го вс").
+ORDINAL_GENITIVE = ['го', 'го', 'й', 'го', 'й', 'й', 'го']
+
+
 def rule_text(rule):
+    month = MONTHS_GENITIVE[rule[1] - 1]
     if rule[0] == 'date':
         return '%02d.%02d' % (rule[2], rule[1])
     if rule[0] == 'nth':
-        return '%d-е %s %s' % (rule[3], WEEKDAYS[rule[2]], MONTHS_GENITIVE[rule[1] - 1])
-    return 'посл. %s %s' % (WEEKDAYS[rule[2]], MONTHS_GENITIVE[rule[1] - 1])
+        return '%d-е %s %s' % (rule[3], WEEKDAYS[rule[2]], month)
+    if rule[0] == 'before_last_sunday':
+        return '%s перед посл. вс %s' % (WEEKDAYS[rule[2]], month)
+    if rule[0] == 'day_after_nth':
+        before = (rule[2] - 1) % 7
+        return '%s после %d-%s %s %s' % (WEEKDAYS[rule[2]], rule[3], ORDINAL_GENITIVE[before],
+                                        WEEKDAYS[before], month)
+    return 'посл. %s %s' % (WEEKDAYS[rule[2]], month)
 
 
 def rule_preference(rule):
-    # A weekday rule names a yearly rule better than the date it fell on.
-    return {'last': 0, 'nth': 1, 'date': 2}[rule[0]]
+    # A weekday rule names a yearly rule better than the date it fell on,
+    # the plainer the better.
+    return {'last': 0, 'nth': 1, 'before_last_sunday': 2, 'day_after_nth': 3, 'date': 4}[rule[0]]
 
 
 def time_text(moment):
@@ -306,8 +431,9 @@ def spell_key(spell):
 
 
 def summer_entries(spells):
-    """(years label, rule text, save minutes) of the summer times:
-    consecutive years whose single spell keeps one rule are joined."""
+    """(years label, rule text, save minutes, first year, last year) of the
+    summer times: consecutive years whose single spell keeps one rule are
+    joined; a run reaching LAST_YEAR is a rule still in force ("с 1996")."""
     by_year = {}
     for spell in spells:
         by_year.setdefault(spell[0].year, []).append(spell)
@@ -342,31 +468,50 @@ def summer_entries(spells):
                     rule_text(min(ends, key=rule_preference)) + ' ' + key[3])
             if key[4]:
                 text += ' след. г.'
-            entries.append((label, text, key[5]))
+            entries.append((label, text, key[5], year, last))
         i = j
     return entries
 
 
 def single_spell_entry(spell):
+    """The entry of summer_entries of one spell, its dates written out."""
     key = spell_key(spell)
     start, end, save = spell
     if end is None:
-        return ('с %d' % start.year, start.strftime('%d.%m.%Y') + ' ' + key[1], save)
+        return ('с %d' % start.year, start.strftime('%d.%m.%Y') + ' ' + key[1], save,
+                start.year, LAST_YEAR)
     end_day = end.date() - (datetime.timedelta(days=1) if key[3] == '24:00' else datetime.timedelta(0))
     if end_day.year - start.year > 1:
         # A summer time kept through several years (war time).
         return ('%d-%d' % (start.year, end_day.year),
                 start.strftime('%d.%m.%Y') + ' ' + key[1] + ' - ' + end_day.strftime('%d.%m.%Y') + ' ' + key[3],
-                save)
+                save, start.year, end_day.year)
     text = start.strftime('%d.%m') + ' ' + key[1] + ' - ' + end_day.strftime('%d.%m') + ' ' + key[3]
     if end_day.year != start.year:
         text += ' след. г.'
-    return (str(start.year), text, save)
+    return (str(start.year), text, save, start.year, start.year)
 
 
 def summer_lines(spells):
     return ['   ' + label.ljust(10) + ' ' + text + '  (' + format_save(save) + ')'
-            for label, text, save in summer_entries(spells)]
+            for label, text, save, _, _ in summer_entries(spells)]
+
+
+def back_lines(zone, periods, spells, back):
+    """The lines of a zone's spells of back_spells: what the clock stands at
+    and when, then the spells year by year."""
+    first = back[0][0]
+    base = [p for p in periods if p[3] is None or p[3] <= first.date()][-1]
+    since = ' с %s' % base[3].strftime('%d.%m.%Y') if base[3] is not None else ''
+    summer = any(spell[0] >= first for spell in spells)
+    lines = [' Часы%s стоят на %s%s, %s - на %s (перевод - по часам до него; на будущие '
+             'годы - прогноз базы часовых поясов):' % (
+                 since, format_offset(base[1]), '' if summer else ' без летнего времени',
+                 BACK_SPELLS[zone], format_offset(back[0][3]))]
+    for start, end, _, _ in back:
+        label, text, _, _, _ = single_spell_entry((start, end, 0))
+        lines.append('   ' + label.ljust(10) + ' ' + text)
+    return lines
 
 
 def period_lines(periods):
@@ -386,14 +531,18 @@ def period_lines(periods):
 
 
 def zone_lines(zone):
+    periods = standard_periods(zone)
     lines = [' Поясное время (без летнего):']
-    lines += period_lines(standard_periods(zone))
+    lines += period_lines(periods)
     spells = summer_spells(zone)
     if spells:
         lines.append(' Летнее время (начало по поясному, конец по летнему времени):')
         lines += summer_lines(spells)
     else:
         lines.append(' Летнее время не вводилось.')
+    back = back_spells(zone)
+    if back:
+        lines += back_lines(zone, periods, spells, back)
     return lines
 
 
@@ -420,20 +569,48 @@ def section_lines(country, exemplars):
     return lines
 
 
-def today_summary(zone, today):
-    """(standard offset text, summer-time text) of a zone as it stands."""
+def _dated(entries):
+    return ', '.join('%s (%s)' % (text, format_save(save)) if save else text
+                     for _, text, save, _, _ in entries)
+
+
+def today_summary(zone, today, region):
+    """(standard offset text, summer-time text) of a zone as it stands
+    today: the standard offset of today's period (standard_periods), and
+    the summer time of this year's spell as the notes give it, a rule where
+    the run of years of summer_entries that holds it began before this
+    year, else this year's dates with a pointer to the region's notes; the
+    spells of back_spells of this year likewise, by their dates."""
     noon = datetime.datetime(today.year, today.month, today.day, 12, tzinfo=UTC)
-    off, dst, _ = first_state(zone)
-    for moment, _, after in changes(zone):
-        if moment <= noon:
-            off, dst = after[0], after[1]
+    standard = [p[1] for p in standard_periods(zone) if p[0] is None or p[0] <= noon][-1]
+    year = today.year
     spells = summer_spells(zone)
+    entries = [entry for entry in summer_entries(spells) if entry[3] <= year <= entry[4]]
+    dated = False
     if not spells:
-        return format_offset(off - dst), 'летнее время не вводилось'
-    if spells[-1][0].year < today.year - 1:
-        return format_offset(off - dst), 'летнее время не действует с %d г.' % (spells[-1][0].year + 1)
-    label, text, save = summer_entries(spells)[-1]
-    return format_offset(off - dst), 'летнее (%s): %s (%s)' % (label, text, format_save(save))
+        summer = 'летнее время не вводилось'
+    elif len(entries) == 1 and entries[0][3] < year:
+        label, text, save, _, _ = entries[0]
+        summer = 'летнее (%s): %s (%s)' % (label, text, format_save(save))
+    elif entries:
+        summer = 'летнее (%d): %s' % (year, _dated(
+            [single_spell_entry(spell) for spell in spells if spell[0].year == year]))
+        dated = True
+    elif spells[-1][0].year > year:
+        summer = 'летнего времени в %d г. нет' % year
+        dated = True
+    else:
+        summer = 'летнее время не действует с %d г.' % (spells[-1][0].year + 1)
+    back = back_spells(zone)
+    if back:
+        this_year = [single_spell_entry((start, end, 0)) for start, end, _, _ in back
+                     if start.year == year]
+        summer += '; %s - %s (%d: %s)' % (BACK_SPELLS[zone], format_offset(back[0][3]), year,
+                                          _dated(this_year) if this_year else 'нет')
+        dated = True
+    if dated:
+        summer += '; по годам - "Изменения времени", ' + region
+    return format_offset(standard), summer
 
 
 def encode_lines(text):
@@ -449,18 +626,27 @@ def encode_lines(text):
         out.append(data[:cut].rstrip())
         data = b' ' * indent + data[cut:].lstrip(b' ')
     out.append(data)
-    return out
+    return [part.replace(FIXED_BLANK.encode('cp1251'), b' ') for part in out]
 
 
-def generate(out_dir, only=None, today=None):
+def generate(out_dir, only=None, today=None, overview_zones=None):
     """Writes the seven notes files and Times.txt into out_dir; returns
-    {file name: lines as text}."""
+    {file name: lines as text}. overview_zones, where given, gets {index of
+    a line of Times.txt's lines: the zone it gives}. A zone's main place
+    named with a Latin letter stops the tool before it writes anything."""
     if today is None:
         today = datetime.date.today()
     translate = atlas_gazetteer.gazetteer_translator()
     countries, _ = atlas_sources.read_cities(translate=translate, only=only)
-    exemplars = atlas_names.Exemplars(countries, translate)
-    os.makedirs(out_dir, exist_ok=True)
+    named = atlas_names.Exemplars(countries, translate)
+    latin = []
+
+    def exemplars(iso, zone):
+        name = named(iso, zone)
+        if atlas_text.has_latin(name):
+            latin.append('%s (%s): %s' % (zone, iso, name))
+        return name
+
     result = {}
     overview = ['', '   Поясное и летнее время по странам мира', '',
                 '   Поясное время - разница с Гринвичем (GMT) без летнего часа. Летнее время',
@@ -477,20 +663,27 @@ def generate(out_dir, only=None, today=None):
             lines += section_lines(country, exemplars)
             zones = country_zones(country)
             for k, zone in enumerate(zones[:3]):
-                offset, summer = today_summary(zone, today)
+                offset, summer = today_summary(zone, today, region)
                 name = country.name_ru if k == 0 else ''
                 if len(zones) > 1:
                     name = (name + ' ' if name else '  ') + '(' + exemplars(country.iso, zone) + ')'
+                if overview_zones is not None:
+                    overview_zones[len(overview)] = zone
                 overview.append('   ' + name[:36].ljust(37) + offset)
                 overview.append('     ' + summer)
             if len(zones) > 3:
                 overview.append('     и еще часовых поясов: %d' % (len(zones) - 3))
-        write_lines(os.path.join(out_dir, notes_name), lines)
         result[notes_name] = lines
     overview.append('')
-    write_lines(os.path.join(out_dir, 'Times.txt'), overview)
     result['Times.txt'] = overview
-    return result
+    if latin:
+        raise SystemExit("these zones' main places have no Russian name; give it in "
+                         'tables/zone_names.tsv:\n  ' + '\n  '.join(sorted(set(latin))))
+    os.makedirs(out_dir, exist_ok=True)
+    for name, lines in result.items():
+        write_lines(os.path.join(out_dir, name), lines)
+    return {name: [line.replace(FIXED_BLANK, ' ') for line in lines]
+            for name, lines in result.items()}
 
 
 def write_lines(path, lines):

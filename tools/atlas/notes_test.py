@@ -3,11 +3,15 @@
 gazetteer and time-zone database, read back section by section as the notes
 window reads them, and the layout of the committed files."""
 
+import bisect
+import calendar
 import datetime
 import os
+import re
 import sys
 import tempfile
 import unittest
+import unittest.mock
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
@@ -15,9 +19,34 @@ sys.path.insert(0, HERE)
 import atlas_test  # noqa: E402
 import make_atlas  # noqa: E402
 import make_time_notes  # noqa: E402
+import tzdata_source  # noqa: E402   the database's own source, read apart from the tool
 
 COMMITTED = os.path.normpath(os.path.join(HERE, '..', '..', 'data', 'System'))
 NOTES = [name for _, name, _ in make_time_notes.NOTES_FILES]
+
+
+class WholeRun:
+    """The notes of every country and zone, written once per run (it takes
+    most of the run's time) into a temporary folder that every check of
+    them reads: folder, the lines generate returns, the zone of each line
+    of Times.txt's lines, and the day they were written for."""
+    temp = None
+
+    @classmethod
+    def get(cls):
+        if cls.temp is None:
+            cls.temp = tempfile.TemporaryDirectory()
+            cls.folder = cls.temp.name
+            cls.today = datetime.date.today()
+            cls.zones = {}
+            cls.result = make_time_notes.generate(cls.folder, today=cls.today,
+                                                  overview_zones=cls.zones)
+        return cls
+
+
+def tearDownModule():
+    if WholeRun.temp is not None:
+        WholeRun.temp.cleanup()
 
 
 def read_lines(path):
@@ -29,6 +58,13 @@ def read_lines(path):
     assert b'\n' not in data.replace(b'\r\n', b''), path + ': a bare LF'
     assert b'\r' not in data.replace(b'\r\n', b''), path + ': a bare CR'
     return [line for line in data[:-2].split(b'\r\n')]
+
+
+def local(seconds, offset):
+    """The wall clock of a moment of the database's source (universal
+    seconds, tzdata_source) on a clock of the offset (seconds)."""
+    days, rest = divmod(seconds + offset, tzdata_source.DAY)
+    return datetime.datetime.fromordinal(days) + datetime.timedelta(seconds=rest)
 
 
 def sections(lines):
@@ -50,8 +86,10 @@ class SampleNotes(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.temp = tempfile.TemporaryDirectory()
-        make_time_notes.generate(cls.temp.name, only={'FR', 'IE', 'AU', 'UA', 'JP'},
-                                 today=datetime.date(2026, 12, 13))
+        cls.result = make_time_notes.generate(
+            cls.temp.name, only={'FR', 'IE', 'AU', 'UA', 'JP', 'MA', 'EH', 'IL', 'LB', 'GL', 'CL',
+                                 'PS', 'NU', 'AR'},
+            today=datetime.date(2026, 12, 13))
         cls.files = {name: sections(read_lines(os.path.join(cls.temp.name, name))) for name in NOTES}
         with open(os.path.join(cls.temp.name, 'Times.txt'), 'rb') as f:
             cls.overview = f.read().decode('cp1251').split('\r\n')
@@ -77,11 +115,93 @@ class SampleNotes(unittest.TestCase):
             ('austral.gmt', 'Австралия',
              '   с 2008     1-е вс октября 02:00 - 1-е вс апреля 03:00 след. г.  (+1 ч)'),
             ('azia.gmt', 'Япония', '   с 1900          GMT+09:00'),
+            # Niue's -11:20 of 1952-64 was a standard time, not its mean time
+            ('austral.gmt', 'Ниуе', '   до 16.10.1952   GMT-11:20 (местное среднее время)'),
+            ('austral.gmt', 'Ниуе', '   с 16.10.1952    GMT-11:20'),
+            # a zone's main place in Russian
+            ('samerica.gmt', 'Аргентина', ' Тукуман и окрестности (America/Argentina/Tucuman):'),
+            # the rules of weekdays the database keeps
+            ('azia.gmt', 'Израиль',
+             '   с 2013     пт перед посл. вс марта 02:00 - посл. вс октября 02:00  (+1 ч)'),
+            ('azia.gmt', 'Ливан',
+             '   с 1999     посл. вс марта 00:00 - сб перед посл. вс октября 24:00  (+1 ч)'),
+            # Morocco: +1 without summer time since 28.10.2018
+            ('africa.gmt', 'Марокко', '   с 28.10.2018    GMT+01:00'),
+            ('africa.gmt', 'Западная Сахара', '   до 01.01.1934   GMT-00:53 (местное среднее время)'),
+            ('africa.gmt', 'Западная Сахара', '   с 14.04.1976    GMT+00:00'),
+            ('africa.gmt', 'Западная Сахара', '   с 28.10.2018    GMT+01:00'),
         ]
         for file_name, country, line in cases:
             with self.subTest(country=country, line=line):
                 self.assertIn(country, self.files[file_name])
                 self.assertIn(line, self.files[file_name][country])
+
+    def test_ramadan_days(self):
+        """Morocco's and Western Sahara's clocks stand at +1 without summer
+        time since 28.10.2018, at GMT in Ramadan: the notes list each year's
+        days as the database's source has them (its first hour back and the
+        hour forward after it, each on the clock before it)."""
+        source = tzdata_source.default_source()
+        for country, zone in [('Марокко', 'Africa/Casablanca'), ('Западная Сахара', 'Africa/El_Aaiun')]:
+            body = self.files['africa.gmt'][country]
+            self.assertFalse(any(line.startswith('   с 05.05.2019') for line in body))
+            self.assertTrue(any(line.startswith(' Часы с 28.10.2018 стоят на GMT+01:00 без летнего '
+                                                'времени, в Рамадан - на') for line in body))
+            segments = source.segments(zone)
+            for year in (2020, 2026, 2037):
+                with self.subTest(country=country, year=year):
+                    spells = [(first, after) for first, after in zip(segments, segments[1:])
+                              if first[2] < 0 and local(first[0], first[1]).year == year]
+                    self.assertEqual(len(spells), 1)
+                    (start, stdoff, save, _), (end, _, _, _) = spells[0]
+                    before = [segment for segment in segments if segment[0] < start][-1]
+                    line = '   %d       %s - %s' % (
+                        year, local(start, before[1] + before[2]).strftime('%d.%m %H:%M'),
+                        local(end, stdoff + save).strftime('%d.%m %H:%M'))
+                    self.assertIn(line, body)
+        self.assertIn('   2020       19.04 03:00 - 31.05 02:00', self.files['africa.gmt']['Марокко'])
+
+    def test_todays_rules_of_the_zones_named(self):
+        """The line of today's rules of Times.txt: the rule in force, as the
+        notes write it, for the zones whose lines named a year ahead; this
+        year's dates where the run of a rule begins this year (Palestine)
+        or the dates follow none (Morocco's Ramadan)."""
+        overview = self.result['Times.txt']
+        cases = [
+            ('   Израиль ', 'летнее (с 2013): пт перед посл. вс марта 02:00 - посл. вс октября '
+                           '02:00 (+1 ч)'),
+            ('   Гренландия (Нуук) ', 'летнее (с 2024): сб перед посл. вс марта 23:00 - сб перед '
+                                     'посл. вс октября 24:00 (+1 ч)'),
+            ('     (Скорсбисунн) ', 'летнее (с 2025): сб перед посл. вс марта 23:00 - сб перед '
+                                   'посл. вс октября 24:00 (+1 ч)'),
+            ('   Чили (Сантьяго) ', 'летнее (с 2023): вс после 1-й сб сентября 00:00 - 1-е сб '
+                                   'апреля 24:00 след. г. (+1 ч)'),
+            ('   Ливан ', 'летнее (с 1999): посл. вс марта 00:00 - сб перед посл. вс октября '
+                         '24:00 (+1 ч)'),
+            ('   Палестинские территории (Хеврон) ', 'летнее (2026): 28.03 02:00 - 24.10 02:00 '
+                                                    '(+1 ч); по годам - "Изменения времени", Азия'),
+            ('     (Газа) ', 'летнее (2026): 28.03 02:00 - 24.10 02:00 (+1 ч); по годам - '
+                            '"Изменения времени", Азия'),
+            ('   Марокко ', 'летнее время не действует с 2019 г.; в Рамадан - GMT+00:00 (2026: '
+                           '15.02 03:00 - 22.03 02:00); по годам - "Изменения времени", Африка'),
+        ]
+        for start, rule in cases:
+            with self.subTest(line=start):
+                i = next(i for i, line in enumerate(overview) if line.startswith(start))
+                self.assertEqual(overview[i + 1], '     ' + rule)
+        i = next(i for i, line in enumerate(overview) if line.startswith('   Марокко '))
+        self.assertTrue(overview[i].endswith('GMT+01:00'))
+
+    def test_a_place_in_latin_letters_stops_the_tool(self):
+        names = {key: name for key, name in make_time_notes.atlas_names.ZONE_NAMES.items()
+                 if key != 'America/Argentina/Tucuman'}
+        out = os.path.join(self.temp.name, 'stopped')
+        with unittest.mock.patch.object(make_time_notes.atlas_names, 'ZONE_NAMES', names):
+            with self.assertRaises(SystemExit) as stop:
+                make_time_notes.generate(out, only={'AR'})
+        self.assertIn('America/Argentina/Tucuman (AR): Tucuman', str(stop.exception))
+        self.assertIn('tables/zone_names.tsv', str(stop.exception))
+        self.assertFalse(os.path.exists(out))
 
     def test_no_negative_summer_time(self):
         for name, found in self.files.items():
@@ -111,9 +231,49 @@ class SampleNotes(unittest.TestCase):
         self.assertGreater(len(parts), 1)
         self.assertTrue(all(len(p) <= 80 for p in parts))
         self.assertEqual(b' '.join(p.strip() for p in parts).decode('cp1251'), words.strip())
+        # a size is never cut across two lines, though its blank falls at
+        # the break
+        for minutes, size in [(60, '(+1 ч)'), (30, '(+30 мин)')]:
+            with self.subTest(size=size):
+                start = 79 - size.index(' ')         # the size's blank in the 80th column
+                text = '     ' + 'а' * (start - 6) + ' (' + make_time_notes.format_save(minutes) + ')'
+                self.assertEqual(text.replace(make_time_notes.FIXED_BLANK, ' ').rindex(' '), 79)
+                parts = make_time_notes.encode_lines(text)
+                self.assertEqual([p.decode('cp1251').strip() for p in parts][-1], size)
+
+
+class ChangesFound(unittest.TestCase):
+    """The changes of a clock found by passing over the days between the
+    transitions of the zone's file are those found by looking at each day:
+    zones whose file writes transitions beyond the last year looked at
+    (Gaza), whose clock stays after its last transition (Tokyo), or follows
+    a closing rule (Paris, Nuuk), and Morocco's."""
+
+    def test_same_as_day_by_day(self):
+        zones = ['Asia/Gaza', 'Asia/Tokyo', 'Europe/Paris', 'America/Nuuk', 'Africa/Casablanca']
+        found = {zone: make_time_notes._raw_changes(zone) for zone in zones}
+        with unittest.mock.patch.object(make_time_notes, '_file_transitions', lambda zone: None):
+            for zone in zones:
+                with self.subTest(zone=zone):
+                    self.assertEqual(found[zone], make_time_notes._raw_changes(zone))
+                    self.assertTrue(found[zone])
+                    self.assertLess(found[zone][-1][0].year, make_time_notes.LAST_YEAR + 2)
 
 
 class CommittedNotes(unittest.TestCase):
+    def test_sizes_whole_and_places_in_russian(self):
+        """No size cut across two lines ("(+30" / "мин)"), no place named in
+        Latin letters."""
+        for name in NOTES + ['Times.txt']:
+            with self.subTest(file=name):
+                lines = [line.decode('cp1251') for line in read_lines(os.path.join(COMMITTED, name))]
+                cut = [line for line in lines if re.search(r'\([+-]\d+$', line) or
+                       re.match(r'\s*(ч|мин)\)', line)]
+                self.assertEqual(cut, [])
+                latin = [line for line in lines if ' и окрестности (' in line and
+                         re.search('[A-Za-z]', line[:line.index(' и окрестности (')])]
+                self.assertEqual(latin, [])
+
     def test_files_and_sections(self):
         for name in NOTES + ['Times.txt']:
             with self.subTest(file=name):
@@ -149,32 +309,27 @@ class WholeNotes(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.temp = tempfile.TemporaryDirectory()
-        make_time_notes.generate(cls.temp.name)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.temp.cleanup()
+        cls.folder = WholeRun.get().folder
 
     def test_committed_notes_are_what_the_tool_writes(self):
         for name in NOTES:
             with self.subTest(file=name):
                 self.assertTrue(read_lines(os.path.join(COMMITTED, name)) ==
-                                read_lines(os.path.join(self.temp.name, name)),
+                                read_lines(os.path.join(self.folder, name)),
                                 'regenerate the notes with make_time_notes.py')
         # The overview tells the state of today: its countries and zones are
         # compared, not what the day of writing made of their summer time.
         def names(folder):
             return [line[3:40].rstrip() for line in read_lines(os.path.join(folder, 'Times.txt'))
                     if line.startswith(b'   ') and line[3:4] != b' ']
-        self.assertEqual(names(COMMITTED), names(self.temp.name))
+        self.assertEqual(names(COMMITTED), names(self.folder))
 
     def test_every_zone_header_has_its_notes(self):
         """Each header of an atlas names a country section of its region's
         notes, and a zone's main place where the country has several."""
         for atlas_name, notes_name, _ in make_time_notes.NOTES_FILES:
             with self.subTest(atlas=atlas_name):
-                found = sections(read_lines(os.path.join(self.temp.name, notes_name)))
+                found = sections(read_lines(os.path.join(self.folder, notes_name)))
                 with open(os.path.join(COMMITTED, atlas_name), 'rb') as f:
                     headers = [line[1:31].decode('cp1251').rstrip() for line in f.read().split(b'\r\n')
                                if line.startswith(b'*')]
@@ -187,6 +342,252 @@ class WholeNotes(unittest.TestCase):
                     place = header[header.index(' (') + 2:].rstrip(')')
                     self.assertTrue(any(p.startswith(place) for p in places), header)
 
+
+
+# The notes' words for the days of a yearly rule, read apart from the tool.
+WEEKDAY_WORDS = ['пн', 'вт', 'ср', 'чт', 'пт', 'сб', 'вс']
+MONTH_WORDS = ['января', 'февраля', 'марта', 'апреля', 'мая', 'июня', 'июля', 'августа',
+               'сентября', 'октября', 'ноября', 'декабря']
+
+
+def rule_day(words, year):
+    """The day that the words of a rule name in the year: "28.03", "2-е вс
+    марта", "посл. вс марта", "пт перед посл. вс марта", "вс после 1-й сб
+    сентября"."""
+    if len(words) == 1:
+        day, month = (int(part) for part in words[0].split('.'))
+        return datetime.date(year, month, day)
+    month = MONTH_WORDS.index(words[-1]) + 1
+    days = [datetime.date(year, month, d) for d in range(1, calendar.monthrange(year, month)[1] + 1)]
+
+    def of(name):
+        return [day for day in days if day.weekday() == WEEKDAY_WORDS.index(name)]
+    if len(words) == 3 and words[0] == 'посл.':
+        return of(words[1])[-1]
+    if len(words) == 3:
+        return of(words[1])[int(words[0].split('-')[0]) - 1]
+    if words[1:4] == ['перед', 'посл.', 'вс']:
+        sunday = of('вс')[-1]
+        return max(day for day in of(words[0]) if day < sunday)
+    if words[1] == 'после':
+        anchor = of(words[3])[int(words[2].split('-')[0]) - 1]
+        return min(day for day in of(words[0]) if day > anchor)
+    raise ValueError('no rule of days: %r' % ' '.join(words))
+
+
+def rule_spell(text, year):
+    """(start, end) wall clocks a rule's text "<day> HH:MM - <day> HH:MM[
+    след. г.]" gives in the year; 24:00 is midnight after the day."""
+    first, last = text.split(' - ')
+    next_year = last.endswith(' след. г.')
+    if next_year:
+        last = last[:-len(' след. г.')]
+
+    def moment(words, year):
+        hours, minutes = (int(part) for part in words[-1].split(':'))
+        return datetime.datetime.combine(rule_day(words[:-1], year), datetime.time()) + \
+            datetime.timedelta(hours=hours, minutes=minutes)
+    return moment(first.split(), year), moment(last.split(), year + next_year)
+
+
+def dated_spells(text, year):
+    """[(start, end, save in minutes or None)] of a line's dates: "28.03
+    02:00 - 24.10 02:00 (+1 ч), ..."."""
+    spells = []
+    for part in text.split(', '):
+        save = None
+        found = re.fullmatch(r'(.*) \(([+-]\d+) (ч|мин)\)', part)
+        if found:
+            part = found.group(1)
+            save = int(found.group(2)) * (60 if found.group(3) == 'ч' else 1)
+        spells.append(rule_spell(part, year) + (save,))
+    return spells
+
+
+class SourceSpells:
+    """A zone's clock by the database's own source (tzdata_source) and the
+    reviewed days of the atlas test: its summer times, where the clock
+    stands above the offset a user enters, and its hours back within the
+    standard time (a negative SAVE whose clock a user enters, between days
+    that are no summer time), as (start, end, minutes) of wall clocks, each
+    read on the clock before its change."""
+
+    FIRST, END = datetime.date(1900, 1, 1), datetime.date(2039, 1, 1)
+    # Minutes by which a clock may miss the offset entered, as the reviewed
+    # days hold a mean time (Paramaribo's -3:40:52 as -3.7).
+    NEAR = 5
+
+    def __init__(self, zone):
+        source = tzdata_source.default_source()
+        runs = atlas_test.reviewed().expected_runs(zone, self.FIRST, self.END)
+        starts = [run[0] for run in runs]
+        segments = source.segments(zone)
+
+        def entered(segment):
+            day = local(max(segment[0], self.FIRST.toordinal() * tzdata_source.DAY),
+                        segment[1] + segment[2]).date() + datetime.timedelta(days=1)
+            value = runs[bisect.bisect_right(starts, day.toordinal()) - 1][2]
+            return None if value is None else round(value * 60)
+        clocks = [(segment[0], (segment[1] + segment[2]) // 60, segment[2], entered(segment))
+                  for segment in segments]
+        summer = [user is not None and clock > user + self.NEAR for _, clock, _, user in clocks]
+        self.summers, self.backs = [], []
+        for i in range(1, len(clocks)):
+            moment, clock, save, user = clocks[i]
+            before = clocks[i - 1][1]
+            if summer[i] and not summer[i - 1]:
+                end = next((k for k in range(i + 1, len(clocks)) if not summer[k]), None)
+                self.summers.append((local(moment, before * 60), None if end is None else
+                                     local(clocks[end][0], clocks[end - 1][1] * 60), clock - before))
+            if save < 0 and abs(clock - user) <= self.NEAR and clock < before and i + 1 < len(clocks) and \
+                    not summer[i - 1] and not summer[i + 1]:
+                self.backs.append((local(moment, before * 60), local(clocks[i + 1][0], clock * 60),
+                                   before - clock))
+        self._runs, self._starts = runs, starts
+
+    def entered(self, day):
+        return self._runs[bisect.bisect_right(self._starts, day.toordinal()) - 1][2]
+
+    def summers_of(self, year):
+        return [spell for spell in self.summers if spell[0].year == year]
+
+    def backs_of(self, year):
+        return [spell for spell in self.backs if spell[0].year == year]
+
+
+def times_disagreements(zone, offset, line, today):
+    """What the two lines of Times.txt for a zone ("<name> GMT+HH:MM" and
+    the line of today's rules) say that the database's source does not: the
+    standard offset of today; a rule of summer time ("летнее (с 2013): ...",
+    "(1999-2010)") that does not give the source's spell, start, end and
+    size of every year it claims, or claims years that do not hold this
+    year; this year's dates ("летнее (2026): ..."), the summer time not kept
+    since a year, the hours back of this year ("в Рамадан - GMT+00:00
+    (2026: ...)"), where they are not the source's; a pointer to the
+    region's notes where dates are given, and only there."""
+    year = today.year
+    spells = SourceSpells(zone)
+    found = []
+    parts = line.strip().split('; ')
+    pointer = parts[-1].startswith('по годам - "Изменения времени", ')
+    if pointer:
+        parts.pop()
+    summer, back = parts[0], parts[1:]
+    noon = datetime.datetime.combine(today, datetime.time(12))
+    in_back = [spell for spell in spells.backs if spell[0] <= noon < spell[1]]
+    standard = round(spells.entered(today) * 60) + sum(spell[2] for spell in in_back)
+    if offset != 'GMT%s%02d:%02d' % ('-' if standard < 0 else '+', abs(standard) // 60,
+                                      abs(standard) % 60):
+        found.append('standard %s, the source %+d min' % (offset, standard))
+    dated = bool(back)
+    rule = re.fullmatch(r'летнее \((с \d{4}|\d{4}-\d{4}|\d{4})\): (.*)', summer)
+    if summer == 'летнее время не вводилось':
+        if spells.summers:
+            found.append('never kept, the source from %s' % spells.summers[0][0])
+    elif summer.startswith('летнее время не действует с '):
+        since = int(summer.split()[-2])
+        if [spell for spell in spells.summers if spell[0].year >= since] or \
+                not spells.summers_of(since - 1) or since > year:
+            found.append('%s: the source keeps it in %s' % (summer, sorted(
+                {spell[0].year for spell in spells.summers if spell[0].year >= since - 1})))
+    elif summer == 'летнего времени в %d г. нет' % year:
+        dated = True
+        if spells.summers_of(year) or not [s for s in spells.summers if s[0].year > year]:
+            found.append(summer)
+    elif rule and rule.group(1) == str(year):
+        dated = True
+        given = dated_spells(rule.group(2), year)
+        if given != spells.summers_of(year):
+            found.append('%s: the source %s' % (summer, spells.summers_of(year)))
+    elif rule:
+        label = rule.group(1)
+        first = int(label[-4:] if label.startswith('с ') else label[:4])
+        last = make_time_notes.LAST_YEAR if label.startswith('с ') else int(label[-4:])
+        if not first < year <= last:
+            found.append('%s: the rule of years that do not hold this year' % summer)
+        text, size = re.fullmatch(r'(.*) \((\+\d+ (?:ч|мин))\)', rule.group(2)).groups()
+        for each in range(first, last + 1):
+            given = dated_spells('%s (%s)' % (text, size), each)
+            if given != spells.summers_of(each):
+                found.append('%s in %d: the source %s' % (summer, each, spells.summers_of(each)))
+                break
+    else:
+        found.append('unread: %s' % summer)
+    for part in back:
+        words = re.fullmatch(r'.* - GMT([+-])(\d\d):(\d\d) \((\d{4}): (.*)\)', part)
+        if not words or int(words.group(4)) != year:
+            found.append('unread: %s' % part)
+            continue
+        clock = (1 if words.group(1) == '+' else -1) * (int(words.group(2)) * 60 + int(words.group(3)))
+        given = [] if words.group(5) == 'нет' else dated_spells(words.group(5), year)
+        source = spells.backs_of(year)
+        if [spell[:2] for spell in given] != [spell[:2] for spell in source] or \
+                any(clock != standard - spell[2] for spell in source):
+            found.append('%s: the source %s' % (part, source))
+    if pointer != dated:
+        found.append('a pointer to the notes %s' % ('without dates' if pointer else 'missing'))
+    return found
+
+
+class TodaysRules(unittest.TestCase):
+    """Every zone Times.txt gives, as the tool writes it today: its standard
+    offset of today and the rules of today as the database's own source
+    gives them (times_disagreements)."""
+
+    def test_every_zone(self):
+        run = WholeRun.get()
+        overview = run.result['Times.txt']
+        found = []
+        for index, zone in sorted(run.zones.items()):
+            offset = overview[index].split()[-1]
+            found += ['%s (%s): %s' % (overview[index].strip(), zone, what)
+                      for what in times_disagreements(zone, offset, overview[index + 1], run.today)]
+        self.assertEqual(found, [])
+        self.assertGreater(len(run.zones), 250)
+
+    def test_faults_found(self):
+        """The check finds a rule that names a year ahead, a rule whose
+        dates are not this year's, dates of another year, a pointer
+        missing."""
+        today = datetime.date(2026, 12, 13)
+        cases = [
+            ('Asia/Jerusalem', 'летнее (с 2013): пт перед посл. вс марта 02:00 - посл. вс '
+                               'октября 02:00 (+1 ч)', True),
+            ('Asia/Jerusalem', 'летнее (с 2034): 4-е пт марта 02:00 - посл. вс октября '
+                               '02:00 (+1 ч)', False),
+            ('Asia/Jerusalem', 'летнее (с 2013): посл. пт марта 02:00 - посл. вс октября '
+                               '02:00 (+1 ч)', False),
+            ('Asia/Beirut', 'летнее (2037): 29.03 00:00 - 24.10 24:00 (+1 ч)', False),
+            ('Asia/Gaza', 'летнее (2026): 28.03 02:00 - 24.10 02:00 (+1 ч); по годам - '
+                          '"Изменения времени", Азия', True),
+            ('Asia/Gaza', 'летнее (2026): 28.03 02:00 - 24.10 02:00 (+1 ч)', False),
+            ('Africa/Casablanca', 'летнее время не действует с 2019 г.; в Рамадан - GMT+00:00 '
+                                  '(2026: 15.02 03:00 - 22.03 02:00); по годам - "Изменения '
+                                  'времени", Африка', True),
+            ('Africa/Casablanca', 'летнее время не действует с 2019 г.; в Рамадан - GMT+00:00 '
+                                  '(2026: 23.02 03:00 - 06.04 02:00); по годам - "Изменения '
+                                  'времени", Африка', False),
+            ('Africa/Casablanca', 'летнее (2037): 15.11 02:00 - 26.09 03:00 след. г. (+1 ч)',
+             False),
+            ('Europe/Dublin', 'летнее (с 1999): посл. вс марта 01:00 - посл. вс октября 02:00 '
+                              '(+1 ч)', True),
+            ('Asia/Tokyo', 'летнее время не действует с 1952 г.', True),
+            ('Asia/Tokyo', 'летнее время не вводилось', False),
+            ('America/Santiago', 'летнее (с 2023): вс после 1-й сб сентября 00:00 - 1-е сб '
+                                 'апреля 24:00 след. г. (+1 ч)', True),
+            ('America/Santiago', 'летнее (с 2031): 1-е вс сентября 00:00 - 1-е сб апреля '
+                                 '24:00 след. г. (+1 ч)', False),
+        ]
+        offsets = {'Asia/Jerusalem': 'GMT+02:00', 'Asia/Beirut': 'GMT+02:00',
+                   'Asia/Gaza': 'GMT+02:00', 'Africa/Casablanca': 'GMT+01:00',
+                   'Europe/Dublin': 'GMT+00:00', 'Asia/Tokyo': 'GMT+09:00',
+                   'America/Santiago': 'GMT-04:00'}
+        for zone, line, right in cases:
+            with self.subTest(zone=zone, line=line):
+                found = times_disagreements(zone, offsets[zone], line, today)
+                self.assertEqual(found == [], right, found)
+        self.assertNotEqual(times_disagreements('Africa/Casablanca', 'GMT+00:00', cases[6][1],
+                                                today), [])
 
 
 # The first day of the zone fields: the notes are compared with the atlases
@@ -270,24 +671,26 @@ def clock_runs(zone, first):
     return runs
 
 
-def disagreements(zone, standards, spells, header, russian):
+def disagreements(zone, standards, spells, header, russian, back=()):
     """Spans (first day, last day, what) on which the notes of a zone and a
-    header holding its cities disagree: the notes' standard offset is not
-    the header's (to 0.01 h, or the four characters that stand for it), or
-    their summer time is not what the clock stands above that offset. The
-    days the atlas leaves to its zone fields (make_atlas.fields_left) aside
-    for the standard offset."""
+    header holding its cities disagree: the notes' standard offset, less
+    the hours of a spell of back (make_time_notes.back_spells) on its days,
+    is not the header's (to 0.01 h, or the four characters that stand for
+    it), or their summer time is not what the clock stands above that
+    offset. The days the atlas leaves to its zone fields
+    (make_atlas.fields_left) aside for the standard offset."""
     first = RUSSIA_FIRST if russian else REGION_FIRST
     end = CHECK_END.toordinal()
     atlas = header_runs(header, russian)
     clock = clock_runs(zone, first)
     summers = summer_runs(spells)
+    backs = summer_runs([spell[:3] for spell in back])
     left = make_atlas.fields_left(zone, russian)
     cuts = {first.toordinal(), end}
     cuts.update(day for day, _ in atlas)
     cuts.update(day for day, _ in standards if day is not None)
     cuts.update(run[0] for run in clock)
-    for a, b, _ in summers + left:
+    for a, b, _ in summers + backs + left:
         cuts.update((a, b))
     cuts = sorted(c for c in cuts if first.toordinal() <= c <= end)
     found = []
@@ -301,7 +704,7 @@ def disagreements(zone, standards, spells, header, russian):
                 found.append('%s %s: no standard offset listed' % (
                     zone, datetime.date.fromordinal(start)))
             continue
-        standard = listed[-1] / 60.0
+        standard = (listed[-1] - sum(minutes for a, b, minutes in backs if a <= start < b)) / 60.0
         what = []
         # The atlas's four characters may miss the offset by three minutes,
         # the notes' minutes by half of one.
@@ -330,7 +733,7 @@ class NotesAgreeWithAtlases(unittest.TestCase):
         cls.temp = tempfile.TemporaryDirectory()
         cls.zones = {}
         _, cls.countries, _ = make_atlas.generate(cls.temp.name, header_zones=cls.zones)
-        make_time_notes.generate(cls.temp.name)
+        cls.notes = WholeRun.get().folder
 
     @classmethod
     def tearDownClass(cls):
@@ -344,7 +747,7 @@ class NotesAgreeWithAtlases(unittest.TestCase):
     def test_every_zone_every_day(self):
         checked = 0
         for atlas_name, notes_name, _ in make_time_notes.NOTES_FILES:
-            notes = sections(read_lines(os.path.join(self.temp.name, notes_name)))
+            notes = sections(read_lines(os.path.join(self.notes, notes_name)))
             for file_name in [atlas_name] + (['rossia.wdt'] if atlas_name == 'sng.wdt' else []):
                 russian = file_name == 'rossia.wdt'
                 headers = self.headers(file_name)
@@ -358,13 +761,14 @@ class NotesAgreeWithAtlases(unittest.TestCase):
                     for zone, block in zip(zones, blocks):
                         standards = notes_standards(block.split('\n'))
                         spells = make_time_notes.summer_spells(zone)
+                        back = make_time_notes.back_spells(zone)
                         for name, held in self.zones[file_name].items():
                             if zone not in held:
                                 continue
                             header = headers[name.decode('cp1251')]
                             with self.subTest(atlas=file_name, header=header[:30], zone=zone):
                                 self.assertEqual(disagreements(zone, standards, spells, header,
-                                                               russian), [])
+                                                               russian, back), [])
                             checked += 1
         self.assertGreater(checked, 300)
 
@@ -382,7 +786,7 @@ class NotesAgreeWithAtlases(unittest.TestCase):
         ]
         for notes_name, country, line in cases:
             with self.subTest(country=country, line=line):
-                found = sections(read_lines(os.path.join(self.temp.name, notes_name)))
+                found = sections(read_lines(os.path.join(self.notes, notes_name)))
                 self.assertIn(line, found[country])
 
 

@@ -33,11 +33,6 @@ SERVED_KM = 50.0
 STATION = 'station'
 LEFT_OUT = os.path.join(HERE, 'tables', 'zone_stations.tsv')
 
-# Zones whose city another branch adds (Western Sahara's Laayoune): the lead
-# removes this entry when merging it.
-PENDING_OTHER_BRANCH = {"Africa/El_Aaiun"}
-
-
 def km_between(lat1, lon1, lat2, lon2):
     """Great-circle distance, in km."""
     p1, p2 = math.radians(lat1), math.radians(lat2)
@@ -241,7 +236,7 @@ class EveryZoneServed(unittest.TestCase):
         left_out = {self.coverage.target(row.zone) for row in rows}
         found = unserved(self.coverage, self.places)
         missing = ['%s: %s at %.3f %.3f' % place for place in found
-                   if place[0] not in left_out | PENDING_OTHER_BRANCH]
+                   if place[0] not in left_out]
         self.maxDiff = None
         self.assertEqual(missing, [], 'give each an atlas city under a header of its offsets '
                                       '(tables/zone_places.tsv)')
@@ -249,8 +244,6 @@ class EveryZoneServed(unittest.TestCase):
                           if all(self.coverage.served(zone, lat, lon)
                                  for _, lat, lon in self.places.get(zone, ())))
         self.assertEqual(needless, [], 'rows of %s an atlas city serves' % LEFT_OUT)
-        self.assertEqual(PENDING_OTHER_BRANCH - {place[0] for place in found}, set(),
-                         'served now: drop them from PENDING_OTHER_BRANCH')
 
     def test_sweep_takes_every_zone_with_a_place(self):
         self.assertGreaterEqual(len(self.places), 300)
