@@ -444,9 +444,21 @@ class SourceSpells:
                 self.backs.append((local(moment, before * 60), local(clocks[i + 1][0], clock * 60),
                                    before - clock))
         self._runs, self._starts = runs, starts
+        self._segments = segments
 
     def entered(self, day):
         return self._runs[bisect.bisect_right(self._starts, day.toordinal()) - 1][2]
+
+    def standard(self, day):
+        """The source's own standard offset (STDOFF) at the day's noon, in
+        minutes: an offset the atlas's four characters cannot hold
+        (Chatham's +12:45, entered as 12.8) stands here as it is."""
+        noon = None
+        for segment in self._segments:
+            moment = day.toordinal() * tzdata_source.DAY + 12 * 3600 - segment[1] - segment[2]
+            if segment[0] is None or segment[0] <= moment:
+                noon = segment
+        return None if noon is None else round(noon[1] / 60)
 
     def summers_of(self, year):
         return [spell for spell in self.summers if spell[0].year == year]
@@ -475,7 +487,11 @@ def times_disagreements(zone, offset, line, today):
     summer, back = parts[0], parts[1:]
     noon = datetime.datetime.combine(today, datetime.time(12))
     in_back = [spell for spell in spells.backs if spell[0] <= noon < spell[1]]
-    standard = round(spells.entered(today) * 60) + sum(spell[2] for spell in in_back)
+    standard = round(spells.entered(today) * 60)
+    exact = spells.standard(today)
+    if exact is not None and abs(exact - standard) <= SourceSpells.NEAR:
+        standard = exact
+    standard += sum(spell[2] for spell in in_back)
     if offset != 'GMT%s%02d:%02d' % ('-' if standard < 0 else '+', abs(standard) // 60,
                                       abs(standard) % 60):
         found.append('standard %s, the source %+d min' % (offset, standard))
