@@ -17,7 +17,6 @@ import sys
 import tempfile
 import unittest
 import unittest.mock
-from zoneinfo import ZoneInfo
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True      # no __pycache__ in the source tree
@@ -783,7 +782,7 @@ class SecondSource(unittest.TestCase):
                     self.assertEqual([line[1:30].rstrip() for line in lines
                                       if any(make_atlas._is_latin(c) for c in line[1:30])], [])
 
-    def test_names_a_russian_reader_types(self):
+    def test_transcribed_and_renamed_names_under_their_headers(self):
         cases = [
             # (atlas, header, name, point written)
             ('azia.wdt', 'Китай (Шанхай)', 'Хучжоу', '30 52 120 06'),
