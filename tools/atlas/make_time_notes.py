@@ -261,9 +261,13 @@ def format_offset(minutes):
     return 'GMT%s%02d:%02d' % (sign, minutes // 60, minutes % 60)
 
 
-# A blank at which encode_lines never breaks a line ("+1 ч" stays whole); it
-# is written as a blank.
+# A blank at which encode_lines never breaks a line ("+1 ч", "след. г."
+# stay whole); it is written as a blank.
 FIXED_BLANK = '\u00a0'
+
+
+# "the next year" after an end date, which a line never breaks.
+NEXT_YEAR = 'след.' + FIXED_BLANK + 'г.'
 
 
 def format_save(minutes):
@@ -467,7 +471,7 @@ def summer_entries(spells):
             text = (rule_text(min(starts, key=rule_preference)) + ' ' + key[1] + ' - ' +
                     rule_text(min(ends, key=rule_preference)) + ' ' + key[3])
             if key[4]:
-                text += ' след. г.'
+                text += ' ' + NEXT_YEAR
             entries.append((label, text, key[5], year, last))
         i = j
     return entries
@@ -488,7 +492,7 @@ def single_spell_entry(spell):
                 save, start.year, end_day.year)
     text = start.strftime('%d.%m') + ' ' + key[1] + ' - ' + end_day.strftime('%d.%m') + ' ' + key[3]
     if end_day.year != start.year:
-        text += ' след. г.'
+        text += ' ' + NEXT_YEAR
     return (str(start.year), text, save, start.year, start.year)
 
 
@@ -600,7 +604,7 @@ def today_summary(zone, today, region):
         summer = 'летнего времени в %d г. нет' % year
         dated = True
     else:
-        summer = 'летнее время не действует с %d г.' % (spells[-1][0].year + 1)
+        summer = 'летнее время не действует с %d' % (spells[-1][0].year + 1) + FIXED_BLANK + 'г.'
     back = back_spells(zone)
     if back:
         this_year = [single_spell_entry((start, end, 0)) for start, end, _, _ in back

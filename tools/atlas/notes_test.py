@@ -233,13 +233,16 @@ class SampleNotes(unittest.TestCase):
         self.assertEqual(b' '.join(p.strip() for p in parts).decode('cp1251'), words.strip())
         # a size is never cut across two lines, though its blank falls at
         # the break
-        for minutes, size in [(60, '(+1 ч)'), (30, '(+30 мин)')]:
-            with self.subTest(size=size):
-                start = 79 - size.index(' ')         # the size's blank in the 80th column
-                text = '     ' + 'а' * (start - 6) + ' (' + make_time_notes.format_save(minutes) + ')'
+        # nor "the next year" after an end date, nor a year and its "г."
+        for end, shown in [('(' + make_time_notes.format_save(60) + ')', '(+1 ч)'),
+                           ('(' + make_time_notes.format_save(30) + ')', '(+30 мин)'),
+                           (make_time_notes.NEXT_YEAR, 'след. г.')]:
+            with self.subTest(end=shown):
+                start = 79 - shown.index(' ')        # the end's blank in the 80th column
+                text = '     ' + 'а' * (start - 6) + ' ' + end
                 self.assertEqual(text.replace(make_time_notes.FIXED_BLANK, ' ').rindex(' '), 79)
                 parts = make_time_notes.encode_lines(text)
-                self.assertEqual([p.decode('cp1251').strip() for p in parts][-1], size)
+                self.assertEqual([p.decode('cp1251').strip() for p in parts][-1], shown)
 
 
 class ChangesFound(unittest.TestCase):
@@ -262,13 +265,14 @@ class ChangesFound(unittest.TestCase):
 
 class CommittedNotes(unittest.TestCase):
     def test_sizes_whole_and_places_in_russian(self):
-        """No size cut across two lines ("(+30" / "мин)"), no place named in
-        Latin letters."""
+        """No size cut across two lines ("(+30" / "мин)"), nor "the next
+        year" ("след." / "г. (+1 ч)"), nor a year and its "г."; no place
+        named in Latin letters."""
         for name in NOTES + ['Times.txt']:
             with self.subTest(file=name):
                 lines = [line.decode('cp1251') for line in read_lines(os.path.join(COMMITTED, name))]
-                cut = [line for line in lines if re.search(r'\([+-]\d+$', line) or
-                       re.match(r'\s*(ч|мин)\)', line)]
+                cut = [line for line in lines if re.search(r'(\([+-]\d+|след\.|\d{4})$', line) or
+                       re.match(r'\s*(ч|мин)\)|\s*г\.', line)]
                 self.assertEqual(cut, [])
                 latin = [line for line in lines if ' и окрестности (' in line and
                          re.search('[A-Za-z]', line[:line.index(' и окрестности (')])]
