@@ -1,10 +1,12 @@
 """Places added so that every zone of the time-zone database has an atlas
-city under a header of its own offsets (ZONE_PLACES): a GeoNames city of
-any size, or a place Debian's GeoNames list does not hold (it keeps cities
-of 15,000 people and capitals), at the point of the database's principal
-place of the zone (zone1970.tab). Each comes in under its row's Russian name
-and zone; a row whose place the atlas holds already, or whose GeoNames city
-is missing or named twice, stops the tool."""
+city under a header of its own offsets (ZONE_PLACES), each a town at the
+town's point: a GeoNames city of any size, or a town Debian's GeoNames list
+does not hold (it keeps cities of 15,000 people and capitals) at the point
+its row gives, which its reason names the source of: the database's
+principal place of the zone (zone1970.tab) where the town stands there,
+else the town's own. Each comes in under its row's Russian name and zone; a
+row whose place the atlas holds already, or whose GeoNames city is missing
+or named twice, stops the tool."""
 
 import collections
 

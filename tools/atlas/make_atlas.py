@@ -107,9 +107,11 @@ tool stops at one missing from it).
 
 Every zone of the database gets an atlas city: the places of the reviewed
 table ZONE_PLACES (atlas_places) come in whatever their size, GeoNames'
-cities at GeoNames' point, places Debian's GeoNames list lacks at the point
-the database's zone1970.tab gives the zone's principal place (Laayoune,
-which neither source lists, at its own point).
+cities at GeoNames' point, towns Debian's GeoNames list lacks at the point
+the database's zone1970.tab gives the zone's principal place where the town
+stands there, else at the town's own point (the gazetteer's station for
+Kwajalein; Taiohae and Lindeman Island, which no source the tool reads
+holds, reviewed by hand).
 
 A country whose cities lie in zones of different offsets gets one header per
 zone, named "<country> (<main city of the zone>)", the country in the short form

@@ -7,12 +7,21 @@ the first a zone field stands for to 2037-12-31, the offset a user enters
 for that zone by the database's own source (tzdata_source, the atlas test's
 reading apart from the tool; its reviewed days as the day-by-day check has
 them). A zone link counts as the zone it names. Only an uninhabited station
-may be left out, by a row of tables/zone_stations.tsv with its reason."""
+may be left out, by a row of tables/zone_stations.tsv with its reason.
+Where the principal place is an area's point in the sea (the Marquesas
+Islands, Kwajalein's lagoon), its town stands for it.
+
+The places tables/zone_places.tsv adds at a point of its own are towns at
+the town's point, their reasons naming the town and the point's source
+(zone1970.tab, a station of the gazetteer, or a town reviewed by hand that
+no source holds), checked against the gazetteer's text read here; the
+cities of Cyprus stand under the header of their sources' zone."""
 
 import collections
 import datetime
 import math
 import os
+import re
 import sys
 import tempfile
 import unittest
@@ -178,9 +187,12 @@ class Coverage:
 PRINCIPAL_KM = 10.0
 
 
-def places_to_serve(source, geonames, principal=None):
+def places_to_serve(source, geonames, principal=None, area_towns=None):
     """{zone: [(what, lat, lon)]}: each zone's principal place and its
-    largest GeoNames city, zones by their link targets."""
+    largest GeoNames city, zones by their link targets. `area_towns`:
+    {zone: (what, lat, lon)} of the towns that stand for a principal place
+    the database gives as an area's point in the sea."""
+    area_towns = area_towns or {}
     def target(zone):
         while zone in source.links:
             zone = source.links[zone]
@@ -188,6 +200,9 @@ def places_to_serve(source, geonames, principal=None):
     principal = principal_places() if principal is None else principal
     places = collections.defaultdict(list)
     for zone, lat, lon, comment, _ in principal:
+        if zone in area_towns:
+            places[target(zone)].append(area_towns[zone])
+            continue
         places[target(zone)].append(('zone1970.tab %s%s' % (zone, comment and ' (%s)' % comment),
                                      lat, lon))
     largest = {}
@@ -227,7 +242,8 @@ class EveryZoneServed(unittest.TestCase):
         cls.source = tzdata_source.default_source()
         cls.coverage = Coverage(cls.source, atlas_test.reviewed())
         geonames, _ = make_atlas.read_geonames()
-        cls.places = places_to_serve(cls.source, geonames)
+        _, stations = gazetteer_places()
+        cls.places = places_to_serve(cls.source, geonames, area_towns=area_towns(stations))
 
     def test_every_zone_has_its_city(self):
         rows = atlas_tables.read(LEFT_OUT)
@@ -337,6 +353,11 @@ class ServedOrNot(unittest.TestCase):
                           'GeoNames Ciudad Juárez (MX, 1321004 people)'])
         self.assertEqual([what for what, _, _ in places['America/Denver']],
                          ['zone1970.tab America/Denver', 'GeoNames El Paso (US, 681124 people)'])
+        # A town stands for a principal place that is an area's point.
+        town = ('Ojinaga for America/Ojinaga', 29.564, -104.416)
+        places = places_to_serve(self.source, geonames, principal, {'America/Ojinaga': town})
+        self.assertEqual(places['America/Ojinaga'][0], town)
+        self.assertEqual(places['America/Denver'][0][0], 'zone1970.tab America/Denver')
 
     def test_principal_places_read(self):
         places = {zone: (lat, lon, countries)
@@ -416,6 +437,236 @@ class ZonePlacesAdded(unittest.TestCase):
                 with self.assertRaises(SystemExit) as stop:
                     read(row('KI', 'Kanton', name, region, lat, lon, zone, 'why'))
                 self.assertIn(text, str(stop.exception))
+
+
+# --- every added place a town at the town's point ---------------------------
+
+GAZETTEER = '/usr/share/libgweather-4/Locations.xml'
+PLACES = os.path.join(HERE, 'tables', 'zone_places.tsv')
+# A row within this distance of its zone's principal place stands at the
+# town there; any other takes the town's own point.
+AT_TOWN_KM = 5.0
+# A point in whole minutes of arc lies within this of the source's.
+SAME_POINT_KM = 1.5
+STATION_WORDS = re.compile(r"the gazetteer's station ([A-Z0-9]{4})")
+BY_HAND = 'reviewed by hand'
+# Towns no source the tool reads holds, with their points as public
+# references give them: a row reviewed by hand must stand there.
+TOWNS_BY_HAND = {
+    'Taiohae': (-8.911, -140.100),       # Nuku Hiva, the Marquesas
+    'Lindeman': (-20.45, 149.033),       # Lindeman Island, the Whitsundays
+}
+
+
+# Zones whose principal place in zone1970.tab is the point of an area, in
+# the sea (the Marquesas Islands, Kwajalein atoll's lagoon): the town that
+# stands for it, a station of the gazetteer or a town of TOWNS_BY_HAND.
+AREA_TOWNS = {'Pacific/Marquesas': 'Taiohae', 'Pacific/Kwajalein': 'PKWA'}
+
+
+def area_towns(stations):
+    """{zone: (what, lat, lon)} of AREA_TOWNS."""
+    found = {}
+    for zone, town in AREA_TOWNS.items():
+        if town in TOWNS_BY_HAND:
+            found[zone] = ('%s for %s' % (town, zone),) + TOWNS_BY_HAND[town]
+        else:
+            name, lat, lon = stations[town]
+            found[zone] = ('the gazetteer\'s station %s (%s) for %s' % (town, name, zone), lat, lon)
+    return found
+
+
+def gazetteer_places(path=GAZETTEER):
+    """([(name, lat, lon)] of the gazetteer's cities and stations, {station
+    code: (name, lat, lon)}), read from its text: stations with a code, and
+    those its comments name with their points where it found them no city
+    ("PKWA - Kwajalein, Bucholz AAF, ... (8.716667 167.733333)")."""
+    with open(path, encoding='utf-8') as f:
+        text = f.read()
+    places, stations = [], {}
+    element = re.compile(r'<(city|location)>(.*?)</\1>', re.S)
+    for match in element.finditer(text):
+        body = match.group(2)
+        name = re.search(r'<_?name[^>]*>([^<]*)</_?name>', body)
+        point = re.search(r'<coordinates>\s*(\S+)\s+(\S+)\s*</coordinates>', body)
+        if not name or not point:
+            continue
+        place = (' '.join(name.group(1).split()), float(point.group(1)), float(point.group(2)))
+        places.append(place)
+        code = re.search(r'<code>([A-Z0-9]{4})</code>', body)
+        if code:
+            stations[code.group(1)] = place
+    comment = re.compile(r'\b([A-Z0-9]{4}) - ([^()<>]*?)\s*\((-?[0-9.]+) (-?[0-9.]+)\)')
+    for match in comment.finditer(text):
+        place = (' '.join(match.group(2).split()), float(match.group(3)), float(match.group(4)))
+        places.append(place)
+        stations.setdefault(match.group(1), place)
+    return places, stations
+
+
+def place_faults(rows, principal, stations, by_hand):
+    """What is wrong with the rows of zone_places.tsv that give a point: one
+    within AT_TOWN_KM of its zone's principal place in zone1970.tab names
+    the town (its English name) and zone1970.tab in its reason, and is not
+    the area the database names there (its comment: "Marquesas Islands",
+    the atoll "Kwajalein", whose points lie in the sea); any other
+    names the town and its source, the gazetteer's station whose name holds
+    the town's at the row's point, or the town reviewed by hand at the point
+    `by_hand` gives it."""
+    points = {zone: (lat, lon) for zone, lat, lon, _, _ in principal}
+    areas = {zone: comment for zone, _, _, comment, _ in principal}
+    faults = []
+    for row in rows:
+        if not row.lat:
+            continue
+        lat, lon = float(row.lat), float(row.lon)
+        what = '%s (%s)' % (row.english, row.zone)
+        if row.english not in row.reason:
+            faults.append('%s: the reason does not name the town' % what)
+        if row.zone in points and km_between(lat, lon, *points[row.zone]) <= AT_TOWN_KM:
+            if 'zone1970.tab' not in row.reason:
+                faults.append('%s: at the database\'s point, the reason does not name '
+                              'zone1970.tab' % what)
+            if areas[row.zone] == row.english:
+                faults.append('%s: the database\'s point is the area it names, not a town'
+                              % what)
+            continue
+        station = STATION_WORDS.search(row.reason)
+        if station:
+            code = station.group(1)
+            if code not in stations:
+                faults.append('%s: the gazetteer has no station %s' % (what, code))
+                continue
+            name, s_lat, s_lon = stations[code]
+            if row.english not in name:
+                faults.append('%s: the station %s is %s' % (what, code, name))
+            elif km_between(lat, lon, s_lat, s_lon) > SAME_POINT_KM:
+                faults.append('%s: %.1f km from the station %s' % (
+                    what, km_between(lat, lon, s_lat, s_lon), code))
+        elif BY_HAND in row.reason and row.english in by_hand:
+            distance = km_between(lat, lon, *by_hand[row.english])
+            if distance > SAME_POINT_KM:
+                faults.append('%s: %.1f km from the town' % (what, distance))
+        else:
+            faults.append('%s: not at the database\'s point, and the reason names no '
+                          'source of the town\'s' % what)
+    return faults
+
+
+class PlacesAtTowns(unittest.TestCase):
+    """Every place tables/zone_places.tsv gives a point to is a town at the
+    town's point, its reason naming the town and the source of the point."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.principal = principal_places()
+        cls.places, cls.stations = gazetteer_places()
+
+    def test_committed_rows(self):
+        self.maxDiff = None
+        rows = atlas_tables.read(PLACES)
+        self.assertEqual(place_faults(rows, self.principal, self.stations, TOWNS_BY_HAND), [])
+        # The towns taken by hand are the ones no source holds.
+        by_hand = [row.english for row in rows if BY_HAND in row.reason]
+        self.assertEqual(sorted(by_hand), sorted(TOWNS_BY_HAND))
+        geonames, _ = make_atlas.read_geonames()
+        for name in by_hand:
+            with self.subTest(name=name):
+                self.assertEqual([p for p in self.places if name in p[0]], [],
+                                 'the gazetteer lists it: take its point')
+                self.assertEqual([c.name_en for c in geonames if name in c.name_en], [],
+                                 'GeoNames lists it: take its point')
+
+    def test_faults_found(self):
+        row = collections.namedtuple('Row', 'english lat lon zone reason')
+        principal = [('Pacific/Kwajalein', 9.0833, 167.3333, 'Kwajalein', {'MH'}),
+                     ('Pacific/Marquesas', -9.0, -139.5, 'Marquesas Islands', {'PF'})]
+        stations = {'PKWA': ('Kwajalein, Bucholz AAF', 8.7167, 167.7333),
+                    'PKMJ': ('Majuro Atoll', 7.0667, 171.2833)}
+        by_hand = {'Taiohae': (-8.911, -140.1)}
+        at = "Kwajalein; the town at the database's point (zone1970.tab)"
+        station = "Kwajalein; at the gazetteer's station PKWA"
+        cases = [
+            (row('Ebeye', '9.0833', '167.3333', 'Pacific/Kwajalein',
+                 "Ebeye, the town at the database's point (zone1970.tab)"), []),
+            (row('Ebeye', '9.1', '167.36', 'Pacific/Kwajalein',                   # 3.5 km
+                 "Ebeye, the town at the database's point (zone1970.tab)"), []),
+            (row('Ebeye', '9.0833', '167.3333', 'Pacific/Kwajalein', 'the atoll (zone1970.tab)'),
+             ['does not name the town']),
+            (row('Ebeye', '9.0833', '167.3333', 'Pacific/Kwajalein', 'Ebeye'),
+             ['does not name zone1970.tab']),
+            # The database names the atoll and the islands there, no town.
+            (row('Kwajalein', '9.0833', '167.3333', 'Pacific/Kwajalein', at),
+             ['the area it names']),
+            (row('Marquesas Islands', '-9.0', '-139.5', 'Pacific/Marquesas',
+                 "Marquesas Islands, at the database's point (zone1970.tab)"),
+             ['the area it names']),
+            # 60 km off the database's point, at the station's
+            (row('Kwajalein', '8.7167', '167.7333', 'Pacific/Kwajalein', station), []),
+            (row('Kwajalein', '8.7167', '167.7333', 'Pacific/Kwajalein', at),
+             ['names no source']),
+            (row('Kwajalein', '8.78', '167.74', 'Pacific/Kwajalein', station),
+             ['7.1 km from the station PKWA']),
+            (row('Kwajalein', '8.7167', '167.7333', 'Pacific/Kwajalein',
+                 "Kwajalein; at the gazetteer's station PKMJ"), ['the station PKMJ is Majuro']),
+            (row('Kwajalein', '8.7167', '167.7333', 'Pacific/Kwajalein',
+                 "Kwajalein; at the gazetteer's station PXXX"), ['no station PXXX']),
+            (row('Taiohae', '-8.9167', '-140.1', 'Pacific/Marquesas', 'Taiohae; ' + BY_HAND), []),
+            (row('Taiohae', '-9.0', '-140.1', 'Pacific/Marquesas', 'Taiohae; ' + BY_HAND),
+             ['9.9 km from the town']),
+            (row('Atuona', '-9.8', '-139.03', 'Pacific/Marquesas', 'Atuona; ' + BY_HAND),
+             ['names no source']),
+        ]
+        for case, expected in cases:
+            with self.subTest(case=case):
+                faults = place_faults([case], principal, stations, by_hand)
+                self.assertEqual(len(faults), len(expected), faults)
+                for fault, text in zip(faults, expected):
+                    self.assertIn(text, fault)
+
+    def test_gazetteer_read(self):
+        cases = [
+            ('PKWA', 'Kwajalein', 8.716667, 167.733333),     # named in a comment only
+            ('LCEN', 'Ercan', 35.15, 33.5),
+            ('FJDG', 'Diego Garcia', -7.3, 72.4),
+        ]
+        for code, name, lat, lon in cases:
+            with self.subTest(code=code):
+                found = self.stations[code]
+                self.assertIn(name, found[0])
+                self.assertAlmostEqual(found[1], lat, places=5)
+                self.assertAlmostEqual(found[2], lon, places=5)
+        self.assertIn(('Tymbou', 35.133333, 33.5125), self.places)
+
+
+class NorthernCyprus(unittest.TestCase):
+    """The cities of Cyprus stand under the header of the zone their
+    sources give them: Northern Cyprus' Asia/Famagusta (+3 in 2016-17)
+    or Asia/Nicosia."""
+
+    HEADERS = {'Кипр (Никосия)': 'Asia/Nicosia', 'Кипр (Фамагуста)': 'Asia/Famagusta'}
+
+    def test_cities_under_their_zones(self):
+        coverage = Coverage(tzdata_source.default_source(), atlas_test.reviewed())
+        cyprus = [(header[1:30].rstrip(), lat, lon, name)
+                  for _, header, lat, lon, name in coverage.cities
+                  if header[1:30].rstrip() in self.HEADERS]
+        by_name = {name: header for header, _, _, name in cyprus}
+        # Tymbou, at Ercan, the airport of Northern Cyprus.
+        self.assertEqual(by_name.get('Тимбу'), 'Кипр (Фамагуста)')
+        self.assertEqual(by_name.get('Фамагуста'), 'Кипр (Фамагуста)')
+        self.assertEqual(by_name.get('Никосия'), 'Кипр (Никосия)')
+        # Every city GeoNames lists within 5 km takes the zone GeoNames gives.
+        geonames, _ = make_atlas.read_geonames()
+        checked = 0
+        for header, lat, lon, name in cyprus:
+            near = [city for city in geonames if city.iso == 'CY' and
+                    km_between(lat, lon, city.lat, city.lon) <= AT_TOWN_KM]
+            for city in near:
+                checked += 1
+                with self.subTest(name=name, geonames=city.name_en):
+                    self.assertEqual(city.zone, self.HEADERS[header])
+        self.assertGreaterEqual(checked, 5)
 
 
 if __name__ == '__main__':
