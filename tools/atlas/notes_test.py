@@ -384,7 +384,8 @@ class WholeNotes(unittest.TestCase):
         # Times.txt: the country opens its first line, its zone's place in
         # brackets after it where it has several.
         countries = [line[3:40].rstrip() for line in read_lines(os.path.join(self.folder, 'Times.txt'))
-                     if line.startswith(b'   ') and line[3:4] != b' ' and b'GMT' in line]
+                     if line.startswith(b'   ') and line[3:4] != b' ' and
+                     re.search(rb' GMT[+-]\d\d:\d\d$', line)]
         countries = [line.decode('cp1251') for line in countries]
         self.assertGreater(len(countries), 200)
         for line in countries:
@@ -868,7 +869,7 @@ class NotesAgreeWithAtlases(unittest.TestCase):
                 for country in self.countries[file_name]:
                     if not country.cities:
                         continue
-                    body = notes[country.name_ru]
+                    body = notes[make_time_notes.atlas_write.list_name(country)]
                     blocks = '\n'.join(body).split(' Поясное время (без летнего):')[1:]
                     zones = make_time_notes.country_zones(country)
                     self.assertEqual(len(blocks), len(zones), country.name_ru)
