@@ -726,6 +726,33 @@ TEST_F(TLunarToolsTest, NotesFollowTheSectionHighlightedByMouseOrKeys) {
   EXPECT_TRUE(messages_.messages.empty());
 }
 
+// The shipped notes name a country as the place lists do: "США" typed with
+// "Сен-Пьер и Микелон" highlighted finds the United States' notes, not the
+// next name that begins with "С".
+TEST_F(TLunarToolsTest, ShippedNotesFoundByThePlaceListsName) {
+  Put_File(QStringLiteral("System/namerica.gmt"), Source_File("data/System/namerica.gmt"));
+  const int interval = QApplication::keyboardInputInterval();
+  TGMTForm form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.Region_Click(2);
+  QListWidget* list = form.Section_List();
+  const QList<QListWidgetItem*> current = list->findItems(QStringLiteral(" Сен-Пьер и Микелон"), Qt::MatchExactly);
+  ASSERT_EQ(current.size(), 1);
+  list->setCurrentItem(current[0]);
+  list->setFocus();
+  QApplication::setKeyboardInputInterval(60000);
+  for (const QChar c : QStringLiteral("США")) {
+    QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(list, &press);
+  }
+  QApplication::setKeyboardInputInterval(interval);
+  ASSERT_NE(list->currentItem(), nullptr);
+  EXPECT_EQ(list->currentItem()->text(), QStringLiteral(" США"));
+  EXPECT_TRUE(form.Memo()->toPlainText().contains(QStringLiteral("(America/New_York):")));
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
 // Sections of one name are listed each with its own lines, whatever other
 // sections stand between them or sort before them.
 TEST_F(TLunarToolsTest, NotesSectionsOfOneNameEachShowTheirOwnLines) {

@@ -334,6 +334,25 @@ class SecondSource(unittest.TestCase):
                                 read_atlas(os.path.join(self.temp.name, name)),
                                 'regenerate the atlases with make_atlas.py')
 
+    def test_country_names_whole_in_headers(self):
+        """Each header is a country's whole name (or its short name where
+        it has several headers) with a zone's place in brackets after it
+        where it has several: no country's name is cut at the field (the
+        catalogue's "Центрально-африканская Республика" was cut to
+        "Центрально-африканская Респуб")."""
+        names = {c.name_ru for c in self.countries if c.cities}
+        names |= {row.name for row in atlas_tables.load('short_country_names')}
+        for file_name, lines in self.lines.items():
+            for line in lines:
+                if not line.startswith('*'):
+                    continue
+                header = line[1:30].rstrip()
+                with self.subTest(atlas=file_name, header=header):
+                    self.assertTrue(header in names or any(
+                        header.startswith(name + ' (') and header.endswith(')') for name in names))
+        self.assertIn('*' + 'Центральноафриканская Респ.'.ljust(29),
+                      [line[:30] for line in self.lines['africa.wdt']])
+
     def test_every_city_at_its_namesake_or_reviewed(self):
         index = make_atlas.GeoIndex(self.geonames)
         reviewed = set()

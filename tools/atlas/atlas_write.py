@@ -28,6 +28,26 @@ def atlas_of(country):
 
 
 
+def header_groups(country, russian):
+    """{(zone fields, dated periods): cities} of a country: the cities of
+    each of its headers."""
+    groups = {}
+    for city in country.cities:
+        fields = (zone_fields(city.zone, russian), later_periods(city.zone, russian))
+        groups.setdefault(fields, []).append(city)
+    return groups
+
+
+def list_name(country, russian=False):
+    """The country's name in the place lists, which the time notes name it
+    by too: the name of its header where its cities stand under one, else
+    the name its headers share before the bracket of a zone's place (the
+    short name of SHORT_COUNTRY_NAMES where it has one)."""
+    if len(header_groups(country, russian)) > 1:
+        return SHORT_COUNTRY_NAMES.get(country.iso, country.name_ru)
+    return country.name_ru
+
+
 def build_atlas(file_name, countries, exemplars, clashes, header_zones=None, latin=None):
     """Lines (bytes, without line ends) of one atlas; cities that would share
     a name under one header are told in clashes (see city_names). Zones share
@@ -44,15 +64,12 @@ def build_atlas(file_name, countries, exemplars, clashes, header_zones=None, lat
             in_country[id(city)] = counts[fit(name_bytes(city), NAME_WIDTH)]
     sections = []
     for country in countries:
-        groups = {}
-        for city in country.cities:
-            fields = (zone_fields(city.zone, russian), later_periods(city.zone, russian))
-            groups.setdefault(fields, []).append(city)
+        groups = header_groups(country, russian)
         if not groups:
             continue
         if len(groups) == 1:
             (fields, cities), = groups.items()
-            sections.append((to_cp1251(country.name_ru), fields, cities))
+            sections.append((to_cp1251(list_name(country, russian)), fields, cities))
             continue
         named = []
         for fields, cities in groups.items():
@@ -63,7 +80,7 @@ def build_atlas(file_name, countries, exemplars, clashes, header_zones=None, lat
             # zones if the group has one, then the one with most cities.
             main_zone = max(sorted(counts), key=lambda z: (z in country.zones, counts[z]))
             named.append((exemplars(country.iso, main_zone), fields, cities))
-        short = SHORT_COUNTRY_NAMES.get(country.iso, country.name_ru)
+        short = list_name(country, russian)
         for exemplar, fields, cities in named:
             name = to_cp1251(short + ' (' + exemplar + ')')
             if len(name) > NAME_WIDTH:

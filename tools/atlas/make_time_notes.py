@@ -9,7 +9,8 @@ modules: the gazetteer and GeoNames); the clock of each zone from /usr/share/zon
 through Python's zoneinfo.
 
 Notes file: CP1251 text, CR LF line ends, lines of at most 80 characters.
-  "*" + the country's name opens its section; the lines up to the next "*"
+  "*" + the country's name as the place lists give it (atlas_write.list_name:
+  "США", not "США (Гонолулу)") opens its section; the lines up to the next "*"
   are its body: for each zone of the country (the main place of the zone
   named where a country has several) the standard offsets by period and the
   summer time year by year, runs of years under one rule joined ("1996-2010"
@@ -22,10 +23,13 @@ Notes file: CP1251 text, CR LF line ends, lines of at most 80 characters.
   go back below its standard time (Morocco's Ramadan), year by year.
 
 Times.txt: the same countries by region, one line each with the standard
-offset of today, then a line of today's rules: the summer time of this year
-as a rule of the notes where the run of years that keeps it began before
-this year, else this year's dates and a pointer to the region's notes; this
-year's spells of BACK_SPELLS likewise.
+offset of today (three zones of a country, and any other whose offset is no
+whole or half hour or whose summer of this year is not one hour; "летнее
+время не действует с" the year after the last summer day), then a line of
+today's rules: the summer time of this year as a rule of the notes where the
+run of years that keeps it began before this year, else this year's dates and
+a pointer to the region's notes; this year's spells of BACK_SPELLS likewise.
+A line is never broken before a time, nor within the day of a rule.
 
 Usage: make_time_notes.py [--out DIR] [--countries ISO,ISO,...]
 """
@@ -36,6 +40,7 @@ import calendar
 import datetime
 import math
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -395,6 +400,12 @@ ORDINAL_GENITIVE = ['го', 'го', 'й', 'го', 'й', 'й', 'го']
 
 
 def rule_text(rule):
+    """The day of a yearly rule in words, which a line never breaks ("сб
+    перед посл. вс октября" stays whole with its time)."""
+    return _rule_words(rule).replace(' ', FIXED_BLANK)
+
+
+def _rule_words(rule):
     month = MONTHS_GENITIVE[rule[1] - 1]
     if rule[0] == 'date':
         return '%02d.%02d' % (rule[2], rule[1])
@@ -578,6 +589,27 @@ def _dated(entries):
                      for _, text, save, _, _ in entries)
 
 
+def last_summer_day(spells):
+    """The last day of the last summer time of the spells (closed): the day
+    its end falls on, or the day before where it ends at midnight; a summer
+    kept over the New Year or over several years ends in a later year than
+    it began."""
+    end = spells[-1][1]
+    return (end - datetime.timedelta(minutes=1)).date()
+
+
+def listed_apart(zone, today):
+    """Whether the zone gets its own line in Times.txt however many zones
+    its country has: its standard offset of today is no whole or half hour
+    (Eucla's +8:45), or its summer time of this year is not one hour (Lord
+    Howe's 30 minutes)."""
+    noon = datetime.datetime(today.year, today.month, today.day, 12, tzinfo=UTC)
+    standard = [p[1] for p in standard_periods(zone) if p[0] is None or p[0] <= noon][-1]
+    sizes = {save for start, end, save in summer_spells(zone)
+             if start.year <= today.year and (end is None or end.year >= today.year)}
+    return standard % 30 != 0 or any(size != 60 for size in sizes)
+
+
 def today_summary(zone, today, region):
     """(standard offset text, summer-time text) of a zone as it stands
     today: the standard offset of today's period (standard_periods), and
@@ -604,7 +636,8 @@ def today_summary(zone, today, region):
         summer = 'летнего времени в %d г. нет' % year
         dated = True
     else:
-        summer = 'летнее время не действует с %d' % (spells[-1][0].year + 1) + FIXED_BLANK + 'г.'
+        summer = 'летнее время не действует с %d' % (last_summer_day(spells).year + 1) + \
+            FIXED_BLANK + 'г.'
     back = back_spells(zone)
     if back:
         this_year = [single_spell_entry((start, end, 0)) for start, end, _, _ in back
@@ -619,8 +652,9 @@ def today_summary(zone, today, region):
 
 def encode_lines(text):
     """CP1251 lines of at most LINE_WIDTH bytes: a longer line is broken at a
-    blank and goes on two columns further in."""
-    data = atlas_text.to_cp1251(text)
+    blank and goes on two columns further in; never before a time, which
+    stays with its date ("15.02 03:00", "посл. вс марта 02:00")."""
+    data = atlas_text.to_cp1251(re.sub(r' (?=\d\d:\d\d\b)', FIXED_BLANK, text))
     indent = len(data) - len(data.lstrip(b' ')) + 2
     out = []
     while len(data) > LINE_WIDTH:
@@ -659,24 +693,29 @@ def generate(out_dir, only=None, today=None, overview_zones=None):
                 '   "Изменения времени" главного меню, по регионам.', '']
     for atlas_name, notes_name, region in NOTES_FILES:
         members = [c for c in countries if atlas_name in atlas_write.atlas_of(c) and c.cities]
-        members.sort(key=lambda c: atlas_text._sort_key(atlas_text.to_cp1251(c.name_ru)))
+        members.sort(key=lambda c: atlas_text._sort_key(atlas_text.to_cp1251(atlas_write.list_name(c))))
         lines = []
         overview += ['', '   ' + region.upper(), '']
         for country in members:
-            lines.append('*' + country.name_ru)
+            # The country's name as the place lists give it.
+            country_name = atlas_write.list_name(country)
+            lines.append('*' + country_name)
             lines += section_lines(country, exemplars)
             zones = country_zones(country)
-            for k, zone in enumerate(zones[:3]):
+            # Three zones of a country, and every zone whose clock the
+            # summer-time flag and the zone's whole or half hours hold apart.
+            shown = zones[:3] + [zone for zone in zones[3:] if listed_apart(zone, today)]
+            for k, zone in enumerate(shown):
                 offset, summer = today_summary(zone, today, region)
-                name = country.name_ru if k == 0 else ''
+                name = country_name if k == 0 else ''
                 if len(zones) > 1:
                     name = (name + ' ' if name else '  ') + '(' + exemplars(country.iso, zone) + ')'
                 if overview_zones is not None:
                     overview_zones[len(overview)] = zone
                 overview.append('   ' + name[:36].ljust(37) + offset)
                 overview.append('     ' + summer)
-            if len(zones) > 3:
-                overview.append('     и еще часовых поясов: %d' % (len(zones) - 3))
+            if len(zones) > len(shown):
+                overview.append('     и еще часовых поясов: %d' % (len(zones) - len(shown)))
         result[notes_name] = lines
     overview.append('')
     result['Times.txt'] = overview

@@ -88,7 +88,7 @@ class SampleNotes(unittest.TestCase):
         cls.temp = tempfile.TemporaryDirectory()
         cls.result = make_time_notes.generate(
             cls.temp.name, only={'FR', 'IE', 'AU', 'UA', 'JP', 'MA', 'EH', 'IL', 'LB', 'GL', 'CL',
-                                 'PS', 'NU', 'AR'},
+                                 'PS', 'NU', 'AR', 'IN'},
             today=datetime.date(2026, 12, 13))
         cls.files = {name: sections(read_lines(os.path.join(cls.temp.name, name))) for name in NOTES}
         with open(os.path.join(cls.temp.name, 'Times.txt'), 'rb') as f:
@@ -184,6 +184,10 @@ class SampleNotes(unittest.TestCase):
                             '"Изменения времени", Азия'),
             ('   Марокко ', 'летнее время не действует с 2019 г.; в Рамадан - GMT+00:00 (2026: '
                            '15.02 03:00 - 22.03 02:00); по годам - "Изменения времени", Африка'),
+            # the year after the last summer day: India's war time to
+            # 15.10.1945, Buenos Aires's summer to 14.03.2009
+            ('   Индия ', 'летнее время не действует с 1946 г.'),
+            ('   Аргентина (Буэнос-Айрес) ', 'летнее время не действует с 2010 г.'),
         ]
         for start, rule in cases:
             with self.subTest(line=start):
@@ -191,6 +195,22 @@ class SampleNotes(unittest.TestCase):
                 self.assertEqual(overview[i + 1], '     ' + rule)
         i = next(i for i, line in enumerate(overview) if line.startswith('   Марокко '))
         self.assertTrue(overview[i].endswith('GMT+01:00'))
+
+    def test_zones_apart_listed_beside_three(self):
+        """Australia lists three zones and its others by their number, but
+        Eucla's +08:45 and Lord Howe's summer of 30 minutes each get their
+        lines."""
+        overview = self.result['Times.txt']
+        first = next(i for i, line in enumerate(overview) if line.startswith('   Австралия ('))
+        end = next(i for i in range(first + 1, len(overview)) if overview[i][3:4].strip())
+        block = overview[first:end]
+        eucla = next(i for i, line in enumerate(block) if line.startswith('     (Юкла) '))
+        self.assertTrue(block[eucla].endswith('GMT+08:45'))
+        lord_howe = next(i for i, line in enumerate(block) if line.startswith('     (Лорд-Хау) '))
+        self.assertTrue(block[lord_howe].endswith('GMT+10:30'))
+        self.assertIn('(+30 мин)', block[lord_howe + 1])
+        self.assertEqual(sum(1 for line in block if 'GMT' in line), 5)
+        self.assertRegex(block[-1], r'^     и еще часовых поясов: \d+$')
 
     def test_a_place_in_latin_letters_stops_the_tool(self):
         names = {key: name for key, name in make_time_notes.atlas_names.ZONE_NAMES.items()
@@ -233,14 +253,18 @@ class SampleNotes(unittest.TestCase):
         self.assertEqual(b' '.join(p.strip() for p in parts).decode('cp1251'), words.strip())
         # a size is never cut across two lines, though its blank falls at
         # the break
-        # nor "the next year" after an end date, nor a year and its "г."
+        # nor "the next year" after an end date, nor a year and its "г.",
+        # nor a date or the day of a rule and its time
         for end, shown in [('(' + make_time_notes.format_save(60) + ')', '(+1 ч)'),
                            ('(' + make_time_notes.format_save(30) + ')', '(+30 мин)'),
-                           (make_time_notes.NEXT_YEAR, 'след. г.')]:
+                           (make_time_notes.NEXT_YEAR, 'след. г.'),
+                           ('15.02 03:00', '15.02 03:00'), ('31.12.1935 24:00', '31.12.1935 24:00'),
+                           (make_time_notes.rule_text(('before_last_sunday', 10, 5)) + ' 24:00',
+                            'сб перед посл. вс октября 24:00')]:
             with self.subTest(end=shown):
-                start = 79 - shown.index(' ')        # the end's blank in the 80th column
+                start = 79 - shown.index(' ')        # the end's first blank in the 80th column
                 text = '     ' + 'а' * (start - 6) + ' ' + end
-                self.assertEqual(text.replace(make_time_notes.FIXED_BLANK, ' ').rindex(' '), 79)
+                self.assertEqual(text.replace(make_time_notes.FIXED_BLANK, ' ')[79], ' ')
                 parts = make_time_notes.encode_lines(text)
                 self.assertEqual([p.decode('cp1251').strip() for p in parts][-1], shown)
 
@@ -266,13 +290,14 @@ class ChangesFound(unittest.TestCase):
 class CommittedNotes(unittest.TestCase):
     def test_sizes_whole_and_places_in_russian(self):
         """No size cut across two lines ("(+30" / "мин)"), nor "the next
-        year" ("след." / "г. (+1 ч)"), nor a year and its "г."; no place
+        year" ("след." / "г. (+1 ч)"), nor a year and its "г.", nor a date
+        and its time ("(2026: 15.02" / "03:00 - 22.03 02:00)"); no place
         named in Latin letters."""
         for name in NOTES + ['Times.txt']:
             with self.subTest(file=name):
                 lines = [line.decode('cp1251') for line in read_lines(os.path.join(COMMITTED, name))]
                 cut = [line for line in lines if re.search(r'(\([+-]\d+|след\.|\d{4})$', line) or
-                       re.match(r'\s*(ч|мин)\)|\s*г\.', line)]
+                       re.match(r'\s*(ч|мин)\)|\s*г\.|\s*\d\d:\d\d', line)]
                 self.assertEqual(cut, [])
                 latin = [line for line in lines if ' и окрестности (' in line and
                          re.search('[A-Za-z]', line[:line.index(' и окрестности (')])]
@@ -328,23 +353,47 @@ class WholeNotes(unittest.TestCase):
                     if line.startswith(b'   ') and line[3:4] != b' ']
         self.assertEqual(names(COMMITTED), names(self.folder))
 
-    def test_every_zone_header_has_its_notes(self):
-        """Each header of an atlas names a country section of its region's
-        notes, and a zone's main place where the country has several."""
+    def test_countries_named_as_the_place_lists_name_them(self):
+        """Each section of the notes, and each country of Times.txt, is a
+        country's name in its region's place lists: the whole name of a
+        header, or the name before the bracket of a zone's place that the
+        country's headers share ("США (Гонолулу)": "США"; the bracket of
+        "Острова Кокос (Килинг)" is the name's own). Each header is a
+        section's name, or a section's name with one of its zones' places
+        in brackets where the section lists several zones."""
+        def headers_of(atlas_name):
+            with open(os.path.join(COMMITTED, atlas_name), 'rb') as f:
+                return [line[1:31].decode('cp1251').rstrip() for line in f.read().split(b'\r\n')
+                        if line.startswith(b'*')]
+        named = set()
         for atlas_name, notes_name, _ in make_time_notes.NOTES_FILES:
-            with self.subTest(atlas=atlas_name):
-                found = sections(read_lines(os.path.join(self.folder, notes_name)))
-                with open(os.path.join(COMMITTED, atlas_name), 'rb') as f:
-                    headers = [line[1:31].decode('cp1251').rstrip() for line in f.read().split(b'\r\n')
-                               if line.startswith(b'*')]
-                places = {line[1:line.index(' и окрестности')] for body in found.values()
-                          for line in body if ' и окрестности (' in line}
-                for header in headers:
-                    if header in found or header[:29] in {name[:29] for name in found}:
-                        continue
-                    self.assertIn(' (', header)
-                    place = header[header.index(' (') + 2:].rstrip(')')
-                    self.assertTrue(any(p.startswith(place) for p in places), header)
+            found = sections(read_lines(os.path.join(self.folder, notes_name)))
+            named.update(found)
+            headers = headers_of(atlas_name) + (headers_of('rossia.wdt') if atlas_name == 'sng.wdt' else [])
+            places = {name: [line[1:line.index(' и окрестности (')] for line in body
+                             if ' и окрестности (' in line] for name, body in found.items()}
+            for name in found:
+                with self.subTest(notes=notes_name, section=name):
+                    self.assertTrue(name in headers or any(h.startswith(name + ' (') for h in headers))
+            for header in headers:
+                with self.subTest(atlas=atlas_name, header=header):
+                    self.assertTrue(header in found or any(
+                        header.startswith(name + ' (') and header.endswith(')') and
+                        any(place.startswith(header[len(name) + 2:-1]) for place in places[name])
+                        for name in found), header)
+        # Times.txt: the country opens its first line, its zone's place in
+        # brackets after it where it has several.
+        countries = [line[3:40].rstrip() for line in read_lines(os.path.join(self.folder, 'Times.txt'))
+                     if line.startswith(b'   ') and line[3:4] != b' ' and
+                     re.search(rb' GMT[+-]\d\d:\d\d$', line)]
+        countries = [line.decode('cp1251') for line in countries]
+        self.assertGreater(len(countries), 200)
+        for line in countries:
+            with self.subTest(times=line):
+                self.assertTrue(line in named or any(line.startswith(name + ' (') for name in named))
+        for name in ['США', 'ДР Конго', 'Маршалловы о-ва', 'Папуа-Н. Гвинея', 'Микронезия',
+                     'Фр. Полинезия', 'Центральноафриканская Респ.', 'Острова Кокос (Килинг)']:
+            self.assertIn(name, named)
 
 
 
@@ -505,11 +554,18 @@ def times_disagreements(zone, offset, line, today):
         if spells.summers:
             found.append('never kept, the source from %s' % spells.summers[0][0])
     elif summer.startswith('летнее время не действует с '):
+        # No summer day on or after 01.01 of the year named, one in the
+        # year before: a summer kept over the New Year or over years counts
+        # to its end, read on the summer clock.
         since = int(summer.split()[-2])
-        if [spell for spell in spells.summers if spell[0].year >= since] or \
-                not spells.summers_of(since - 1) or since > year:
-            found.append('%s: the source keeps it in %s' % (summer, sorted(
-                {spell[0].year for spell in spells.summers if spell[0].year >= since - 1})))
+        first = datetime.datetime(since, 1, 1)
+        later = [spell for spell in spells.summers if spell[1] is None or spell[1] > first]
+        before = [spell for spell in spells.summers if spell[1] is not None and
+                  datetime.datetime(since - 1, 1, 1) < spell[1] <= first]
+        if later or not before or since > year:
+            found.append('%s: the source keeps it %s' % (summer, [
+                (spell[0].strftime('%d.%m.%Y'), spell[1] and spell[1].strftime('%d.%m.%Y'))
+                for spell in (later or spells.summers[-1:])]))
     elif summer == 'летнего времени в %d г. нет' % year:
         dated = True
         if spells.summers_of(year) or not [s for s in spells.summers if s[0].year > year]:
@@ -565,6 +621,30 @@ class TodaysRules(unittest.TestCase):
         self.assertEqual(found, [])
         self.assertGreater(len(run.zones), 250)
 
+    def test_zones_apart_have_their_lines(self):
+        """Every zone whose standard offset of today, by the database's
+        source, is no whole or half hour, or whose summer time of this year
+        is not one hour, has its line, however many zones its country
+        lists."""
+        run = WholeRun.get()
+        listed = set(run.zones.values())
+        year = run.today.year
+        found = []
+        for name in NOTES:
+            for country, body in sections(read_lines(os.path.join(run.folder, name))).items():
+                for line in body:
+                    zone = re.fullmatch(r' .* и окрестности \((.*)\):', line)
+                    if not zone or zone.group(1) in listed:
+                        continue
+                    spells = SourceSpells(zone.group(1))
+                    standard = spells.standard(run.today)
+                    sizes = [spell[2] for spell in spells.summers if spell[0].year <= year and
+                             (spell[1] is None or spell[1].year >= year)]
+                    if standard is not None and standard % 30 or any(size != 60 for size in sizes):
+                        found.append('%s %s: %s, summer %s' % (country, zone.group(1), standard, sizes))
+        self.assertEqual(found, [])
+        self.assertTrue({'Australia/Eucla', 'Australia/Lord_Howe'} <= listed)
+
     def test_faults_found(self):
         """The check finds a rule that names a year ahead, a rule whose
         dates are not this year's, dates of another year, a pointer
@@ -593,6 +673,19 @@ class TodaysRules(unittest.TestCase):
                               '(+1 ч)', True),
             ('Asia/Tokyo', 'летнее время не действует с 1952 г.', True),
             ('Asia/Tokyo', 'летнее время не вводилось', False),
+            # A summer kept over years (India's war time to 1945,
+            # Singapore's to 31.12.1935) or over a New Year (Buenos Aires's
+            # to 14.03.2009, Namibia's to 02.04.2017): the year after its
+            # last day, not after its first.
+            ('Asia/Kolkata', 'летнее время не действует с 1946 г.', True),
+            ('Asia/Kolkata', 'летнее время не действует с 1943 г.', False),
+            ('Asia/Kolkata', 'летнее время не действует с 1947 г.', False),
+            ('Asia/Singapore', 'летнее время не действует с 1936 г.', True),
+            ('Asia/Singapore', 'летнее время не действует с 1934 г.', False),
+            ('America/Argentina/Buenos_Aires', 'летнее время не действует с 2010 г.', True),
+            ('America/Argentina/Buenos_Aires', 'летнее время не действует с 2009 г.', False),
+            ('Africa/Windhoek', 'летнее время не действует с 2018 г.', True),
+            ('Africa/Windhoek', 'летнее время не действует с 2017 г.', False),
             ('America/Santiago', 'летнее (с 2023): вс после 1-й сб сентября 00:00 - 1-е сб '
                                  'апреля 24:00 след. г. (+1 ч)', True),
             ('America/Santiago', 'летнее (с 2031): 1-е вс сентября 00:00 - 1-е сб апреля '
@@ -601,7 +694,9 @@ class TodaysRules(unittest.TestCase):
         offsets = {'Asia/Jerusalem': 'GMT+02:00', 'Asia/Beirut': 'GMT+02:00',
                    'Asia/Gaza': 'GMT+02:00', 'Africa/Casablanca': 'GMT+01:00',
                    'Europe/Dublin': 'GMT+00:00', 'Asia/Tokyo': 'GMT+09:00',
-                   'America/Santiago': 'GMT-04:00'}
+                   'America/Santiago': 'GMT-04:00', 'Asia/Kolkata': 'GMT+05:30',
+                   'Asia/Singapore': 'GMT+08:00', 'America/Argentina/Buenos_Aires': 'GMT-03:00',
+                   'Africa/Windhoek': 'GMT+02:00'}
         for zone, line, right in cases:
             with self.subTest(zone=zone, line=line):
                 found = times_disagreements(zone, offsets[zone], line, today)
@@ -774,7 +869,7 @@ class NotesAgreeWithAtlases(unittest.TestCase):
                 for country in self.countries[file_name]:
                     if not country.cities:
                         continue
-                    body = notes[country.name_ru]
+                    body = notes[make_time_notes.atlas_write.list_name(country)]
                     blocks = '\n'.join(body).split(' Поясное время (без летнего):')[1:]
                     zones = make_time_notes.country_zones(country)
                     self.assertEqual(len(blocks), len(zones), country.name_ru)
