@@ -229,11 +229,12 @@ TEST_F(AtlasFile, CountriesCitiesAndTheZoneOfADate) {
 
 TEST_F(AtlasFile, InsertedCityStandsFirstUnderItsCountryAndNothingElseChanges) {
   const std::string a = Header("Андорра", Eleven());
-  // A header of dated periods, 256 characters long, is kept whole.
+  // A header of dated periods longer than the longest the atlases hold
+  // (Lord Howe's, of about 1,700 characters) is kept whole.
   std::vector<std::string> periods = Eleven();
-  for (int year = 1925; year < 1937; ++year) periods.push_back(" 01.05." + std::to_string(year) + " 2.0");
+  for (int year = 1925; year < 2038; ++year) periods.push_back(" 01.05." + std::to_string(year) + " 2.0");
   const std::string b = Header("Бельгия", periods);
-  ASSERT_EQ(b.size(), 256u);
+  ASSERT_EQ(b.size(), 1771u);
   const std::string brussels = Cp(" " + Fit_Field("Брюссель", 30) + " 50 51    4 21");
   const std::string long_line = Cp(" " + Fit_Field("Брюгге", 30) + " 51 13    3 14" + std::string(50, 'x'));
   Write(a + "\r\n" + b + "\r\n" + brussels + "\r\n" + long_line + "\r\n");

@@ -11,11 +11,11 @@ NAME_WIDTH = 29          # columns 2-30
 PLACE_WIDTH = 25
 LINE_END = b'\r\n'
 # The tool stops at a header longer than this (see header_line). The
-# longest are Morocco's and Western Sahara's, 721 characters: their clock
-# goes back an hour each Ramadan, two dated periods a year to 2037. The
-# place window reads a header of any length, and the add-a-city window
-# keeps it whole.
-LONGEST_HEADER = 800
+# longest is Lord Howe's ("Австралия (Лорд-Хау)"), 1,696 characters: its
+# summers of half an hour from 1985, on which the header gives the clock less
+# the flag's hour, two dated periods a year to 2037. The place window reads a
+# header of any length, and the add-a-city window keeps it whole.
+LONGEST_HEADER = 1700
 
 
 # Minutes by which a four-character offset may miss the offset it stands

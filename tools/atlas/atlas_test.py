@@ -1755,7 +1755,7 @@ class ReviewedDays:
     user enters by the database's source, except on the days of a reviewed
     row (see the table's head for its columns)."""
 
-    KINDS = ('clock', 'clock-1', 'winter', 'after')
+    KINDS = ('clock', 'tenth', 'winter', 'after')
 
     def __init__(self, rows, source):
         self.source = source
@@ -1829,8 +1829,8 @@ class ReviewedDays:
         gives = row[3]
         if gives == 'clock':
             return (stdoff + save) / 3600.0
-        if gives == 'clock-1':
-            return (stdoff + save) / 3600.0 - 1
+        if gives == 'tenth':
+            return round(tzdata_source.user_hours(stdoff, save, ''), 1)
         if gives == 'winter':
             if winter is None:
                 raise ValueError('%s: no day of negative SAVE before' % (row,))
@@ -1985,9 +1985,9 @@ class ZonesOnEveryDay(unittest.TestCase):
                 self.assertEqual(len(self.zones[name]), len(headers))
 
     def test_no_header_longer_than_the_longest(self):
-        """The committed headers stay within LONGEST_HEADER; the longest are
-        Morocco's and Western Sahara's, whose clocks go back an hour each
-        Ramadan to 2037."""
+        """The committed headers stay within LONGEST_HEADER; the longest is
+        Lord Howe's, whose summers of half an hour, each a dated period of
+        the clock less the flag's hour, run to 2037."""
         lengths = {}
         for name, lines in self.lines.items():
             for line in lines:
@@ -1995,8 +1995,7 @@ class ZonesOnEveryDay(unittest.TestCase):
                     lengths[(name, line[1:30].rstrip())] = len(line)
         longest = max(lengths.values())
         self.assertLessEqual(longest, make_atlas.LONGEST_HEADER)
-        self.assertEqual(lengths[('africa.wdt', 'Марокко')], longest)
-        self.assertEqual(lengths[('africa.wdt', 'Западная Сахара')], longest)
+        self.assertEqual(lengths[('austral.wdt', 'Австралия (Лорд-Хау)')], longest)
 
 
 class ReviewedTables(unittest.TestCase):
@@ -2076,8 +2075,8 @@ class ReviewedTables(unittest.TestCase):
 class Limits(unittest.TestCase):
     """The limits the tool keeps, on both sides: a change of the offset a
     user enters lasting 30 days or more is a dated period, a shorter one
-    stops the tool unless reviewed; a header of 800 characters is written,
-    one of 801 stops the tool."""
+    stops the tool unless reviewed; a header of LONGEST_HEADER characters is
+    written, one a character longer stops the tool."""
 
     def test_shortest_period(self):
         first = datetime.date(2000, 1, 1).toordinal()
@@ -2107,19 +2106,24 @@ class Limits(unittest.TestCase):
     def test_longest_header(self):
         fields = [3.0] * 11
         day = datetime.date(1931, 1, 1)
-        def groups(wide, narrow):
-            # 16 characters each, then 15 each
+        longest = make_atlas.LONGEST_HEADER
+        def groups(length):
+            # "*", the name, two blanks and the fields: 76 characters; then
+            # groups of 16 characters (-10.5) and of 15 (3.0)
+            wide = next(w for w in range(15) if (length - 76 - 16 * w) % 15 == 0)
+            narrow = (length - 76 - 16 * wide) // 15
             return [(day + datetime.timedelta(days=30 * k),
                      -10.5 - k % 2 if k < wide else 3.0 + k % 2) for k in range(wide + narrow)]
-        for wide, narrow, length in [(4, 44, 800), (5, 43, 801)]:
+        for length in [longest, longest + 1]:
             with self.subTest(length=length):
-                if length <= 800:
-                    self.assertEqual(len(make_atlas.header_line(b'X', fields, groups(wide, narrow))),
+                if length <= longest:
+                    self.assertEqual(len(make_atlas.header_line(b'X', fields, groups(length))),
                                      length)
                     continue
                 with self.assertRaises(SystemExit) as stop:
-                    make_atlas.header_line(b'X', fields, groups(wide, narrow))
-                self.assertIn('longer than 800 characters (%d)' % length, str(stop.exception))
+                    make_atlas.header_line(b'X', fields, groups(length))
+                self.assertIn('longer than %d characters (%d)' % (longest, length),
+                              str(stop.exception))
 
 
 class SummerTimeOffsets(unittest.TestCase):
@@ -2127,7 +2131,9 @@ class SummerTimeOffsets(unittest.TestCase):
     summer time: the clock less one hour where the first day without summer
     time after it shows that offset (a zone that moved its standard offset
     on the day its summer time began), else the clock less the summer time
-    where the days around show it, else the offset of those days."""
+    where the days around show it, else the offset of those days; where
+    the clock stands above that offset by other than one hour, the clock
+    less one hour."""
 
     def test_cases(self):
         D = datetime.date
@@ -2141,9 +2147,20 @@ class SummerTimeOffsets(unittest.TestCase):
             ('America/Santiago', D(1946, 12, 1), -5.0),      # -4: summer time on -5
             ('America/Inuvik', D(1979, 6, 1), -7.0),         # -6: summer time on -7
             ('America/Scoresbysund', D(1981, 6, 1), -1.0),   # 0: summer time on -1
-            ('America/Montevideo', D(1943, 1, 1), -3.0),     # half an hour on -3, after -3:30
-            ('Europe/London', D(1943, 6, 1), 0.0),           # two hours on 0
+            # a summer time that is not one hour: the clock less one hour
+            ('America/Montevideo', D(1943, 1, 1), -3.5),     # half an hour on -3, after -3:30
+            ('America/Montevideo', D(1974, 2, 1), -2.5),     # 90 minutes on -3
+            ('America/Montevideo', D(1974, 5, 1), -3.5),     # then 30 minutes
+            ('Europe/London', D(1943, 6, 1), 1.0),           # two hours on 0
             ('Europe/London', D(1943, 12, 1), 0.0),          # a winter of summer time
+            ('Australia/Lord_Howe', D(2000, 1, 15), 10.0),   # half an hour on +10:30
+            ('Australia/Lord_Howe', D(2000, 7, 15), 10.5),
+            ('Australia/Lord_Howe', D(1984, 1, 15), 10.5),   # one hour on +10:30
+            ('Africa/Accra', D(1930, 10, 1), -2 / 3),        # 20 minutes on 0
+            ('Pacific/Rarotonga', D(1979, 1, 1), -10.5),     # half an hour on -10, after -10:30
+            ('Pacific/Rarotonga', D(1980, 1, 1), -10.5),     # half an hour on -10
+            # the clock of the days around, at no height above them
+            ('Europe/Samara', D(1991, 6, 1), 3.0),
             ('Europe/Kyiv', D(1942, 6, 1), 1.0),             # German summer time on +1
             ('Europe/Moscow', D(1985, 6, 1), 3.0),
             ('Europe/Moscow', D(2010, 6, 1), 3.0),
@@ -2254,10 +2271,13 @@ R Ne 1980 ma - Mar lastSu 1u 0 -
 R Ne 1980 ma - O lastSu 1u -1 -
 R Do 1980 o - May 1 0 2 D
 R Do 1980 o - S 1 0 0 -
+R Tw 1980 o - May 1 0 0:20 -
+R Tw 1980 o - S 1 0 0 -
 Z Test/Summer 1 Su CE%sT 1990 Jul
 2 Su EE%sT
 Z Test/Negative 1 Ne IST/GMT
 Z Test/Double 0 Do GMT/BDST
+Z Test/Twenty 0 Tw X
 L Test/Summer Test/Other
 """
 
@@ -2290,10 +2310,14 @@ class ReviewedTable(unittest.TestCase):
              D(1985, 7, 1), 2.0),
             ((('Test/Summer', '1985-01-01', '1985-12-31', 'clock'),), 'Test/Summer',
              D(1985, 12, 1), 1.0),
-            ((('Test/Double', '1980-01-01', '1980-12-31', 'clock-1'),), 'Test/Double',
-             D(1980, 7, 1), 1.0),
-            ((('Test/Double', '1980-01-01', '1980-12-31', 'clock-1'),), 'Test/Double',
-             D(1980, 4, 1), -1.0),
+            # a summer time that is not one hour: the clock less one hour
+            ((), 'Test/Double', D(1980, 7, 1), 1.0),
+            ((), 'Test/Double', D(1980, 4, 1), 0.0),
+            ((), 'Test/Twenty', D(1980, 7, 1), -2 / 3),
+            ((('Test/Twenty', '1980-01-01', '1980-12-31', 'tenth'),), 'Test/Twenty',
+             D(1980, 7, 1), -0.7),
+            ((('Test/Twenty', '1980-01-01', '1980-12-31', 'tenth'),), 'Test/Twenty',
+             D(1980, 12, 1), 0.0),
             ((('Test/Negative', '1980-10-26', '1999-12-31', 'winter'),), 'Test/Negative',
              D(1985, 7, 1), 0.0),
             ((('Test/Negative', '1980-10-26', '1999-12-31', 'winter'),), 'Test/Negative',

@@ -136,9 +136,10 @@ def zone_fields(zone, russian):
 
 # The clock of a zone is sampled every SAMPLE_STEP days and looked at day by
 # day between two samples that differ: no zone of the database changes its
-# clock and changes it back within SAMPLE_STEP days (every zone looked at day
+# clock and changes it back within fewer days (the shortest is Freetown's
+# summer time of 1 to 4 September 1939, four days; every zone looked at day
 # by day from 1923 to 2039 gives the same runs).
-SAMPLE_STEP = 7
+SAMPLE_STEP = 4
 
 
 
@@ -210,7 +211,11 @@ def user_offset_runs(zone, first, last):
         otherwise the clock less the summer time, where a day without
         summer time before or after shows that offset (Montevideo's half
         hour of 1942-43); otherwise the clock of the days without summer
-        time around it;
+        time around it; where the clock stands above that offset, by other
+        than one hour (a summer time of two hours, of 20, 30 or 90
+        minutes), the clock less one hour, so that the flag's hour gives
+        the clock (Lord Howe 10:00 on its summers of +30 minutes, Britain
+        +1 on its summers of +2);
       - a day with a negative summer time: the clock less an hour where a
         day without summer time before or after shows it (a summer time of
         an hour whose size the database's reader takes from the zone's
@@ -267,6 +272,12 @@ def user_offset_runs(zone, first, last):
                 values[i] = standard
             else:
                 values[i] = before[i] if before[i] is not None else after[i]
+            above = offset - values[i]
+            if above > SAME_OFFSET and abs(above - 1) > SAME_OFFSET:
+                # A summer time that is not one hour (Britain's two hours of
+                # 1941-45, Lord Howe's half hour): the flag's hour on the
+                # clock less one hour gives the clock.
+                values[i] = offset - 1
         else:
             values[i] = offset
     inhabited = [i for i, (_, _, value) in enumerate(clock) if value is not None]

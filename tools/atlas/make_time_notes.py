@@ -18,7 +18,13 @@ Notes file: CP1251 text, CR LF line ends, lines of at most 80 characters.
   the one the atlases give it, the offset a user enters beside the
   summer-time flag (atlas_zones.user_offset_runs), a period dated by the
   first day whose local noon it holds; summer time is listed on exactly the
-  days whose clock stands above it, by what it stands above it. A zone of
+  days whose clock stands above it, by what it stands above it. On the days
+  of a summer time that is not one hour, where the atlases give the clock
+  less the flag's hour, the standard offset is the database's own (the
+  STDOFF of its source, read by tzdata_source), so that the summer keeps its
+  size (Lord Howe's +30 minutes on +10:30, Britain's +2 hours on GMT); a
+  sentence after the zone's summers says what the atlases give on those
+  days, that the flag is ticked, and what to do on the day of a change. A zone of
   the reviewed table BACK_SPELLS lists apart the spells in which its clocks
   go back below its standard time (Morocco's Ramadan), year by year.
 
@@ -50,10 +56,12 @@ import atlas_common  # noqa: E402
 import atlas_tables  # noqa: E402
 import atlas_gazetteer  # noqa: E402
 import atlas_names  # noqa: E402
+import atlas_periods  # noqa: E402
 import atlas_sources  # noqa: E402
 import atlas_text  # noqa: E402
 import atlas_zones  # noqa: E402
 import atlas_write  # noqa: E402
+import tzdata_source  # noqa: E402
 from zoneinfo import ZoneInfo  # noqa: E402
 
 UTC = datetime.timezone.utc
@@ -109,9 +117,11 @@ def changes(zone):
     LAST_YEAR + 1, each moment found to the minute, a clock being (UTC
     offset, summer part, abbreviation) in minutes. The summer part is what
     the clock stands above the offset a user enters beside the summer-time
-    flag, as the atlases give it (user_state): Ireland's winter clock is its
-    standard time and the rest of the year summer time, Amsterdam's +2 of
-    1940-42 is summer time on +1."""
+    flag, as the atlases give it, or above the source's standard offset in
+    a summer time that is not one hour (user_state): Ireland's winter clock
+    is its standard time and the rest of the year summer time, Amsterdam's
+    +2 of 1940-42 is summer time on +1, Lord Howe's +11 of its summers is
+    half an hour on +10:30."""
     if zone not in _changes:
         raw = _raw_changes(zone)
         moments = [moment for moment, _, _ in raw] + [None]
@@ -154,6 +164,36 @@ def user_minutes(zone, day):
     return round(runs[i][2] * 60)
 
 
+_source_runs = {}
+HOUR_MINUTES = 60
+
+
+def source_minutes(zone, day):
+    """(STDOFF, SAVE) in minutes of the zone line in force at local noon of
+    the day, by the database's source."""
+    if zone not in _source_runs:
+        runs = tzdata_source.default_source().day_runs(zone, USER_FIRST, USER_END)
+        _source_runs[zone] = ([run[0] for run in runs], runs)
+    starts, runs = _source_runs[zone]
+    run = runs[max(bisect.bisect_right(starts, day.toordinal()) - 1, 0)]
+    return round(run[2] / 60), round(run[3] / 60)
+
+
+def standard_minutes(zone, day):
+    """The standard offset of the day in minutes: the one a user enters
+    (user_minutes), except on a day of a summer time that is not one hour
+    on which the atlases give the clock less the flag's hour: there the
+    source's STDOFF (Lord Howe's +10:30 under its summers of +30 minutes,
+    on which the atlases give +10:00). None for a day marked "-00"."""
+    entered = user_minutes(zone, day)
+    if entered is None:
+        return None
+    stdoff, save = source_minutes(zone, day)
+    if 0 < save != HOUR_MINUTES and entered == stdoff + save - HOUR_MINUTES:
+        return stdoff
+    return entered
+
+
 def held_offset(state):
     """The offset of a clock (offset, ..., abbreviation), None for days
     marked "-00", whose noons no one's clock held."""
@@ -179,17 +219,19 @@ def noon_day(moment, offset, offset_before=None):
 
 def user_state(zone, moment, state, until, offset_before=None):
     """A clock that stands from the UTC moment until the next change (None:
-    for good) with its summer part taken as what it stands above the offset
-    a user enters on the first day whose local noon it holds (noon_day; the
-    clock before it offset_before, minutes); the database's own summer part
-    where it holds no noon or the day is marked "-00"."""
+    for good) with its summer part taken as what it stands above the
+    standard offset (standard_minutes: the offset a user enters, the
+    source's STDOFF in a summer time that is not one hour) on the first day
+    whose local noon it holds (noon_day; the clock before it offset_before,
+    minutes); the database's own summer part where it holds no noon or the
+    day is marked "-00"."""
     offset, dst, name = state
     day = noon_day(moment, offset, offset_before)
     noon = datetime.datetime(day.year, day.month, day.day, 12, tzinfo=UTC) - \
         datetime.timedelta(minutes=offset)
     standard = None
     if until is None or noon < until:
-        standard = user_minutes(zone, day)
+        standard = standard_minutes(zone, day)
     if standard is None:
         standard = offset - dst
     return (offset, offset - standard, name)
@@ -545,6 +587,74 @@ def period_lines(periods):
     return lines
 
 
+_odd_cache = {}
+
+
+def odd_summers(zone):
+    """[(first day, last day or None, summer minutes, offset the atlases
+    give in minutes)] of the clocks of a summer time that is not one hour
+    on whose days, from the first day of the atlases' dated periods
+    (1924-05-01) on, the atlases give the clock less the flag's hour (where
+    standard_minutes takes the source's STDOFF), by the days whose local
+    noon each holds (the last None for a clock kept past LAST_YEAR); the
+    days the atlases leave to their zone fields (a short change) aside."""
+    if zone in _odd_cache:
+        return _odd_cache[zone]
+    short = [(first, last) for (name, first, last) in atlas_periods.SHORT_CHANGES
+             if name == zone]
+    found = []
+    found_changes = changes(zone)
+    for k, (moment, before, after) in enumerate(found_changes):
+        offset, summer = after[0], after[1]
+        if summer <= 0 or summer == HOUR_MINUTES:
+            continue
+        day = max(noon_day(moment, offset, held_offset(before)), atlas_zones.REGION_FIRST_START)
+        end = None
+        if k + 1 < len(found_changes):
+            following = found_changes[k + 1]
+            end = noon_day(following[0], following[2][0], held_offset(after))
+        if end is not None and day >= end or any(a <= day <= b for a, b in short):
+            continue
+        if user_minutes(zone, day) == offset - HOUR_MINUTES != standard_minutes(zone, day):
+            last = None if end is None or end.year > LAST_YEAR else end - datetime.timedelta(days=1)
+            found.append((day, last, summer, offset - HOUR_MINUTES))
+    _odd_cache[zone] = found
+    return found
+
+
+def _years_text(first, last):
+    """"(с 1985 г.)" for a summer kept past LAST_YEAR (last None),
+    "(1941-1947 гг.)", "(1942 г.)"."""
+    if last is None:
+        return '(с %d%sг.)' % (first, FIXED_BLANK)
+    if first == last:
+        return '(%d%sг.)' % (first, FIXED_BLANK)
+    return '(%d-%d%sгг.)' % (first, last, FIXED_BLANK)
+
+
+def _distinct(values):
+    return list(dict.fromkeys(values))
+
+
+def odd_summer_lines(zone):
+    """What the atlases give on the days of a summer time that is not one
+    hour (odd_summers), that the flag is ticked there, and what to do on the
+    day of a change to or from such a summer: the atlases count a day by its
+    local noon, so for the hours before the change the zone is stepped to
+    the day before's offset."""
+    odd = odd_summers(zone)
+    if not odd:
+        return []
+    last = None if odd[-1][1] is None else odd[-1][1].year
+    sizes = ', '.join(format_save(size) for size in sorted(_distinct(size for _, _, size, _ in odd)))
+    offsets = ', '.join(format_offset(value) for value in _distinct(value for _, _, _, value in odd))
+    return [' Летнее время %s %s - не один час. В его дни атлас дает %s (поясное и летнее '
+            'время без часа): при вводе данных отметьте "Летнее время", программа прибавит '
+            'час. В день перевода часов на такое время или обратно для рождения до перевода '
+            'поставьте кнопочками около времени разницу с Гринвичем предыдущего дня.' % (
+                sizes, _years_text(odd[0][0].year, last), offsets)]
+
+
 def zone_lines(zone):
     periods = standard_periods(zone)
     lines = [' Поясное время (без летнего):']
@@ -553,6 +663,7 @@ def zone_lines(zone):
     if spells:
         lines.append(' Летнее время (начало по поясному, конец по летнему времени):')
         lines += summer_lines(spells)
+        lines += odd_summer_lines(zone)
     else:
         lines.append(' Летнее время не вводилось.')
     back = back_spells(zone)
@@ -615,8 +726,10 @@ def today_summary(zone, today, region):
     today: the standard offset of today's period (standard_periods), and
     the summer time of this year's spell as the notes give it, a rule where
     the run of years of summer_entries that holds it began before this
-    year, else this year's dates with a pointer to the region's notes; the
-    spells of back_spells of this year likewise, by their dates."""
+    year, else this year's dates with a pointer to the region's notes, and
+    where this year's summer is not one hour, what the atlases give on its
+    days (odd_summers) and that the flag is ticked; the spells of
+    back_spells of this year likewise, by their dates."""
     noon = datetime.datetime(today.year, today.month, today.day, 12, tzinfo=UTC)
     standard = [p[1] for p in standard_periods(zone) if p[0] is None or p[0] <= noon][-1]
     year = today.year
@@ -638,6 +751,12 @@ def today_summary(zone, today, region):
     else:
         summer = 'летнее время не действует с %d' % (last_summer_day(spells).year + 1) + \
             FIXED_BLANK + 'г.'
+    odd = [(size, value) for first, last, size, value in odd_summers(zone)
+           if first.year <= year and (last is None or last.year >= year)]
+    if odd:
+        summer += '; в дни летнего времени %s атлас дает %s - отметьте "Летнее время"' % (
+            ', '.join(format_save(size) for size in sorted(_distinct(size for size, _ in odd))),
+            ', '.join(format_offset(value) for value in _distinct(value for _, value in odd)))
     back = back_spells(zone)
     if back:
         this_year = [single_spell_entry((start, end, 0)) for start, end, _, _ in back

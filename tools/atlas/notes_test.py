@@ -88,7 +88,7 @@ class SampleNotes(unittest.TestCase):
         cls.temp = tempfile.TemporaryDirectory()
         cls.result = make_time_notes.generate(
             cls.temp.name, only={'FR', 'IE', 'AU', 'UA', 'JP', 'MA', 'EH', 'IL', 'LB', 'GL', 'CL',
-                                 'PS', 'NU', 'AR', 'IN'},
+                                 'PS', 'NU', 'AR', 'IN', 'GB', 'UY'},
             today=datetime.date(2026, 12, 13))
         cls.files = {name: sections(read_lines(os.path.join(cls.temp.name, name))) for name in NOTES}
         with open(os.path.join(cls.temp.name, 'Times.txt'), 'rb') as f:
@@ -101,9 +101,13 @@ class SampleNotes(unittest.TestCase):
     def test_known_offsets_and_rules(self):
         cases = [
             # France kept +2 and +1 from 1940 to 1945: +1 with summer time
-            # as the atlas gives it, not a standard offset of 0 in 1944-45.
+            # as the atlas gives it, but for the database's two hours of
+            # summer time on GMT in 1945, whose size the notes keep.
             ('europa.gmt', 'Франция', '   с 15.06.1940    GMT+01:00'),
-            ('europa.gmt', 'Франция', '   1945       02.04 02:00 - 16.09 03:00  (+1 ч)'),
+            ('europa.gmt', 'Франция', '   с 02.04.1945    GMT+00:00'),
+            ('europa.gmt', 'Франция', '   1944       03.04 02:00 - 08.10 01:00  (+1 ч)'),
+            ('europa.gmt', 'Франция', '   1945       02.04 02:00 - 16.09 03:00  (+2 ч)'),
+            ('europa.gmt', 'Франция', '   с 16.09.1945    GMT+01:00'),
             ('europa.gmt', 'Франция', '   с 1996     посл. вс марта 02:00 - посл. вс октября 03:00  (+1 ч)'),
             ('europa.gmt', 'Франция', '   1916       14.06 23:00 - 01.10 24:00  (+1 ч)'),
             ('sng.gmt', 'Украина', '   с 21.06.1930    GMT+03:00'),
@@ -135,6 +139,52 @@ class SampleNotes(unittest.TestCase):
             with self.subTest(country=country, line=line):
                 self.assertIn(country, self.files[file_name])
                 self.assertIn(line, self.files[file_name][country])
+
+    def test_summers_that_are_not_one_hour(self):
+        """The notes keep the size of a summer time that is not one hour on
+        the database's standard offset, and say what the atlas gives on its
+        days (the clock less the flag's hour), that the flag is ticked, and
+        that on the day of a change the hours before it take the day
+        before's offset."""
+        advice = ('(поясное и летнее время без часа): при вводе данных отметьте "Летнее время", '
+                  'программа прибавит час. В день перевода часов на такое время или обратно для '
+                  'рождения до перевода поставьте кнопочками около времени разницу с Гринвичем '
+                  'предыдущего дня.')
+        cases = [
+            # notes, section, a zone's place or None, lines, the words
+            ('austral.gmt', 'Австралия', 'Лорд-Хау',
+             ['   с 01.03.1981    GMT+10:30',
+              '   1985       27.10 02:00 - 16.03 02:00 след. г.  (+30 мин)',
+              '   с 2008     1-е вс октября 02:00 - 1-е вс апреля 02:00 след. г.  (+30 мин)'],
+             'Летнее время +30 мин (с 1985 г.) - не один час. В его дни атлас дает GMT+10:00 '),
+            ('europa.gmt', 'Соединённое Королевство', None,
+             ['   до 27.10.1968   GMT+00:00',
+              '   1942       05.04 02:00 - 09.08 03:00  (+2 ч)',
+              '   1942       09.08 03:00 - 04.04 02:00 след. г.  (+1 ч)',
+              '   1947       13.04 02:00 - 10.08 03:00  (+2 ч)'],
+             'Летнее время +2 ч (1941-1947 гг.) - не один час. В его дни атлас дает GMT+01:00 '),
+            ('europa.gmt', 'Франция', None, [],
+             'Летнее время +2 ч (1945 г.) - не один час. В его дни атлас дает GMT+01:00 '),
+            ('samerica.gmt', 'Уругвай', None,
+             ['   1974       13.01 00:00 - 09.03 24:00  (+90 мин)',
+              '   1974       10.03 00:00 - 31.08 24:00  (+30 мин)'],
+             'Летнее время +30 мин, +90 мин (1924-1974 гг.) - не один час. В его дни атлас дает '
+             'GMT-04:00, GMT-03:30, GMT-02:30 '),
+        ]
+        for file_name, country, place, lines, words in cases:
+            with self.subTest(country=country, place=place):
+                body = self.files[file_name][country]
+                if place is not None:
+                    start = body.index(' %s и окрестности (Australia/Lord_Howe):' % place)
+                    body = body[start:body.index('', start)]
+                for line in lines:
+                    self.assertIn(line, body)
+                text = ' '.join(line.strip() for line in body)
+                self.assertIn(words + advice, text)
+        # a zone whose summers are all of one hour says nothing of the kind
+        australia = '\n'.join(self.files['austral.gmt']['Австралия'])
+        self.assertEqual(australia.count('не один час'), 1)
+        self.assertNotIn('не один час', '\n'.join(self.files['europa.gmt']['Ирландия']))
 
     def test_ramadan_days(self):
         """Morocco's and Western Sahara's clocks stand at +1 without summer
@@ -506,18 +556,32 @@ class SourceSpells:
         """The source's own standard offset (STDOFF) at the day's noon, in
         minutes: an offset the atlas's four characters cannot hold
         (Chatham's +12:45, entered as 12.8) stands here as it is."""
+        noon = self._noon(day)
+        return None if noon is None else round(noon[1] / 60)
+
+    def save(self, day):
+        """The source's SAVE at the day's noon, in minutes."""
+        noon = self._noon(day)
+        return 0 if noon is None else round(noon[2] / 60)
+
+    def _noon(self, day):
         noon = None
         for segment in self._segments:
             moment = day.toordinal() * tzdata_source.DAY + 12 * 3600 - segment[1] - segment[2]
             if segment[0] is None or segment[0] <= moment:
                 noon = segment
-        return None if noon is None else round(noon[1] / 60)
+        return noon
 
     def summers_of(self, year):
         return [spell for spell in self.summers if spell[0].year == year]
 
     def backs_of(self, year):
         return [spell for spell in self.backs if spell[0].year == year]
+
+
+def size_text(minutes):
+    """A size of summer time as the notes write it: "+1 ч", "+30 мин"."""
+    return '%+d ч' % (minutes // 60) if minutes % 60 == 0 else '%+d мин' % minutes
 
 
 def times_disagreements(zone, offset, line, today):
@@ -538,11 +602,32 @@ def times_disagreements(zone, offset, line, today):
     if pointer:
         parts.pop()
     summer, back = parts[0], parts[1:]
+    # The summers of this year that are not one hour, from the first day
+    # the atlas gives them on, and what the atlas gives on their days.
+    odd = [(spell[2], round(spells.entered(spell[0].date() + datetime.timedelta(days=1)) * 60))
+           for spell in spells.summers
+           if spell[2] != 60 and spell[0].date() >= REGION_FIRST and
+           (spell[0].year == year or spell[0].year < year and
+            (spell[1] is None or spell[1].year >= year))]
+    flag = [part for part in back if part.startswith('в дни летнего времени ')]
+    back = [part for part in back if part not in flag]
+    if odd:
+        expected = 'в дни летнего времени %s атлас дает %s - отметьте "Летнее время"' % (
+            ', '.join(size_text(size) for size in sorted(set(size for size, _ in odd))),
+            ', '.join(dict.fromkeys('GMT%s%02d:%02d' % ('-' if value < 0 else '+', abs(value) // 60,
+                                                       abs(value) % 60) for _, value in odd)))
+        if flag != [expected]:
+            found.append('%s: the source %s' % (flag, expected))
+    elif flag:
+        found.append('%s: no summer time that is not one hour this year' % flag)
     noon = datetime.datetime.combine(today, datetime.time(12))
     in_back = [spell for spell in spells.backs if spell[0] <= noon < spell[1]]
     standard = round(spells.entered(today) * 60)
-    exact = spells.standard(today)
-    if exact is not None and abs(exact - standard) <= SourceSpells.NEAR:
+    exact, save = spells.standard(today), spells.save(today)
+    if exact is not None and (abs(exact - standard) <= SourceSpells.NEAR or 0 < save != 60 and
+                              abs(exact + save - 60 - standard) <= SourceSpells.NEAR):
+        # the source's own, also in a summer time that is not one hour,
+        # whose clock less the flag's hour the atlas gives
         standard = exact
     standard += sum(spell[2] for spell in in_back)
     if offset != 'GMT%s%02d:%02d' % ('-' if standard < 0 else '+', abs(standard) // 60,
@@ -605,6 +690,9 @@ def times_disagreements(zone, offset, line, today):
     return found
 
 
+LORD_HOWE_RULE = 'летнее (с 2008): 1-е вс октября 02:00 - 1-е вс апреля 02:00 след. г. (+30 мин)'
+
+
 class TodaysRules(unittest.TestCase):
     """Every zone Times.txt gives, as the tool writes it today: its standard
     offset of today and the rules of today as the database's own source
@@ -645,10 +733,26 @@ class TodaysRules(unittest.TestCase):
         self.assertEqual(found, [])
         self.assertTrue({'Australia/Eucla', 'Australia/Lord_Howe'} <= listed)
 
+    def test_lord_howe_whatever_the_day(self):
+        """Lord Howe's line of today's rules gives its standard +10:30 and
+        what the atlas gives in its summers, in a summer as in a winter."""
+        for today in (datetime.date(2026, 1, 15), datetime.date(2026, 7, 15),
+                      datetime.date(2026, 12, 13)):
+            with self.subTest(today=today):
+                offset, summer = make_time_notes.today_summary('Australia/Lord_Howe', today,
+                                                               'Австралия')
+                summer = summer.replace(make_time_notes.FIXED_BLANK, ' ')
+                self.assertEqual(offset, 'GMT+10:30')
+                self.assertIn('атлас дает GMT+10:00 - отметьте "Летнее время"', summer)
+                self.assertEqual(times_disagreements('Australia/Lord_Howe', offset, summer, today),
+                                 [])
+
     def test_faults_found(self):
         """The check finds a rule that names a year ahead, a rule whose
         dates are not this year's, dates of another year, a pointer
-        missing."""
+        missing, what the atlas gives in a summer time that is not one hour
+        missing or wrong, or given for a summer of one hour, a standard
+        offset of such a summer less than the source's."""
         today = datetime.date(2026, 12, 13)
         cases = [
             ('Asia/Jerusalem', 'летнее (с 2013): пт перед посл. вс марта 02:00 - посл. вс '
@@ -690,18 +794,32 @@ class TodaysRules(unittest.TestCase):
                                  'апреля 24:00 след. г. (+1 ч)', True),
             ('America/Santiago', 'летнее (с 2031): 1-е вс сентября 00:00 - 1-е сб апреля '
                                  '24:00 след. г. (+1 ч)', False),
+            # a summer time of half an hour: what the atlas gives and the flag
+            ('Australia/Lord_Howe', LORD_HOWE_RULE + '; в дни летнего времени +30 мин атлас дает '
+                                    'GMT+10:00 - отметьте "Летнее время"', True),
+            ('Australia/Lord_Howe', LORD_HOWE_RULE, False),
+            ('Australia/Lord_Howe', LORD_HOWE_RULE + '; в дни летнего времени +30 мин атлас дает '
+                                    'GMT+10:30 - отметьте "Летнее время"', False),
+            ('Australia/Sydney', 'летнее (с 2008): 1-е вс октября 02:00 - 1-е вс апреля 03:00 '
+                                 'след. г. (+1 ч); в дни летнего времени +1 ч атлас дает '
+                                 'GMT+10:00 - отметьте "Летнее время"', False),
         ]
         offsets = {'Asia/Jerusalem': 'GMT+02:00', 'Asia/Beirut': 'GMT+02:00',
                    'Asia/Gaza': 'GMT+02:00', 'Africa/Casablanca': 'GMT+01:00',
                    'Europe/Dublin': 'GMT+00:00', 'Asia/Tokyo': 'GMT+09:00',
                    'America/Santiago': 'GMT-04:00', 'Asia/Kolkata': 'GMT+05:30',
                    'Asia/Singapore': 'GMT+08:00', 'America/Argentina/Buenos_Aires': 'GMT-03:00',
-                   'Africa/Windhoek': 'GMT+02:00'}
+                   'Africa/Windhoek': 'GMT+02:00', 'Australia/Lord_Howe': 'GMT+10:30',
+                   'Australia/Sydney': 'GMT+10:00'}
         for zone, line, right in cases:
             with self.subTest(zone=zone, line=line):
                 found = times_disagreements(zone, offsets[zone], line, today)
                 self.assertEqual(found == [], right, found)
         self.assertNotEqual(times_disagreements('Africa/Casablanca', 'GMT+00:00', cases[6][1],
+                                                today), [])
+        # in its summer, Lord Howe's standard offset is still +10:30
+        lord_howe = next(case[1] for case in cases if case[0] == 'Australia/Lord_Howe')
+        self.assertNotEqual(times_disagreements('Australia/Lord_Howe', 'GMT+10:00', lord_howe,
                                                 today), [])
 
 
@@ -790,10 +908,11 @@ def disagreements(zone, standards, spells, header, russian, back=()):
     """Spans (first day, last day, what) on which the notes of a zone and a
     header holding its cities disagree: the notes' standard offset, less
     the hours of a spell of back (make_time_notes.back_spells) on its days,
-    is not the header's (to 0.01 h, or the four characters that stand for
-    it), or their summer time is not what the clock stands above that
-    offset. The days the atlas leaves to its zone fields
-    (make_atlas.fields_left) aside for the standard offset."""
+    and on the days of a summer time that is not one hour with that summer
+    time less the flag's hour added, is not the header's (to 0.01 h, or the
+    four characters that stand for it), or their summer time is not what
+    the clock stands above that offset. The days the atlas leaves to its
+    zone fields (make_atlas.fields_left) aside for the standard offset."""
     first = RUSSIA_FIRST if russian else REGION_FIRST
     end = CHECK_END.toordinal()
     atlas = header_runs(header, russian)
@@ -821,11 +940,18 @@ def disagreements(zone, standards, spells, header, russian, back=()):
             continue
         standard = (listed[-1] - sum(minutes for a, b, minutes in backs if a <= start < b)) / 60.0
         what = []
+        # On the days of a summer time that is not one hour the atlas gives
+        # the standard offset and the summer time less the flag's hour.
+        entered = standard + (summer - 60) / 60.0 if summer > 0 and summer != 60 else standard
         # The atlas's four characters may miss the offset by three minutes,
         # the notes' minutes by half of one.
-        if not any(a <= start < b for a, b, _ in left) and abs(given - standard) > 0.01 and \
-                abs(given - standard) * 60 > 3.5:
-            what.append('standard %+.2f, the atlas %+.2f' % (standard, given))
+        if not any(a <= start < b for a, b, _ in left) and abs(given - entered) > 0.01 and \
+                abs(given - entered) * 60 > 3.5:
+            if entered == standard:
+                what.append('standard %+.2f, the atlas %+.2f' % (standard, given))
+            else:
+                what.append('standard %+.2f with summer time %+d min, the atlas %+.2f' % (
+                    standard, summer, given))
         if held is not None:
             above = held - round(standard * 60)
             if summer != max(above, 0):
@@ -834,6 +960,94 @@ def disagreements(zone, standards, spells, header, russian, back=()):
             found.append('%s %s..%s: %s' % (zone, datetime.date.fromordinal(start),
                                              datetime.date.fromordinal(stop - 1), '; '.join(what)))
     return found
+
+
+def listed_summers(block):
+    """[(start, end or None, minutes)] of the summer times a zone's notes
+    list, read from their words: the lines after " Летнее время (начало по
+    поясному, конец по летнему времени):" up to the first line that is not
+    one of them, a line broken at 80 columns joined again; a label of a
+    year ("1985"), of years ("1987-1988", "с 2008") with the rule of each
+    year's days, or with the dates written out ("1941-1943  01.08.1941 00:00
+    - 13.03.1943 24:00", "с 1985  27.10.1985 02:00" for a summer kept for
+    good); the start on the clock before it, the end on the summer clock."""
+    entries = []
+    listing = False
+    for line in block:
+        if line.startswith(' Летнее время (начало по поясному, конец по летнему времени):'):
+            listing = True
+        elif listing and line.startswith('     ') and entries:
+            entries[-1] += ' ' + line.strip()
+        elif listing and line.startswith('   '):
+            entries.append(line)
+        elif listing:
+            break
+
+    def moment(text):
+        day, time = text.split()
+        hours, minutes = (int(part) for part in time.split(':'))
+        day, month, year = (int(part) for part in day.split('.'))
+        return datetime.datetime(year, month, day) + datetime.timedelta(hours=hours,
+                                                                        minutes=minutes)
+    spells = []
+    for entry in entries:
+        label, text = entry[3:13].strip(), entry[14:].strip()
+        text, amount, unit = re.fullmatch(r'(.*?)\s+\(([+-]\d+) (ч|мин)\)', text).groups()
+        minutes = int(amount) * (60 if unit == 'ч' else 1)
+        first = int(label[-4:] if label.startswith('с ') else label[:4])
+        last = make_time_notes.LAST_YEAR if label.startswith('с ') else int(label[-4:])
+        if re.fullmatch(r'\d\d\.\d\d\.\d{4} \d\d:\d\d', text):
+            spells.append((moment(text), None, minutes))
+        elif re.match(r'\d\d\.\d\d\.\d{4} ', text):
+            start, end = text.split(' - ')
+            spells.append((moment(start), moment(end), minutes))
+        else:
+            spells += [rule_spell(text, year) + (minutes,) for year in range(first, last + 1)]
+    return spells
+
+
+# 16-20 June 1930: the fields of decree time begin on 16 June, as the place
+# window's periods do, while the database moves the clocks on 21 June.
+DECREE_DAYS = (datetime.date(1930, 6, 16), datetime.date(1930, 6, 20))
+# Days on which an atlas, with the summer-time flag where the notes list
+# summer time, is known not to give the clock, and why.
+CLOCK_EDGES = {
+    (zone, datetime.date(1967, 6, 3)): 'summer time from 12:00 on 3 June 1967: local noon is the '
+    'moment of the change, which the database gives the day and the notes, counting a summer '
+    'that begins at noon from the next day, the day after; the atlas gives the day before\'s'
+    for zone in ('Africa/Casablanca', 'Africa/Ceuta')
+}
+
+
+def apart_from_the_clock(zone, given, summers, first, end):
+    """Spans (first ordinal, end ordinal, atlas, listed summer in minutes,
+    clock) of the days [first, end) on which the atlas's offset (given:
+    runs (first ordinal, hours)) with one hour where the notes list summer
+    time (summers: summer_runs) is not the clock of the database's source
+    (STDOFF and SAVE at local noon) within the three minutes the atlas's
+    four characters may miss; days no one lived there aside."""
+    source = tzdata_source.default_source()
+    clock = [(a, b, None if form == tzdata_source.UNINHABITED else (stdoff + save) / 3600.0)
+             for a, b, stdoff, save, form in source.day_runs(zone, first, end)]
+    cuts = {first.toordinal(), end.toordinal()}
+    cuts.update(day for day, _ in given)
+    cuts.update(run[0] for run in clock)
+    for a, b, _ in summers:
+        cuts.update((a, b))
+    cuts = sorted(c for c in cuts if first.toordinal() <= c <= end.toordinal())
+    apart = []
+    for start, stop in zip(cuts, cuts[1:]):
+        held = next(value for a, b, value in clock if a <= start < b)
+        if held is None:
+            continue
+        atlas = [hours for day, hours in given if day <= start][-1]
+        summer = sum(minutes for a, b, minutes in summers if a <= start < b)
+        if abs(atlas + (1 if summer else 0) - held) > 3 / 60.0 + 1e-9:
+            if apart and apart[-1][1] == start and apart[-1][2:] == (atlas, summer, held):
+                apart[-1] = (apart[-1][0], stop, atlas, summer, held)
+            else:
+                apart.append((start, stop, atlas, summer, held))
+    return apart
 
 
 class NotesAgreeWithAtlases(unittest.TestCase):
@@ -886,6 +1100,59 @@ class NotesAgreeWithAtlases(unittest.TestCase):
                                                                russian, back), [])
                             checked += 1
         self.assertGreater(checked, 300)
+
+    def test_the_flag_where_the_notes_list_summer_gives_the_clock(self):
+        """For every header of the committed atlases, every zone of its
+        cities and every day from 1924-05-01 (in the Russian atlas from
+        1991-03-31) to 2037-12-31: the header's offset, with the flag's hour
+        on the days the committed notes of its region list summer time (for
+        the Russian atlas sng.gmt's), is the clock of the database's source
+        within three minutes. Aside: the reviewed days of the atlas test
+        whose header is known to give another offset than the clock (a mean
+        time four characters do not hold, a change at local noon, a day the
+        clocks skipped), the short changes left to the zone fields, the
+        days of decree time before the clocks moved, and CLOCK_EDGES."""
+        reviewed = atlas_test.reviewed()
+        apart = []
+        for atlas_name, notes_name, _ in make_time_notes.NOTES_FILES:
+            notes = sections(read_lines(os.path.join(COMMITTED, notes_name)))
+            for file_name in [atlas_name] + (['rossia.wdt'] if atlas_name == 'sng.wdt' else []):
+                russian = file_name == 'rossia.wdt'
+                first = RUSSIA_FIRST if russian else REGION_FIRST
+                with open(os.path.join(COMMITTED, file_name), 'rb') as f:
+                    lines = f.read().decode('cp1251').split('\r\n')
+                headers = {line[1:30].rstrip(): line for line in lines if line.startswith('*')}
+                blocks = {}
+                for country in self.countries[file_name]:
+                    if not country.cities:
+                        continue
+                    body = '\n'.join(notes[country.name_ru])
+                    for zone, block in zip(make_time_notes.country_zones(country),
+                                           body.split(' Поясное время (без летнего):')[1:]):
+                        blocks[zone] = block.split('\n')
+                for name, held in self.zones[file_name].items():
+                    given = header_runs(headers[name.decode('cp1251')], russian)
+                    for zone in sorted(held):
+                        summers = summer_runs(listed_summers(blocks[zone]))
+                        # the reviewed days on which the header gives what is not the clock
+                        rows = [row[1:3] for row in reviewed.rows_of(zone)
+                                if row[3] not in ('clock', 'tenth', 'winter')]
+                        for a, b, atlas, summer, clock in apart_from_the_clock(
+                                zone, given, summers, first, CHECK_END):
+                            days = [datetime.date.fromordinal(day) for day in range(a, b)]
+                            days = [day for day in days
+                                    if (zone, day) not in CLOCK_EDGES and
+                                    not DECREE_DAYS[0] <= day <= DECREE_DAYS[1] and
+                                    not any(z == zone and start <= day <= last
+                                            for (z, start, last) in make_atlas.SHORT_CHANGES) and
+                                    not any(start <= day <= last for start, last in rows)]
+                            if days:
+                                apart.append('%s %s %s: %s..%s the atlas %g%s, the clock %g' % (
+                                    file_name, name.decode('cp1251'), zone, days[0], days[-1],
+                                    atlas, ' with summer time %+d min' % summer if summer else '',
+                                    clock))
+        self.maxDiff = None
+        self.assertEqual(apart[:60], [])
 
     def test_known_days(self):
         """The faults the rule mends: German summer time on +1 in Kyiv

@@ -1,12 +1,16 @@
 """The offset a user enters for a place on a day, read straight from the
 source text of the time-zone database (tzdata.zi, written in the input
 language of the zone compiler), for the atlas test: a reckoning of its own,
-sharing nothing with the atlas tool.
+sharing nothing with the atlas tool. The notes tool (make_time_notes) takes
+from it the standard offset (STDOFF) of the days of a summer time that is
+not one hour, which the compiled database does not keep.
 
 The offset a user enters beside the summer-time flag is the standard offset
 (STDOFF) of the zone line in force at local noon of the day, plus the SAVE in
 force then where that SAVE is negative (a winter time below the legal
-standard, as Morocco's Ramadan hour back).
+standard, as Morocco's Ramadan hour back); where the SAVE is positive and not
+one hour (Britain's two hours of 1941-45, Lord Howe's half hour), the clock
+less the flag's hour, STDOFF + SAVE - 1 h.
 
 The source's lines:
   R NAME FROM TO - IN ON AT SAVE LETTER    a rule of summer time
@@ -251,11 +255,16 @@ class Source:
         return runs
 
 
+HOUR = 3600
+
+
 def user_hours(stdoff, save, form):
     """The offset in hours a user enters beside the summer-time flag, None
     where no one lived."""
     if form == UNINHABITED:
         return None
+    if save > 0 and save != HOUR:
+        return (stdoff + save - HOUR) / 3600.0
     return (stdoff + min(save, 0)) / 3600.0
 
 

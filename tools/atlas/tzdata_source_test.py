@@ -50,7 +50,8 @@ class Words(unittest.TestCase):
 
 # A source of the shapes the database uses: rules of summer time with wall,
 # standard and universal times, a negative SAVE, a line with a fixed amount
-# of summer time, UNTIL on each clock, a link to a link, a change at noon.
+# of summer time, amounts of half an hour and of two hours, UNTIL on each
+# clock, a link to a link, a change at noon.
 FIXTURE = """\
 # a comment
 R Eu 1981 ma - Mar lastSu 1u 1 S
@@ -76,6 +77,11 @@ Z Test/Wall -5 Wa E%sT 1990 Jun 1 12
 Z Test/Noon 2 - CAT 2000 Ja 15 12
 3 - EAT
 Z Test/Back -5 Wb E%sT
+Z Test/Odd 10:30 - +1030 1990 May
+10:30 0:30 +11 1990 Jun
+0 2 BDST 1990 Jul
+0 1 BST 1990 Au
+0 - GMT
 L Test/Mean Old/Name
 L Old/Name Older/Name
 """
@@ -122,6 +128,12 @@ class SmallSource(unittest.TestCase):
             ('Test/Wall', D(1990, 9, 1), None),                 # no one lived there
             ('Test/Noon', D(2000, 1, 14), 2.0),
             ('Test/Noon', D(2000, 1, 15), 3.0),                 # the line ends at noon
+            # a summer time that is not one hour: the clock less the flag's hour
+            ('Test/Odd', D(1990, 4, 30), 10.5),
+            ('Test/Odd', D(1990, 5, 1), 10.0),                  # +11 by half an hour
+            ('Test/Odd', D(1990, 6, 1), 1.0),                   # +2 by two hours
+            ('Test/Odd', D(1990, 7, 1), 0.0),                   # +1 by one hour
+            ('Test/Odd', D(1990, 8, 1), 0.0),
         ]
         check_offsets(self, cases, self.source)
 
@@ -194,8 +206,16 @@ class InstalledDatabase(unittest.TestCase):
             ('Europe/Dublin', D(2020, 7, 15), 1.0),
             ('Africa/Windhoek', D(2000, 7, 1), 1.0),
             ('Africa/Windhoek', D(2000, 1, 1), 2.0),
-            ('Europe/London', D(1941, 6, 1), 0.0),              # SAVE of two hours
-            ('Asia/Hong_Kong', D(1941, 11, 1), 8.0),            # SAVE of half an hour
+            # a SAVE that is not one hour: the clock less the flag's hour
+            ('Europe/London', D(1941, 6, 1), 1.0),              # two hours on GMT
+            ('Europe/London', D(1941, 1, 1), 0.0),              # one hour on GMT
+            ('Asia/Hong_Kong', D(1941, 11, 1), 7.5),            # half an hour on +8
+            ('Australia/Lord_Howe', D(2000, 1, 15), 10.0),      # half an hour on +10:30
+            ('Australia/Lord_Howe', D(2000, 7, 15), 10.5),
+            ('Australia/Lord_Howe', D(1984, 1, 15), 10.5),      # one hour on +10:30
+            ('America/Montevideo', D(1974, 2, 1), -2.5),        # 90 minutes on -3
+            ('America/Montevideo', D(1974, 5, 1), -3.5),        # then 30 minutes
+            ('Africa/Accra', D(1930, 10, 1), -40 / 60.0),       # 20 minutes on GMT
             ('Europe/Samara', D(1991, 6, 1), 2.0),
             ('Europe/Moscow', D(1930, 6, 20), 2.0),
             ('Europe/Moscow', D(1930, 6, 21), 3.0),
