@@ -258,7 +258,8 @@ QString Shown_File_Path(const std::string& path) {
 }
 
 QString Too_Long_Text_Words() {
-  return QStringLiteral("Текст длиннее %1 символов (считая концы строк)")
+  return QStringLiteral("Текст вместе с концами строк (по два символа каждый) и с концом строки, который "
+                        "сохранение добавляет после последней строки, длиннее %1 символов")
       .arg(static_cast<qulonglong>(Text_Record_Limit - 1));
 }
 

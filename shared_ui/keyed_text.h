@@ -28,10 +28,13 @@ using TTextKeys = std::array<std::int32_t, 7>;
 inline constexpr std::size_t Text_Record_Limit = 20000;
 
 class QString;
-// How every message about a text too long for a record begins: "Текст
-// длиннее 19999 символов (считая концы строк)", the number being what the
-// editor's save takes (Text_Record_Limit without the closing '@'), so that
-// opening a text and saving one tell the user one limit.
+// How every message about a text too long for a record begins. It says what
+// is counted: the line ends, two characters each, and the line end that the
+// save gives the last line (which the user does not see in the memo, and
+// which a record whose '@' closes its last line does not have yet). The
+// number is what the editor's save takes (Text_Record_Limit without the
+// closing '@'), so that opening a text and saving one tell the user one
+// limit in one set of words.
 QString Too_Long_Text_Words();
 
 // A path as the messages about keyed text files and reports and the

@@ -284,8 +284,11 @@ TEST_F(KeyedText, ExtractOpensWhatTheEditorCanSaveBack) {
   EXPECT_TRUE(messages.messages.empty());
 
   const std::string edit = root + "System/ReEditR.tmp";
-  const QString too_long = QStringLiteral("Текст длиннее 19999 символов (считая концы строк) и не может быть открыт для "
-                                          "редактирования:\n") + QString::fromStdString(text);
+  const QString too_long =
+      QStringLiteral("Текст вместе с концами строк (по два символа каждый) и с концом строки, который сохранение "
+                     "добавляет после последней строки, длиннее 19999 символов и не может быть открыт для "
+                     "редактирования:\n") +
+      QString::fromStdString(text);
   const struct {
     const char* what;
     std::string file;

@@ -391,51 +391,71 @@ TEST_F(TextEditor, ARecordNotYetWrittenIsAddedAndItsFolderCreated) {
 }
 
 // Records at the limit, the file named as the pickers name it (capitals,
-// '\\'): a body of 19,999 characters ending with a line end opens and is
-// saved back unchanged; the same number of characters with the '@' closing
-// the last line would be saved with that line's end added, one count over
-// the limit, so it is refused on opening, in the words the save refuses a
-// text with, and the box names the file as its folder holds it.
-TEST_F(TextEditor, ARecordAtTheLimitIsSavedUnchangedOrRefusedOnOpening) {
+// '\\'). The save writes every line with its line end, two characters, so a
+// body (line ends included, the '@' not) that ends with its line end opens
+// up to 19,999 characters and is saved back unchanged, and one whose '@'
+// closes its last line, which the save gives its line end, up to 19,997.
+// What does not open is refused in the very words the save refuses the
+// text the memo would show with, and the box names the file as its folder
+// holds it.
+TEST_F(TextEditor, RecordsAtTheLimitOpenAndSaveOrAreRefusedInOneSetOfWords) {
   TMainvar7& g = Mainvar7();
   g.Edit_Source_File = root + "T_RAZIZ\\PLANETS.DOC";
-  const std::string lines = "one\r\ntwo\r\n";
-  const std::string fill(Text_Record_Limit - 1 - lines.size() - 2, 'x');
-  ASSERT_EQ((lines + fill + "\r\n").size(), Text_Record_Limit - 1);
+  const QString words = QStringLiteral(
+      "Текст вместе с концами строк (по два символа каждый) и с концом строки, который сохранение добавляет "
+      "после последней строки, длиннее 19999 символов");
+  const QString open_refusal = words + QStringLiteral(" и не может быть открыт для редактирования:\n") +
+                               QString::fromStdString(root) + QStringLiteral("T_Raziz/Planets.doc");
+  const QString save_refusal =
+      words + QStringLiteral(" и не может быть сохранен.\nСократите его или разделите на части.");
 
-  const std::string fits = "intro\r\n" + H1 + "\r\n" + lines + fill + "\r\n@\r\n" + H2 + "\r\nx\r\ny\r\n@\r\n";
-  Write(root + "T_Raziz/Planets.doc", fits);
-  Pick();
-  TMyEdit5Form form;
-  form.show();
-  form.Save_Changes();
-  EXPECT_FALSE(form.isVisible());
-  EXPECT_TRUE(Source() == fits);
-  EXPECT_TRUE(messages.messages.empty());
+  const struct {
+    std::size_t size;  // the body's characters up to the '@'
+    bool line_end;     // the body ends with its line end, the '@' on a line of its own
+    bool opens;
+  } cases[] = {
+      {19997, false, true},  {19998, false, false}, {19998, true, true},   {19999, false, false},
+      {19999, true, true},   {20000, false, false}, {20000, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size) + (c.line_end ? " with its line end" : " closed by the '@'"));
+    messages.Clear();
+    const std::string tail = c.line_end ? "\r\n" : "";
+    const std::string body = "one\r\ntwo\r\n" + std::string(c.size - 10 - tail.size(), 'x') + tail;
+    ASSERT_EQ(body.size(), c.size);
+    const std::string rest = H2 + "\r\nx\r\ny\r\n@\r\n";
+    const std::string file = "intro\r\n" + H1 + "\r\n" + body + "@\r\n" + rest;
+    Write(root + "T_Raziz/Planets.doc", file);
+    Write(g.Edit_File, "");
 
-  const std::string closed_by_at = H1 + "\r\n" + lines + fill + "yy@\r\n";
-  Write(root + "T_Raziz/Planets.doc", closed_by_at);
-  Write(g.Edit_File, "");
-  EXPECT_FALSE(Extract_Text_Record(g.Edit_Source_File, g.Edit_File, 1, 0, 0, 0, 0, 0, 0));
-  EXPECT_EQ(Read(g.Edit_File), "");
-  ASSERT_EQ(messages.messages.size(), 1u);
-  const QString opening = messages.messages[0].text;
-  EXPECT_EQ(opening, Too_Long_Text_Words() + QStringLiteral(" и не может быть открыт для редактирования:\n") +
-                         QString::fromStdString(root) + QStringLiteral("T_Raziz/Planets.doc"));
-  // The save's refusal of the text the memo would have shown begins with
-  // the same words.
-  messages.Clear();
-  Write(g.Edit_File, "");
-  form.show();
-  form.Memo()->setPlainText(Memo_Text_From_Edit_File(lines + fill + "yy"));
-  form.Save_Changes();
-  EXPECT_TRUE(form.isVisible());
-  ASSERT_EQ(messages.messages.size(), 1u);
-  EXPECT_TRUE(messages.messages[0].text.startsWith(Too_Long_Text_Words() + QStringLiteral(" и не может быть ")))
-      << messages.messages[0].text.toStdString();
-  EXPECT_TRUE(opening.startsWith(Too_Long_Text_Words() + QStringLiteral(" и не может быть ")));
-  EXPECT_TRUE(Source() == closed_by_at);
-  form.Exit_Without_Saving();
+    const bool opened = Extract_Text_Record(g.Edit_Source_File, g.Edit_File, 1, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(opened, c.opens);
+    TMyEdit5Form form;
+    form.show();
+    if (opened) {
+      EXPECT_TRUE(messages.messages.empty());
+    } else {
+      ASSERT_EQ(messages.messages.size(), 1u);
+      EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+      EXPECT_EQ(messages.messages[0].text, open_refusal);
+      EXPECT_EQ(Read(g.Edit_File), "");
+      // The text as the memo would have shown it.
+      messages.Clear();
+      form.Memo()->setPlainText(Memo_Text_From_Edit_File(body));
+    }
+    form.Save_Changes();
+    if (c.opens) {
+      EXPECT_FALSE(form.isVisible());
+      EXPECT_TRUE(messages.messages.empty());
+      EXPECT_TRUE(Source() == "intro\r\n" + H1 + "\r\n" + body + (c.line_end ? "" : "\r\n") + "@\r\n" + rest);
+    } else {
+      EXPECT_TRUE(form.isVisible());
+      ASSERT_EQ(messages.messages.size(), 1u);
+      EXPECT_EQ(messages.messages[0].text, save_refusal);
+      EXPECT_TRUE(Source() == file);
+      form.Exit_Without_Saving();
+    }
+  }
 }
 
 TEST_F(TextEditor, RefusedTextKeepsTheWindowAndTheFiles) {
@@ -476,7 +496,9 @@ TEST_F(TextEditor, APasteBeyondTheRecordLimitIsRefusedWithTheSavesMessage) {
   ASSERT_EQ(messages.messages.size(), 1u);
   const QString too_long = messages.messages[0].text;
   // The limit the opening of a text gives too.
-  EXPECT_EQ(too_long, QStringLiteral("Текст длиннее 19999 символов (считая концы строк) и не может быть сохранен.\n"
+  EXPECT_EQ(too_long, QStringLiteral("Текст вместе с концами строк (по два символа каждый) и с концом строки, который "
+                                     "сохранение добавляет после последней строки, длиннее 19999 символов и не может "
+                                     "быть сохранен.\n"
                                      "Сократите его или разделите на части."));
 
   struct TCase {
