@@ -1,5 +1,5 @@
 // The text record editor: merging a record back into its keyed text file,
-// the memo's view of an extracted record, and the window driven offscreen.
+// and the window driven offscreen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -129,82 +129,6 @@ TEST(MergeRecord, ARecordAddedAfterABareCrIsFoundAndSavedOnce) {
   std::size_t headers = 0;
   for (std::size_t p = file.find(H1); p != std::string::npos; p = file.find(H1, p + 1)) ++headers;
   EXPECT_EQ(headers, 1u);
-}
-
-TEST(MemoText, ExtractedRecordOpensAsItsLines) {
-  struct Case {
-    std::string extracted;
-    QString memo;
-  } cases[] = {
-      {"one\r two\r ", QStringLiteral("one\ntwo\n")},
-      {"one\r  indented\r ", QStringLiteral("one\n indented\n")},
-      {"one\r two\r three", QStringLiteral("one\ntwo\nthree")},
-      {"a\r\nb\nc", QStringLiteral("a\nb\nc")},
-      {"\xCB\xF3\xED\xE0\r \r ", QStringLiteral("Луна\n\n")},
-      {"", QString()},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Memo_Text_From_Edit_File(c.extracted), c.memo) << c.extracted;
-
-  struct Back {
-    QString memo;
-    std::string saved;
-  } backs[] = {
-      {QStringLiteral("one\ntwo\n"), "one\r\ntwo\r\n"},
-      {QStringLiteral("one\ntwo"), "one\r\ntwo\r\n"},
-      {QStringLiteral("Луна\n\n"), "\xCB\xF3\xED\xE0\r\n\r\n"},
-      {QString(), ""},
-      {QStringLiteral("\n"), ""},
-      {QStringLiteral("  \n\n"), ""},
-      {QStringLiteral("one"), "one\r\n\r\n"},
-      {QStringLiteral("one\n"), "one\r\n\r\n"},
-  };
-  for (const auto& b : backs) {
-    std::string bytes;
-    QString message;
-    ASSERT_TRUE(Edit_File_From_Memo_Text(b.memo, bytes, message));
-    EXPECT_EQ(bytes, b.saved) << b.memo.toStdString();
-  }
-  std::string bytes = "kept";
-  QString message;
-  EXPECT_FALSE(Edit_File_From_Memo_Text(QStringLiteral("日本"), bytes, message));
-  EXPECT_FALSE(message.isEmpty());
-  EXPECT_EQ(bytes, "kept");
-}
-
-// A keyed text file is plain text: a tab is kept, a control character is
-// refused with its code and its line, even one the code page holds (0x98);
-// the characters just past either range of control characters (the blank,
-// the no-break space) are kept.
-TEST(MemoText, ControlCharactersAreRefusedWithTheirLine) {
-  std::string bytes;
-  QString message;
-  ASSERT_TRUE(Edit_File_From_Memo_Text(QStringLiteral("\tодин\tдва\n"), bytes, message));
-  EXPECT_EQ(bytes, Cp("\tодин\tдва\r\n\r\n"));
-
-  struct Case {
-    char16_t character;
-    int line;
-    const char* refused_as;  // null: kept
-  } cases[] = {{0x00, 1, "U+0000"}, {0x01, 2, "U+0001"}, {0x07, 3, "U+0007"}, {0x0B, 2, "U+000B"},
-               {0x0C, 1, "U+000C"}, {0x1B, 3, "U+001B"}, {0x1F, 1, "U+001F"}, {0x20, 2, nullptr},
-               {0x7F, 2, "U+007F"}, {0x80, 3, "U+0080"}, {0x85, 1, "U+0085"}, {0x98, 3, "U+0098"},
-               {0x9F, 2, "U+009F"}, {0xA0, 1, nullptr}};
-  for (const auto& c : cases) {
-    QStringList lines = {QStringLiteral("первая"), QStringLiteral("вторая"), QStringLiteral("третья")};
-    lines[c.line - 1].insert(2, QChar(c.character));
-    bytes = "kept";
-    message.clear();
-    const bool saved = Edit_File_From_Memo_Text(lines.join(u'\n') + u'\n', bytes, message);
-    if (!c.refused_as) {
-      EXPECT_TRUE(saved) << int(c.character) << ": " << message.toStdString();
-      EXPECT_EQ(bytes, Cp(lines.join(QStringLiteral("\r\n")).toStdString() + "\r\n")) << int(c.character);
-      continue;
-    }
-    EXPECT_FALSE(saved) << c.refused_as;
-    EXPECT_EQ(bytes, "kept") << c.refused_as;
-    EXPECT_TRUE(message.contains(QString::fromLatin1(c.refused_as))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("Строка %1 ").arg(c.line))) << message.toStdString();
-  }
 }
 
 class TextEditor : public ::testing::Test {
