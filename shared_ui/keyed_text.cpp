@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -10,7 +12,7 @@
 #include "files.h"
 #include "message_box.h"
 #include "qt_text.h"
-#include "text_editor.h"
+#include "text_codec.h"
 
 namespace {
 
@@ -87,6 +89,29 @@ bool Read_Text_File(const std::string& text_file, std::string& bytes, bool& exis
   return true;
 }
 
+// Plain text holds no control character but the tab and the line break.
+bool Is_Refused_Control(QChar c) { return c != u'\t' && c != u'\n' && Is_Control_Character(c.unicode()); }
+
+// The memo's lines (its text split at '\n') as they are saved: a line break
+// at the very end starts no further line, and a text of one line gets the
+// empty line that the report and the lookups need (they skip a body of
+// fewer than two lines), as the footer asks.
+void Trim_To_Saved_Lines(QStringList& lines) {
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  if (lines.size() == 1) lines.append(QString());
+}
+
+// How both messages about a text too long for a record begin. They say
+// what is counted: the line ends, two characters each, and the line end that
+// the save gives the last line (which the user does not see in the memo, and
+// which a record whose '@' closes its last line does not have yet). The
+// number is what the save takes (Text_Record_Limit without the closing '@').
+QString Too_Long_Text_Words() {
+  return QStringLiteral("Текст вместе с концами строк (по два символа каждый) и с концом строки, который "
+                        "сохранение добавляет после последней строки, длиннее %1 символов")
+      .arg(static_cast<qulonglong>(Text_Record_Limit - 1));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- closings
@@ -121,6 +146,83 @@ TRecordClosing Record_Closing() {
 
 void Set_Record_Closing(TRecordClosing closing) { g_closing = closing; }
 void Reset_Record_Closing() { g_closing.reset(); }
+
+// ---------------------------------------------------------------- record text
+
+bool Check_Record_Body(std::string_view body, QString& message) {
+  for (char c : {'*', '@'}) {
+    if (body.find(c) != std::string_view::npos) {
+      message = QStringLiteral("В тексте есть символ '%1'. Символы '*' и '@' - служебные, уберите их из текста.\n"
+                               "Текст не сохранен.")
+                    .arg(QChar(c));
+      return false;
+    }
+  }
+  return Check_Record_Size(body.size(), message);
+}
+
+bool Check_Record_Size(std::size_t body_bytes, QString& message) {
+  if (body_bytes + 1 > Text_Record_Limit) {
+    message = Too_Long_Text_Words() + QStringLiteral(" и не может быть сохранен.\n"
+                                                     "Сократите его или разделите на части.");
+    return false;
+  }
+  return true;
+}
+
+QString Memo_Text_From_Edit_File(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\r') {
+      // The blank after a CR stands for the LF of the record's line end.
+      if (i + 1 < bytes.size() && (bytes[i + 1] == ' ' || bytes[i + 1] == '\n')) ++i;
+      text += '\n';
+    } else {
+      text += c;
+    }
+  }
+  return QString::fromStdString(Cp1251_To_Utf8(text));
+}
+
+bool Edit_File_From_Memo_Text(const QString& text, std::string& bytes, QString& message) {
+  QStringList lines = text.split(QLatin1Char('\n'));
+  for (qsizetype n = 0; n < lines.size(); ++n) {
+    const auto control = std::find_if(lines[n].cbegin(), lines[n].cend(), Is_Refused_Control);
+    if (control != lines[n].cend()) {
+      message = QStringLiteral("Строка %1 текста содержит управляющий знак U+%2; такой текст нельзя записать в "
+                               "файл текстов.\nУберите этот знак. Текст не сохранен.")
+                    .arg(n + 1)
+                    .arg(QString::number(control->unicode(), 16).toUpper().rightJustified(4, u'0'));
+      return false;
+    }
+  }
+  Trim_To_Saved_Lines(lines);
+  // Nothing but blanks and line breaks is no text: the record stays empty
+  // and adds nothing to a report.
+  if (text.trimmed().isEmpty()) lines.clear();
+  QString joined;
+  for (const QString& line : lines) joined += line + QStringLiteral("\r\n");
+  std::string error;
+  std::string out;
+  if (!Utf8_To_Cp1251(joined.toStdString(), out, &error)) {
+    message = QStringLiteral("В тексте есть символ, которого нет в кодировке Windows-1251 (%1).\n"
+                             "Текст не сохранен.")
+                  .arg(To_QString(error));
+    return false;
+  }
+  bytes = std::move(out);
+  return true;
+}
+
+std::size_t Memo_Text_Body_Size(const QString& text) {
+  QStringList lines = text.split(QLatin1Char('\n'));
+  Trim_To_Saved_Lines(lines);
+  std::size_t size = 0;
+  for (const QString& line : lines) size += static_cast<std::size_t>(line.size()) + 2;
+  return size;
+}
 
 // ---------------------------------------------------------------- byte level
 
@@ -255,11 +357,6 @@ bool Append_Record(const std::string& text_file, const std::string& report_file,
 
 QString Shown_File_Path(const std::string& path) {
   return QDir::toNativeSeparators(To_QString(Resolve_Path(path)));
-}
-
-QString Too_Long_Text_Words() {
-  return QStringLiteral("Текст длиннее %1 символов (считая концы строк)")
-      .arg(static_cast<qulonglong>(Text_Record_Limit - 1));
 }
 
 bool Append_Text_Record(const std::string& text_file, const std::string& report_file, std::int32_t K1,

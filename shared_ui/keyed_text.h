@@ -8,7 +8,8 @@
 // Text outside records is ignored. A lookup takes the first header from the
 // top whose seven keys all equal the requested ones.
 //
-// All record handling works on the file's bytes; nothing is decoded.
+// The lookups work on the file's bytes; only the memo's view of a body
+// (Memo_Text_From_Edit_File and its way back) is decoded.
 //
 // Failures follow one rule: a routine that returns false has told the user
 // what went wrong (an error box naming the file) and the caller stops.
@@ -28,11 +29,6 @@ using TTextKeys = std::array<std::int32_t, 7>;
 inline constexpr std::size_t Text_Record_Limit = 20000;
 
 class QString;
-// How every message about a text too long for a record begins: "Текст
-// длиннее 19999 символов (считая концы строк)", the number being what the
-// editor's save takes (Text_Record_Limit without the closing '@'), so that
-// opening a text and saving one tell the user one limit.
-QString Too_Long_Text_Words();
 
 // A path as the messages about keyed text files and reports and the
 // editor's caption spell it: as the folder holds it ("T_Raziz/P1_Z.DOC" for
@@ -88,7 +84,7 @@ bool Append_Written_Text_Record(const std::string& text_file, const std::string&
 // (after an error box) when the body has no closing '@', when the editor
 // could not save it back unchanged (the text as the editor saves it, with
 // the line end the save gives a last line that the '@' closes, is longer
-// than its save takes: the words of Too_Long_Text_Words), when a header's
+// than its save takes: the words of Check_Record_Size), when a header's
 // keys do not read as integers, or when a file cannot be read or written;
 // the caller then does not open the editor.
 bool Extract_Text_Record(const std::string& text_file, const std::string& edit_file, std::int32_t K1,
@@ -101,6 +97,42 @@ bool Extract_Text_Record(const std::string& text_file, const std::string& edit_f
 // held the conversion's working file (a leftover one is removed). False
 // (after an error box) when the file cannot be read or replaced.
 bool Convert_Line_Ends(const std::string& main_dir, const std::string& file);
+
+// ---------------------------------------------------------------- record text
+
+// What a record's body may hold and how long it may be, and the body as the
+// editor's memo shows it. The editor's opening (Extract_Text_Record) and its
+// save keep to these together, so that a text opened can be saved back
+// unchanged and both refuse a text too long in the same words.
+
+// Checks a record body (CP1251 bytes) before it is stored: no '*' or '@'
+// (they would break the file's records), and the body with its closing '@'
+// within Text_Record_Limit. False with the reason in `message`.
+bool Check_Record_Body(std::string_view body, QString& message);
+
+// The length part of that check, for a body of `body_bytes` bytes: the
+// body with its closing '@' within Text_Record_Limit.
+bool Check_Record_Size(std::size_t body_bytes, QString& message);
+
+// The memo text for the bytes of an extracted record: decoded from CP1251;
+// each CR followed by the blank the extraction put in place of its LF, and
+// every other CR, CR LF or LF, becomes one line break. Opening and saving an
+// unchanged text therefore gives back the record's own bytes.
+QString Memo_Text_From_Edit_File(std::string_view bytes);
+
+// The bytes the memo saves: each line of the memo followed by CR LF (a line
+// break at the very end starts no further line), in CP1251. A text of one
+// line is followed by an empty line, so the record has the two line ends
+// the report's lookup needs; a text of nothing but blanks and line breaks
+// saves as an empty body. False with the reason in `message` when a line
+// holds a control character other than the tab (the file is plain text), or
+// a character has no CP1251 byte.
+bool Edit_File_From_Memo_Text(const QString& text, std::string& bytes, QString& message);
+
+// The length of the body that the memo's `text` saves as, each line end two
+// bytes (as Edit_File_From_Memo_Text gives it, a text of nothing but blanks
+// counted by its lines too).
+std::size_t Memo_Text_Body_Size(const QString& text);
 
 // ---------------------------------------------------------------- byte level
 

@@ -17,7 +17,6 @@
 #include "files.h"
 #include "mainvar7.h"
 #include "message_box.h"
-#include "text_codec.h"
 #include "qt_text.h"
 #include "text_memo.h"
 
@@ -34,42 +33,9 @@ std::string_view Line_At(std::string_view bytes, std::size_t begin, std::size_t&
 
 constexpr std::size_t kHeaderWidth = 29;
 
-// Plain text holds no control character but the tab and the line break.
-bool Is_Refused_Control(QChar c) { return c != u'\t' && c != u'\n' && Is_Control_Character(c.unicode()); }
-
-// The memo's lines (its text split at '\n') as they are saved: a line break
-// at the very end starts no further line, and a text of one line gets the
-// empty line that the report and the lookups need (they skip a body of
-// fewer than two lines), as the footer asks.
-void Trim_To_Saved_Lines(QStringList& lines) {
-  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-  if (lines.size() == 1) lines.append(QString());
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- merging
-
-bool Check_Record_Body(std::string_view body, QString& message) {
-  for (char c : {'*', '@'}) {
-    if (body.find(c) != std::string_view::npos) {
-      message = QStringLiteral("В тексте есть символ '%1'. Символы '*' и '@' - служебные, уберите их из текста.\n"
-                               "Текст не сохранен.")
-                    .arg(QChar(c));
-      return false;
-    }
-  }
-  return Check_Record_Size(body.size(), message);
-}
-
-bool Check_Record_Size(std::size_t body_bytes, QString& message) {
-  if (body_bytes + 1 > Text_Record_Limit) {
-    message = Too_Long_Text_Words() + QStringLiteral(" и не может быть сохранен.\n"
-                                                     "Сократите его или разделите на части.");
-    return false;
-  }
-  return true;
-}
 
 bool Merge_Record_Bytes(std::string_view source, std::string_view body, const TTextKeys& keys, std::string& merged,
                         QString& message) {
@@ -181,62 +147,6 @@ bool Merge_Text_Record() {
     return false;
   }
   return true;
-}
-
-// ---------------------------------------------------------------- memo text
-
-QString Memo_Text_From_Edit_File(std::string_view bytes) {
-  std::string text;
-  text.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\r') {
-      // The blank after a CR stands for the LF of the record's line end.
-      if (i + 1 < bytes.size() && (bytes[i + 1] == ' ' || bytes[i + 1] == '\n')) ++i;
-      text += '\n';
-    } else {
-      text += c;
-    }
-  }
-  return QString::fromStdString(Cp1251_To_Utf8(text));
-}
-
-bool Edit_File_From_Memo_Text(const QString& text, std::string& bytes, QString& message) {
-  QStringList lines = text.split(QLatin1Char('\n'));
-  for (qsizetype n = 0; n < lines.size(); ++n) {
-    const auto control = std::find_if(lines[n].cbegin(), lines[n].cend(), Is_Refused_Control);
-    if (control != lines[n].cend()) {
-      message = QStringLiteral("Строка %1 текста содержит управляющий знак U+%2; такой текст нельзя записать в "
-                               "файл текстов.\nУберите этот знак. Текст не сохранен.")
-                    .arg(n + 1)
-                    .arg(QString::number(control->unicode(), 16).toUpper().rightJustified(4, u'0'));
-      return false;
-    }
-  }
-  Trim_To_Saved_Lines(lines);
-  // Nothing but blanks and line breaks is no text: the record stays empty
-  // and adds nothing to a report.
-  if (text.trimmed().isEmpty()) lines.clear();
-  QString joined;
-  for (const QString& line : lines) joined += line + QStringLiteral("\r\n");
-  std::string error;
-  std::string out;
-  if (!Utf8_To_Cp1251(joined.toStdString(), out, &error)) {
-    message = QStringLiteral("В тексте есть символ, которого нет в кодировке Windows-1251 (%1).\n"
-                             "Текст не сохранен.")
-                  .arg(To_QString(error));
-    return false;
-  }
-  bytes = std::move(out);
-  return true;
-}
-
-std::size_t Memo_Text_Body_Size(const QString& text) {
-  QStringList lines = text.split(QLatin1Char('\n'));
-  Trim_To_Saved_Lines(lines);
-  std::size_t size = 0;
-  for (const QString& line : lines) size += static_cast<std::size_t>(line.size()) + 2;
-  return size;
 }
 
 // ---------------------------------------------------------------- window

@@ -4,6 +4,8 @@
 // A text picker sets Edit_Source_File and Text_Keys, creates Edit_File empty,
 // extracts the record into it (Extract_Text_Record) and shows the editor
 // modally; saving writes the memo to Edit_File and runs Merge_Text_Record.
+// What a record may hold, how long it may be and how the memo shows its
+// body are the keyed text file's rules (keyed_text.h).
 #pragma once
 
 #include <QDialog>
@@ -17,15 +19,6 @@
 class QLabel;
 
 // ---------------------------------------------------------------- merging
-
-// Checks a record body (CP1251 bytes) before it is stored: no '*' or '@'
-// (they would break the file's records), and the body with its closing '@'
-// within Text_Record_Limit. False with the reason in `message`.
-bool Check_Record_Body(std::string_view body, QString& message);
-
-// The length part of that check, for a body of `body_bytes` bytes: the
-// body with its closing '@' within Text_Record_Limit.
-bool Check_Record_Size(std::size_t body_bytes, QString& message);
 
 // Merges `body` into the keyed text file `source` (its bytes) as the record
 // with `keys`, giving the new file in `merged`:
@@ -50,28 +43,6 @@ bool Merge_Record_Bytes(std::string_view source, std::string_view body, const TT
 // created. The keyed text file is replaced atomically; on any failure it is
 // left as it was, an error box says why and the result is false.
 bool Merge_Text_Record();
-
-// ---------------------------------------------------------------- memo text
-
-// The memo text for the bytes of an extracted record: decoded from CP1251;
-// each CR followed by the blank the extraction put in place of its LF, and
-// every other CR, CR LF or LF, becomes one line break. Opening and saving an
-// unchanged text therefore gives back the record's own bytes.
-QString Memo_Text_From_Edit_File(std::string_view bytes);
-
-// The bytes the memo saves: each line of the memo followed by CR LF (a line
-// break at the very end starts no further line), in CP1251. A text of one
-// line is followed by an empty line, so the record has the two line ends
-// the report's lookup needs; a text of nothing but blanks and line breaks
-// saves as an empty body. False with the reason in `message` when a line
-// holds a control character other than the tab (the file is plain text), or
-// a character has no CP1251 byte.
-bool Edit_File_From_Memo_Text(const QString& text, std::string& bytes, QString& message);
-
-// The length of the body that the memo's `text` saves as, each line end two
-// bytes (as Edit_File_From_Memo_Text gives it, a text of nothing but blanks
-// counted by its lines too).
-std::size_t Memo_Text_Body_Size(const QString& text);
 
 // ---------------------------------------------------------------- window
 

@@ -1,7 +1,9 @@
-// Keyed text files: header keys, the report lookup, the editor's extraction
-// and the line-end conversion, checked byte for byte on small files.
+// Keyed text files: header keys, the report lookup, the editor's extraction,
+// a body as the editor's memo shows and saves it, and the line-end
+// conversion, checked byte for byte on small files.
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -11,11 +13,13 @@
 #include "keyed_text.h"
 #include "message_box.h"
 #include "test_files.h"
+#include "text_codec.h"
 
 namespace {
 
 std::string Read(const std::string& path) { return test_files::Read_Existing_Bytes(path); }
 void Write(const std::string& path, const std::string& bytes) { test_files::Write_Bytes(path, bytes); }
+std::string Cp(const std::string& utf8) { return Utf8_To_Cp1251_Or_Throw(utf8); }
 
 const std::string H1 = "*   1   0   0   0   0   0   0\r\n";  // keys 1,0,0,0,0,0,0
 const std::string H2 = "*   2   0   0   0   0   0   0\r\n";
@@ -284,8 +288,11 @@ TEST_F(KeyedText, ExtractOpensWhatTheEditorCanSaveBack) {
   EXPECT_TRUE(messages.messages.empty());
 
   const std::string edit = root + "System/ReEditR.tmp";
-  const QString too_long = QStringLiteral("Текст длиннее 19999 символов (считая концы строк) и не может быть открыт для "
-                                          "редактирования:\n") + QString::fromStdString(text);
+  const QString too_long =
+      QStringLiteral("Текст вместе с концами строк (по два символа каждый) и с концом строки, который сохранение "
+                     "добавляет после последней строки, длиннее 19999 символов и не может быть открыт для "
+                     "редактирования:\n") +
+      QString::fromStdString(text);
   const struct {
     const char* what;
     std::string file;
@@ -309,6 +316,82 @@ TEST_F(KeyedText, ExtractOpensWhatTheEditorCanSaveBack) {
     EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
     EXPECT_EQ(messages.messages[0].text, r.box);
     EXPECT_EQ(Read(edit), "");
+  }
+}
+
+TEST(MemoText, ExtractedRecordOpensAsItsLines) {
+  struct Case {
+    std::string extracted;
+    QString memo;
+  } cases[] = {
+      {"one\r two\r ", QStringLiteral("one\ntwo\n")},
+      {"one\r  indented\r ", QStringLiteral("one\n indented\n")},
+      {"one\r two\r three", QStringLiteral("one\ntwo\nthree")},
+      {"a\r\nb\nc", QStringLiteral("a\nb\nc")},
+      {"\xCB\xF3\xED\xE0\r \r ", QStringLiteral("Луна\n\n")},
+      {"", QString()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Memo_Text_From_Edit_File(c.extracted), c.memo) << c.extracted;
+
+  struct Back {
+    QString memo;
+    std::string saved;
+  } backs[] = {
+      {QStringLiteral("one\ntwo\n"), "one\r\ntwo\r\n"},
+      {QStringLiteral("one\ntwo"), "one\r\ntwo\r\n"},
+      {QStringLiteral("Луна\n\n"), "\xCB\xF3\xED\xE0\r\n\r\n"},
+      {QString(), ""},
+      {QStringLiteral("\n"), ""},
+      {QStringLiteral("  \n\n"), ""},
+      {QStringLiteral("one"), "one\r\n\r\n"},
+      {QStringLiteral("one\n"), "one\r\n\r\n"},
+  };
+  for (const auto& b : backs) {
+    std::string bytes;
+    QString message;
+    ASSERT_TRUE(Edit_File_From_Memo_Text(b.memo, bytes, message));
+    EXPECT_EQ(bytes, b.saved) << b.memo.toStdString();
+  }
+  std::string bytes = "kept";
+  QString message;
+  EXPECT_FALSE(Edit_File_From_Memo_Text(QStringLiteral("日本"), bytes, message));
+  EXPECT_FALSE(message.isEmpty());
+  EXPECT_EQ(bytes, "kept");
+}
+
+// A keyed text file is plain text: a tab is kept, a control character is
+// refused with its code and its line, even one the code page holds (0x98);
+// the characters just past either range of control characters (the blank,
+// the no-break space) are kept.
+TEST(MemoText, ControlCharactersAreRefusedWithTheirLine) {
+  std::string bytes;
+  QString message;
+  ASSERT_TRUE(Edit_File_From_Memo_Text(QStringLiteral("\tодин\tдва\n"), bytes, message));
+  EXPECT_EQ(bytes, Cp("\tодин\tдва\r\n\r\n"));
+
+  struct Case {
+    char16_t character;
+    int line;
+    const char* refused_as;  // null: kept
+  } cases[] = {{0x00, 1, "U+0000"}, {0x01, 2, "U+0001"}, {0x07, 3, "U+0007"}, {0x0B, 2, "U+000B"},
+               {0x0C, 1, "U+000C"}, {0x1B, 3, "U+001B"}, {0x1F, 1, "U+001F"}, {0x20, 2, nullptr},
+               {0x7F, 2, "U+007F"}, {0x80, 3, "U+0080"}, {0x85, 1, "U+0085"}, {0x98, 3, "U+0098"},
+               {0x9F, 2, "U+009F"}, {0xA0, 1, nullptr}};
+  for (const auto& c : cases) {
+    QStringList lines = {QStringLiteral("первая"), QStringLiteral("вторая"), QStringLiteral("третья")};
+    lines[c.line - 1].insert(2, QChar(c.character));
+    bytes = "kept";
+    message.clear();
+    const bool saved = Edit_File_From_Memo_Text(lines.join(u'\n') + u'\n', bytes, message);
+    if (!c.refused_as) {
+      EXPECT_TRUE(saved) << int(c.character) << ": " << message.toStdString();
+      EXPECT_EQ(bytes, Cp(lines.join(QStringLiteral("\r\n")).toStdString() + "\r\n")) << int(c.character);
+      continue;
+    }
+    EXPECT_FALSE(saved) << c.refused_as;
+    EXPECT_EQ(bytes, "kept") << c.refused_as;
+    EXPECT_TRUE(message.contains(QString::fromLatin1(c.refused_as))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Строка %1 ").arg(c.line))) << message.toStdString();
   }
 }
 

@@ -1,5 +1,5 @@
 // The text record editor: merging a record back into its keyed text file,
-// the memo's view of an extracted record, and the window driven offscreen.
+// and the window driven offscreen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -129,82 +129,6 @@ TEST(MergeRecord, ARecordAddedAfterABareCrIsFoundAndSavedOnce) {
   std::size_t headers = 0;
   for (std::size_t p = file.find(H1); p != std::string::npos; p = file.find(H1, p + 1)) ++headers;
   EXPECT_EQ(headers, 1u);
-}
-
-TEST(MemoText, ExtractedRecordOpensAsItsLines) {
-  struct Case {
-    std::string extracted;
-    QString memo;
-  } cases[] = {
-      {"one\r two\r ", QStringLiteral("one\ntwo\n")},
-      {"one\r  indented\r ", QStringLiteral("one\n indented\n")},
-      {"one\r two\r three", QStringLiteral("one\ntwo\nthree")},
-      {"a\r\nb\nc", QStringLiteral("a\nb\nc")},
-      {"\xCB\xF3\xED\xE0\r \r ", QStringLiteral("Луна\n\n")},
-      {"", QString()},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Memo_Text_From_Edit_File(c.extracted), c.memo) << c.extracted;
-
-  struct Back {
-    QString memo;
-    std::string saved;
-  } backs[] = {
-      {QStringLiteral("one\ntwo\n"), "one\r\ntwo\r\n"},
-      {QStringLiteral("one\ntwo"), "one\r\ntwo\r\n"},
-      {QStringLiteral("Луна\n\n"), "\xCB\xF3\xED\xE0\r\n\r\n"},
-      {QString(), ""},
-      {QStringLiteral("\n"), ""},
-      {QStringLiteral("  \n\n"), ""},
-      {QStringLiteral("one"), "one\r\n\r\n"},
-      {QStringLiteral("one\n"), "one\r\n\r\n"},
-  };
-  for (const auto& b : backs) {
-    std::string bytes;
-    QString message;
-    ASSERT_TRUE(Edit_File_From_Memo_Text(b.memo, bytes, message));
-    EXPECT_EQ(bytes, b.saved) << b.memo.toStdString();
-  }
-  std::string bytes = "kept";
-  QString message;
-  EXPECT_FALSE(Edit_File_From_Memo_Text(QStringLiteral("日本"), bytes, message));
-  EXPECT_FALSE(message.isEmpty());
-  EXPECT_EQ(bytes, "kept");
-}
-
-// A keyed text file is plain text: a tab is kept, a control character is
-// refused with its code and its line, even one the code page holds (0x98);
-// the characters just past either range of control characters (the blank,
-// the no-break space) are kept.
-TEST(MemoText, ControlCharactersAreRefusedWithTheirLine) {
-  std::string bytes;
-  QString message;
-  ASSERT_TRUE(Edit_File_From_Memo_Text(QStringLiteral("\tодин\tдва\n"), bytes, message));
-  EXPECT_EQ(bytes, Cp("\tодин\tдва\r\n\r\n"));
-
-  struct Case {
-    char16_t character;
-    int line;
-    const char* refused_as;  // null: kept
-  } cases[] = {{0x00, 1, "U+0000"}, {0x01, 2, "U+0001"}, {0x07, 3, "U+0007"}, {0x0B, 2, "U+000B"},
-               {0x0C, 1, "U+000C"}, {0x1B, 3, "U+001B"}, {0x1F, 1, "U+001F"}, {0x20, 2, nullptr},
-               {0x7F, 2, "U+007F"}, {0x80, 3, "U+0080"}, {0x85, 1, "U+0085"}, {0x98, 3, "U+0098"},
-               {0x9F, 2, "U+009F"}, {0xA0, 1, nullptr}};
-  for (const auto& c : cases) {
-    QStringList lines = {QStringLiteral("первая"), QStringLiteral("вторая"), QStringLiteral("третья")};
-    lines[c.line - 1].insert(2, QChar(c.character));
-    bytes = "kept";
-    message.clear();
-    const bool saved = Edit_File_From_Memo_Text(lines.join(u'\n') + u'\n', bytes, message);
-    if (!c.refused_as) {
-      EXPECT_TRUE(saved) << int(c.character) << ": " << message.toStdString();
-      EXPECT_EQ(bytes, Cp(lines.join(QStringLiteral("\r\n")).toStdString() + "\r\n")) << int(c.character);
-      continue;
-    }
-    EXPECT_FALSE(saved) << c.refused_as;
-    EXPECT_EQ(bytes, "kept") << c.refused_as;
-    EXPECT_TRUE(message.contains(QString::fromLatin1(c.refused_as))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("Строка %1 ").arg(c.line))) << message.toStdString();
-  }
 }
 
 class TextEditor : public ::testing::Test {
@@ -391,51 +315,71 @@ TEST_F(TextEditor, ARecordNotYetWrittenIsAddedAndItsFolderCreated) {
 }
 
 // Records at the limit, the file named as the pickers name it (capitals,
-// '\\'): a body of 19,999 characters ending with a line end opens and is
-// saved back unchanged; the same number of characters with the '@' closing
-// the last line would be saved with that line's end added, one count over
-// the limit, so it is refused on opening, in the words the save refuses a
-// text with, and the box names the file as its folder holds it.
-TEST_F(TextEditor, ARecordAtTheLimitIsSavedUnchangedOrRefusedOnOpening) {
+// '\\'). The save writes every line with its line end, two characters, so a
+// body (line ends included, the '@' not) that ends with its line end opens
+// up to 19,999 characters and is saved back unchanged, and one whose '@'
+// closes its last line, which the save gives its line end, up to 19,997.
+// What does not open is refused in the very words the save refuses the
+// text the memo would show with, and the box names the file as its folder
+// holds it.
+TEST_F(TextEditor, RecordsAtTheLimitOpenAndSaveOrAreRefusedInOneSetOfWords) {
   TMainvar7& g = Mainvar7();
   g.Edit_Source_File = root + "T_RAZIZ\\PLANETS.DOC";
-  const std::string lines = "one\r\ntwo\r\n";
-  const std::string fill(Text_Record_Limit - 1 - lines.size() - 2, 'x');
-  ASSERT_EQ((lines + fill + "\r\n").size(), Text_Record_Limit - 1);
+  const QString words = QStringLiteral(
+      "Текст вместе с концами строк (по два символа каждый) и с концом строки, который сохранение добавляет "
+      "после последней строки, длиннее 19999 символов");
+  const QString open_refusal = words + QStringLiteral(" и не может быть открыт для редактирования:\n") +
+                               QString::fromStdString(root) + QStringLiteral("T_Raziz/Planets.doc");
+  const QString save_refusal =
+      words + QStringLiteral(" и не может быть сохранен.\nСократите его или разделите на части.");
 
-  const std::string fits = "intro\r\n" + H1 + "\r\n" + lines + fill + "\r\n@\r\n" + H2 + "\r\nx\r\ny\r\n@\r\n";
-  Write(root + "T_Raziz/Planets.doc", fits);
-  Pick();
-  TMyEdit5Form form;
-  form.show();
-  form.Save_Changes();
-  EXPECT_FALSE(form.isVisible());
-  EXPECT_TRUE(Source() == fits);
-  EXPECT_TRUE(messages.messages.empty());
+  const struct {
+    std::size_t size;  // the body's characters up to the '@'
+    bool line_end;     // the body ends with its line end, the '@' on a line of its own
+    bool opens;
+  } cases[] = {
+      {19997, false, true},  {19998, false, false}, {19998, true, true},   {19999, false, false},
+      {19999, true, true},   {20000, false, false}, {20000, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size) + (c.line_end ? " with its line end" : " closed by the '@'"));
+    messages.Clear();
+    const std::string tail = c.line_end ? "\r\n" : "";
+    const std::string body = "one\r\ntwo\r\n" + std::string(c.size - 10 - tail.size(), 'x') + tail;
+    ASSERT_EQ(body.size(), c.size);
+    const std::string rest = H2 + "\r\nx\r\ny\r\n@\r\n";
+    const std::string file = "intro\r\n" + H1 + "\r\n" + body + "@\r\n" + rest;
+    Write(root + "T_Raziz/Planets.doc", file);
+    Write(g.Edit_File, "");
 
-  const std::string closed_by_at = H1 + "\r\n" + lines + fill + "yy@\r\n";
-  Write(root + "T_Raziz/Planets.doc", closed_by_at);
-  Write(g.Edit_File, "");
-  EXPECT_FALSE(Extract_Text_Record(g.Edit_Source_File, g.Edit_File, 1, 0, 0, 0, 0, 0, 0));
-  EXPECT_EQ(Read(g.Edit_File), "");
-  ASSERT_EQ(messages.messages.size(), 1u);
-  const QString opening = messages.messages[0].text;
-  EXPECT_EQ(opening, Too_Long_Text_Words() + QStringLiteral(" и не может быть открыт для редактирования:\n") +
-                         QString::fromStdString(root) + QStringLiteral("T_Raziz/Planets.doc"));
-  // The save's refusal of the text the memo would have shown begins with
-  // the same words.
-  messages.Clear();
-  Write(g.Edit_File, "");
-  form.show();
-  form.Memo()->setPlainText(Memo_Text_From_Edit_File(lines + fill + "yy"));
-  form.Save_Changes();
-  EXPECT_TRUE(form.isVisible());
-  ASSERT_EQ(messages.messages.size(), 1u);
-  EXPECT_TRUE(messages.messages[0].text.startsWith(Too_Long_Text_Words() + QStringLiteral(" и не может быть ")))
-      << messages.messages[0].text.toStdString();
-  EXPECT_TRUE(opening.startsWith(Too_Long_Text_Words() + QStringLiteral(" и не может быть ")));
-  EXPECT_TRUE(Source() == closed_by_at);
-  form.Exit_Without_Saving();
+    const bool opened = Extract_Text_Record(g.Edit_Source_File, g.Edit_File, 1, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(opened, c.opens);
+    TMyEdit5Form form;
+    form.show();
+    if (opened) {
+      EXPECT_TRUE(messages.messages.empty());
+    } else {
+      ASSERT_EQ(messages.messages.size(), 1u);
+      EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
+      EXPECT_EQ(messages.messages[0].text, open_refusal);
+      EXPECT_EQ(Read(g.Edit_File), "");
+      // The text as the memo would have shown it.
+      messages.Clear();
+      form.Memo()->setPlainText(Memo_Text_From_Edit_File(body));
+    }
+    form.Save_Changes();
+    if (c.opens) {
+      EXPECT_FALSE(form.isVisible());
+      EXPECT_TRUE(messages.messages.empty());
+      EXPECT_TRUE(Source() == "intro\r\n" + H1 + "\r\n" + body + (c.line_end ? "" : "\r\n") + "@\r\n" + rest);
+    } else {
+      EXPECT_TRUE(form.isVisible());
+      ASSERT_EQ(messages.messages.size(), 1u);
+      EXPECT_EQ(messages.messages[0].text, save_refusal);
+      EXPECT_TRUE(Source() == file);
+      form.Exit_Without_Saving();
+    }
+  }
 }
 
 TEST_F(TextEditor, RefusedTextKeepsTheWindowAndTheFiles) {
@@ -476,7 +420,9 @@ TEST_F(TextEditor, APasteBeyondTheRecordLimitIsRefusedWithTheSavesMessage) {
   ASSERT_EQ(messages.messages.size(), 1u);
   const QString too_long = messages.messages[0].text;
   // The limit the opening of a text gives too.
-  EXPECT_EQ(too_long, QStringLiteral("Текст длиннее 19999 символов (считая концы строк) и не может быть сохранен.\n"
+  EXPECT_EQ(too_long, QStringLiteral("Текст вместе с концами строк (по два символа каждый) и с концом строки, который "
+                                     "сохранение добавляет после последней строки, длиннее 19999 символов и не может "
+                                     "быть сохранен.\n"
                                      "Сократите его или разделите на части."));
 
   struct TCase {
