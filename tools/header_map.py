@@ -16,6 +16,15 @@ their cities' points, not by names (a later version renames cities too):
   old header's own name where that is one of them, else for the header
   that takes most of the old header's other cities.
 
+A header renamed where the version gave its country a second header
+("Кирибати" -> "Кирибати (Лондон)" beside the new "Кирибати (Тарава)" and
+"Кирибати (Кантон)") keeps the cities added under it: no distance tells
+which clock a city kept, so it stays under the renamed header, whose
+offsets are those the user had. The map names the headers added beside it
+(those of the country that the old version lacked and whose cities lie
+nearer the old header's cities than any other header's of that version),
+so that the layout can say which ones there are to choose from.
+
 The map also holds, per atlas, the line that stood directly after each
 header in each version (as a hash of the header's name and that line): a
 city added with "Добавить город" stands above it, so the layout finds the
@@ -53,6 +62,11 @@ def blocks(lines):
     return out
 
 
+def country(name):
+    """The country a header names: its name less the part in brackets."""
+    return name.lstrip(b'*').split(b' (', 1)[0].rstrip(b' ')
+
+
 def minutes(point):
     """A point as whole minutes of arc (the atlas's own precision)."""
     return (int(round(point[0] * 60)), int(round(point[1] * 60)))
@@ -66,6 +80,9 @@ class AtlasHeaders:
         # old name -> ([new name, ...], [(minutes, index of the new name)]);
         # the points are given where there are several new names.
         self.moves = {}
+        # old name of a header renamed (one new name) -> [the headers of its
+        # country the newest atlas added beside it]
+        self.beside = {}
         self.firsts = set()     # first_key of each header's first line
 
     def add_firsts(self, lines):
@@ -93,9 +110,16 @@ class AtlasHeaders:
                    key=lambda p: system_files.distance_km((p[0][0] / 60.0, p[0][1] / 60.0), point))
         return names[best[1]]
 
+    def added_beside(self, name, present=None):
+        """The headers added beside the renamed header `name` that a city
+        under it may belong to instead, less those the user's file had
+        (`present`), which were there to be chosen."""
+        return [n for n in self.beside.get(name, []) if present is None or n not in present]
+
     def copy(self):
         other = AtlasHeaders()
-        other.target, other.moves, other.firsts = self.target, self.moves, set(self.firsts)
+        other.target, other.moves, other.beside = self.target, self.moves, self.beside
+        other.firsts = set(self.firsts)
         return other
 
 
@@ -135,7 +159,38 @@ def build(versions, newest):
         index = {n: k for k, n in enumerate(names)}
         result.moves[name] = (names, [] if len(names) == 1 else
                               sorted((point, index[n]) for point, n in label.items()))
+    result.beside = added_beside(versions, new_lines, result.moves)
     return result
+
+
+def added_beside(versions, new_lines, moves):
+    """{old name: [newest header, ...]} of the headers renamed to one new
+    name: the headers of the new name's country that a version holding the
+    old header lacked, where that version's city nearest to the new
+    header's first city stood under the old header."""
+    newest = [(name, points) for name, points in blocks(new_lines) if points]
+    beside = collections.defaultdict(set)
+    for data in versions:
+        old = blocks(system_files.split_lines(data))
+        held = {name for name, _ in old}
+        now = set()
+        for name in held:
+            now.update(moves[name][0] if name in moves else [name])
+        for name in held:
+            if name not in moves or len(moves[name][0]) != 1:
+                continue
+            land = country(moves[name][0][0])
+            # The cities of this version under headers of that country now.
+            cities = [(point, header) for header, points in old
+                      if any(country(n) == land for n in (moves[header][0] if header in moves else [header]))
+                      for point in points]
+            for new, points in newest:
+                if country(new) != land or new in now or new in held or not cities:
+                    continue
+                _, nearest = min(cities, key=lambda c: (system_files.distance_km(c[0], points[0]), c[1]))
+                if nearest == name:
+                    beside[name].add(new)
+    return {name: sorted(names) for name, names in beside.items()}
 
 
 def unmatched(versions, headers, newest):
@@ -166,6 +221,7 @@ def map_text(atlases, heading=()):
             rows.append('h ' + name[1:].decode('cp1251'))
             rows.extend('> ' + n[1:].decode('cp1251') for n in names)
             rows.extend('p %d %d %d' % (p[0], p[1], k) for p, k in points)
+            rows.extend('+ ' + n[1:].decode('cp1251') for n in entry.beside.get(name, []))
         rows.extend('f ' + h for h in sorted(entry.firsts))
     return '\n'.join(rows) + '\n'
 
@@ -176,7 +232,7 @@ def read_map(path=MAP):
     atlases = {}
     if not os.path.exists(path):
         return atlases
-    entry = names = points = None
+    entry = names = points = old = None
     with open(path, encoding='utf-8') as f:
         for number, row in enumerate(f, start=1):
             row = row.rstrip('\n')
@@ -185,6 +241,7 @@ def read_map(path=MAP):
             kind, _, value = row.partition(' ')
             if kind == '=':
                 entry = atlases.setdefault(value.lower(), AtlasHeaders())
+                names = points = old = None
                 continue
             if entry is None:
                 raise ValueError('%s:%d: a row before the first file name' % (path, number))
@@ -193,8 +250,8 @@ def read_map(path=MAP):
             elif kind == 'f':
                 entry.firsts.add(value)
             elif kind == 'h':
-                names, points = [], []
-                entry.moves[_name(value)] = (names, points)
+                names, points, old = [], [], _name(value)
+                entry.moves[old] = (names, points)
             elif kind == '>' and names is not None:
                 names.append(_name(value))
             elif kind == 'p' and points is not None:
@@ -202,6 +259,8 @@ def read_map(path=MAP):
                 if not 0 <= k < len(names):
                     raise ValueError('%s:%d: no header %d' % (path, number, k))
                 points.append(((lat, lon), k))
+            elif kind == '+' and old is not None:
+                entry.beside.setdefault(old, []).append(_name(value))
             else:
                 raise ValueError('%s:%d: unknown row "%s"' % (path, number, row))
     return atlases

@@ -134,13 +134,16 @@ class Layout(unittest.TestCase):
 
 
 # The atlas and the summer-time overview a folder laid out by 8ba4a39 holds
-# (gzip), for the upgrade of such a folder without the history at hand.
+# (gzip), for the upgrade of such a folder without the history at hand; in
+# 135385c/, that version's Australia and Oceania atlas.
 OLD = os.path.join(HERE, 'layout_fixture')
 ZONE_DAYS = os.environ.get('ORVALIS_ATLAS_ZONE_DAYS')
 
 
-def old_file(name):
-    with gzip.open(os.path.join(OLD, name + '.gz')) as f:
+def old_file(name, version=''):
+    """A file of the folder laid out by 8ba4a39, or by `version` where the
+    fixture has one of its."""
+    with gzip.open(os.path.join(OLD, version, name + '.gz')) as f:
         return f.read()
 
 

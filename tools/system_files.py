@@ -16,7 +16,10 @@ has under any case of its name:
   gets the new atlas with those cities under the header of the same name,
   or under the header that lists the old header's cities now where a later
   version renamed or split it (header_map.py); a city the new header
-  already lists (the same name within 10 km) is not added twice;
+  already lists (the same name within 10 km) is not added twice; where the
+  version renamed a header and gave its country further headers, the city
+  stays under the renamed one and the line names the headers added beside
+  it, where a city on one of their clocks is to be added again;
 - any other change (a line changed by hand, a header edited, a city whose
   header the new atlas no longer has) keeps the user's file beside the new
   one as "<name>.old-<date>", and one line says which file and why.
@@ -359,6 +362,40 @@ def carry_cities(new_data, added, headers=None, present=None):
     return data, carried, listed, lost
 
 
+def stays_under(new_data, added, carried, headers, present=None):
+    """[(city, the header it is carried under, the old name of that header,
+    [the headers the version added beside it, the nearest first])] of the
+    cities carried under a header renamed where the version gave its country
+    further headers: no distance tells which clock such a city kept, so it
+    stays under the renamed header, whose offsets are those it had, and the
+    user is told where else it may belong."""
+    if headers is None or not headers.beside:
+        return []
+    import header_map
+    plain = split_lines(new_data)
+    first = {}      # header name -> the point of its first city
+    name = None
+    for line in plain:
+        if is_header(line):
+            name = entry_name(line)
+        elif name is not None and name not in first and city_point(line) is not None:
+            first[name] = city_point(line)
+    keys = {key: i for i, key in header_keys(plain).items()}
+    out, left = [], list(carried)
+    for key, city in added:
+        if city not in left:
+            continue
+        left.remove(city)
+        others = [n for n in headers.added_beside(key[0], present) if n in first]
+        if not others:
+            continue
+        under = header_map.new_key(headers, key, city, keys, present)[0]
+        point = city_point(city)
+        others.sort(key=lambda n: (distance_km(first[n], point), n))
+        out.append((city, under, key[0], others))
+    return out
+
+
 # --- the upgrade -------------------------------------------------------------
 
 def find_any_case(folder, name):
@@ -445,6 +482,11 @@ def upgrade_file(name, new_data, path, known, today):
             'city' if len(carried) == 1 else '%d cities' % len(carried), names(carried))
     if listed:
         said += '; %s, added by hand, %s in it already' % (names(listed), 'is' if len(listed) == 1 else 'are')
+    for city, kept_under, renamed, others in stays_under(new_data, added, carried, headers, present):
+        said += ('; %s stays under "%s", now "%s"; this version adds %s: a city that keeps %s is to be '
+                 'added again under it' % (names([city]), decode(renamed[1:]), decode(kept_under[1:]),
+                                          ' and '.join('"%s"' % decode(n[1:]) for n in others),
+                                          'its clock' if len(others) == 1 else 'one of their clocks'))
     if lost:
         kept = keep_beside(path, old_data, today)
         said += ('; the old one is kept as %s, since the new atlas has no header %s for %s'
