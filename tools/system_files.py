@@ -29,7 +29,8 @@ to the next layout while another program holds that lock (for --wait
 seconds, 5 unless given). A file that cannot be written (a full disk, a
 folder without the right to write) stays as it is, is said in one line and
 is looked at again at the next layout; every file is written through a
-temporary name, so none is left cut off.
+temporary name, so none is left cut off: ".<name>.<pid>.new", the layout's
+own, which the next layout removes where this one was killed.
 
 A file is looked at once per version shipped: the manifest records the
 version laid out, and while the source's file is that version the user's
@@ -49,7 +50,6 @@ import math
 import os
 import shutil
 import sys
-import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -155,6 +155,14 @@ def list_text(known, current=None, heading=()):
     return '\n'.join(rows) + '\n'
 
 
+def temp_name(path):
+    """The temporary name this process writes `path` through, as the layout
+    names its own: ".<name>.<pid>.new" beside it, which the next layout
+    removes once this process is gone."""
+    folder, name = os.path.split(path)
+    return os.path.join(folder, '.%s.%d.new' % (name, os.getpid()))
+
+
 def write_atomic(path, data, like=None):
     """Writes a file through a temporary one beside it, so that a file is
     either the old or the new one (or, new, whole or not there). `like`: a
@@ -169,7 +177,8 @@ def write_atomic(path, data, like=None):
         umask = os.umask(0)
         os.umask(umask)
         mode = 0o666 & ~umask
-    fd, temp = tempfile.mkstemp(prefix='.' + os.path.basename(path) + '.', dir=folder)
+    temp = temp_name(path)
+    fd = os.open(temp, os.O_WRONLY | os.O_CREAT | os.O_TRUNC | os.O_NOFOLLOW, 0o600)
     try:
         with os.fdopen(fd, 'wb') as f:
             f.write(data)
