@@ -33,30 +33,28 @@ ships.
 """
 
 import collections
-import itertools
 import os
 import sys
 
-import system_files
+import atlas_lines
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MAP = os.path.join(HERE, 'shipped_headers.txt')
-CUT_TRIALS = 256        # ways of telling the added lines from the shipped ones
 
 
 def first_key(header, line):
     """The hash by which a header's first line is known."""
-    return system_files.line_hash(system_files.entry_name(header) + b'\n' + line)
+    return atlas_lines.line_hash(atlas_lines.entry_name(header) + b'\n' + line)
 
 
 def blocks(lines):
     """[(header name, [city point, ...])] of an atlas, in file order."""
     out = []
     for line in lines:
-        if system_files.is_header(line):
-            out.append((system_files.entry_name(line), []))
+        if atlas_lines.is_header(line):
+            out.append((atlas_lines.entry_name(line), []))
         elif out:
-            point = system_files.city_point(line)
+            point = atlas_lines.city_point(line)
             if point is not None:
                 out[-1][1].append(point)
     return out
@@ -87,7 +85,7 @@ class AtlasHeaders:
 
     def add_firsts(self, lines):
         for i, line in enumerate(lines):
-            if system_files.is_header(line):
+            if atlas_lines.is_header(line):
                 self.firsts.add(first_key(line, lines[i + 1] if i + 1 < len(lines) else b''))
 
     def new_name(self, name, point, present=None):
@@ -107,7 +105,7 @@ class AtlasHeaders:
         if len(open_to) == 1 or point is None:
             return names[open_to[0]]
         best = min((p for p in points if p[1] in open_to),
-                   key=lambda p: system_files.distance_km((p[0][0] / 60.0, p[0][1] / 60.0), point))
+                   key=lambda p: atlas_lines.distance_km((p[0][0] / 60.0, p[0][1] / 60.0), point))
         return names[best[1]]
 
     def added_beside(self, name, present=None):
@@ -127,8 +125,8 @@ def build(versions, newest):
     """AtlasHeaders of one atlas from the bytes of its versions (any order)
     and of its newest version."""
     result = AtlasHeaders()
-    new_lines = system_files.split_lines(newest)
-    result.target = system_files.file_hash(new_lines)
+    new_lines = atlas_lines.split_lines(newest)
+    result.target = atlas_lines.file_hash(new_lines)
     result.add_firsts(new_lines)
     holders = collections.defaultdict(set)      # point -> names of the newest headers
     for name, points in blocks(new_lines):
@@ -137,7 +135,7 @@ def build(versions, newest):
     # old name -> {point: the newest headers holding it}
     old = collections.defaultdict(dict)
     for data in versions:
-        lines = system_files.split_lines(data)
+        lines = atlas_lines.split_lines(data)
         result.add_firsts(lines)
         for name, points in blocks(lines):
             for point in map(minutes, points):
@@ -171,7 +169,7 @@ def added_beside(versions, new_lines, moves):
     newest = [(name, points) for name, points in blocks(new_lines) if points]
     beside = collections.defaultdict(set)
     for data in versions:
-        old = blocks(system_files.split_lines(data))
+        old = blocks(atlas_lines.split_lines(data))
         held = {name for name, _ in old}
         now = set()
         for name in held:
@@ -187,7 +185,7 @@ def added_beside(versions, new_lines, moves):
             for new, points in newest:
                 if country(new) != land or new in now or new in held or not cities:
                     continue
-                _, nearest = min(cities, key=lambda c: (system_files.distance_km(c[0], points[0]), c[1]))
+                _, nearest = min(cities, key=lambda c: (atlas_lines.distance_km(c[0], points[0]), c[1]))
                 if nearest == name:
                     beside[name].add(new)
     return {name: sorted(names) for name, names in beside.items()}
@@ -196,10 +194,10 @@ def added_beside(versions, new_lines, moves):
 def unmatched(versions, headers, newest):
     """Names of old headers that the newest atlas lacks and that the map
     cannot lead anywhere (none of their cities stands in it at its point)."""
-    kept = {name for name, _ in blocks(system_files.split_lines(newest))}
+    kept = {name for name, _ in blocks(atlas_lines.split_lines(newest))}
     gone = set()
     for data in versions:
-        gone.update(name for name, _ in blocks(system_files.split_lines(data)))
+        gone.update(name for name, _ in blocks(atlas_lines.split_lines(data)))
     return sorted(n for n in gone - kept if n not in headers.moves)
 
 
@@ -284,63 +282,5 @@ def for_atlas(name, new_data, path=MAP):
             _loaded = (path, {})
     entry = _loaded[1].get(name.lower())
     entry = entry.copy() if entry else AtlasHeaders()
-    entry.add_firsts(system_files.split_lines(new_data))
+    entry.add_firsts(atlas_lines.split_lines(new_data))
     return entry
-
-
-# --- the upgrade's use of it -------------------------------------------------
-
-def new_key(headers, key, city, keys, present=None):
-    """The header key of the new atlas (of those in `keys`) under which a city
-    added under the old header `key` goes; `present` as for new_name."""
-    if headers is None:
-        return key
-    moved = (headers.new_name(key[0], system_files.city_point(city), present), key[1])
-    return moved if moved in keys else key
-
-
-def cuts(lines, keys, known_lines, headers):
-    """Ways to tell the cities a user added from a shipped version's lines,
-    most likely first: {header index: index of its first shipped line}.
-
-    The window inserts a city directly after its header, so a header's added
-    cities are the first lines below it, above the version's own first line;
-    a line no version holds is added. Where a user's line is exactly a
-    shipped one, the header's first lines in the versions known say where the
-    version's own lines start; the fewest departures from the likeliest way
-    are tried first."""
-    choices, starts = {}, {}
-    for i in keys:
-        end = i + 1
-        while end < len(lines) and system_files.city_point(lines[end]) is not None:
-            end += 1
-        start = i + 1
-        for j in range(i + 1, end):
-            if system_files.line_hash(lines[j]) not in known_lines:
-                start = j + 1
-        firsts = [] if headers is None else [
-            j for j in range(start, end) if first_key(lines[i], lines[j]) in headers.firsts]
-        options = []
-        for j in firsts + [start, end]:
-            if j not in options:
-                options.append(j)
-        choices[i], starts[i] = options, start
-    # Where no added line is a shipped one, the first known line below the
-    # added ones starts the version's own, whichever version it is (one
-    # that only the folder's manifest names too).
-    yield starts
-    base = {i: options[0] for i, options in choices.items()}
-    if base != starts:
-        yield base
-    tried = 2
-    varied = [(i, j) for i in sorted(choices) for j in choices[i][1:]]
-    for count in range(1, len(varied) + 1):
-        for combination in itertools.combinations(varied, count):
-            if len({i for i, _ in combination}) < count:
-                continue
-            if tried >= CUT_TRIALS:
-                return
-            tried += 1
-            trial = dict(base)
-            trial.update(combination)
-            yield trial

@@ -45,18 +45,20 @@ and written back with CR LF.
 import contextlib
 import datetime
 import fcntl
-import hashlib
-import math
+import itertools
 import os
 import shutil
 import sys
 import time
 
+import header_map
+from atlas_lines import city_point, distance_km, entry_name, file_hash, is_header, line_hash, split_lines
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SHIPPED_LIST = os.path.join(HERE, 'shipped_files.txt')
 MANIFEST = 'layout-manifest.txt'
-LINE_HASH_CHARS = 12        # 48 bits: a few thousand lines per atlas
 SAME_CITY_KM = 10.0
+CUT_TRIALS = 256        # ways of telling the added lines from the shipped ones
 
 
 def is_upgraded(name):
@@ -67,26 +69,6 @@ def is_upgraded(name):
 
 def is_atlas(name):
     return name.lower().endswith('.wdt')
-
-
-def split_lines(data):
-    """The lines as the place window reads them (bytes, without their ends)."""
-    lines = data.split(b'\n')
-    if lines and lines[-1] == b'':
-        lines.pop()
-    return [line[:-1] if line.endswith(b'\r') else line for line in lines]
-
-
-def file_hash(lines):
-    """The hash of a file given by its lines, whatever their ends were."""
-    h = hashlib.sha256()
-    for line in lines:
-        h.update(line + b'\r\n')
-    return h.hexdigest()
-
-
-def line_hash(line):
-    return hashlib.sha256(line).hexdigest()[:LINE_HASH_CHARS]
 
 
 class Known:
@@ -168,7 +150,6 @@ def write_atomic(path, data, like=None):
     either the old or the new one (or, new, whole or not there). `like`: a
     file whose mode and times the new one takes."""
     path = os.path.realpath(path)       # a link stays a link to the file
-    folder = os.path.dirname(path)
     if like is not None:
         mode = None
     elif os.path.exists(path):
@@ -239,48 +220,7 @@ def file_lock(path, wait=5.0):
         os.close(fd)
 
 
-# --- the atlas lines ---------------------------------------------------------
-
-def is_header(line):
-    return line.startswith(b'*')
-
-
-def entry_name(line):
-    """The name an atlas line is found by: its first 30 characters less
-    trailing blanks."""
-    return line[:30].rstrip(b' ')
-
-
-def _degrees(field):
-    text = field.strip(b' ')
-    negative = text.startswith(b'-')
-    digits = text[1:] if negative else text
-    if not digits.isdigit():
-        return None
-    return int(digits), negative
-
-
-def city_point(line):
-    """(latitude, longitude) in degrees of a city line, or None where its
-    coordinates do not read as the place window reads them."""
-    if is_header(line) or len(line) < 45 or not line[:1] == b' ':
-        return None
-    lat, lat_min = _degrees(line[31:34]), line[35:37].strip(b' ')
-    lon, lon_min = _degrees(line[37:42]), line[43:45].strip(b' ')
-    if lat is None or lon is None or not lat_min.isdigit() or not lon_min.isdigit():
-        return None
-    if lat[0] >= 90 or lon[0] >= 180 or int(lat_min) >= 60 or int(lon_min) >= 60:
-        return None
-    latitude = lat[0] + int(lat_min) / 60.0
-    longitude = lon[0] + int(lon_min) / 60.0
-    return (-latitude if lat[1] else latitude, -longitude if lon[1] else longitude)
-
-
-def distance_km(a, b):
-    la1, lo1, la2, lo2 = map(math.radians, (a[0], a[1], b[0], b[1]))
-    h = math.sin((la2 - la1) / 2) ** 2 + math.cos(la1) * math.cos(la2) * math.sin((lo2 - lo1) / 2) ** 2
-    return 2 * 6371.0 * math.asin(min(1.0, math.sqrt(h)))
-
+# --- the cities added by hand ------------------------------------------------
 
 def same_name(a, b):
     def key(name):
@@ -300,14 +240,69 @@ def header_keys(lines):
     return keys
 
 
+def new_key(headers, key, city, keys, present=None):
+    """The header key of the new atlas (of those in `keys`) under which a city
+    added under the old header `key` goes; `present` as for new_name."""
+    if headers is None:
+        return key
+    moved = (headers.new_name(key[0], city_point(city), present), key[1])
+    return moved if moved in keys else key
+
+
+def cuts(lines, keys, known_lines, headers):
+    """Ways to tell the cities a user added from a shipped version's lines,
+    most likely first: {header index: index of its first shipped line}.
+
+    The window inserts a city directly after its header, so a header's added
+    cities are the first lines below it, above the version's own first line;
+    a line no version holds is added. Where a user's line is exactly a
+    shipped one, the header's first lines in the versions known say where the
+    version's own lines start; the fewest departures from the likeliest way
+    are tried first."""
+    choices, starts = {}, {}
+    for i in keys:
+        end = i + 1
+        while end < len(lines) and city_point(lines[end]) is not None:
+            end += 1
+        start = i + 1
+        for j in range(i + 1, end):
+            if line_hash(lines[j]) not in known_lines:
+                start = j + 1
+        firsts = [] if headers is None else [
+            j for j in range(start, end) if header_map.first_key(lines[i], lines[j]) in headers.firsts]
+        options = []
+        for j in firsts + [start, end]:
+            if j not in options:
+                options.append(j)
+        choices[i], starts[i] = options, start
+    # Where no added line is a shipped one, the first known line below the
+    # added ones starts the version's own, whichever version it is (one
+    # that only the folder's manifest names too).
+    yield starts
+    base = {i: options[0] for i, options in choices.items()}
+    if base != starts:
+        yield base
+    tried = 2
+    varied = [(i, j) for i in sorted(choices) for j in choices[i][1:]]
+    for count in range(1, len(varied) + 1):
+        for combination in itertools.combinations(varied, count):
+            if len({i for i, _ in combination}) < count:
+                continue
+            if tried >= CUT_TRIALS:
+                return
+            tried += 1
+            trial = dict(base)
+            trial.update(combination)
+            yield trial
+
+
 def added_cities(lines, known, headers=None):
     """The lines "Добавить город" added to a shipped atlas, [(header key,
     city line)] in file order, or None where the file less those lines is
     not a shipped version (a change other than added cities). `headers`:
     header_map.AtlasHeaders of the atlas, or None."""
-    import header_map
     keys = header_keys(lines)
-    for cuts in header_map.cuts(lines, keys, known.lines, headers):
+    for cut in cuts(lines, keys, known.lines, headers):
         added, left = [], []
         i = 0
         while i < len(lines):
@@ -315,8 +310,8 @@ def added_cities(lines, known, headers=None):
             if i in keys:
                 # The window inserts a city directly after its header, so the
                 # cities added to this header are the first lines below it.
-                added.extend((keys[i], line) for line in lines[i + 1:cuts[i]])
-                i = cuts[i]
+                added.extend((keys[i], line) for line in lines[i + 1:cut[i]])
+                i = cut[i]
             else:
                 i += 1
         if file_hash(left) in known.files:
@@ -332,13 +327,12 @@ def carry_cities(new_data, added, headers=None, present=None):
     carried, cities the header already lists, [(header key, city)] whose
     header is gone). `present`: the header names of the user's file, which
     were there to be chosen (header_map.AtlasHeaders.new_name)."""
-    import header_map
     plain = split_lines(new_data)
     keys = {key: i for i, key in header_keys(plain).items()}
     under = {}
     carried, listed, lost = [], [], []
     for key, city in added:
-        header = keys.get(header_map.new_key(headers, key, city, keys, present))
+        header = keys.get(new_key(headers, key, city, keys, present))
         if header is None:
             lost.append((key, city))
             continue
@@ -380,7 +374,6 @@ def stays_under(new_data, added, carried, headers, present=None):
     user is told where else it may belong."""
     if headers is None or not headers.beside:
         return []
-    import header_map
     plain = split_lines(new_data)
     first = {}      # header name -> the point of its first city
     name = None
@@ -398,7 +391,7 @@ def stays_under(new_data, added, carried, headers, present=None):
         others = [n for n in headers.added_beside(key[0], present) if n in first]
         if not others:
             continue
-        under = header_map.new_key(headers, key, city, keys, present)[0]
+        under = new_key(headers, key, city, keys, present)[0]
         point = city_point(city)
         others.sort(key=lambda n: (distance_km(first[n], point), n))
         out.append((city, under, key[0], others))
@@ -457,7 +450,6 @@ def upgrade_file(name, new_data, path, known, today):
     """Brings the user's file at `path` up to the new version. Returns the
     line to say, REPLACED where a shipped version was replaced, or None where
     nothing changed."""
-    import header_map
     with open(path, 'rb') as f:
         old_data = f.read()
     if old_data == new_data:
