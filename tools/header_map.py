@@ -16,6 +16,15 @@ their cities' points, not by names (a later version renames cities too):
   old header's own name where that is one of them, else for the header
   that takes most of the old header's other cities.
 
+A header renamed where the version gave its country a second header
+("Кирибати" -> "Кирибати (Лондон)" beside the new "Кирибати (Тарава)" and
+"Кирибати (Кантон)") keeps the cities added under it: no distance tells
+which clock a city kept, so it stays under the renamed header, whose
+offsets are those the user had. The map names the headers added beside it
+(those of the country that the old version lacked and whose cities lie
+nearer the old header's cities than any other header's of that version),
+so that the layout can say which ones there are to choose from.
+
 The map also holds, per atlas, the line that stood directly after each
 header in each version (as a hash of the header's name and that line): a
 city added with "Добавить город" stands above it, so the layout finds the
@@ -24,33 +33,36 @@ ships.
 """
 
 import collections
-import itertools
 import os
 import sys
 
-import system_files
+import atlas_lines
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MAP = os.path.join(HERE, 'shipped_headers.txt')
-CUT_TRIALS = 256        # ways of telling the added lines from the shipped ones
 
 
 def first_key(header, line):
     """The hash by which a header's first line is known."""
-    return system_files.line_hash(system_files.entry_name(header) + b'\n' + line)
+    return atlas_lines.line_hash(atlas_lines.entry_name(header) + b'\n' + line)
 
 
 def blocks(lines):
     """[(header name, [city point, ...])] of an atlas, in file order."""
     out = []
     for line in lines:
-        if system_files.is_header(line):
-            out.append((system_files.entry_name(line), []))
+        if atlas_lines.is_header(line):
+            out.append((atlas_lines.entry_name(line), []))
         elif out:
-            point = system_files.city_point(line)
+            point = atlas_lines.city_point(line)
             if point is not None:
                 out[-1][1].append(point)
     return out
+
+
+def country(name):
+    """The country a header names: its name less the part in brackets."""
+    return name.lstrip(b'*').split(b' (', 1)[0].rstrip(b' ')
 
 
 def minutes(point):
@@ -66,11 +78,14 @@ class AtlasHeaders:
         # old name -> ([new name, ...], [(minutes, index of the new name)]);
         # the points are given where there are several new names.
         self.moves = {}
+        # old name of a header renamed (one new name) -> [the headers of its
+        # country the newest atlas added beside it]
+        self.beside = {}
         self.firsts = set()     # first_key of each header's first line
 
     def add_firsts(self, lines):
         for i, line in enumerate(lines):
-            if system_files.is_header(line):
+            if atlas_lines.is_header(line):
                 self.firsts.add(first_key(line, lines[i + 1] if i + 1 < len(lines) else b''))
 
     def new_name(self, name, point, present=None):
@@ -90,12 +105,19 @@ class AtlasHeaders:
         if len(open_to) == 1 or point is None:
             return names[open_to[0]]
         best = min((p for p in points if p[1] in open_to),
-                   key=lambda p: system_files.distance_km((p[0][0] / 60.0, p[0][1] / 60.0), point))
+                   key=lambda p: atlas_lines.distance_km((p[0][0] / 60.0, p[0][1] / 60.0), point))
         return names[best[1]]
+
+    def added_beside(self, name, present=None):
+        """The headers added beside the renamed header `name` that a city
+        under it may belong to instead, less those the user's file had
+        (`present`), which were there to be chosen."""
+        return [n for n in self.beside.get(name, []) if present is None or n not in present]
 
     def copy(self):
         other = AtlasHeaders()
-        other.target, other.moves, other.firsts = self.target, self.moves, set(self.firsts)
+        other.target, other.moves, other.beside = self.target, self.moves, self.beside
+        other.firsts = set(self.firsts)
         return other
 
 
@@ -103,8 +125,8 @@ def build(versions, newest):
     """AtlasHeaders of one atlas from the bytes of its versions (any order)
     and of its newest version."""
     result = AtlasHeaders()
-    new_lines = system_files.split_lines(newest)
-    result.target = system_files.file_hash(new_lines)
+    new_lines = atlas_lines.split_lines(newest)
+    result.target = atlas_lines.file_hash(new_lines)
     result.add_firsts(new_lines)
     holders = collections.defaultdict(set)      # point -> names of the newest headers
     for name, points in blocks(new_lines):
@@ -113,7 +135,7 @@ def build(versions, newest):
     # old name -> {point: the newest headers holding it}
     old = collections.defaultdict(dict)
     for data in versions:
-        lines = system_files.split_lines(data)
+        lines = atlas_lines.split_lines(data)
         result.add_firsts(lines)
         for name, points in blocks(lines):
             for point in map(minutes, points):
@@ -135,16 +157,47 @@ def build(versions, newest):
         index = {n: k for k, n in enumerate(names)}
         result.moves[name] = (names, [] if len(names) == 1 else
                               sorted((point, index[n]) for point, n in label.items()))
+    result.beside = added_beside(versions, new_lines, result.moves)
     return result
+
+
+def added_beside(versions, new_lines, moves):
+    """{old name: [newest header, ...]} of the headers renamed to one new
+    name: the headers of the new name's country that a version holding the
+    old header lacked, where that version's city nearest to the new
+    header's first city stood under the old header."""
+    newest = [(name, points) for name, points in blocks(new_lines) if points]
+    beside = collections.defaultdict(set)
+    for data in versions:
+        old = blocks(atlas_lines.split_lines(data))
+        held = {name for name, _ in old}
+        now = set()
+        for name in held:
+            now.update(moves[name][0] if name in moves else [name])
+        for name in held:
+            if name not in moves or len(moves[name][0]) != 1:
+                continue
+            land = country(moves[name][0][0])
+            # The cities of this version under headers of that country now.
+            cities = [(point, header) for header, points in old
+                      if any(country(n) == land for n in (moves[header][0] if header in moves else [header]))
+                      for point in points]
+            for new, points in newest:
+                if country(new) != land or new in now or new in held or not cities:
+                    continue
+                _, nearest = min(cities, key=lambda c: (atlas_lines.distance_km(c[0], points[0]), c[1]))
+                if nearest == name:
+                    beside[name].add(new)
+    return {name: sorted(names) for name, names in beside.items()}
 
 
 def unmatched(versions, headers, newest):
     """Names of old headers that the newest atlas lacks and that the map
     cannot lead anywhere (none of their cities stands in it at its point)."""
-    kept = {name for name, _ in blocks(system_files.split_lines(newest))}
+    kept = {name for name, _ in blocks(atlas_lines.split_lines(newest))}
     gone = set()
     for data in versions:
-        gone.update(name for name, _ in blocks(system_files.split_lines(data)))
+        gone.update(name for name, _ in blocks(atlas_lines.split_lines(data)))
     return sorted(n for n in gone - kept if n not in headers.moves)
 
 
@@ -166,6 +219,7 @@ def map_text(atlases, heading=()):
             rows.append('h ' + name[1:].decode('cp1251'))
             rows.extend('> ' + n[1:].decode('cp1251') for n in names)
             rows.extend('p %d %d %d' % (p[0], p[1], k) for p, k in points)
+            rows.extend('+ ' + n[1:].decode('cp1251') for n in entry.beside.get(name, []))
         rows.extend('f ' + h for h in sorted(entry.firsts))
     return '\n'.join(rows) + '\n'
 
@@ -176,7 +230,7 @@ def read_map(path=MAP):
     atlases = {}
     if not os.path.exists(path):
         return atlases
-    entry = names = points = None
+    entry = names = points = old = None
     with open(path, encoding='utf-8') as f:
         for number, row in enumerate(f, start=1):
             row = row.rstrip('\n')
@@ -185,6 +239,7 @@ def read_map(path=MAP):
             kind, _, value = row.partition(' ')
             if kind == '=':
                 entry = atlases.setdefault(value.lower(), AtlasHeaders())
+                names = points = old = None
                 continue
             if entry is None:
                 raise ValueError('%s:%d: a row before the first file name' % (path, number))
@@ -193,8 +248,8 @@ def read_map(path=MAP):
             elif kind == 'f':
                 entry.firsts.add(value)
             elif kind == 'h':
-                names, points = [], []
-                entry.moves[_name(value)] = (names, points)
+                names, points, old = [], [], _name(value)
+                entry.moves[old] = (names, points)
             elif kind == '>' and names is not None:
                 names.append(_name(value))
             elif kind == 'p' and points is not None:
@@ -202,6 +257,8 @@ def read_map(path=MAP):
                 if not 0 <= k < len(names):
                     raise ValueError('%s:%d: no header %d' % (path, number, k))
                 points.append(((lat, lon), k))
+            elif kind == '+' and old is not None:
+                entry.beside.setdefault(old, []).append(_name(value))
             else:
                 raise ValueError('%s:%d: unknown row "%s"' % (path, number, row))
     return atlases
@@ -225,63 +282,5 @@ def for_atlas(name, new_data, path=MAP):
             _loaded = (path, {})
     entry = _loaded[1].get(name.lower())
     entry = entry.copy() if entry else AtlasHeaders()
-    entry.add_firsts(system_files.split_lines(new_data))
+    entry.add_firsts(atlas_lines.split_lines(new_data))
     return entry
-
-
-# --- the upgrade's use of it -------------------------------------------------
-
-def new_key(headers, key, city, keys, present=None):
-    """The header key of the new atlas (of those in `keys`) under which a city
-    added under the old header `key` goes; `present` as for new_name."""
-    if headers is None:
-        return key
-    moved = (headers.new_name(key[0], system_files.city_point(city), present), key[1])
-    return moved if moved in keys else key
-
-
-def cuts(lines, keys, known_lines, headers):
-    """Ways to tell the cities a user added from a shipped version's lines,
-    most likely first: {header index: index of its first shipped line}.
-
-    The window inserts a city directly after its header, so a header's added
-    cities are the first lines below it, above the version's own first line;
-    a line no version holds is added. Where a user's line is exactly a
-    shipped one, the header's first lines in the versions known say where the
-    version's own lines start; the fewest departures from the likeliest way
-    are tried first."""
-    choices, starts = {}, {}
-    for i in keys:
-        end = i + 1
-        while end < len(lines) and system_files.city_point(lines[end]) is not None:
-            end += 1
-        start = i + 1
-        for j in range(i + 1, end):
-            if system_files.line_hash(lines[j]) not in known_lines:
-                start = j + 1
-        firsts = [] if headers is None else [
-            j for j in range(start, end) if first_key(lines[i], lines[j]) in headers.firsts]
-        options = []
-        for j in firsts + [start, end]:
-            if j not in options:
-                options.append(j)
-        choices[i], starts[i] = options, start
-    # Where no added line is a shipped one, the first known line below the
-    # added ones starts the version's own, whichever version it is (one
-    # that only the folder's manifest names too).
-    yield starts
-    base = {i: options[0] for i, options in choices.items()}
-    if base != starts:
-        yield base
-    tried = 2
-    varied = [(i, j) for i in sorted(choices) for j in choices[i][1:]]
-    for count in range(1, len(varied) + 1):
-        for combination in itertools.combinations(varied, count):
-            if len({i for i, _ in combination}) < count:
-                continue
-            if tried >= CUT_TRIALS:
-                return
-            tried += 1
-            trial = dict(base)
-            trial.update(combination)
-            yield trial

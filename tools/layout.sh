@@ -9,7 +9,8 @@
 # write) says so in one line and the layout goes on: what is there stays,
 # and the step is tried again at the next layout. Files are copied through
 # a temporary name of this layout's own, so that none is left cut off and
-# two layouts at once do not meet.
+# two layouts at once do not meet; what a layout killed half-way left under
+# such a name goes at the next one.
 set -euo pipefail
 src="$1"; build="$2"; main="$3"
 ephe="${ORVALIS_EPHE_DIR:-/usr/share/libswe/ephe}"
@@ -118,6 +119,41 @@ in_main() {
   done
   resolved="$cur"
 }
+
+# True while process <pid> runs (one of another user's included).
+running() {
+  kill -0 "$1" 2>/dev/null || [ -d "/proc/$1" ]
+}
+
+# A layout killed half-way leaves the file it was writing under its
+# temporary name, ".<name>.<pid>.new" (copy_file's, and system_files.py's):
+# each such file whose process no longer runs goes, in every folder the
+# layout writes into. A running layout's file, and any other, stays.
+clear_left() {
+  local dir="$1" f base rest pid
+  [ -d "$dir" ] || return 0
+  for f in "$dir"/.?*.[0-9]*.new; do
+    base="${f##*/}"
+    rest="${base#.}"
+    rest="${rest%.new}"
+    pid="${rest##*.}"
+    [ -n "${rest%.*}" ] && [ "${rest%.*}" != "$rest" ] || continue
+    [[ "$pid" =~ ^[0-9]+$ ]] || continue
+    [ -f "$f" ] && [ ! -L "$f" ] || continue
+    running "$pid" || rm -f "$f" 2>/dev/null || true
+  done
+}
+clear_left "$main"
+for d in "${folders[@]}" Output/Print; do
+  in_main "$d"
+  clear_left "$resolved"
+done
+if [ -d "$src/data" ]; then
+  while IFS= read -r -d '' d; do
+    in_main "$d"
+    clear_left "$resolved"
+  done < <(cd "$src/data" && find . -mindepth 1 -type d -print0)
+fi
 
 # A folder laid out earlier may hold a second spelling of one of these
 # folders (a seeded "Texts" beside "TEXTS"): its files move into the

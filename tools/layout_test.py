@@ -134,13 +134,16 @@ class Layout(unittest.TestCase):
 
 
 # The atlas and the summer-time overview a folder laid out by 8ba4a39 holds
-# (gzip), for the upgrade of such a folder without the history at hand.
+# (gzip), for the upgrade of such a folder without the history at hand; in
+# 135385c/, that version's Australia and Oceania atlas.
 OLD = os.path.join(HERE, 'layout_fixture')
 ZONE_DAYS = os.environ.get('ORVALIS_ATLAS_ZONE_DAYS')
 
 
-def old_file(name):
-    with gzip.open(os.path.join(OLD, name + '.gz')) as f:
+def old_file(name, version=''):
+    """A file of the folder laid out by 8ba4a39, or by `version` where the
+    fixture has one of its."""
+    with gzip.open(os.path.join(OLD, version, name + '.gz')) as f:
         return f.read()
 
 
@@ -512,24 +515,31 @@ class CannotWrite(unittest.TestCase):
         self.assertEqual([name for name in sorted(set(before) | set(after))
                           if after.get(name) not in (before.get(name), self.result.get(name))], [])
 
+    def as_user(self, top):
+        """How to lay out as a user whom the rights bind: root writes and
+        reads whatever the rights, so for root the layout runs as another
+        user, who owns the folder it is given, from a copy in `top` of the
+        source that user can read. {} where the rights bind already."""
+        if os.geteuid() != 0:
+            return {}
+        if not shutil.which('setpriv'):
+            self.skipTest('setpriv (util-linux) is needed to lay out as a user other than root')
+        os.chmod(top, 0o755)
+        source = os.path.join(top, 'source')
+        shutil.copytree(os.path.join(SOURCE, 'data'), os.path.join(source, 'data'))
+        os.makedirs(os.path.join(source, 'tools'))
+        for name in os.listdir(HERE):
+            if os.path.isfile(os.path.join(HERE, name)):
+                shutil.copy2(os.path.join(HERE, name), os.path.join(source, 'tools'))
+        return dict(source=source, tools=os.path.join(source, 'tools'),
+                    user=('setpriv', '--reuid=65534', '--regid=65534', '--clear-groups'))
+
     def test_folder_that_cannot_be_written(self):
         with tempfile.TemporaryDirectory() as top:
             os.chmod(top, 0o755)
-            how = {}
-            if os.geteuid() == 0:
-                # Root writes whatever the rights: the layout runs as a user
-                # who owns the folder but may not write the folders below,
-                # from a copy of the source that user can read.
-                if not shutil.which('setpriv'):
-                    self.skipTest('setpriv (util-linux) is needed to lay out as a user other than root')
-                source = os.path.join(top, 'source')
-                shutil.copytree(os.path.join(SOURCE, 'data'), os.path.join(source, 'data'))
-                os.makedirs(os.path.join(source, 'tools'))
-                for name in os.listdir(HERE):
-                    if os.path.isfile(os.path.join(HERE, name)):
-                        shutil.copy2(os.path.join(HERE, name), os.path.join(source, 'tools'))
-                how = dict(source=source, tools=os.path.join(source, 'tools'),
-                           user=('setpriv', '--reuid=65534', '--regid=65534', '--clear-groups'))
+            # The layout runs as a user who owns the folder but may not
+            # write the folders below.
+            how = self.as_user(top)
             main = os.path.join(top, 'main')
             said_of_system = [
                 'System: Times.txt, sng.wdt, layout-manifest.txt were not brought up to date (Permission denied): '
@@ -570,6 +580,38 @@ class CannotWrite(unittest.TestCase):
                     self.assert_laid_out(main)
                     self.assertTrue(os.path.isdir(os.path.join(main, 'Help')))
 
+    def test_atlas_that_cannot_be_read(self):
+        # Only the atlas with the user's city cannot be brought up to date
+        # (the layout's user may not read it, in a folder it may write): the
+        # rest is laid out, the atlas is said and left to the next layout,
+        # which brings it up to date once it may.
+        with tempfile.TemporaryDirectory() as top:
+            os.chmod(top, 0o755)
+            how = self.as_user(top)
+            main = os.path.join(top, 'main')
+            shutil.copytree(self.old, main)
+            atlas = os.path.join(main, 'System', 'sng.wdt')
+            if how:
+                subprocess.run(['chown', '-R', '65534:65534', main], check=True)
+                os.chown(atlas, 0, 0)
+            os.chmod(atlas, 0o600 if how else 0o000)
+            said = self.lay_out(main, **how)
+            self.assertEqual(said[1:], ['System/sng.wdt was not brought up to date (Permission denied): the old '
+                                        'one stays, and it is tried again at the next start'], said)
+            self.assertIn('Times.txt.old-', said[0])
+            # The atlas as it was, the manifest without it, the rest laid out.
+            os.chmod(atlas, 0o644)
+            if how:
+                os.chown(atlas, 65534, 65534)
+            files = contents(snapshot(main))
+            self.assertEqual(files[os.path.join('System', 'sng.wdt')], read(os.path.join(self.old, 'System', 'sng.wdt')))
+            self.assertEqual([name for name in sorted(set(files) | set(self.result))
+                              if files.get(name) != self.result.get(name)],
+                             [os.path.join('System', n) for n in (system_files.MANIFEST, 'sng.wdt')])
+            self.assertEqual(self.lay_out(main, **how), [
+                'System/sng.wdt: the new atlas laid out, with the city added by hand carried over ("Дача Ивановых")'])
+            self.assert_laid_out(main)
+
     def test_full_disk(self):
         with tempfile.TemporaryDirectory() as disk:
             mounted = subprocess.run(['mount', '-t', 'tmpfs', '-o', 'size=8m', 'tmpfs', disk],
@@ -605,6 +647,65 @@ class CannotWrite(unittest.TestCase):
                 os.remove(filler)
                 self.lay_out(main)
                 self.assert_laid_out(main)
+
+    def test_layout_killed_half_way(self):
+        # One layout killed while it writes an atlas, one killed while it
+        # copies a program: each leaves its file under its temporary name,
+        # which the next layout removes; the temporary file of a layout still
+        # running stays, and so does every file of another name.
+        with tempfile.TemporaryDirectory() as top:
+            main = os.path.join(top, 'main')
+            shutil.copytree(self.old, main)
+            running = subprocess.Popen(['sleep', '600'])     # in place of a layout that runs
+            dead = subprocess.Popen(['true'])
+            dead.wait()
+            own = {os.path.join('System', '.Program08.%d.new' % running.pid): b'being copied',
+                   os.path.join('System', '.Program08.new'): b'own',
+                   os.path.join('System', 'Program08.%d.new' % dead.pid): b'own',
+                   os.path.join('System', '.sng.wdt.k3Jd8x_q'): b'own',
+                   os.path.join('T_Raziz', '.Stars2.doc.x%d.new' % dead.pid): b'own',
+                   os.path.join('Archivs', '.Archiv1.%d.tmp' % dead.pid): b'own'}
+            for name, data in own.items():
+                with open(os.path.join(main, name), 'wb') as f:
+                    f.write(data)
+
+            def left():
+                return sorted(name for name in snapshot(main) if name.endswith('.new') and name not in own)
+
+            try:
+                # The upgrade killed once the new atlas is written under its
+                # temporary name, before it takes the atlas's name.
+                writing = subprocess.Popen(
+                    [sys.executable, '-c', 'import os, sys; sys.path.insert(0, sys.argv[1]); import system_files; '
+                     'replace = os.replace; os.replace = lambda a, b: os.kill(os.getpid(), 9) if b.endswith(".wdt") '
+                     'else replace(a, b); system_files.main(sys.argv[1:])', HERE, SOURCE, main],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                self.assertEqual(writing.wait(), -9)
+                self.assertEqual(left(), [os.path.join('System', '.sng.wdt.%d.new' % writing.pid)])
+                # A cp that copies part of a program and then kills the
+                # layout (its whole process group); any other file it copies.
+                tools = os.path.join(top, 'bin')
+                os.mkdir(tools)
+                with open(os.path.join(tools, 'cp'), 'w') as f:
+                    f.write('#!/bin/sh\ncase "$*" in\n  *Program07*.new) head -c 1000 "$1" > "$2"; kill -9 0 ;;\n'
+                            'esac\nexec %s "$@"\n' % shutil.which('cp'))
+                os.chmod(os.path.join(tools, 'cp'), 0o755)
+                copying = subprocess.Popen(
+                    ['bash', os.path.join(HERE, 'layout.sh'), SOURCE, self.build, main], start_new_session=True,
+                    env=dict(os.environ, ORVALIS_EPHE_DIR=self.ephe, PATH=tools + os.pathsep + os.environ['PATH']),
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                self.assertEqual(copying.wait(), -9)
+                self.assertEqual(left(), [os.path.join('System', '.Program07.%d.new' % copying.pid)])
+                # The next layout: nothing of theirs is left, the rest kept.
+                self.lay_out(main)
+                self.assertEqual(left(), [])
+                files = contents(snapshot(main))
+                self.assertEqual({name: files.pop(name, None) for name in own}, own)
+                self.assertEqual(sorted(files), sorted(self.result))
+                self.assertEqual([name for name in sorted(files) if files[name] != self.result[name]], [])
+            finally:
+                running.kill()
+                running.wait()
 
     def test_two_layouts_at_once(self):
         # Laid out twice at once over an old folder, then over one laid out.

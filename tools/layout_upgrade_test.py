@@ -18,7 +18,7 @@ SOURCE = os.path.normpath(os.path.join(HERE, '..'))
 sys.path.insert(0, HERE)
 import header_map  # noqa: E402
 import system_files  # noqa: E402
-from layout_test import add_city, block, city_line, old_file, read  # noqa: E402
+from layout_test import add_city, block, city_line, header_of, old_file, read  # noqa: E402
 
 
 def cp(text):
@@ -105,6 +105,45 @@ class RenamedHeaders(unittest.TestCase):
         self.assertEqual(left['samerica.wdt'], user['samerica.wdt'])
         self.assertEqual(said, ['System/sng.wdt: the new atlas laid out, with the city added by hand carried over '
                                 '("Хутор у Феодосии")'])
+
+
+class HeadersAddedBeside(unittest.TestCase):
+    """A folder laid out by 135385c, with cities added under headers that the
+    next version renamed where it gave their countries further headers: each
+    city stays under the renamed header, whose offsets are those it had (no
+    distance tells which clock it kept), and the layout names the headers
+    added beside it."""
+
+    def test_cities_stay_and_the_new_headers_are_named(self):
+        tarawa = city_line('Пробная Тарава', 1, 21, False, 172, 56, False)
+        kiritimati = city_line('Пробный Лондон', 1, 52, False, 157, 20, True)
+        rabaul = city_line('Пробный Рабаул', 4, 12, True, 152, 11, False)
+        old = old_file('austral.wdt', '135385c')
+        user = add_city(add_city(add_city(old, header('Кирибати'), kiritimati), header('Кирибати'), tarawa),
+                        header('Папуа-Новая Гвинея'), rabaul)
+        said, again, left = upgrade_files({'austral.wdt': user})
+        self.assertEqual(sorted(left), ['austral.wdt'], 'no copy is kept beside')
+        for city, under in ((tarawa, 'Кирибати (Лондон)'), (kiritimati, 'Кирибати (Лондон)'),
+                            (rabaul, 'Папуа-Н. Гвинея (Порт-Морсби)')):
+            with self.subTest(city=city.decode('cp1251').split('  ')[0]):
+                self.assertEqual(header_of(left['austral.wdt'], system_files.entry_name(city).strip()),
+                                 header(under))
+        self.assertEqual(left['austral.wdt'], add_city(add_city(add_city(
+            new_atlas('austral.wdt'), header('Кирибати (Лондон)'), kiritimati), header('Кирибати (Лондон)'), tarawa),
+            header('Папуа-Н. Гвинея (Порт-Морсби)'), rabaul))
+        # For each city the headers added beside its own, the nearest first.
+        self.assertEqual(said, [
+            'System/austral.wdt: the new atlas laid out, with the 3 cities added by hand carried over '
+            '("Пробная Тарава", "Пробный Лондон", "Пробный Рабаул"); '
+            '"Пробная Тарава" stays under "Кирибати", now "Кирибати (Лондон)"; this version adds '
+            '"Кирибати (Тарава)" and "Кирибати (Кантон)": a city that keeps one of their clocks is to be added '
+            'again under it; '
+            '"Пробный Лондон" stays under "Кирибати", now "Кирибати (Лондон)"; this version adds '
+            '"Кирибати (Кантон)" and "Кирибати (Тарава)": a city that keeps one of their clocks is to be added '
+            'again under it; '
+            '"Пробный Рабаул" stays under "Папуа-Новая Гвинея", now "Папуа-Н. Гвинея (Порт-Морсби)"; this '
+            'version adds "Папуа-Н. Гвинея (Арава)": a city that keeps its clock is to be added again under it'])
+        self.assertEqual(again, '')
 
 
 class CommittedMap(unittest.TestCase):
@@ -218,6 +257,26 @@ class Building(unittest.TestCase):
                 got = header_map.for_atlas('x.wdt', new, path)
             self.assertEqual(got.moves, {})
             self.assertIn('does not read', said.getvalue())
+
+
+    def test_headers_added_beside_a_renamed_one(self):
+        def at(lat, lon):
+            return [city_line('Город', lat, 0, False, lon, 0, False)]
+        old = atlas(('Страна', at(10, 10)), ('Империя (Запад)', at(50, 20)), ('Империя (Востк)', at(50, 40)))
+        new = atlas(('Страна (Столица)', at(10, 10)), ('Страна (Остров)', at(10, 40)), ('Другая', at(10, 11)),
+                    ('Империя (Запад)', at(50, 20)), ('Империя (Восток)', at(50, 40)),
+                    ('Империя (Дальний)', at(50, 60)), ('Империя (Ближний)', at(50, 22)))
+        built = header_map.build([old, new], new)
+        # A new header of another country, or nearest a header kept as it
+        # was, is beside no renamed one.
+        self.assertEqual(built.beside, {header('Страна'): [header('Страна (Остров)')],
+                                        header('Империя (Востк)'): [header('Империя (Дальний)')]})
+        self.assertEqual(built.added_beside(header('Страна'), {header('Страна'), header('Страна (Остров)')}), [])
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'map.txt')
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write(header_map.map_text({'x.wdt': built}))
+            self.assertEqual(header_map.read_map(path)['x.wdt'].beside, built.beside)
 
 
 class AddedLines(unittest.TestCase):

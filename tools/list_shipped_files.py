@@ -14,9 +14,10 @@ is how the layout knows the versions of a folder laid out before it kept a
 manifest, or one whose manifest is lost.
 
 Beside it, tools/shipped_headers.txt: the headers of every version that the
-atlases of HEAD renamed or split, found by their cities' points, and each
-header's first line in every version (tools/header_map.py), so that a city
-added under an old header goes under the header that lists its cities now.
+atlases of HEAD renamed or split, found by their cities' points, the headers
+added beside one renamed, and each header's first line in every version
+(tools/header_map.py), so that a city added under an old header goes under
+the header that lists its cities now.
 """
 
 import os
@@ -85,8 +86,9 @@ def main():
         'The headers of the shipped atlases that the newest ones renamed or split:',
         'per old header the headers that list its cities now (h, then >) and, where',
         'they are several, its cities\' points in minutes of arc with the header',
-        'each stands under (p); the hash of the atlas they lead to (c), and of each',
-        'header\'s first line in every version (f). Written by',
+        'each stands under (p); where one header takes them, the headers the newest',
+        'atlas added beside it in its country (+); the hash of the atlas they lead',
+        'to (c), and of each header\'s first line in every version (f). Written by',
         'tools/list_shipped_files.py from the history; not edited by hand.')), 'utf-8',
         '%d headers renamed or split' % sum(len(h.moves) for h in headers.values()))
 

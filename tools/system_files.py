@@ -16,7 +16,10 @@ has under any case of its name:
   gets the new atlas with those cities under the header of the same name,
   or under the header that lists the old header's cities now where a later
   version renamed or split it (header_map.py); a city the new header
-  already lists (the same name within 10 km) is not added twice;
+  already lists (the same name within 10 km) is not added twice; where the
+  version renamed a header and gave its country further headers, the city
+  stays under the renamed one and the line names the headers added beside
+  it, where a city on one of their clocks is to be added again;
 - any other change (a line changed by hand, a header edited, a city whose
   header the new atlas no longer has) keeps the user's file beside the new
   one as "<name>.old-<date>", and one line says which file and why.
@@ -26,7 +29,8 @@ to the next layout while another program holds that lock (for --wait
 seconds, 5 unless given). A file that cannot be written (a full disk, a
 folder without the right to write) stays as it is, is said in one line and
 is looked at again at the next layout; every file is written through a
-temporary name, so none is left cut off.
+temporary name, so none is left cut off: ".<name>.<pid>.new", the layout's
+own, which the next layout removes where this one was killed.
 
 A file is looked at once per version shipped: the manifest records the
 version laid out, and while the source's file is that version the user's
@@ -41,19 +45,20 @@ and written back with CR LF.
 import contextlib
 import datetime
 import fcntl
-import hashlib
-import math
+import itertools
 import os
 import shutil
 import sys
-import tempfile
 import time
+
+import header_map
+from atlas_lines import city_point, distance_km, entry_name, file_hash, is_header, line_hash, split_lines
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SHIPPED_LIST = os.path.join(HERE, 'shipped_files.txt')
 MANIFEST = 'layout-manifest.txt'
-LINE_HASH_CHARS = 12        # 48 bits: a few thousand lines per atlas
 SAME_CITY_KM = 10.0
+CUT_TRIALS = 256        # ways of telling the added lines from the shipped ones
 
 
 def is_upgraded(name):
@@ -64,26 +69,6 @@ def is_upgraded(name):
 
 def is_atlas(name):
     return name.lower().endswith('.wdt')
-
-
-def split_lines(data):
-    """The lines as the place window reads them (bytes, without their ends)."""
-    lines = data.split(b'\n')
-    if lines and lines[-1] == b'':
-        lines.pop()
-    return [line[:-1] if line.endswith(b'\r') else line for line in lines]
-
-
-def file_hash(lines):
-    """The hash of a file given by its lines, whatever their ends were."""
-    h = hashlib.sha256()
-    for line in lines:
-        h.update(line + b'\r\n')
-    return h.hexdigest()
-
-
-def line_hash(line):
-    return hashlib.sha256(line).hexdigest()[:LINE_HASH_CHARS]
 
 
 class Known:
@@ -152,12 +137,19 @@ def list_text(known, current=None, heading=()):
     return '\n'.join(rows) + '\n'
 
 
+def temp_name(path):
+    """The temporary name this process writes `path` through, as the layout
+    names its own: ".<name>.<pid>.new" beside it, which the next layout
+    removes once this process is gone."""
+    folder, name = os.path.split(path)
+    return os.path.join(folder, '.%s.%d.new' % (name, os.getpid()))
+
+
 def write_atomic(path, data, like=None):
     """Writes a file through a temporary one beside it, so that a file is
     either the old or the new one (or, new, whole or not there). `like`: a
     file whose mode and times the new one takes."""
     path = os.path.realpath(path)       # a link stays a link to the file
-    folder = os.path.dirname(path)
     if like is not None:
         mode = None
     elif os.path.exists(path):
@@ -166,7 +158,8 @@ def write_atomic(path, data, like=None):
         umask = os.umask(0)
         os.umask(umask)
         mode = 0o666 & ~umask
-    fd, temp = tempfile.mkstemp(prefix='.' + os.path.basename(path) + '.', dir=folder)
+    temp = temp_name(path)
+    fd = os.open(temp, os.O_WRONLY | os.O_CREAT | os.O_TRUNC | os.O_NOFOLLOW, 0o600)
     try:
         with os.fdopen(fd, 'wb') as f:
             f.write(data)
@@ -227,48 +220,7 @@ def file_lock(path, wait=5.0):
         os.close(fd)
 
 
-# --- the atlas lines ---------------------------------------------------------
-
-def is_header(line):
-    return line.startswith(b'*')
-
-
-def entry_name(line):
-    """The name an atlas line is found by: its first 30 characters less
-    trailing blanks."""
-    return line[:30].rstrip(b' ')
-
-
-def _degrees(field):
-    text = field.strip(b' ')
-    negative = text.startswith(b'-')
-    digits = text[1:] if negative else text
-    if not digits.isdigit():
-        return None
-    return int(digits), negative
-
-
-def city_point(line):
-    """(latitude, longitude) in degrees of a city line, or None where its
-    coordinates do not read as the place window reads them."""
-    if is_header(line) or len(line) < 45 or not line[:1] == b' ':
-        return None
-    lat, lat_min = _degrees(line[31:34]), line[35:37].strip(b' ')
-    lon, lon_min = _degrees(line[37:42]), line[43:45].strip(b' ')
-    if lat is None or lon is None or not lat_min.isdigit() or not lon_min.isdigit():
-        return None
-    if lat[0] >= 90 or lon[0] >= 180 or int(lat_min) >= 60 or int(lon_min) >= 60:
-        return None
-    latitude = lat[0] + int(lat_min) / 60.0
-    longitude = lon[0] + int(lon_min) / 60.0
-    return (-latitude if lat[1] else latitude, -longitude if lon[1] else longitude)
-
-
-def distance_km(a, b):
-    la1, lo1, la2, lo2 = map(math.radians, (a[0], a[1], b[0], b[1]))
-    h = math.sin((la2 - la1) / 2) ** 2 + math.cos(la1) * math.cos(la2) * math.sin((lo2 - lo1) / 2) ** 2
-    return 2 * 6371.0 * math.asin(min(1.0, math.sqrt(h)))
-
+# --- the cities added by hand ------------------------------------------------
 
 def same_name(a, b):
     def key(name):
@@ -288,14 +240,69 @@ def header_keys(lines):
     return keys
 
 
+def new_key(headers, key, city, keys, present=None):
+    """The header key of the new atlas (of those in `keys`) under which a city
+    added under the old header `key` goes; `present` as for new_name."""
+    if headers is None:
+        return key
+    moved = (headers.new_name(key[0], city_point(city), present), key[1])
+    return moved if moved in keys else key
+
+
+def cuts(lines, keys, known_lines, headers):
+    """Ways to tell the cities a user added from a shipped version's lines,
+    most likely first: {header index: index of its first shipped line}.
+
+    The window inserts a city directly after its header, so a header's added
+    cities are the first lines below it, above the version's own first line;
+    a line no version holds is added. Where a user's line is exactly a
+    shipped one, the header's first lines in the versions known say where the
+    version's own lines start; the fewest departures from the likeliest way
+    are tried first."""
+    choices, starts = {}, {}
+    for i in keys:
+        end = i + 1
+        while end < len(lines) and city_point(lines[end]) is not None:
+            end += 1
+        start = i + 1
+        for j in range(i + 1, end):
+            if line_hash(lines[j]) not in known_lines:
+                start = j + 1
+        firsts = [] if headers is None else [
+            j for j in range(start, end) if header_map.first_key(lines[i], lines[j]) in headers.firsts]
+        options = []
+        for j in firsts + [start, end]:
+            if j not in options:
+                options.append(j)
+        choices[i], starts[i] = options, start
+    # Where no added line is a shipped one, the first known line below the
+    # added ones starts the version's own, whichever version it is (one
+    # that only the folder's manifest names too).
+    yield starts
+    base = {i: options[0] for i, options in choices.items()}
+    if base != starts:
+        yield base
+    tried = 2
+    varied = [(i, j) for i in sorted(choices) for j in choices[i][1:]]
+    for count in range(1, len(varied) + 1):
+        for combination in itertools.combinations(varied, count):
+            if len({i for i, _ in combination}) < count:
+                continue
+            if tried >= CUT_TRIALS:
+                return
+            tried += 1
+            trial = dict(base)
+            trial.update(combination)
+            yield trial
+
+
 def added_cities(lines, known, headers=None):
     """The lines "Добавить город" added to a shipped atlas, [(header key,
     city line)] in file order, or None where the file less those lines is
     not a shipped version (a change other than added cities). `headers`:
     header_map.AtlasHeaders of the atlas, or None."""
-    import header_map
     keys = header_keys(lines)
-    for cuts in header_map.cuts(lines, keys, known.lines, headers):
+    for cut in cuts(lines, keys, known.lines, headers):
         added, left = [], []
         i = 0
         while i < len(lines):
@@ -303,8 +310,8 @@ def added_cities(lines, known, headers=None):
             if i in keys:
                 # The window inserts a city directly after its header, so the
                 # cities added to this header are the first lines below it.
-                added.extend((keys[i], line) for line in lines[i + 1:cuts[i]])
-                i = cuts[i]
+                added.extend((keys[i], line) for line in lines[i + 1:cut[i]])
+                i = cut[i]
             else:
                 i += 1
         if file_hash(left) in known.files:
@@ -320,13 +327,12 @@ def carry_cities(new_data, added, headers=None, present=None):
     carried, cities the header already lists, [(header key, city)] whose
     header is gone). `present`: the header names of the user's file, which
     were there to be chosen (header_map.AtlasHeaders.new_name)."""
-    import header_map
     plain = split_lines(new_data)
     keys = {key: i for i, key in header_keys(plain).items()}
     under = {}
     carried, listed, lost = [], [], []
     for key, city in added:
-        header = keys.get(header_map.new_key(headers, key, city, keys, present))
+        header = keys.get(new_key(headers, key, city, keys, present))
         if header is None:
             lost.append((key, city))
             continue
@@ -357,6 +363,39 @@ def carry_cities(new_data, added, headers=None, present=None):
     if ended or (raw and len(raw) - 1 in under):
         data += b'\n'
     return data, carried, listed, lost
+
+
+def stays_under(new_data, added, carried, headers, present=None):
+    """[(city, the header it is carried under, the old name of that header,
+    [the headers the version added beside it, the nearest first])] of the
+    cities carried under a header renamed where the version gave its country
+    further headers: no distance tells which clock such a city kept, so it
+    stays under the renamed header, whose offsets are those it had, and the
+    user is told where else it may belong."""
+    if headers is None or not headers.beside:
+        return []
+    plain = split_lines(new_data)
+    first = {}      # header name -> the point of its first city
+    name = None
+    for line in plain:
+        if is_header(line):
+            name = entry_name(line)
+        elif name is not None and name not in first and city_point(line) is not None:
+            first[name] = city_point(line)
+    keys = {key: i for i, key in header_keys(plain).items()}
+    out, left = [], list(carried)
+    for key, city in added:
+        if city not in left:
+            continue
+        left.remove(city)
+        others = [n for n in headers.added_beside(key[0], present) if n in first]
+        if not others:
+            continue
+        under = new_key(headers, key, city, keys, present)[0]
+        point = city_point(city)
+        others.sort(key=lambda n: (distance_km(first[n], point), n))
+        out.append((city, under, key[0], others))
+    return out
 
 
 # --- the upgrade -------------------------------------------------------------
@@ -411,7 +450,6 @@ def upgrade_file(name, new_data, path, known, today):
     """Brings the user's file at `path` up to the new version. Returns the
     line to say, REPLACED where a shipped version was replaced, or None where
     nothing changed."""
-    import header_map
     with open(path, 'rb') as f:
         old_data = f.read()
     if old_data == new_data:
@@ -445,6 +483,11 @@ def upgrade_file(name, new_data, path, known, today):
             'city' if len(carried) == 1 else '%d cities' % len(carried), names(carried))
     if listed:
         said += '; %s, added by hand, %s in it already' % (names(listed), 'is' if len(listed) == 1 else 'are')
+    for city, kept_under, renamed, others in stays_under(new_data, added, carried, headers, present):
+        said += ('; %s stays under "%s", now "%s"; this version adds %s: a city that keeps %s is to be '
+                 'added again under it' % (names([city]), decode(renamed[1:]), decode(kept_under[1:]),
+                                          ' and '.join('"%s"' % decode(n[1:]) for n in others),
+                                          'its clock' if len(others) == 1 else 'one of their clocks'))
     if lost:
         kept = keep_beside(path, old_data, today)
         said += ('; the old one is kept as %s, since the new atlas has no header %s for %s'
