@@ -36,7 +36,7 @@ import collections
 import os
 import sys
 
-import atlas_lines
+import atlas_file
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MAP = os.path.join(HERE, 'shipped_headers.txt')
@@ -44,17 +44,17 @@ MAP = os.path.join(HERE, 'shipped_headers.txt')
 
 def first_key(header, line):
     """The hash by which a header's first line is known."""
-    return atlas_lines.line_hash(atlas_lines.entry_name(header) + b'\n' + line)
+    return atlas_file.line_hash(atlas_file.entry_name(header) + b'\n' + line)
 
 
 def blocks(lines):
     """[(header name, [city point, ...])] of an atlas, in file order."""
     out = []
     for line in lines:
-        if atlas_lines.is_header(line):
-            out.append((atlas_lines.entry_name(line), []))
+        if atlas_file.is_header(line):
+            out.append((atlas_file.entry_name(line), []))
         elif out:
-            point = atlas_lines.city_point(line)
+            point = atlas_file.city_point(line)
             if point is not None:
                 out[-1][1].append(point)
     return out
@@ -85,7 +85,7 @@ class AtlasHeaders:
 
     def add_firsts(self, lines):
         for i, line in enumerate(lines):
-            if atlas_lines.is_header(line):
+            if atlas_file.is_header(line):
                 self.firsts.add(first_key(line, lines[i + 1] if i + 1 < len(lines) else b''))
 
     def new_name(self, name, point, present=None):
@@ -105,7 +105,7 @@ class AtlasHeaders:
         if len(open_to) == 1 or point is None:
             return names[open_to[0]]
         best = min((p for p in points if p[1] in open_to),
-                   key=lambda p: atlas_lines.distance_km((p[0][0] / 60.0, p[0][1] / 60.0), point))
+                   key=lambda p: atlas_file.distance_km((p[0][0] / 60.0, p[0][1] / 60.0), point))
         return names[best[1]]
 
     def added_beside(self, name, present=None):
@@ -125,8 +125,8 @@ def build(versions, newest):
     """AtlasHeaders of one atlas from the bytes of its versions (any order)
     and of its newest version."""
     result = AtlasHeaders()
-    new_lines = atlas_lines.split_lines(newest)
-    result.target = atlas_lines.file_hash(new_lines)
+    new_lines = atlas_file.split_lines(newest)
+    result.target = atlas_file.file_hash(new_lines)
     result.add_firsts(new_lines)
     holders = collections.defaultdict(set)      # point -> names of the newest headers
     for name, points in blocks(new_lines):
@@ -135,7 +135,7 @@ def build(versions, newest):
     # old name -> {point: the newest headers holding it}
     old = collections.defaultdict(dict)
     for data in versions:
-        lines = atlas_lines.split_lines(data)
+        lines = atlas_file.split_lines(data)
         result.add_firsts(lines)
         for name, points in blocks(lines):
             for point in map(minutes, points):
@@ -169,7 +169,7 @@ def added_beside(versions, new_lines, moves):
     newest = [(name, points) for name, points in blocks(new_lines) if points]
     beside = collections.defaultdict(set)
     for data in versions:
-        old = blocks(atlas_lines.split_lines(data))
+        old = blocks(atlas_file.split_lines(data))
         held = {name for name, _ in old}
         now = set()
         for name in held:
@@ -185,7 +185,7 @@ def added_beside(versions, new_lines, moves):
             for new, points in newest:
                 if country(new) != land or new in now or new in held or not cities:
                     continue
-                _, nearest = min(cities, key=lambda c: (atlas_lines.distance_km(c[0], points[0]), c[1]))
+                _, nearest = min(cities, key=lambda c: (atlas_file.distance_km(c[0], points[0]), c[1]))
                 if nearest == name:
                     beside[name].add(new)
     return {name: sorted(names) for name, names in beside.items()}
@@ -194,10 +194,10 @@ def added_beside(versions, new_lines, moves):
 def unmatched(versions, headers, newest):
     """Names of old headers that the newest atlas lacks and that the map
     cannot lead anywhere (none of their cities stands in it at its point)."""
-    kept = {name for name, _ in blocks(atlas_lines.split_lines(newest))}
+    kept = {name for name, _ in blocks(atlas_file.split_lines(newest))}
     gone = set()
     for data in versions:
-        gone.update(name for name, _ in blocks(atlas_lines.split_lines(data)))
+        gone.update(name for name, _ in blocks(atlas_file.split_lines(data)))
     return sorted(n for n in gone - kept if n not in headers.moves)
 
 
@@ -282,5 +282,5 @@ def for_atlas(name, new_data, path=MAP):
             _loaded = (path, {})
     entry = _loaded[1].get(name.lower())
     entry = entry.copy() if entry else AtlasHeaders()
-    entry.add_firsts(atlas_lines.split_lines(new_data))
+    entry.add_firsts(atlas_file.split_lines(new_data))
     return entry

@@ -52,7 +52,7 @@ import sys
 import time
 
 import header_map
-from atlas_lines import city_point, distance_km, entry_name, file_hash, is_header, line_hash, split_lines
+from atlas_file import city_point, distance_km, entry_name, file_hash, is_header, line_hash, split_lines
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SHIPPED_LIST = os.path.join(HERE, 'shipped_files.txt')

@@ -259,7 +259,7 @@ class SampleNotes(unittest.TestCase):
         lord_howe = next(i for i, line in enumerate(block) if line.startswith('     (Лорд-Хау) '))
         self.assertTrue(block[lord_howe].endswith('GMT+10:30'))
         self.assertIn('(+30 мин)', block[lord_howe + 1])
-        self.assertEqual(sum(1 for line in block if 'GMT' in line), 5)
+        self.assertEqual(sum(1 for line in block if re.search(r'  GMT[+-]\d\d:\d\d$', line)), 5)
         self.assertRegex(block[-1], r'^     и еще часовых поясов: \d+$')
 
     def test_a_place_in_latin_letters_stops_the_tool(self):
@@ -1126,7 +1126,7 @@ class NotesAgreeWithAtlases(unittest.TestCase):
                 for country in self.countries[file_name]:
                     if not country.cities:
                         continue
-                    body = '\n'.join(notes[country.name_ru])
+                    body = '\n'.join(notes[make_time_notes.atlas_write.list_name(country)])
                     for zone, block in zip(make_time_notes.country_zones(country),
                                            body.split(' Поясное время (без летнего):')[1:]):
                         blocks[zone] = block.split('\n')
