@@ -112,7 +112,7 @@ TEST(NameList, TheWindowLearnsOfAnEntryOnceItIsTheOneMeant) {
   });
 
   list.setCurrentRow(2);
-  EXPECT_EQ(chosen, QStringList{QStringLiteral("Орёл")});
+  EXPECT_EQ(chosen.join(u',').toStdString(), "Орёл");
 
   chosen.clear();
   Type(list, {QStringLiteral("Моск")});
@@ -120,7 +120,7 @@ TEST(NameList, TheWindowLearnsOfAnEntryOnceItIsTheOneMeant) {
   EXPECT_TRUE(list.Choice_Timer()->isActive());
   list.Choice_Timer()->setInterval(1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !chosen.isEmpty(); }));
-  EXPECT_EQ(chosen, QStringList{QStringLiteral("Москва")});
+  EXPECT_EQ(chosen.join(u',').toStdString(), "Москва");
 
   chosen.clear();
   const QPoint second = list.visualItemRect(list.item(1)).center();
@@ -128,11 +128,11 @@ TEST(NameList, TheWindowLearnsOfAnEntryOnceItIsTheOneMeant) {
   EXPECT_TRUE(chosen.isEmpty());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !chosen.isEmpty(); }));
   QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, second);
-  EXPECT_EQ(chosen, QStringList{QStringLiteral("Московский")});
+  EXPECT_EQ(chosen.join(u',').toStdString(), "Московский");
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
   QTest::qWait(10);
-  EXPECT_EQ(chosen, (QStringList{QStringLiteral("Московский"), QStringLiteral("Москва"), QStringLiteral("Москва")}));
+  EXPECT_EQ(chosen.join(u',').toStdString(), "Московский,Москва,Москва");
 
   chosen.clear();
   Type(list, {QStringLiteral("Ор")});
@@ -144,7 +144,7 @@ TEST(NameList, TheWindowLearnsOfAnEntryOnceItIsTheOneMeant) {
   list.addItems(entries);
   EXPECT_FALSE(list.Choice_Timer()->isActive());
   QTest::qWait(10);
-  EXPECT_TRUE(chosen.isEmpty());
+  EXPECT_EQ(chosen.join(u',').toStdString(), "");
   QApplication::setKeyboardInputInterval(interval);
 }
 

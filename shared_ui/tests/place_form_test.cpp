@@ -509,7 +509,7 @@ TEST_F(PlaceForm, TheBoxOfACityClickedShowsThatCityHighlighted) {
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("−10 ч 30 мин")));
     EXPECT_EQ(current_at_box, hilo);
-    EXPECT_EQ(highlighted_at_box, QStringList{QStringLiteral("Хило")});
+    EXPECT_EQ(highlighted_at_box.join(u',').toStdString(), "Хило");
     EXPECT_EQ(Mainvar7().Person_1.PlaceName, Fit_Field("Хило", 25));
   }
   messages.on_shown = nullptr;
@@ -609,7 +609,7 @@ TEST_F(PlaceForm, WindowsOtherThanThePersonEntrysMoveNoTime) {
     EXPECT_EQ(chosen.DateText + " " + chosen.TimeText, "01.06.1935 12:00:00");
     EXPECT_EQ(move_minutes, 0);
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text, kHonolulu1935Box);
+    EXPECT_EQ(messages.messages[0].text.toStdString(), kHonolulu1935Box.toStdString());
   }
 }
 
