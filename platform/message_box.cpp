@@ -47,6 +47,7 @@ TMsgAnswer Show_Message_Box(TMsgKind kind, const QString& text, const QString& c
   const TMsgAnswer single_answer = single_button == TMsgButton::Yes ? TMsgAnswer::Yes : TMsgAnswer::Ok;
   if (g_recorder) {
     g_recorder->messages.push_back({kind, text, caption, default_button, single_button});
+    if (g_recorder->on_shown) g_recorder->on_shown(g_recorder->messages.back());
     if (!question) return single_answer;
     if (!g_recorder->answers.empty()) {
       const TMsgAnswer a = g_recorder->answers.front();

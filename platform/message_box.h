@@ -3,6 +3,7 @@
 #pragma once
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 enum class TMsgKind { Plain, Information, Warning, Error, Question, Question_With_Cancel };
@@ -69,6 +70,9 @@ class TMessageRecorder {
   std::vector<TRecordedMessage> messages;
   std::deque<TMsgAnswer> answers;
   TMsgAnswer default_answer = TMsgAnswer::Yes;
+  // Called with each box as it is recorded, where a real box would be shown:
+  // a test sees the windows behind it as the user would see them then.
+  std::function<void(const TRecordedMessage&)> on_shown;
 
  private:
   TMessageRecorder* previous_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 
@@ -17,6 +18,60 @@ QString Searched_Form(const QString& text) {
 }
 
 }  // namespace
+
+TNameList::TNameList(QWidget* parent) : QListWidget(parent), wait_(new QTimer(this)) {
+  wait_->setSingleShot(true);
+  connect(wait_, &QTimer::timeout, this, [this] { Choose(); });
+  connect(this, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) { Current_Changed(current); });
+  connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Clicked(item); });
+  // Entries cleared or taken out: nothing of theirs is left to choose.
+  connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { Drop_Choice(); });
+  connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { Drop_Choice(); });
+}
+
+void TNameList::Current_Changed(QListWidgetItem* current) {
+  switch (by_) {
+    case TBy::Keys:
+      // Letters typed pass other entries on the way to the one meant.
+      pressed_ = nullptr;
+      wait_->start(QApplication::keyboardInputInterval());
+      return;
+    case TBy::Mouse:
+      // The press makes the entry current before it selects it: the choice
+      // waits until the press is handled.
+      pressed_ = current;
+      wait_->start(0);
+      return;
+    case TBy::Program:
+      Drop_Choice();
+      Choose();
+      return;
+  }
+}
+
+void TNameList::Clicked(QListWidgetItem* item) {
+  if (item == pressed_) {
+    pressed_ = nullptr;
+    Finish_Choice();
+    return;
+  }
+  Drop_Choice();
+  Choose();
+}
+
+void TNameList::Choose() {
+  wait_->stop();
+  if (choose_) choose_();
+}
+
+void TNameList::Finish_Choice() {
+  if (wait_->isActive()) Choose();
+}
+
+void TNameList::Drop_Choice() {
+  wait_->stop();
+  pressed_ = nullptr;
+}
 
 void TNameList::keyboardSearch(const QString& search) {
   const bool again = !since_key_.isValid() || since_key_.elapsed() > QApplication::keyboardInputInterval();
@@ -40,9 +95,27 @@ void TNameList::keyboardSearch(const QString& search) {
 }
 
 void TNameList::keyPressEvent(QKeyEvent* event) {
-  by_keys_ = true;
+  by_ = TBy::Keys;
   QListWidget::keyPressEvent(event);
-  by_keys_ = false;
+  by_ = TBy::Program;
+  // The pause is counted from the last key, not from the last entry the
+  // keys passed: a letter that keeps the entry current ("Ка" after "К") is
+  // typing too.
+  if (wait_->isActive()) wait_->start(QApplication::keyboardInputInterval());
+}
+
+void TNameList::mousePressEvent(QMouseEvent* event) {
+  pressed_ = nullptr;
+  by_ = TBy::Mouse;
+  QListWidget::mousePressEvent(event);
+  by_ = TBy::Program;
+}
+
+void TNameList::mouseMoveEvent(QMouseEvent* event) {
+  // A drag with the button down moves the current entry too.
+  by_ = TBy::Mouse;
+  QListWidget::mouseMoveEvent(event);
+  by_ = TBy::Program;
 }
 
 void TNameList::focusInEvent(QFocusEvent* event) {

@@ -2,10 +2,8 @@
 
 #include <map>
 
-#include <QApplication>
 #include <QCollator>
 #include <QDate>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -240,24 +238,11 @@ TInput2Form::TInput2Form(QWidget* parent) : QDialog(parent) {
   }
   layout->addLayout(buttons);
 
-  connect(countries_, &QListWidget::currentItemChanged, this, [this] { Country_Click(); });
-  connect(countries_, &QListWidget::itemClicked, this, [this] { Country_Click(); });
-  typed_lookup_ = new QTimer(this);
-  typed_lookup_->setSingleShot(true);
-  connect(typed_lookup_, &QTimer::timeout, this, [this] { City_Click(); });
-  // A mouse press makes the item current and its release clicks it: one
-  // click, one lookup (and at most one message).
-  cities_->viewport()->installEventFilter(this);
-  cities_->installEventFilter(this);
-  connect(cities_, &QListWidget::currentItemChanged, this,
-          [this](QListWidgetItem* current) { City_Changed(current); });
-  connect(cities_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    if (item == pressed_city_) {
-      pressed_city_ = nullptr;
-      return;
-    }
-    City_Click();
-  });
+  // A country's cities are read, and a city is looked up, once the typing
+  // pauses on it or once the click has selected it: one click, one lookup
+  // (and at most one message, shown over the city clicked).
+  countries_->Set_Choice_Handler([this] { Country_Click(); });
+  cities_->Set_Choice_Handler([this] { City_Click(); });
   connect(up_, &QToolButton::clicked, this, [this] { Zone_Up_Click(); });
   connect(down_, &QToolButton::clicked, this, [this] { Zone_Down_Click(); });
   connect(continue_, &QPushButton::clicked, this, [this] { Continue_Click(); });
@@ -280,33 +265,11 @@ void TInput2Form::showEvent(QShowEvent* event) {
   FormActivate();
 }
 
-bool TInput2Form::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == cities_->viewport() && event->type() == QEvent::MouseButtonPress) pressed_city_ = nullptr;
-  // The pause is counted from the last key, not from the last city the keys
-  // passed: a letter that keeps the city current ("Ка" after "К") is typing
-  // too.
-  if (watched == cities_ && event->type() == QEvent::KeyPress && typed_lookup_->isActive())
-    typed_lookup_->start(QApplication::keyboardInputInterval());
-  return QDialog::eventFilter(watched, event);
-}
-
-void TInput2Form::City_Changed(QListWidgetItem* current) {
-  if (cities_->Changing_By_Keys()) {
-    // Letters typed pass other cities on the way to the one meant (and a
-    // box would take the keys that follow): the city is looked up once the
-    // typing pauses.
-    pressed_city_ = nullptr;
-    typed_lookup_->start(QApplication::keyboardInputInterval());
-    return;
-  }
-  pressed_city_ = QApplication::mouseButtons() != Qt::NoButton ? current : nullptr;
-  City_Click();
-}
-
-// A city still waiting for the typing to pause is looked up before another
-// control of the window acts.
-void TInput2Form::Finish_Typed_Lookup() {
-  if (typed_lookup_->isActive()) City_Click();
+// A country or city still waiting for the typing to pause is taken before
+// another control of the window acts.
+void TInput2Form::Finish_Waiting_Choices() {
+  countries_->Finish_Choice();
+  cities_->Finish_Choice();
 }
 
 int TInput2Form::Birth_Time_Move_Minutes() const {
@@ -322,8 +285,6 @@ void TInput2Form::FormActivate() {
   g.Place_Accepted = 0;
   Clear_List(countries_);
   Clear_List(cities_);
-  pressed_city_ = nullptr;
-  typed_lookup_->stop();
   filled_zone_text_.clear();
   filled_move_minutes_ = 0;
   country_.clear();
@@ -341,8 +302,6 @@ void TInput2Form::Region_Click(int region) {
   g.Region_Number = region;
   Clear_List(countries_);
   Clear_List(cities_);
-  pressed_city_ = nullptr;
-  typed_lookup_->stop();
   country_.clear();
   country_occurrence_ = 0;
   // The countries-loaded flag changes only once a file is read: a region whose
@@ -361,13 +320,13 @@ void TInput2Form::Region_Click(int region) {
 }
 
 void TInput2Form::Country_Click() {
+  // A choice of the list still waiting is this one.
+  countries_->Choice_Timer()->stop();
   if (!countries_loaded_) return;
   QListWidgetItem* item = countries_->currentItem();
   if (!item) return;
   cities_loaded_ = false;
   Clear_List(cities_);
-  pressed_city_ = nullptr;
-  typed_lookup_->stop();
   country_ = item->data(Qt::UserRole).toString().toStdString();
   country_occurrence_ = item->data(kOccurrenceRole).toInt();
   // The file is read again: a city may have been added to it.
@@ -383,7 +342,7 @@ void TInput2Form::Country_Click() {
 }
 
 void TInput2Form::City_Click() {
-  typed_lookup_->stop();
+  cities_->Choice_Timer()->stop();
   if (!cities_loaded_) return;
   QListWidgetItem* item = cities_->currentItem();
   if (!item) return;
@@ -437,7 +396,7 @@ void TInput2Form::Report_Skipped_Lines() {
 
 void TInput2Form::Step_Zone(double delta) {
   // The step is meant for the zone of the city typed.
-  Finish_Typed_Lookup();
+  Finish_Waiting_Choices();
   TInData& person = Mainvar7().Person_1;
   const double hours = person.ZoneHours + delta;
   bool exact = false;
@@ -466,7 +425,7 @@ void TInput2Form::Restore_Person() {
 }
 
 void TInput2Form::Continue_Click() {
-  Finish_Typed_Lookup();
+  Finish_Waiting_Choices();
   TMainvar7& g = Mainvar7();
   if (!countries_loaded_ || !cities_loaded_ || !city_taken_) {
     // The window stays open so that a city can still be chosen; leaving it
@@ -479,7 +438,8 @@ void TInput2Form::Continue_Click() {
 }
 
 void TInput2Form::Cancel_Click() {
-  typed_lookup_->stop();
+  countries_->Drop_Choice();
+  cities_->Drop_Choice();
   TMainvar7& g = Mainvar7();
   g.Place_Accepted = 0;
   g.Archive_Chosen = 0;
@@ -490,7 +450,7 @@ void TInput2Form::Cancel_Click() {
 void TInput2Form::reject() { Cancel_Click(); }
 
 void TInput2Form::Add_City_Click() {
-  Finish_Typed_Lookup();
+  Finish_Waiting_Choices();
   if (countries_loaded_ && cities_loaded_ && !country_.empty()) {
     Add_City_Form()->exec();
   } else {

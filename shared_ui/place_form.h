@@ -12,7 +12,6 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 class QTimer;
 class QToolButton;
@@ -76,8 +75,8 @@ class TInput2Form : public QDialog {
   int Current_Country_Occurrence() const { return country_occurrence_; }
 
   QPushButton* Region_Button(int region) const { return regions_[static_cast<std::size_t>(region)]; }
-  QListWidget* Country_List() const { return countries_; }
-  QListWidget* City_List() const { return cities_; }
+  TNameList* Country_List() const { return countries_; }
+  TNameList* City_List() const { return cities_; }
   QLineEdit* Zone_Field() const { return zone_; }
   QToolButton* Zone_Up_Button() const { return up_; }
   QToolButton* Zone_Down_Button() const { return down_; }
@@ -86,7 +85,7 @@ class TInput2Form : public QDialog {
   QPushButton* Add_City_Button() const { return add_city_; }
   QPushButton* Help_Button() const { return help_; }
   // Waits for typing in the city list to pause before the city is looked up.
-  QTimer* City_Lookup_Timer() const { return typed_lookup_; }
+  QTimer* City_Lookup_Timer() const { return cities_->Choice_Timer(); }
   TInput3KForm* Add_City_Form();
 
   // Selects a list entry by its text without regard to surrounding blanks
@@ -99,17 +98,15 @@ class TInput2Form : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Step_Zone(double delta);
-  void City_Changed(QListWidgetItem* current);
-  void Finish_Typed_Lookup();
+  void Finish_Waiting_Choices();
   void Report_Skipped_Lines();
   void Restore_Person();
 
   std::array<QPushButton*, kRegionCount + 1> regions_{};
-  QListWidget* countries_ = nullptr;
+  TNameList* countries_ = nullptr;
   TNameList* cities_ = nullptr;
   QLineEdit* zone_ = nullptr;
   QToolButton* up_ = nullptr;
@@ -121,11 +118,6 @@ class TInput2Form : public QDialog {
   TInput3KForm* add_city_form_ = nullptr;
 
   TAtlas atlas_;
-  // The city the last mouse press made current; the click of that press is
-  // the same choice. The next press forgets it (a box opened at the press
-  // takes its release, so the click may never come).
-  QListWidgetItem* pressed_city_ = nullptr;
-  QTimer* typed_lookup_ = nullptr;
   bool moves_birth_time_ = false;
   // The zone the last city taken filled in, and the minutes its box told.
   std::string filled_zone_text_;

@@ -7,7 +7,9 @@
 #include "qt_test_app.h"
 
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -85,6 +87,64 @@ TEST(NameList, TypedLettersSelectTheFirstNameThatBeginsWithThem) {
     EXPECT_EQ(list.currentItem()->text(), c.chosen);
     EXPECT_TRUE(list.currentItem()->isSelected());
   }
+  QApplication::setKeyboardInputInterval(interval);
+}
+
+// The window's handler is called once per entry chosen, with that entry
+// current and selected: at once for the program's choice, once the typing
+// pauses for keys, once the press has selected the entry for the mouse (one
+// call for the press and its click), again for a click on the entry already
+// current; never for a choice whose entries were cleared while it waited.
+TEST(NameList, TheWindowLearnsOfAnEntryOnceItIsTheOneMeant) {
+  Test_App();
+  const int interval = QApplication::keyboardInputInterval();
+  TNameList list;
+  const QStringList entries = {QStringLiteral(" Москва"), QStringLiteral(" Московский"), QStringLiteral(" Орёл")};
+  list.addItems(entries);
+  list.show();
+  list.activateWindow();
+  list.setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+  QStringList chosen;  // the current entry at each call, "!" after it when not selected
+  list.Set_Choice_Handler([&] {
+    QListWidgetItem* item = list.currentItem();
+    chosen << (item ? item->text().trimmed() + (item->isSelected() ? "" : "!") : QStringLiteral("-"));
+  });
+
+  list.setCurrentRow(2);
+  EXPECT_EQ(chosen.join(u',').toStdString(), "Орёл");
+
+  chosen.clear();
+  Type(list, {QStringLiteral("Моск")});
+  EXPECT_TRUE(chosen.isEmpty());
+  EXPECT_TRUE(list.Choice_Timer()->isActive());
+  list.Choice_Timer()->setInterval(1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !chosen.isEmpty(); }));
+  EXPECT_EQ(chosen.join(u',').toStdString(), "Москва");
+
+  chosen.clear();
+  const QPoint second = list.visualItemRect(list.item(1)).center();
+  QTest::mousePress(list.viewport(), Qt::LeftButton, {}, second);
+  EXPECT_TRUE(chosen.isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !chosen.isEmpty(); }));
+  QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, second);
+  EXPECT_EQ(chosen.join(u',').toStdString(), "Московский");
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+  QTest::qWait(10);
+  EXPECT_EQ(chosen.join(u',').toStdString(), "Московский,Москва,Москва");
+
+  chosen.clear();
+  Type(list, {QStringLiteral("Ор")});
+  ASSERT_TRUE(list.Choice_Timer()->isActive());
+  {
+    const QSignalBlocker quiet(&list);  // as a window refills its list
+    list.clear();
+  }
+  list.addItems(entries);
+  EXPECT_FALSE(list.Choice_Timer()->isActive());
+  QTest::qWait(10);
+  EXPECT_EQ(chosen.join(u',').toStdString(), "");
   QApplication::setKeyboardInputInterval(interval);
 }
 

@@ -192,6 +192,34 @@ TEST_F(PersonEntry, TheTimeIsMovedWhereTheZoneFieldCannotHoldTheOffsetOfTheDay) 
   }
 }
 
+// A day whose offset the zone field holds within three minutes (the Chatham
+// Islands' 12 h 45 min, which the field holds as 12.7): no box, and the line
+// holds the time as typed, not moved by the minutes the field misses.
+TEST_F(PersonEntry, AZoneWithinThreeMinutesOfTheDaysOffsetKeepsTheTimeTyped) {
+  test_files::Write_Bytes(sys + "austral.wdt",
+                          Utf8_To_Cp1251_Or_Throw("*" + Fit_Field("Новая Зеландия (о-ва Чатем)", 29) +
+                                                  "  12.812.812.812.812.812.812.812.812.812.812.8 01.01.200012.75\r\n"
+                                                  " " + Fit_Field("Уаитанги", 30) + "-43 57 -176 34\r\n"));
+  struct TCase {
+    int h, mi;
+    const char* written;
+  };
+  TInput1Form form;
+  for (const TCase& c : {TCase{12, 0, "01.06.2005 12:00:00"}, TCase{0, 1, "01.06.2005 00:01:00"}}) {
+    SCOPED_TRACE(c.written);
+    messages.Clear();
+    form.show();
+    form.Name_Field()->setText(QStringLiteral("Анна"));
+    Set_Moment(form, 1, 6, 2005, c.h, c.mi, 0);
+    person_entry_place::Answer_City(form, 8, "Новая Зеландия (о-ва Чатем)", "Уаитанги");
+    form.Continue_Click();
+    ASSERT_FALSE(form.isVisible());
+    const std::string start = Fit_Field("Анна", 35) + " " + c.written + " " + Fit_Field("Уаитанги", 25) + " 12.7";
+    EXPECT_EQ(Cp1251_To_Utf8(Read(input)).substr(0, start.size()), start);
+    EXPECT_TRUE(messages.messages.empty());
+  }
+}
+
 TEST_F(PersonEntry, CancelledPlaceChoiceWritesNothingAndGivesBackThePerson) {
   ASSERT_TRUE(Write_File_Atomic(input, "earlier\r\n"));
   Mainvar7().Archive_Chosen = 1;

@@ -54,15 +54,24 @@ void Type_Letters(QWidget* list, const QString& letters, bool go_on = false) {
   }
 }
 
-// A city typed in the list is looked up once the typing pauses for the
-// toolkit's keyboard-search interval, not before: true when the lookup
-// waited for that interval and then came (the wait shortened here).
-bool Typed_City_Looked_Up_After_The_Pause(TInput2Form& form) {
-  QTimer* lookup = form.City_Lookup_Timer();
+// A country or city typed in its list is taken once the typing pauses for
+// the toolkit's keyboard-search interval, not before: true when the list
+// waited for that interval and then took it (the wait shortened here).
+bool Typed_Entry_Taken_After_The_Pause(TNameList* list) {
+  QTimer* lookup = list->Choice_Timer();
   if (!lookup->isActive() || lookup->interval() != QApplication::keyboardInputInterval()) return false;
   lookup->setInterval(1);
   return QTest::qWaitFor([lookup] { return !lookup->isActive(); });
 }
+bool Typed_City_Looked_Up_After_The_Pause(TInput2Form& form) { return Typed_Entry_Taken_After_The_Pause(form.City_List()); }
+
+// The box of a city of "США (Гонолулу)" in 1935 in the windows that leave
+// the birth time to the user.
+const QString kHonolulu1935Box =
+    QStringLiteral(" В этот день разница с Гринвичем (без летнего времени) здесь была −10 ч 30 мин, а в поле пояса "
+                   "поставлено ближайшее значение, которое оно вмещает: -10 час.\nЧтобы момент рождения был "
+                   "верным, введите время рождения на 30 минут позже, чем показывали часы (например, 12:30 вместо "
+                   "12:00). ");
 
 class PlaceForm : public ::testing::Test {
  protected:
@@ -371,11 +380,7 @@ TEST_F(PlaceForm, AnOffsetTheZoneTextCannotHoldGivesTheNearestZoneAndOneBox) {
   ASSERT_TRUE(form.Choose_Country("США (Гонолулу)"));
   ASSERT_TRUE(form.Choose_City("Гонолулу"));
   ASSERT_EQ(messages.messages.size(), 1u);
-  EXPECT_EQ(messages.messages[0].text,
-            QStringLiteral(" В этот день разница с Гринвичем (без летнего времени) здесь была −10 ч 30 мин, а в "
-                           "поле пояса поставлено ближайшее значение, которое оно вмещает: -10 час.\nЧтобы момент "
-                           "рождения был верным, введите время рождения на 30 минут позже, чем показывали часы "
-                           "(например, 12:30 вместо 12:00). "));
+  EXPECT_EQ(messages.messages[0].text, kHonolulu1935Box);
 
   // A mouse click on a city (press and release) is one choice: one box. The
   // zone arrows give none.
@@ -409,6 +414,8 @@ TEST_F(PlaceForm, AnOffsetTheZoneTextCannotHoldGivesTheNearestZoneAndOneBox) {
   QTest::mouseClick(cities->viewport(), Qt::LeftButton, {}, cities->visualItemRect(honolulu_item).center());
   cities->viewport()->removeEventFilter(&box_takes_release);
   EXPECT_EQ(cities->currentItem(), honolulu_item);
+  // The box opens once the press is handled.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.messages.empty(); }));
   EXPECT_EQ(messages.messages.size(), 1u);
   QTest::mouseClick(cities->viewport(), Qt::LeftButton, {}, cities->visualItemRect(honolulu_item).center());
   EXPECT_EQ(messages.messages.size(), 2u);
@@ -464,6 +471,146 @@ TEST_F(PlaceForm, ALetterThatKeepsTheCityCurrentPutsTheLookupOff) {
   ASSERT_TRUE(Typed_City_Looked_Up_After_The_Pause(form));
   EXPECT_EQ(Mainvar7().Person_1.PlaceName, Fit_Field("Каунакакаи", 25));
   EXPECT_EQ(messages.messages.size(), 1u);
+}
+
+// A click on a city after another city: its box opens once the list
+// highlights the city clicked, not while it still highlights the one chosen
+// before, and the city clicked is the one taken; whether the press is
+// handled before its release comes or together with it.
+TEST_F(PlaceForm, TheBoxOfACityClickedShowsThatCityHighlighted) {
+  TInput2Form form;
+  QListWidget* cities = Honolulu_Cities(form);
+  QListWidgetItem* hilo = cities->findItems(QStringLiteral("Хило"), Qt::MatchContains).value(0);
+  ASSERT_NE(hilo, nullptr);
+  const struct {
+    const char* what;
+    bool released_at_once;
+  } cases[] = {{"released after the press is handled", false}, {"pressed and released at once", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.on_shown = nullptr;
+    ASSERT_TRUE(form.Choose_City(QStringLiteral("Гонолулу")));
+    messages.Clear();
+    QListWidgetItem* current_at_box = nullptr;
+    QStringList highlighted_at_box;
+    messages.on_shown = [&](const TRecordedMessage&) {
+      current_at_box = cities->currentItem();
+      for (const QListWidgetItem* item : cities->selectedItems()) highlighted_at_box << item->text().trimmed();
+    };
+    const QPoint at = cities->visualItemRect(hilo).center();
+    if (c.released_at_once) {
+      QTest::mouseClick(cities->viewport(), Qt::LeftButton, {}, at);
+    } else {
+      QTest::mousePress(cities->viewport(), Qt::LeftButton, {}, at);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.messages.empty(); }));
+      QTest::mouseRelease(cities->viewport(), Qt::LeftButton, {}, at);
+    }
+    QTest::qWait(10);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("−10 ч 30 мин")));
+    EXPECT_EQ(current_at_box, hilo);
+    EXPECT_EQ(highlighted_at_box.join(u',').toStdString(), "Хило");
+    EXPECT_EQ(Mainvar7().Person_1.PlaceName, Fit_Field("Хило", 25));
+  }
+  messages.on_shown = nullptr;
+}
+
+// Letters typed in the country list at 50 ms a key: the countries passed on
+// the way ("Сальвадор" at "С", "США (Адак)" at "СШ") are not read; the one
+// the typing stops on is, once, when the typing pauses.
+TEST_F(PlaceForm, ACountryTypedIsReadOnceTheTypingPauses) {
+  const auto header = [](const char* name) { return Header(name, " -5. -5. -5. -5. -5. -5. -5. -5. -5. -5. -5."); };
+  ASSERT_TRUE(Write_File_Atomic(sys + "namerica.wdt",
+                                header("Сальвадор") + City("Сан-Сальвадор", " 13 41  -89 11") +
+                                    header("США (Адак)") + City("Адак", " 51 53 -176 39") +
+                                    header("США (Анкоридж)") + City("Анкоридж", " 61 13 -149 54") +
+                                    Header("США (Гонолулу)", " -10 -10 -10 -10 -10 -10 -10 -10 -10 -10 -10") +
+                                    City("Гонолулу", " 21 18 -157 51") + City("Хило", " 19 43 -155 05") +
+                                    header("США (Денвер)") + City("Денвер", " 39 44 -104 59")));
+  TInput2Form form;
+  form.show();
+  form.Region_Click(4);
+  QListWidget* countries = form.Country_List();
+  // Each city list read fills the list from its first row.
+  int reads = 0;
+  QObject::connect(form.City_List()->model(), &QAbstractItemModel::rowsInserted, &form,
+                   [&reads](const QModelIndex&, int first, int) { reads += first == 0; });
+  countries->setFocus();
+  QApplication::setKeyboardInputInterval(1000);
+  for (const QChar c : QStringLiteral("США (Го")) {
+    QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(countries, &press);
+    QKeyEvent release(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(countries, &release);
+    QTest::qWait(50);
+  }
+  ASSERT_NE(countries->currentItem(), nullptr);
+  EXPECT_EQ(countries->currentItem()->text().trimmed(), QStringLiteral("США (Гонолулу)"));
+  EXPECT_TRUE(countries->currentItem()->isSelected());
+  EXPECT_EQ(reads, 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reads > 0; }, 5000));
+  QTest::qWait(50);
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(QString::fromStdString(form.Current_Country()).trimmed(), QStringLiteral("США (Гонолулу)"));
+  EXPECT_EQ(Items(form.City_List()), (QStringList{"Гонолулу", "Хило"}));
+
+  // A click on a country reads its cities once too.
+  reads = 0;
+  QListWidgetItem* denver = countries->findItems(QStringLiteral("США (Денвер)"), Qt::MatchContains).value(0);
+  ASSERT_NE(denver, nullptr);
+  QTest::mouseClick(countries->viewport(), Qt::LeftButton, {}, countries->visualItemRect(denver).center());
+  QTest::qWait(10);
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(Items(form.City_List()), QStringList{"Денвер"});
+  EXPECT_TRUE(messages.messages.empty());
+}
+
+// The place windows of the programs' own records (the copies a chart program
+// chooses a place on) and of the return programs move no birth time: their
+// box asks for the time to be entered later, and the date and time stay as
+// they were.
+TEST_F(PlaceForm, WindowsOtherThanThePersonEntrysMoveNoTime) {
+  person_entry_place::Put_Honolulu_Atlas(sys);
+  int move_minutes = -1;
+  const auto choose_honolulu = [&move_minutes] {
+    QTimer::singleShot(0, [&move_minutes] {
+      auto* place = qobject_cast<TInput2Form*>(QApplication::activeModalWidget());
+      ASSERT_NE(place, nullptr);
+      place->Region_Click(4);
+      place->Choose_Country(QStringLiteral("США (Гонолулу)"));
+      place->Choose_City(QStringLiteral("Гонолулу"));
+      move_minutes = place->Birth_Time_Move_Minutes();
+      place->Continue_Click();
+    });
+  };
+  const struct {
+    const char* what;
+    bool copy;
+  } cases[] = {{"a copy's", true}, {"a return window's", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.Clear();
+    move_minutes = -1;
+    TInData& person = Mainvar7().Person_1;
+    person.DateText = "01.06.1935";
+    person.TimeText = "12:00:00";
+    TInData chosen = person;
+    choose_honolulu();
+    if (c.copy) {
+      EXPECT_TRUE(Choose_Place_On_Copy(chosen, nullptr));
+    } else {
+      QWidget program;
+      TInput2Form place(&program);
+      place.exec();
+      chosen = person;
+    }
+    EXPECT_EQ(chosen.PlaceName, Fit_Field("Гонолулу", 25));
+    EXPECT_EQ(chosen.ZoneText, "-10.");
+    EXPECT_EQ(chosen.DateText + " " + chosen.TimeText, "01.06.1935 12:00:00");
+    EXPECT_EQ(move_minutes, 0);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text.toStdString(), kHonolulu1935Box.toStdString());
+  }
 }
 
 TEST_F(PlaceForm, RussiaBefore1991IsRefusedAndTakesNothing) {
@@ -949,6 +1096,8 @@ TEST_F(ShippedAtlasPlaces, TypedLettersFindTheNameInTheCountryAndCityLists) {
       EXPECT_EQ(QString::fromStdString(Mainvar7().Person_1.PlaceName).trimmed(), QString::fromUtf8(c.chosen));
       EXPECT_EQ(Mainvar7().Person_1.ZoneText, c.zone);
     } else {
+      EXPECT_TRUE(form.Current_Country().empty());
+      ASSERT_TRUE(Typed_Entry_Taken_After_The_Pause(form.Country_List()));
       EXPECT_EQ(QString::fromStdString(form.Current_Country()).trimmed(), QString::fromUtf8(c.chosen));
       EXPECT_GT(form.City_List()->count(), 0);
     }
