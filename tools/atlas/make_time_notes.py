@@ -701,12 +701,13 @@ def _dated(entries):
 
 
 def last_summer_day(spells):
-    """The last day of the last summer time of the spells (closed): the day
-    its end falls on, or the day before where it ends at midnight; a summer
-    kept over the New Year or over several years ends in a later year than
-    it began."""
+    """The last day of the last summer time of the spells (closed), a day
+    counted by its local noon as the atlas counts it: the day its end falls
+    on where it ends after noon, else the day before (Ghana's last summer,
+    to 01.01.1956 02:00, ends on 31.12.1955); a summer kept over the New
+    Year or over several years ends in a later year than it began."""
     end = spells[-1][1]
-    return (end - datetime.timedelta(minutes=1)).date()
+    return (end - datetime.timedelta(hours=12, minutes=1)).date()
 
 
 def listed_apart(zone, today):

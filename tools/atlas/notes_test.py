@@ -640,13 +640,15 @@ def times_disagreements(zone, offset, line, today):
             found.append('never kept, the source from %s' % spells.summers[0][0])
     elif summer.startswith('летнее время не действует с '):
         # No summer day on or after 01.01 of the year named, one in the
-        # year before: a summer kept over the New Year or over years counts
-        # to its end, read on the summer clock.
+        # year before, a day counted by its local noon: a summer kept over
+        # the New Year or over years counts to its end, read on the summer
+        # clock; one that ends in the small hours of 01.01 ends the year
+        # before.
         since = int(summer.split()[-2])
-        first = datetime.datetime(since, 1, 1)
+        first = datetime.datetime(since, 1, 1, 12)
         later = [spell for spell in spells.summers if spell[1] is None or spell[1] > first]
         before = [spell for spell in spells.summers if spell[1] is not None and
-                  datetime.datetime(since - 1, 1, 1) < spell[1] <= first]
+                  datetime.datetime(since - 1, 1, 1, 12) < spell[1] <= first]
         if later or not before or since > year:
             found.append('%s: the source keeps it %s' % (summer, [
                 (spell[0].strftime('%d.%m.%Y'), spell[1] and spell[1].strftime('%d.%m.%Y'))
@@ -790,6 +792,9 @@ class TodaysRules(unittest.TestCase):
             ('America/Argentina/Buenos_Aires', 'летнее время не действует с 2009 г.', False),
             ('Africa/Windhoek', 'летнее время не действует с 2018 г.', True),
             ('Africa/Windhoek', 'летнее время не действует с 2017 г.', False),
+            # the last summer ended at 02:00 on 01.01.1956
+            ('Africa/Accra', 'летнее время не действует с 1956 г.', True),
+            ('Africa/Accra', 'летнее время не действует с 1957 г.', False),
             ('America/Santiago', 'летнее (с 2023): вс после 1-й сб сентября 00:00 - 1-е сб '
                                  'апреля 24:00 след. г. (+1 ч)', True),
             ('America/Santiago', 'летнее (с 2031): 1-е вс сентября 00:00 - 1-е сб апреля '
@@ -809,7 +814,8 @@ class TodaysRules(unittest.TestCase):
                    'Europe/Dublin': 'GMT+00:00', 'Asia/Tokyo': 'GMT+09:00',
                    'America/Santiago': 'GMT-04:00', 'Asia/Kolkata': 'GMT+05:30',
                    'Asia/Singapore': 'GMT+08:00', 'America/Argentina/Buenos_Aires': 'GMT-03:00',
-                   'Africa/Windhoek': 'GMT+02:00', 'Australia/Lord_Howe': 'GMT+10:30',
+                   'Africa/Windhoek': 'GMT+02:00', 'Africa/Accra': 'GMT+00:00',
+                   'Australia/Lord_Howe': 'GMT+10:30',
                    'Australia/Sydney': 'GMT+10:00'}
         for zone, line, right in cases:
             with self.subTest(zone=zone, line=line):
