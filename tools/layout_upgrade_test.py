@@ -20,6 +20,10 @@ import header_map  # noqa: E402
 import system_files  # noqa: E402
 from layout_test import add_city, block, city_line, header_of, old_file, read  # noqa: E402
 
+# The place window's own reader of an atlas (built with the system; the
+# checks through it are left out where the test runs without it).
+ZONE_DAYS = os.environ.get('ORVALIS_ATLAS_ZONE_DAYS')
+
 
 def cp(text):
     return text.encode('cp1251')
@@ -40,6 +44,25 @@ def atlas(*blocks):
         lines.append(header(name).ljust(32) + b' 3.0')
         lines.extend(cities)
     return b''.join(line + b'\r\n' for line in lines)
+
+
+def window_zones(data, region, header_name, first, last):
+    """The zones the place window gives under a header of an atlas (`data`),
+    one row per change from `first` to `last`, and the name of the header's
+    first city, which the window's whole lookup of that city agrees with."""
+    at, under = block(data, header_name)
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, 'atlas.wdt')
+        with open(path, 'wb') as f:
+            f.write(data)
+        rows = subprocess.run([ZONE_DAYS, path, str(region), first, last], capture_output=True,
+                              encoding='utf-8', check=True).stdout.splitlines()
+    days = []
+    for row in rows[rows.index('H %d' % (at + 1)) + 1:]:
+        if row.startswith(('H ', 'S ')):
+            break
+        days.append(row)
+    return days, system_files.entry_name(under[0]).strip()
 
 
 def upgrade_files(files, source=SOURCE):
@@ -131,6 +154,16 @@ class HeadersAddedBeside(unittest.TestCase):
         self.assertEqual(left['austral.wdt'], add_city(add_city(add_city(
             new_atlas('austral.wdt'), header('Кирибати (Лондон)'), kiritimati), header('Кирибати (Лондон)'), tarawa),
             header('Папуа-Н. Гвинея (Порт-Морсби)'), rabaul))
+        if ZONE_DAYS:
+            # The place window finds each city under a header that gives the
+            # zones the old header gave, every day since 1900.
+            for old_header, new_header, first in (('Кирибати', 'Кирибати (Лондон)', 'Пробная Тарава'),
+                                                   ('Папуа-Новая Гвинея', 'Папуа-Н. Гвинея (Порт-Морсби)',
+                                                    'Пробный Рабаул')):
+                with self.subTest(header=new_header):
+                    was = window_zones(user, 8, header(old_header), '1900-01-01', '2026-12-31')
+                    now = window_zones(left['austral.wdt'], 8, header(new_header), '1900-01-01', '2026-12-31')
+                    self.assertEqual(now, (was[0], cp(first)))
         # For each city the headers added beside its own, the nearest first.
         self.assertEqual(said, [
             'System/austral.wdt: the new atlas laid out, with the 3 cities added by hand carried over '
