@@ -121,9 +121,14 @@ class AtlasHeaders:
         return other
 
 
-def build(versions, newest):
+def build(versions, newest, earlier=None):
     """AtlasHeaders of one atlas from the bytes of its versions (any order)
-    and of its newest version."""
+    and of its newest version. `earlier`: the AtlasHeaders the map held
+    before, or None. A header it gives as renamed to one header stays
+    renamed where a later version moved one of its cities to another
+    header: its users were told that their cities stay under the renamed
+    header, with the headers beside it named ("Кипр", renamed "Кипр
+    (Никосия)" beside "Кипр (Фамагуста)", to which a city moved later)."""
     result = AtlasHeaders()
     new_lines = atlas_file.split_lines(newest)
     result.target = atlas_file.file_hash(new_lines)
@@ -154,35 +159,15 @@ def build(versions, newest):
         names = sorted(set(label.values()))
         if names == [name]:
             continue
-        renamed = renamed_beside(name, points, names, versions)
-        if renamed is not None:
-            names = [renamed]
+        if earlier is not None and len(earlier.moves.get(name, ([], []))[0]) == 1:
+            renamed = earlier.moves[name][0][0]
+            if renamed in names:
+                names = [renamed]
         index = {n: k for k, n in enumerate(names)}
         result.moves[name] = (names, [] if len(names) == 1 else
                               sorted((point, index[n]) for point, n in label.items()))
     result.beside = added_beside(versions, new_lines, result.moves)
     return result
-
-
-def renamed_beside(name, points, names, versions):
-    """The one header an old header `name` was renamed to, where its cities
-    stand under several headers (`names`) of the newest atlas only because a
-    later version moved a city between headers that stood side by side
-    already: a version that lacks the old header holds its cities under one
-    of `names` alone and holds every other of `names` beside it ("Кипр",
-    renamed "Кипр (Никосия)" beside "Кипр (Фамагуста)", whose city moved
-    later). None where the old header was split (its headers came with the
-    split or later)."""
-    for data in versions:
-        held = blocks(atlas_file.split_lines(data))
-        headers = {header for header, _ in held}
-        if name in headers or not set(names) <= headers:
-            continue
-        under = {header for header, cities in held
-                 for point in map(minutes, cities) if point in points}
-        if len(under) == 1 and next(iter(under)) in names:
-            return next(iter(under))
-    return None
 
 
 def added_beside(versions, new_lines, moves):

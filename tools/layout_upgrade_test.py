@@ -311,6 +311,37 @@ class Building(unittest.TestCase):
                 f.write(header_map.map_text({'x.wdt': built}))
             self.assertEqual(header_map.read_map(path)['x.wdt'].beside, built.beside)
 
+    def test_a_rename_stays_when_a_city_moves_later(self):
+        """A header the map gave as renamed stays renamed when a later
+        version moves one of its cities to the header beside it: the city a
+        user added under it stays under the renamed header whatever its
+        point; without the earlier map the move reads as a split."""
+        town, port = city_line('Город', 35, 10, False, 33, 20, False), \
+            city_line('Порт', 35, 8, False, 33, 30, False)
+        old = atlas(('Остров', [town, port]))
+        middle = atlas(('Остров (Запад)', [town, port]), ('Остров (Восток)', [city_line('Мыс', 35, 7, False, 33, 55, False)]))
+        new = atlas(('Остров (Запад)', [town]), ('Остров (Восток)', [port, city_line('Мыс', 35, 7, False, 33, 55, False)]))
+        earlier = header_map.build([old, middle], middle)
+        self.assertEqual(earlier.moves[header('Остров')], ([header('Остров (Запад)')], []))
+        near_port = (35 + 2 / 60.0, 33 + 28 / 60.0)
+        cases = [(None, header('Остров (Восток)')), (earlier, header('Остров (Запад)'))]
+        for before, expected in cases:
+            with self.subTest(earlier=before is not None):
+                built = header_map.build([old, middle, new], new, before)
+                self.assertEqual(built.new_name(header('Остров'), near_port), expected)
+        built = header_map.build([old, middle, new], new, earlier)
+        self.assertEqual(built.beside, {header('Остров'): [header('Остров (Восток)')]})
+
+    def test_the_committed_map_keeps_cyprus_a_rename(self):
+        """Тимбу moved from "Кипр (Никосия)" to "Кипр (Фамагуста)" after the
+        header "Кипр" was renamed beside it: a city added under "Кипр" stays
+        under "Кипр (Никосия)" (Дали, on Nicosia's clock, is nearer Тимбу
+        than Никосия), and the line names "Кипр (Фамагуста)"."""
+        entry = header_map.read_map()['europa.wdt']
+        self.assertEqual(entry.new_name(header('Кипр'), (35 + 1 / 60.0, 33 + 25 / 60.0)),
+                         header('Кипр (Никосия)'))
+        self.assertEqual(entry.added_beside(header('Кипр')), [header('Кипр (Фамагуста)')])
+
 
 class AddedLines(unittest.TestCase):
     """Cities added by hand whose lines are exactly lines some atlas ships

@@ -17,7 +17,8 @@ Beside it, tools/shipped_headers.txt: the headers of every version that the
 atlases of HEAD renamed or split, found by their cities' points, the headers
 added beside one renamed, and each header's first line in every version
 (tools/header_map.py), so that a city added under an old header goes under
-the header that lists its cities now.
+the header that lists its cities now. A header the map it wrote before gives
+as renamed stays renamed, though a later version moves one of its cities.
 """
 
 import os
@@ -66,6 +67,7 @@ def main():
             blobs.setdefault(name.lower(), set()).add(blob)
     newest = {name.lower(): blob for name, blob in files_at('HEAD').items()}
     known, headers = {}, {}
+    earlier = header_map.read_map()
     for name, ids in sorted(blobs.items()):
         entry = known.setdefault(name, system_files.Known())
         versions = [git('cat-file', 'blob', blob) for blob in sorted(ids)]
@@ -73,7 +75,7 @@ def main():
             entry.add_version(name, data)
         if system_files.is_atlas(name) and name in newest:
             target = git('cat-file', 'blob', newest[name])
-            headers[name] = header_map.build(versions, target)
+            headers[name] = header_map.build(versions, target, earlier.get(name))
             for lost in header_map.unmatched(versions, headers[name], target):
                 print('%s: no city of the old header "%s" stands in the atlas at its point: a city '
                       'added under it is kept beside' % (name, lost[1:].decode('cp1251')), file=sys.stderr)
