@@ -146,7 +146,7 @@ class SampleNotes(unittest.TestCase):
         days (the clock less the flag's hour), that the flag is ticked, and
         that on the day of a change the hours before it take the day
         before's offset."""
-        advice = ('(поясное и летнее время без часа): при вводе данных отметьте "Летнее время", '
+        advice = ('(поясное время плюс летнее, минус час): при вводе данных отметьте "Летнее время", '
                   'программа прибавит час. В день перевода часов на такое время или обратно для '
                   'рождения до перевода поставьте кнопочками около времени разницу с Гринвичем '
                   'предыдущего дня.')
@@ -181,6 +181,12 @@ class SampleNotes(unittest.TestCase):
                     self.assertIn(line, body)
                 text = ' '.join(line.strip() for line in body)
                 self.assertIn(words + advice, text)
+        # the person entry's choice the words name stays whole on its line
+        for name, found in list(self.files.items()) + [('Times.txt', {'': self.overview})]:
+            for country, body in found.items():
+                for line in body:
+                    with self.subTest(notes=name, country=country):
+                        self.assertFalse(line.rstrip().endswith('"Летнее'), line)
         # a zone whose summers are all of one hour says nothing of the kind
         australia = '\n'.join(self.files['austral.gmt']['Австралия'])
         self.assertEqual(australia.count('не один час'), 1)
