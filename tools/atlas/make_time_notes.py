@@ -769,15 +769,17 @@ def today_summary(zone, today, region):
                                           _dated(this_year) if this_year else 'нет')
         dated = True
     if dated:
-        summer += '; по годам - "Изменения времени", ' + region
+        summer += '; по годам - "Изменения' + FIXED_BLANK + 'времени", ' + region
     return format_offset(standard), summer
 
 
 def encode_lines(text):
     """CP1251 lines of at most LINE_WIDTH bytes: a longer line is broken at a
     blank and goes on two columns further in; never before a time, which
-    stays with its date ("15.02 03:00", "посл. вс марта 02:00")."""
-    data = atlas_text.to_cp1251(re.sub(r' (?=\d\d:\d\d\b)', FIXED_BLANK, text))
+    stays with its date ("15.02 03:00", "посл. вс марта 02:00"), nor after
+    the year that leads dates ("(2026: 15.02 03:00 - ...")."""
+    text = re.sub(r' (?=\d\d:\d\d\b)|(?<=\(\d{4}:) ', FIXED_BLANK, text)
+    data = atlas_text.to_cp1251(text)
     indent = len(data) - len(data.lstrip(b' ')) + 2
     out = []
     while len(data) > LINE_WIDTH:

@@ -347,12 +347,14 @@ class CommittedNotes(unittest.TestCase):
     def test_sizes_whole_and_places_in_russian(self):
         """No size cut across two lines ("(+30" / "мин)"), nor "the next
         year" ("след." / "г. (+1 ч)"), nor a year and its "г.", nor a date
-        and its time ("(2026: 15.02" / "03:00 - 22.03 02:00)"); no place
-        named in Latin letters."""
+        and its time ("(2026: 15.02" / "03:00 - 22.03 02:00)"), nor the year
+        that leads dates and the first of them ("(2026:" / "15.02 03:00"), nor
+        the window's name ("\"Изменения" / "времени\""); no place named in
+        Latin letters."""
         for name in NOTES + ['Times.txt']:
             with self.subTest(file=name):
                 lines = [line.decode('cp1251') for line in read_lines(os.path.join(COMMITTED, name))]
-                cut = [line for line in lines if re.search(r'(\([+-]\d+|след\.|\d{4})$', line) or
+                cut = [line for line in lines if re.search(r'(\([+-]\d+|след\.|\d{4}|\(\d{4}:|"Изменения)$', line) or
                        re.match(r'\s*(ч|мин)\)|\s*г\.|\s*\d\d:\d\d', line)]
                 self.assertEqual(cut, [])
                 latin = [line for line in lines if ' и окрестности (' in line and
