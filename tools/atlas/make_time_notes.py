@@ -315,6 +315,8 @@ FIXED_BLANK = '\u00a0'
 
 # "the next year" after an end date, which a line never breaks.
 NEXT_YEAR = 'след.' + FIXED_BLANK + 'г.'
+# The person entry's choice, named as it reads there and never broken.
+SUMMER_CHOICE = '"Летнее' + FIXED_BLANK + 'время"'
 
 
 def format_save(minutes):
@@ -648,11 +650,11 @@ def odd_summer_lines(zone):
     last = None if odd[-1][1] is None else odd[-1][1].year
     sizes = ', '.join(format_save(size) for size in sorted(_distinct(size for _, _, size, _ in odd)))
     offsets = ', '.join(format_offset(value) for value in _distinct(value for _, _, _, value in odd))
-    return [' Летнее время %s %s - не один час. В его дни атлас дает %s (поясное и летнее '
-            'время без часа): при вводе данных отметьте "Летнее время", программа прибавит '
+    return [' Летнее время %s %s - не один час. В его дни атлас дает %s (поясное время плюс '
+            'летнее, минус час): при вводе данных отметьте %s, программа прибавит '
             'час. В день перевода часов на такое время или обратно для рождения до перевода '
             'поставьте кнопочками около времени разницу с Гринвичем предыдущего дня.' % (
-                sizes, _years_text(odd[0][0].year, last), offsets)]
+                sizes, _years_text(odd[0][0].year, last), offsets, SUMMER_CHOICE)]
 
 
 def zone_lines(zone):
@@ -755,9 +757,10 @@ def today_summary(zone, today, region):
     odd = [(size, value) for first, last, size, value in odd_summers(zone)
            if first.year <= year and (last is None or last.year >= year)]
     if odd:
-        summer += '; в дни летнего времени %s атлас дает %s - отметьте "Летнее время"' % (
+        summer += '; в дни летнего времени %s атлас дает %s - отметьте %s' % (
             ', '.join(format_save(size) for size in sorted(_distinct(size for size, _ in odd))),
-            ', '.join(format_offset(value) for value in _distinct(value for _, value in odd)))
+            ', '.join(format_offset(value) for value in _distinct(value for _, value in odd)),
+            SUMMER_CHOICE)
     back = back_spells(zone)
     if back:
         this_year = [single_spell_entry((start, end, 0)) for start, end, _, _ in back
@@ -766,15 +769,17 @@ def today_summary(zone, today, region):
                                           _dated(this_year) if this_year else 'нет')
         dated = True
     if dated:
-        summer += '; по годам - "Изменения времени", ' + region
+        summer += '; по годам - "Изменения' + FIXED_BLANK + 'времени", ' + region
     return format_offset(standard), summer
 
 
 def encode_lines(text):
     """CP1251 lines of at most LINE_WIDTH bytes: a longer line is broken at a
     blank and goes on two columns further in; never before a time, which
-    stays with its date ("15.02 03:00", "посл. вс марта 02:00")."""
-    data = atlas_text.to_cp1251(re.sub(r' (?=\d\d:\d\d\b)', FIXED_BLANK, text))
+    stays with its date ("15.02 03:00", "посл. вс марта 02:00"), nor after
+    the year that leads dates ("(2026: 15.02 03:00 - ...")."""
+    text = re.sub(r' (?=\d\d:\d\d\b)|(?<=\(\d{4}:) ', FIXED_BLANK, text)
+    data = atlas_text.to_cp1251(text)
     indent = len(data) - len(data.lstrip(b' ')) + 2
     out = []
     while len(data) > LINE_WIDTH:

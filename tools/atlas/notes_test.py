@@ -146,7 +146,7 @@ class SampleNotes(unittest.TestCase):
         days (the clock less the flag's hour), that the flag is ticked, and
         that on the day of a change the hours before it take the day
         before's offset."""
-        advice = ('(поясное и летнее время без часа): при вводе данных отметьте "Летнее время", '
+        advice = ('(поясное время плюс летнее, минус час): при вводе данных отметьте "Летнее время", '
                   'программа прибавит час. В день перевода часов на такое время или обратно для '
                   'рождения до перевода поставьте кнопочками около времени разницу с Гринвичем '
                   'предыдущего дня.')
@@ -181,6 +181,12 @@ class SampleNotes(unittest.TestCase):
                     self.assertIn(line, body)
                 text = ' '.join(line.strip() for line in body)
                 self.assertIn(words + advice, text)
+        # the person entry's choice the words name stays whole on its line
+        for name, found in list(self.files.items()) + [('Times.txt', {'': self.overview})]:
+            for country, body in found.items():
+                for line in body:
+                    with self.subTest(notes=name, country=country):
+                        self.assertFalse(line.rstrip().endswith('"Летнее'), line)
         # a zone whose summers are all of one hour says nothing of the kind
         australia = '\n'.join(self.files['austral.gmt']['Австралия'])
         self.assertEqual(australia.count('не один час'), 1)
@@ -341,12 +347,14 @@ class CommittedNotes(unittest.TestCase):
     def test_sizes_whole_and_places_in_russian(self):
         """No size cut across two lines ("(+30" / "мин)"), nor "the next
         year" ("след." / "г. (+1 ч)"), nor a year and its "г.", nor a date
-        and its time ("(2026: 15.02" / "03:00 - 22.03 02:00)"); no place
-        named in Latin letters."""
+        and its time ("(2026: 15.02" / "03:00 - 22.03 02:00)"), nor the year
+        that leads dates and the first of them ("(2026:" / "15.02 03:00"), nor
+        the window's name ("\"Изменения" / "времени\""); no place named in
+        Latin letters."""
         for name in NOTES + ['Times.txt']:
             with self.subTest(file=name):
                 lines = [line.decode('cp1251') for line in read_lines(os.path.join(COMMITTED, name))]
-                cut = [line for line in lines if re.search(r'(\([+-]\d+|след\.|\d{4})$', line) or
+                cut = [line for line in lines if re.search(r'(\([+-]\d+|след\.|\d{4}|\(\d{4}:|"Изменения)$', line) or
                        re.match(r'\s*(ч|мин)\)|\s*г\.|\s*\d\d:\d\d', line)]
                 self.assertEqual(cut, [])
                 latin = [line for line in lines if ' и окрестности (' in line and
