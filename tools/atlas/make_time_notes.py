@@ -638,6 +638,14 @@ def _distinct(values):
     return list(dict.fromkeys(values))
 
 
+def _odd_words(odd):
+    """The sizes ("+30 мин") and the offsets the atlases give ("GMT+10:00")
+    of the odd_summers entries `odd`, each once."""
+    sizes = ', '.join(format_save(size) for size in sorted(_distinct(entry[2] for entry in odd)))
+    offsets = ', '.join(format_offset(value) for value in _distinct(entry[3] for entry in odd))
+    return sizes, offsets
+
+
 def odd_summer_lines(zone):
     """What the atlases give on the days of a summer time that is not one
     hour (odd_summers), that the flag is ticked there, and what to do on the
@@ -648,8 +656,7 @@ def odd_summer_lines(zone):
     if not odd:
         return []
     last = None if odd[-1][1] is None else odd[-1][1].year
-    sizes = ', '.join(format_save(size) for size in sorted(_distinct(size for _, _, size, _ in odd)))
-    offsets = ', '.join(format_offset(value) for value in _distinct(value for _, _, _, value in odd))
+    sizes, offsets = _odd_words(odd)
     return [' Летнее время %s %s - не один час. В его дни атлас дает %s (поясное время плюс '
             'летнее, минус час): при вводе данных отметьте %s, программа прибавит '
             'час. В день перевода часов на такое время или обратно для рождения до перевода '
@@ -712,13 +719,18 @@ def last_summer_day(spells):
     return (end - datetime.timedelta(hours=12, minutes=1)).date()
 
 
+def today_standard(zone, today):
+    """The standard offset in minutes of today's period (standard_periods)."""
+    noon = datetime.datetime(today.year, today.month, today.day, 12, tzinfo=UTC)
+    return [p[1] for p in standard_periods(zone) if p[0] is None or p[0] <= noon][-1]
+
+
 def listed_apart(zone, today):
     """Whether the zone gets its own line in Times.txt however many zones
     its country has: its standard offset of today is no whole or half hour
     (Eucla's +8:45), or its summer time of this year is not one hour (Lord
     Howe's 30 minutes)."""
-    noon = datetime.datetime(today.year, today.month, today.day, 12, tzinfo=UTC)
-    standard = [p[1] for p in standard_periods(zone) if p[0] is None or p[0] <= noon][-1]
+    standard = today_standard(zone, today)
     sizes = {save for start, end, save in summer_spells(zone)
              if start.year <= today.year and (end is None or end.year >= today.year)}
     return standard % 30 != 0 or any(size != 60 for size in sizes)
@@ -733,8 +745,7 @@ def today_summary(zone, today, region):
     where this year's summer is not one hour, what the atlases give on its
     days (odd_summers) and that the flag is ticked; the spells of
     back_spells of this year likewise, by their dates."""
-    noon = datetime.datetime(today.year, today.month, today.day, 12, tzinfo=UTC)
-    standard = [p[1] for p in standard_periods(zone) if p[0] is None or p[0] <= noon][-1]
+    standard = today_standard(zone, today)
     year = today.year
     spells = summer_spells(zone)
     entries = [entry for entry in summer_entries(spells) if entry[3] <= year <= entry[4]]
@@ -754,13 +765,10 @@ def today_summary(zone, today, region):
     else:
         summer = 'летнее время не действует с %d' % (last_summer_day(spells).year + 1) + \
             FIXED_BLANK + 'г.'
-    odd = [(size, value) for first, last, size, value in odd_summers(zone)
-           if first.year <= year and (last is None or last.year >= year)]
+    odd = [entry for entry in odd_summers(zone)
+           if entry[0].year <= year and (entry[1] is None or entry[1].year >= year)]
     if odd:
-        summer += '; в дни летнего времени %s атлас дает %s - отметьте %s' % (
-            ', '.join(format_save(size) for size in sorted(_distinct(size for size, _ in odd))),
-            ', '.join(format_offset(value) for value in _distinct(value for _, value in odd)),
-            SUMMER_CHOICE)
+        summer += '; в дни летнего времени %s атлас дает %s - отметьте %s' % (_odd_words(odd) + (SUMMER_CHOICE,))
     back = back_spells(zone)
     if back:
         this_year = [single_spell_entry((start, end, 0)) for start, end, _, _ in back
