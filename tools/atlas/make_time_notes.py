@@ -1029,7 +1029,8 @@ def generate(out_dir, only=None, today=None, overview_zones=None):
         return name
 
     result = {}
-    overview = ['', '   Поясное и летнее время по странам мира на ' + today.strftime('%d.%m.%Y'), '',
+    # The title names the day the overview stands for.
+    overview = ['', '   Поясное и летнее время по странам мира на %s г.' % today.strftime('%d.%m.%Y'), '',
                 '   Поясное время - разница с Гринвичем (GMT) без летнего часа. Летнее время',
                 '   прибавляет к нему час (в отдельных странах и годах иное), с начала по',
                 '   поясному времени до конца по летнему. Подробно по годам - в разделе',
