@@ -215,7 +215,9 @@ class SampleNotes(unittest.TestCase):
             body = self.files['africa.gmt'][country]
             self.assertFalse(any(line.startswith('   с 05.05.2019') for line in body))
             self.assertTrue(any(line.startswith(' Часы с 28.10.2018 стоят на GMT+01:00 без летнего '
-                                                'времени, в Рамадан - на') for line in rows(body)))
+                                                'времени, в Рамадан -') for line in body))
+            self.assertIn('Часы с 28.10.2018 стоят на GMT+01:00 без летнего времени, в Рамадан - на '
+                          'GMT+00:00', ' '.join(line.strip() for line in body))
             segments = source.segments(zone)
             for year in (2020, 2026, 2037):
                 with self.subTest(country=country, year=year):
