@@ -8,7 +8,10 @@ cities come from the same sources as the city atlases (the atlas tool's
 modules: the gazetteer and GeoNames); the clock of each zone from /usr/share/zoneinfo
 through Python's zoneinfo.
 
-Notes file: CP1251 text, CR LF line ends, lines of at most 80 characters.
+Notes file: CP1251 text, CR LF line ends, lines of at most 70 characters,
+the most the notes window shows whole beside its scroll bar (a rule row of
+the summers keeps its dates and times on one line, its size may go to the
+next).
   "*" + the country's name as the place lists give it (atlas_write.list_name:
   "США", not "США (Гонолулу)") opens its section; the lines up to the next "*"
   are its body: for each zone of the country (the main place of the zone
@@ -24,11 +27,16 @@ Notes file: CP1251 text, CR LF line ends, lines of at most 80 characters.
   STDOFF of its source, read by tzdata_source), so that the summer keeps its
   size (Lord Howe's +30 minutes on +10:30, Britain's +2 hours on GMT); a
   sentence after the zone's summers says what the atlases give on those
-  days, that the flag is ticked, and what to do on the day of a change. A zone of
+  days, as an offset and as the zone field shows it, that the flag is
+  ticked, and, for the hours before a change on the day of a change, the
+  flag, the value to step the zone field to and, where the arrows' half
+  hours cannot reach the day before's offset, by how much to move the
+  time entered (odd_summer_lines). A zone of
   the reviewed table BACK_SPELLS lists apart the spells in which its clocks
   go back below its standard time (Morocco's Ramadan), year by year.
 
-Times.txt: the same countries by region, one line each with the standard
+Times.txt (lines of at most 80 characters, as Notepad shows it): the day
+it stands for in its title, the same countries by region, one line each with the standard
 offset of today (three zones of a country, and any other whose offset is no
 whole or half hour or whose summer of this year is not one hour; "летнее
 время не действует с" the year after the last summer day), then a line of
@@ -37,7 +45,8 @@ run of years that keeps it began before this year, else this year's dates and
 a pointer to the region's notes; this year's spells of BACK_SPELLS likewise.
 A line is never broken before a time, nor within the day of a rule.
 
-Usage: make_time_notes.py [--out DIR] [--countries ISO,ISO,...]
+Usage: make_time_notes.py [--out DIR] [--countries ISO,ISO,...] [--today YYYY-MM-DD]
+  --today: the day Times.txt stands for (today's date by default).
 """
 
 import argparse
@@ -55,6 +64,7 @@ sys.path.insert(0, HERE)
 import atlas_common  # noqa: E402
 import atlas_tables  # noqa: E402
 import atlas_gazetteer  # noqa: E402
+import atlas_lines  # noqa: E402
 import atlas_names  # noqa: E402
 import atlas_periods  # noqa: E402
 import atlas_sources  # noqa: E402
@@ -70,7 +80,10 @@ FIRST_YEAR = 1900
 # still in force.
 LAST_YEAR = 2037
 LINE_END = b'\r\n'
-LINE_WIDTH = 80
+# The notes window shows 71 characters of "Courier" of 16 pixels, 70 beside
+# its scroll bar; Notepad shows Times.txt.
+LINE_WIDTH = 70
+OVERVIEW_WIDTH = 80
 
 NOTES_FILES = [('sng.wdt', 'sng.gmt', 'СНГ и Россия'),
                ('europa.wdt', 'europa.gmt', 'Европа'),
@@ -551,8 +564,25 @@ def single_spell_entry(spell):
     return (str(start.year), text, save, start.year, start.year)
 
 
+def whole(text):
+    """The text as one piece that encode_lines never breaks."""
+    return text.replace(' ', FIXED_BLANK)
+
+
+def rule_row(label, text):
+    """A row of the years and the dates: each date with its time, the start
+    with the years, on one line; the end goes on the next line only where
+    the row has no room for it ("вс после 3-й сб марта 02:00 - вс после 4-й
+    сб октября 03:00")."""
+    start, _, end = text.partition(' - ')
+    row = '   ' + whole(label.ljust(10) + ' ' + start)
+    return row + (FIXED_BLANK + '- ' + whole(end) if end else '')
+
+
 def summer_lines(spells):
-    return ['   ' + label.ljust(10) + ' ' + text + '  (' + format_save(save) + ')'
+    """The rows of the summers (rule_row), each with its size after the
+    dates, on the next line where the line has no room for it."""
+    return [rule_row(label, text) + '  (' + format_save(save) + ')'
             for label, text, save, _, _ in summer_entries(spells)]
 
 
@@ -569,7 +599,7 @@ def back_lines(zone, periods, spells, back):
                  BACK_SPELLS[zone], format_offset(back[0][3]))]
     for start, end, _, _ in back:
         label, text, _, _, _ = single_spell_entry((start, end, 0))
-        lines.append('   ' + label.ljust(10) + ' ' + text)
+        lines.append(rule_row(label, text))
     return lines
 
 
@@ -638,30 +668,207 @@ def _distinct(values):
     return list(dict.fromkeys(values))
 
 
+def field_text(hours):
+    """The text the place window's zone field shows for an offset in hours:
+    one decimal, two where one does not hold it ("5.75"), at most four
+    characters ("-10." for -10); None where four characters do not hold it
+    (-10.5), which the window replaces by the nearest it holds, telling the
+    user how to move the time."""
+    def text_of(decimals):
+        text = '%.*f' % (decimals, hours)
+        return text[1:] if text in ('-0.0', '-0.00') else text
+
+    def holds(text):
+        return abs(float(text) - hours) < 1e-9
+    text = text_of(1)
+    if not holds(text) and len(text_of(2)) <= 4 and holds(text_of(2)):
+        text = text_of(2)
+    text = text[:4]
+    return text if holds(text) else None
+
+
+def atlas_hours(zone, day):
+    """The offset of the day in hours as the atlases write it (four
+    characters, or five where four miss it by more than three minutes)."""
+    return float(atlas_lines.format_offset(user_minutes(zone, day) / 60.0))
+
+
 def _odd_words(odd):
-    """The sizes ("+30 мин") and the offsets the atlases give ("GMT+10:00")
-    of the odd_summers entries `odd`, each once."""
+    """The sizes ("+30 мин"), the offsets the atlases give ("GMT+10:00")
+    and the zone field's texts of them ("10.0", None where four characters
+    do not hold it) of the odd_summers entries `odd`, each once."""
     sizes = ', '.join(format_save(size) for size in sorted(_distinct(entry[2] for entry in odd)))
-    offsets = ', '.join(format_offset(value) for value in _distinct(entry[3] for entry in odd))
-    return sizes, offsets
+    values = _distinct(entry[3] for entry in odd)
+    offsets = ', '.join(format_offset(value) for value in values)
+    fields = [field_text(float(atlas_lines.format_offset(value / 60.0))) for value in values]
+    return sizes, offsets, fields
+
+
+def _fields_words(fields):
+    """What the zone field shows of the offsets the atlases give on the
+    days of a summer time that is not one hour."""
+    held = [text for text in fields if text is not None]
+    if not held:
+        return ('поле пояса не вмещает его: окно выбора города поставит ближайшее значение '
+                'и скажет, на сколько сдвинуть время рождения')
+    words = 'в поле пояса ' + ', '.join(text or 'не вмещается' for text in fields)
+    if len(held) < len(fields):
+        words += ('; где не вмещается, окно выбора города поставит ближайшее значение и '
+                  'скажет, на сколько сдвинуть время рождения')
+    return words
+
+
+# The largest number of half-hour steps looked at from the zone a day's
+# offset fills in.
+MOST_STEPS = 6
+
+
+def change_days(zone):
+    """[(first year of the summer, start, summer before, clock before in
+    minutes, zone field's hours of the day, of the day before)] of the days
+    of a change to or from a summer time that is not one hour (odd_summers)
+    on which the clocks moved after the day began: the atlases count a day
+    by its local noon and give it the offset after the change, while the
+    hours before it kept the day before's clock. start: the day the summer
+    begins (else ends); summer before: the minutes by which the clock before
+    the change stood above the standard offset (the flag ticked for those
+    hours where it did). Where the clock jumped forward in the evening to a
+    time of that day, the hours after the change would take the next day's
+    offset, which these notes do not word: the tool stops. So it does where
+    four characters do not hold the offsets of such a day."""
+    odd = odd_summers(zone)
+    firsts = {entry[0]: entry[0].year for entry in odd}
+    ends = {entry[1] + datetime.timedelta(days=1): entry[0].year for entry in odd
+            if entry[1] is not None}
+    found = []
+    for moment, before, after in changes(zone):
+        day = noon_day(moment, after[0], held_offset(before))
+        if day not in firsts and day not in ends:
+            continue
+        # found to the minute
+        moment = moment.replace(second=0, microsecond=0)
+        clock_before, clock_after = wall(moment, before[0]), wall(moment, after[0])
+        if clock_before.date() < day and clock_before < clock_after and \
+                clock_after.date() < day:
+            raise SystemExit('%s: the clocks moved at %s, in the evening before the day %s, whose '
+                             'offset the hours after it take: no words for it' % (
+                                 zone, clock_before.strftime('%d.%m.%Y %H:%M'), day))
+        if clock_before.date() != day or clock_before.time() == datetime.time(0):
+            continue
+        hours, hours_before = atlas_hours(zone, day), atlas_hours(zone, day - datetime.timedelta(days=1))
+        if field_text(hours) is None or field_text(hours_before) is None:
+            raise SystemExit('%s: on %s the zone field does not hold the offsets %g, %g' % (
+                zone, day, hours_before, hours))
+        start = day in firsts
+        found.append((firsts[day] if start else ends[day], start, max(before[1], 0), before[0],
+                      hours, hours_before))
+    return found
+
+
+def change_step(hours, hours_before, summer_before, clock_before):
+    """(zone field value, minutes the time is entered later, less if
+    negative) that give a birth before the change on a change day
+    (change_days; summer_before in minutes) the clock before it, with the
+    flag ticked where the clock had summer time, by the half-hour steps of
+    the zone arrows from the day's offset: the day before's offset where
+    the steps reach it; else the value nearest to the clock before, the time
+    moved by what it misses."""
+    values = [hours + 0.5 * k for k in sorted(range(-MOST_STEPS, MOST_STEPS + 1), key=abs)]
+    if any(abs(value - hours_before) < 1e-9 for value in values):
+        return hours_before, 0
+    values = [value for value in values if field_text(value) is not None]
+    flag = HOUR_MINUTES if summer_before > 0 else 0
+
+    def missed(value):
+        return round(value * 60) + flag - clock_before
+    value = min(values, key=lambda value: abs(missed(value)))
+    return value, missed(value)
+
+
+def _years_words(years):
+    """"1924-1941 гг.", "1944 г.", "1924-1939, 1941 гг."."""
+    runs = []
+    for year in sorted(set(years)):
+        if runs and runs[-1][1] == year - 1:
+            runs[-1][1] = year
+        else:
+            runs.append([year, year])
+    text = ', '.join('%d' % a if a == b else '%d-%d' % (a, b) for a, b in runs)
+    return text + FIXED_BLANK + ('г.' if len(runs) == 1 and runs[0][0] == runs[0][1] else 'гг.')
+
+
+def change_day_words(zone):
+    """What to do for a birth before the change on a day of a change to or
+    from a summer time that is not one hour (change_days): the flag as the
+    clock before the change had summer time or not, the zone stepped to the
+    day before's offset, or, where the arrows' half hours cannot reach it
+    (Ghana's summers of 20 minutes, which changed at 02:00), to the value
+    change_step gives and the time entered that much later or earlier."""
+    days = change_days(zone)
+    if not days:
+        return ('Часы на такое время и обратно переводили в полночь: день перевода весь живет '
+                'по одному времени.')
+    units, kept = {}, {}
+    for year, start, summer_before, clock_before, hours, hours_before in days:
+        value, minutes = change_step(hours, hours_before, summer_before, clock_before)
+        if not start and summer_before <= 0:
+            raise SystemExit('%s: a summer time that is not one hour ended in %d from no summer '
+                             'time' % (zone, year))
+        # Where the time is moved, the words name the offsets the arrows
+        # do not join.
+        case = (field_text(value), minutes, field_text(hours) if minutes else None,
+                field_text(hours_before) if minutes else None)
+        unit = (not start, summer_before > 0, summer_before if start else 0)
+        units.setdefault(unit, {}).setdefault(case, []).append(year)
+        # the day's offset is the one to enter already
+        kept[unit] = kept.get(unit, True) and abs(value - hours) < 1e-9
+    sentences = ['День перевода часов атлас считает по времени после перевода. Для рождения в '
+                 'этот день до перевода поставьте кнопочками около времени разницу с Гринвичем '
+                 'предыдущего дня.']
+    for (end, summer, size), cases in sorted(units.items()):
+        when = 'В день его конца' if end else 'В день начала такого летнего времени'
+        if not summer:
+            flag = 'не отмечайте %s (до перевода его еще не было)' % SUMMER_CHOICE
+        elif end:
+            flag = 'отметьте %s (до перевода оно еще действовало)' % SUMMER_CHOICE
+        else:
+            flag = 'отметьте %s (до перевода уже действовало летнее время %s)' % (
+                SUMMER_CHOICE, format_save(size))
+        several = len(cases) > 1
+        reached = [(years, case) for case, years in cases.items() if case[1] == 0]
+        missed = [(years, case) for case, years in cases.items() if case[1] != 0]
+        parts = []
+        for years, (value, _, _, _) in sorted(reached):
+            parts.append(('в %s %s' % (_years_words(years), value)) if several else value)
+        for years, (value, minutes, given, before) in sorted(missed):
+            later = '%d' % abs(minutes) + FIXED_BLANK + 'мин ' + ('позже' if minutes > 0 else 'раньше')
+            if several:
+                parts.append('%sв %s, когда кнопочки от %s до %s не доходят, %s и введите время '
+                             'рождения на %s' % ('а ' if parts else '', _years_words(years),
+                                                 given, before, value, later))
+            else:
+                parts.append('%s, а время рождения введите на %s: кнопочки от %s до %s не '
+                             'доходят' % (value, later, given, before))
+        verb = 'оставьте' if kept[(end, summer, size)] else 'поставьте'
+        sentences.append('%s %s и %s %s.' % (when, flag, verb, ', '.join(parts)))
+    return ' '.join(sentences)
 
 
 def odd_summer_lines(zone):
     """What the atlases give on the days of a summer time that is not one
-    hour (odd_summers), that the flag is ticked there, and what to do on the
-    day of a change to or from such a summer: the atlases count a day by its
-    local noon, so for the hours before the change the zone is stepped to
-    the day before's offset."""
+    hour (odd_summers), as offsets and as the zone field shows them, that
+    the flag is ticked there, and what to do for a birth before the change
+    on the day of a change to or from such a summer (change_day_words)."""
     odd = odd_summers(zone)
     if not odd:
         return []
     last = None if odd[-1][1] is None else odd[-1][1].year
-    sizes, offsets = _odd_words(odd)
-    return [' Летнее время %s %s - не один час. В его дни атлас дает %s (поясное время плюс '
-            'летнее, минус час): при вводе данных отметьте %s, программа прибавит '
-            'час. В день перевода часов на такое время или обратно для рождения до перевода '
-            'поставьте кнопочками около времени разницу с Гринвичем предыдущего дня.' % (
-                sizes, _years_text(odd[0][0].year, last), offsets, SUMMER_CHOICE)]
+    sizes, offsets, fields = _odd_words(odd)
+    return [' Летнее время %s %s - не один час. В дни такого летнего времени атлас дает %s (%s): '
+            'это поясное время плюс летнее минус час. Отметьте при вводе данных %s, и программа '
+            'прибавит этот час. %s' % (
+                sizes, _years_text(odd[0][0].year, last), offsets, _fields_words(fields),
+                SUMMER_CHOICE, change_day_words(zone))]
 
 
 def zone_lines(zone):
@@ -698,7 +905,8 @@ def section_lines(country, exemplars):
         if len(zones) > 1:
             if lines:
                 lines.append('')
-            lines.append(' ' + exemplars(country.iso, zone) + ' и окрестности (' + zone + '):')
+            # The zone's line stays whole: the zone is read from it.
+            lines.append(' ' + whole(exemplars(country.iso, zone) + ' и окрестности (' + zone + '):'))
         lines += zone_lines(zone)
     lines.append('')
     return lines
@@ -768,7 +976,7 @@ def today_summary(zone, today, region):
     odd = [entry for entry in odd_summers(zone)
            if entry[0].year <= year and (entry[1] is None or entry[1].year >= year)]
     if odd:
-        summer += '; в дни летнего времени %s атлас дает %s - отметьте %s' % (_odd_words(odd) + (SUMMER_CHOICE,))
+        summer += '; в дни летнего времени %s атлас дает %s - отметьте %s' % (_odd_words(odd)[:2] + (SUMMER_CHOICE,))
     back = back_spells(zone)
     if back:
         this_year = [single_spell_entry((start, end, 0)) for start, end, _, _ in back
@@ -781,19 +989,21 @@ def today_summary(zone, today, region):
     return format_offset(standard), summer
 
 
-def encode_lines(text):
-    """CP1251 lines of at most LINE_WIDTH bytes: a longer line is broken at a
+def encode_lines(text, width=LINE_WIDTH):
+    """CP1251 lines of at most `width` bytes: a longer line is broken at a
     blank and goes on two columns further in; never before a time, which
     stays with its date ("15.02 03:00", "посл. вс марта 02:00"), nor after
-    the year that leads dates ("(2026: 15.02 03:00 - ...")."""
+    the year that leads dates ("(2026: 15.02 03:00 - ..."). A line that no
+    blank breaks within the width stops the tool."""
     text = re.sub(r' (?=\d\d:\d\d\b)|(?<=\(\d{4}:) ', FIXED_BLANK, text)
     data = atlas_text.to_cp1251(text)
     indent = len(data) - len(data.lstrip(b' ')) + 2
     out = []
-    while len(data) > LINE_WIDTH:
-        cut = data.rfind(b' ', indent, LINE_WIDTH + 1)
+    while len(data) > width:
+        cut = data.rfind(b' ', indent, width + 1)
         if cut <= indent:
-            cut = LINE_WIDTH
+            raise SystemExit('a line that no blank breaks within %d characters: %s' % (
+                width, text.replace(FIXED_BLANK, ' ')))
         out.append(data[:cut].rstrip())
         data = b' ' * indent + data[cut:].lstrip(b' ')
     out.append(data)
@@ -819,7 +1029,8 @@ def generate(out_dir, only=None, today=None, overview_zones=None):
         return name
 
     result = {}
-    overview = ['', '   Поясное и летнее время по странам мира', '',
+    # The title names the day the overview stands for.
+    overview = ['', '   Поясное и летнее время по странам мира на %s г.' % today.strftime('%d.%m.%Y'), '',
                 '   Поясное время - разница с Гринвичем (GMT) без летнего часа. Летнее время',
                 '   прибавляет к нему час (в отдельных странах и годах иное), с начала по',
                 '   поясному времени до конца по летнему. Подробно по годам - в разделе',
@@ -857,13 +1068,14 @@ def generate(out_dir, only=None, today=None, overview_zones=None):
                          'tables/zone_names.tsv:\n  ' + '\n  '.join(sorted(set(latin))))
     os.makedirs(out_dir, exist_ok=True)
     for name, lines in result.items():
-        write_lines(os.path.join(out_dir, name), lines)
+        write_lines(os.path.join(out_dir, name), lines,
+                    OVERVIEW_WIDTH if name == 'Times.txt' else LINE_WIDTH)
     return {name: [line.replace(FIXED_BLANK, ' ') for line in lines]
             for name, lines in result.items()}
 
 
-def write_lines(path, lines):
-    data = b''.join(part + LINE_END for line in lines for part in encode_lines(line))
+def write_lines(path, lines, width=LINE_WIDTH):
+    data = b''.join(part + LINE_END for line in lines for part in encode_lines(line, width))
     temporary = os.path.join(os.path.dirname(path), '.' + os.path.basename(path) + '.new')
     with open(temporary, 'wb') as f:
         f.write(data)
@@ -874,9 +1086,11 @@ def main(argv):
     parser = argparse.ArgumentParser(description='Builds the time-change notes.')
     parser.add_argument('--out', default=atlas_common.DEFAULT_OUT)
     parser.add_argument('--countries', default=None, help='only these ISO codes, comma-separated')
+    parser.add_argument('--today', default=None, type=datetime.date.fromisoformat,
+                        help='the day Times.txt stands for, YYYY-MM-DD (today by default)')
     args = parser.parse_args(argv)
     only = set(args.countries.split(',')) if args.countries else None
-    result = generate(args.out, only)
+    result = generate(args.out, only, today=args.today)
     for name, lines in result.items():
         print('%-13s %4d sections %6d lines' % (name, sum(1 for l in lines if l.startswith('*')), len(lines)))
     return 0

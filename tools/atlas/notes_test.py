@@ -82,6 +82,18 @@ def sections(lines):
     return found
 
 
+def rows(body):
+    """The body's lines with each line broken off a row (five blanks in:
+    its end date or its size) joined to it again, blanks squeezed."""
+    joined = []
+    for line in body:
+        if line.startswith('     ') and joined:
+            joined[-1] += ' ' + line.strip()
+        else:
+            joined.append(line)
+    return [re.sub(' +', ' ', line.rstrip()) for line in joined]
+
+
 class SampleNotes(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -138,7 +150,7 @@ class SampleNotes(unittest.TestCase):
         for file_name, country, line in cases:
             with self.subTest(country=country, line=line):
                 self.assertIn(country, self.files[file_name])
-                self.assertIn(line, self.files[file_name][country])
+                self.assertIn(re.sub(' +', ' ', line), rows(self.files[file_name][country]))
 
     def test_summers_that_are_not_one_hour(self):
         """The notes keep the size of a summer time that is not one hour on
@@ -146,30 +158,31 @@ class SampleNotes(unittest.TestCase):
         days (the clock less the flag's hour), that the flag is ticked, and
         that on the day of a change the hours before it take the day
         before's offset."""
-        advice = ('(поясное время плюс летнее, минус час): при вводе данных отметьте "Летнее время", '
-                  'программа прибавит час. В день перевода часов на такое время или обратно для '
-                  'рождения до перевода поставьте кнопочками около времени разницу с Гринвичем '
-                  'предыдущего дня.')
+        advice = ('это поясное время плюс летнее минус час. Отметьте при вводе данных "Летнее '
+                  'время", и программа прибавит этот час.')
         cases = [
             # notes, section, a zone's place or None, lines, the words
             ('austral.gmt', 'Австралия', 'Лорд-Хау',
              ['   с 01.03.1981    GMT+10:30',
               '   1985       27.10 02:00 - 16.03 02:00 след. г.  (+30 мин)',
               '   с 2008     1-е вс октября 02:00 - 1-е вс апреля 02:00 след. г.  (+30 мин)'],
-             'Летнее время +30 мин (с 1985 г.) - не один час. В его дни атлас дает GMT+10:00 '),
+             'Летнее время +30 мин (с 1985 г.) - не один час. В дни такого летнего времени атлас '
+             'дает GMT+10:00 (в поле пояса 10.0): '),
             ('europa.gmt', 'Соединённое Королевство', None,
              ['   до 27.10.1968   GMT+00:00',
               '   1942       05.04 02:00 - 09.08 03:00  (+2 ч)',
               '   1942       09.08 03:00 - 04.04 02:00 след. г.  (+1 ч)',
               '   1947       13.04 02:00 - 10.08 03:00  (+2 ч)'],
-             'Летнее время +2 ч (1941-1947 гг.) - не один час. В его дни атлас дает GMT+01:00 '),
+             'Летнее время +2 ч (1941-1947 гг.) - не один час. В дни такого летнего времени атлас '
+             'дает GMT+01:00 (в поле пояса 1.0): '),
             ('europa.gmt', 'Франция', None, [],
-             'Летнее время +2 ч (1945 г.) - не один час. В его дни атлас дает GMT+01:00 '),
+             'Летнее время +2 ч (1945 г.) - не один час. В дни такого летнего времени атлас дает '
+             'GMT+01:00 (в поле пояса 1.0): '),
             ('samerica.gmt', 'Уругвай', None,
              ['   1974       13.01 00:00 - 09.03 24:00  (+90 мин)',
               '   1974       10.03 00:00 - 31.08 24:00  (+30 мин)'],
-             'Летнее время +30 мин, +90 мин (1924-1974 гг.) - не один час. В его дни атлас дает '
-             'GMT-04:00, GMT-03:30, GMT-02:30 '),
+             'Летнее время +30 мин, +90 мин (1924-1974 гг.) - не один час. В дни такого летнего '
+             'времени атлас дает GMT-04:00, GMT-03:30, GMT-02:30 (в поле пояса -4.0, -3.5, -2.5): '),
         ]
         for file_name, country, place, lines, words in cases:
             with self.subTest(country=country, place=place):
@@ -178,7 +191,7 @@ class SampleNotes(unittest.TestCase):
                     start = body.index(' %s и окрестности (Australia/Lord_Howe):' % place)
                     body = body[start:body.index('', start)]
                 for line in lines:
-                    self.assertIn(line, body)
+                    self.assertIn(re.sub(' +', ' ', line), rows(body))
                 text = ' '.join(line.strip() for line in body)
                 self.assertIn(words + advice, text)
         # the person entry's choice the words name stays whole on its line
@@ -202,7 +215,9 @@ class SampleNotes(unittest.TestCase):
             body = self.files['africa.gmt'][country]
             self.assertFalse(any(line.startswith('   с 05.05.2019') for line in body))
             self.assertTrue(any(line.startswith(' Часы с 28.10.2018 стоят на GMT+01:00 без летнего '
-                                                'времени, в Рамадан - на') for line in body))
+                                                'времени, в Рамадан -') for line in body))
+            self.assertIn('Часы с 28.10.2018 стоят на GMT+01:00 без летнего времени, в Рамадан - на '
+                          'GMT+00:00', ' '.join(line.strip() for line in body))
             segments = source.segments(zone)
             for year in (2020, 2026, 2037):
                 with self.subTest(country=country, year=year):
@@ -302,10 +317,11 @@ class SampleNotes(unittest.TestCase):
         self.assertIn('не действует с 1952 г.', self.overview[j + 1])
 
     def test_long_lines_are_broken_not_cut(self):
+        width = make_time_notes.LINE_WIDTH
         words = 'слово ' * 30
         parts = make_time_notes.encode_lines('   ' + words.strip())
         self.assertGreater(len(parts), 1)
-        self.assertTrue(all(len(p) <= 80 for p in parts))
+        self.assertTrue(all(len(p) <= width for p in parts))
         self.assertEqual(b' '.join(p.strip() for p in parts).decode('cp1251'), words.strip())
         # a size is never cut across two lines, though its blank falls at
         # the break
@@ -318,9 +334,9 @@ class SampleNotes(unittest.TestCase):
                            (make_time_notes.rule_text(('before_last_sunday', 10, 5)) + ' 24:00',
                             'сб перед посл. вс октября 24:00')]:
             with self.subTest(end=shown):
-                start = 79 - shown.index(' ')        # the end's first blank in the 80th column
+                start = width - 1 - shown.index(' ')     # the end's first blank in the last column
                 text = '     ' + 'а' * (start - 6) + ' ' + end
-                self.assertEqual(text.replace(make_time_notes.FIXED_BLANK, ' ')[79], ' ')
+                self.assertEqual(text.replace(make_time_notes.FIXED_BLANK, ' ')[width - 1], ' ')
                 parts = make_time_notes.encode_lines(text)
                 self.assertEqual([p.decode('cp1251').strip() for p in parts][-1], shown)
 
@@ -377,6 +393,37 @@ class CommittedNotes(unittest.TestCase):
                 for body in sections(lines).values():
                     self.assertTrue(any('GMT' in line for line in body))
 
+    def test_lines_the_notes_window_shows_whole(self):
+        """"Изменения времени" shows 70 characters of a line beside its
+        scroll bar: no notes line is longer; a row of the summers keeps each
+        date with its time, and the start with its years, on its line, only
+        its end or its size going on to the next. Times.txt, which Notepad
+        shows, keeps lines of 80."""
+        summer_list = ' Летнее время (начало по поясному, конец по летнему времени):'
+        date = r'(\d\d\.\d\d(\.\d{4})?|\S+( \S+)*) \d\d:\d\d'
+        size = r'\([+-]\d+ (ч|мин)\)'
+        row = re.compile(r'   (\d{4}|\d{4}-\d{4}|с \d{4}) +%s( -| - %s( след\. г\.)?)?(  %s)?' % (
+            date, date, size))
+        broken_off = re.compile(r'     (%s( след\. г\.)?)?( *%s)?' % (date, size))
+        for name in NOTES + ['Times.txt']:
+            with self.subTest(file=name):
+                lines = read_lines(os.path.join(COMMITTED, name))
+                width = 80 if name == 'Times.txt' else 70
+                self.assertEqual([line for line in lines if len(line) > width], [])
+                if name == 'Times.txt':
+                    continue
+                listing = False
+                for line in (line.decode('cp1251') for line in lines):
+                    if line == summer_list:
+                        listing = True
+                    elif listing and line.startswith('     '):
+                        self.assertRegex(line, broken_off.pattern + '$')
+                        self.assertTrue(line.strip(), line)
+                    elif listing and line.startswith('   '):
+                        self.assertRegex(line, '^' + row.pattern + '$')
+                    else:
+                        listing = False
+
     def test_regions_hold_their_countries(self):
         cases = [('sng.gmt', 'Россия'), ('sng.gmt', 'Казахстан'), ('europa.gmt', 'Германия'),
                  ('namerica.gmt', 'Мексика'), ('samerica.gmt', 'Бразилия'), ('africa.gmt', 'Египет'),
@@ -388,6 +435,25 @@ class CommittedNotes(unittest.TestCase):
             with self.subTest(country=country):
                 found = sections(read_lines(os.path.join(COMMITTED, name)))
                 self.assertIn(country, found)
+
+
+class CommittedOverview(unittest.TestCase):
+    """Times.txt stands for the day its title names: written by the tool for
+    that day, it is the committed one byte for byte (its countries, the
+    zones it lists and counts, its rules and where its lines break)."""
+
+    def test_written_for_its_day_is_the_committed_one(self):
+        with open(os.path.join(COMMITTED, 'Times.txt'), 'rb') as f:
+            committed = f.read()
+        title = re.search(r'   Поясное и летнее время по странам мира на (\d\d)\.(\d\d)\.(\d{4}) г\.\r\n',
+                          committed.decode('cp1251'))
+        self.assertIsNotNone(title, 'the title names no day')
+        day, month, year = (int(part) for part in title.groups())
+        with tempfile.TemporaryDirectory() as folder:
+            make_time_notes.generate(folder, today=datetime.date(year, month, day))
+            with open(os.path.join(folder, 'Times.txt'), 'rb') as f:
+                written = f.read()
+        self.assertTrue(written == committed, 'regenerate the notes with make_time_notes.py')
 
 
 class WholeNotes(unittest.TestCase):
@@ -980,7 +1046,8 @@ def listed_summers(block):
     """[(start, end or None, minutes)] of the summer times a zone's notes
     list, read from their words: the lines after " Летнее время (начало по
     поясному, конец по летнему времени):" up to the first line that is not
-    one of them, a line broken at 80 columns joined again; a label of a
+    one of them, a line broken off a row (its end date or its size, five
+    blanks in) joined again; a label of a
     year ("1985"), of years ("1987-1988", "с 2008") with the rule of each
     year's days, or with the dates written out ("1941-1943  01.08.1941 00:00
     - 13.03.1943 24:00", "с 1985  27.10.1985 02:00" for a summer kept for
@@ -1184,6 +1251,137 @@ class NotesAgreeWithAtlases(unittest.TestCase):
             with self.subTest(country=country, line=line):
                 found = sections(read_lines(os.path.join(self.notes, notes_name)))
                 self.assertIn(line, found[country])
+
+
+ZONE_DAYS = os.environ.get('ORVALIS_ATLAS_ZONE_DAYS')
+
+
+def change_day_steps(block, start):
+    """[(years or None for every year, zone field value, minutes to enter the
+    time later, less where negative, flag ticked)] for a birth before the
+    change on the day a summer time that is not one hour begins (start) or
+    ends, read word for word from the sentence of a zone's notes block:
+    "В день начала такого летнего времени (не )отметьте "Летнее время" (...)
+    и поставьте <what>." (or "В день его конца ..."), <what> a value, "в
+    <years> <value>" for several, with ", а в <years>, когда кнопочки от
+    <value> до <value> не доходят, <value> и введите время рождения на <n>
+    мин раньше|позже", or for one "<value>, а время рождения введите на <n>
+    мин раньше|позже: кнопочки от ... не доходят"."""
+    text = ' '.join(line.strip() for line in block)
+    when = 'В день начала такого летнего времени' if start else 'В день его конца'
+    sentences = re.split(r'\.(?=\s+[А-Я]|\s*$)', text)
+    found = [sentence.strip() for sentence in sentences if sentence.strip().startswith(when + ' ')]
+    if len(found) != 1:
+        raise AssertionError('%r: %d sentences in %s' % (when, len(found), text))
+    words = re.fullmatch(re.escape(when) + r' (не отмечайте|отметьте) "Летнее время" \([^)]*\) '
+                         r'и (?:поставьте|оставьте) (.*)', found[0])
+    if not words:
+        raise AssertionError('unread: ' + found[0])
+    flag = words.group(1) == 'отметьте'
+
+    def years_of(text):
+        years = set()
+        for run in text.split(', '):
+            first, _, last = run.partition('-')
+            years.update(range(int(first), int(last or first) + 1))
+        return years
+
+    def later(amount, direction):
+        return int(amount) * (1 if direction == 'позже' else -1)
+    steps = []
+    for part in re.split(r', (?=а в \d|в \d)', words.group(2)):
+        plain = re.fullmatch(r'(-?\d+\.\d*)', part)
+        moved = re.fullmatch(r'(-?\d+\.\d*), а время рождения введите на (\d+) мин (раньше|позже): '
+                             r'кнопочки от \S+ до \S+ не доходят', part)
+        dated = re.fullmatch(r'(?:а )?в ([\d, -]+) гг?\.,? (?:(-?\d+\.\d*)|когда кнопочки от \S+ до '
+                             r'\S+ не доходят, (-?\d+\.\d*) и введите время рождения на (\d+) мин '
+                             r'(раньше|позже))', part)
+        if plain:
+            steps.append((None, float(plain.group(1)), 0, flag))
+        elif moved:
+            steps.append((None, float(moved.group(1)), later(*moved.group(2, 3)), flag))
+        elif dated and dated.group(2):
+            steps.append((years_of(dated.group(1)), float(dated.group(2)), 0, flag))
+        elif dated:
+            steps.append((years_of(dated.group(1)), float(dated.group(3)),
+                          later(*dated.group(4, 5)), flag))
+        else:
+            raise AssertionError('unread: ' + part)
+    return steps
+
+
+def source_universal(zone, moment):
+    """The universal time of a wall clock moment of the zone by the
+    database's source (tzdata_source, apart from the tool): the clock in
+    force then, the earlier where the moment came twice."""
+    segments = tzdata_source.default_source().segments(zone)
+    seconds = round((moment - datetime.datetime(1, 1, 1)).total_seconds()) + tzdata_source.DAY
+    for k, (start, stdoff, save, _) in enumerate(segments):
+        universal = seconds - stdoff - save
+        end = segments[k + 1][0] if k + 1 < len(segments) else None
+        if start <= universal and (end is None or universal < end):
+            return local(universal, 0)
+    raise AssertionError('%s %s: no clock of the source holds it' % (zone, moment))
+
+
+class ChangeDayBirths(unittest.TestCase):
+    """A birth before the change on the day a summer time that is not one
+    hour begins or ends, entered as the committed notes say word for word:
+    the zone the place window's reader gives the day (atlas_zone_days),
+    stepped by the arrows' half hours to the value the notes name, the flag
+    as they say, the time moved as they say, is stored at the universal time
+    of the database's source. Lord Howe's half hour (31.10.1999, whose list
+    shows summer time from that day, yet before 02:00 it was not) and
+    Ghana's 20 minutes of 1924-41, whose day before's offset the arrows do
+    not reach from -0.7 (nor -0.7 from 0.0), and its 30 minutes of
+    1950-55."""
+
+    @classmethod
+    def setUpClass(cls):
+        if not ZONE_DAYS:
+            raise unittest.SkipTest('ORVALIS_ATLAS_ZONE_DAYS names no atlas_zone_days program '
+                                    '(ctest sets it)')
+
+    def test_births_before_the_change(self):
+        cases = [
+            # notes, section, the zone's place or None, atlas, region, header,
+            # zone, the summer's first year, its first day or not, birth
+            ('austral.gmt', 'Австралия', 'Лорд-Хау', 'austral.wdt', 8, 'Австралия (Лорд-Хау)',
+             'Australia/Lord_Howe', 1999, True, datetime.datetime(1999, 10, 31, 1, 0)),
+            ('austral.gmt', 'Австралия', 'Лорд-Хау', 'austral.wdt', 8, 'Австралия (Лорд-Хау)',
+             'Australia/Lord_Howe', 1999, False, datetime.datetime(2000, 3, 26, 1, 0)),
+            ('africa.gmt', 'Гана', None, 'africa.wdt', 6, 'Гана', 'Africa/Accra', 1930, True,
+             datetime.datetime(1930, 9, 1, 1, 0)),
+            ('africa.gmt', 'Гана', None, 'africa.wdt', 6, 'Гана', 'Africa/Accra', 1930, False,
+             datetime.datetime(1931, 1, 1, 1, 0)),
+            ('africa.gmt', 'Гана', None, 'africa.wdt', 6, 'Гана', 'Africa/Accra', 1950, True,
+             datetime.datetime(1950, 9, 1, 1, 30)),
+        ]
+        for notes, country, place, atlas, region, header, zone, year, start, birth in cases:
+            with self.subTest(zone=zone, birth=birth):
+                body = sections(read_lines(os.path.join(COMMITTED, notes)))[country]
+                if place is not None:
+                    first = body.index(' %s и окрестности (%s):' % (place, zone))
+                    body = body[first:body.index('', first)]
+                steps = [step for step in change_day_steps(body, start)
+                         if step[0] is None or year in step[0]]
+                self.assertEqual(len(steps), 1, steps)
+                _, value, later, flag = steps[0]
+                path = os.path.join(COMMITTED, atlas)
+                with open(path, 'rb') as f:
+                    lines = f.read().decode('cp1251').split('\r\n')
+                number = lines.index(next(line for line in lines
+                                          if line.startswith('*') and line[1:30].rstrip() == header)) + 1
+                day = birth.date()
+                (_, given), = atlas_test.zone_days(path, region, day, day)[number]
+                # the arrows step the zone the window fills in by half hours
+                steps_taken = (value - given) / 0.5
+                self.assertAlmostEqual(steps_taken, round(steps_taken), places=9,
+                                       msg='the arrows do not reach %g from %g' % (value, given))
+                # the moment stored: the time entered less the zone and the flag's hour
+                entered = birth + datetime.timedelta(minutes=later)
+                stored = entered - datetime.timedelta(seconds=round((value + flag) * 3600))
+                self.assertEqual(stored, source_universal(zone, birth))
 
 
 if __name__ == '__main__':
