@@ -12,11 +12,13 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.normpath(os.path.join(HERE, '..'))
 sys.path.insert(0, HERE)
 import header_map  # noqa: E402
+import list_shipped_files  # noqa: E402
 import system_files  # noqa: E402
 from layout_test import add_city, block, city_line, header_of, old_file, read  # noqa: E402
 
@@ -236,6 +238,18 @@ class CommittedMap(unittest.TestCase):
                 stale.append(name)
         self.assertEqual(stale, [], 'run tools/list_shipped_files.py and commit what it writes')
 
+    @unittest.skipUnless(os.path.exists(os.path.join(SOURCE, '.git')), 'a source without its history')
+    def test_map_is_written_from_the_history_alone(self):
+        # Written from nothing, as a clone without the committed map would:
+        # the versions in the history and the reviewed table of renames, no
+        # map read back.
+        with open(header_map.MAP, encoding='utf-8', newline='') as f:
+            committed = f.read()
+        with mock.patch.object(header_map, 'read_map', side_effect=AssertionError('the map read back')):
+            written = list_shipped_files.written_map()
+        self.assertEqual(written, committed,
+                         'run tools/list_shipped_files.py and commit what it writes')
+
 
 OLD_POINT = city_line('Старое', 50, 0, False, 30, 0, False)
 WEST = city_line('Западное', 50, 0, False, 20, 0, False)
@@ -312,24 +326,36 @@ class Building(unittest.TestCase):
             self.assertEqual(header_map.read_map(path)['x.wdt'].beside, built.beside)
 
     def test_a_rename_stays_when_a_city_moves_later(self):
-        """A header the map gave as renamed stays renamed when a later
-        version moves one of its cities to the header beside it: the city a
-        user added under it stays under the renamed header whatever its
-        point; without the earlier map the move reads as a split."""
+        """A header the reviewed table gives as renamed stays renamed when a
+        later version moves one of its cities to the header beside it: the
+        city a user added under it stays under the renamed header whatever
+        its point; without the row the move reads as a split."""
         town, port = city_line('Город', 35, 10, False, 33, 20, False), \
             city_line('Порт', 35, 8, False, 33, 30, False)
         old = atlas(('Остров', [town, port]))
         middle = atlas(('Остров (Запад)', [town, port]), ('Остров (Восток)', [city_line('Мыс', 35, 7, False, 33, 55, False)]))
         new = atlas(('Остров (Запад)', [town]), ('Остров (Восток)', [port, city_line('Мыс', 35, 7, False, 33, 55, False)]))
-        earlier = header_map.build([old, middle], middle)
-        self.assertEqual(earlier.moves[header('Остров')], ([header('Остров (Запад)')], []))
+        self.assertEqual(header_map.build([old, middle], middle).moves[header('Остров')],
+                         ([header('Остров (Запад)')], []))
         near_port = (35 + 2 / 60.0, 33 + 28 / 60.0)
-        cases = [(None, header('Остров (Восток)')), (earlier, header('Остров (Запад)'))]
-        for before, expected in cases:
-            with self.subTest(earlier=before is not None):
-                built = header_map.build([old, middle, new], new, before)
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'renames.tsv')
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write('# atlas, old, renamed, why\nX.wdt\tОстров\tОстров (Запад)\tits users were told\n')
+            table = header_map.read_renames(path)
+            self.assertEqual(table, {'x.wdt': {header('Остров'): header('Остров (Запад)')}})
+            # A row without its reason does not read.
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write('x.wdt\tОстров\tОстров (Запад)\t \n')
+            self.assertRaises(ValueError, header_map.read_renames, path)
+        cases = [({}, header('Остров (Восток)'), [(header('Остров'), header('Остров (Запад)'))]),
+                 (table['x.wdt'], header('Остров (Запад)'), [])]
+        for renames, expected, unused in cases:
+            with self.subTest(renames=bool(renames)):
+                built = header_map.build([old, middle, new], new, renames)
                 self.assertEqual(built.new_name(header('Остров'), near_port), expected)
-        built = header_map.build([old, middle, new], new, earlier)
+                self.assertEqual(header_map.unused_renames(built, table['x.wdt']), unused)
+        built = header_map.build([old, middle, new], new, table['x.wdt'])
         self.assertEqual(built.beside, {header('Остров'): [header('Остров (Восток)')]})
 
     def test_the_committed_map_keeps_cyprus_a_rename(self):
