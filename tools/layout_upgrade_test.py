@@ -212,6 +212,7 @@ TYMBOU, FAMAGUSTA = place('Тимбу', 35, 8, 33, 31), place('Фамагуст�
 KYRENIA = place('Кирения', 35, 20, 33, 19)
 HALIFAX, SUMMERSIDE = place('Галифакс', 44, 39, -63, -36), place('Саммерсайд', 46, 24, -63, -47)
 MONCTON, SAINT_JOHN = place('Монктон', 46, 5, -64, -46), place('Сент-Джон', 45, 16, -66, -4)
+SAINT_JOHN_NOW = place('Сент-Джон', 45, 17, -66, -3)     # a minute off, as the atlas moved it
 BRISBANE, TOOWOOMBA = place('Брисбен', -27, -30, 153, 1), place('Тувумба', -27, -34, 151, 57)
 SYDNEY, TAMWORTH = place('Сидней', -33, -53, 151, 13), place('Тамворт', -31, -6, 150, 56)
 GAZA, RAFAH = place('Газа', 31, 30, 34, 28), place('Рафах', 31, 17, 34, 16)
@@ -230,7 +231,7 @@ MOVES = {
                     ('Палестинские территории', [GAZA, NABLUS, RAFAH, RAMALLAH]),
                     ('Остров (Середина)', [CAPE, EAST, MIDDLE, WEST])),
     'new': atlas(('Кипр (Никосия)', [NICOSIA, PAPHOS]), ('Кипр (Фамагуста)', [FAMAGUSTA, KYRENIA, TYMBOU]),
-                 ('Канада (Галифакс)', [HALIFAX, SUMMERSIDE]), ('Канада (Монктон)', [MONCTON, SAINT_JOHN]),
+                 ('Канада (Галифакс)', [HALIFAX, SUMMERSIDE]), ('Канада (Монктон)', [MONCTON, SAINT_JOHN_NOW]),
                  ('Австралия (Брисбен)', [BRISBANE, TOOWOOMBA]), ('Австралия (Сидней)', [SYDNEY, TAMWORTH]),
                  ('Палестина (Газа)', [GAZA, RAFAH]), ('Палестина (Хеврон)', [NABLUS, RAMALLAH]),
                  ('Остров (Середина)', [MIDDLE]), ('Остров (Восток)', [CAPE, EAST]), ('Остров (Запад)', [WEST])),
@@ -277,6 +278,7 @@ class CitiesNearMovedOnes(unittest.TestCase):
         shediac = place('Шедиак', 46, 13, -64, -32)     # 23 km from Монктон
         amherst = place('Амхерст', 45, 50, -64, -12)    # 52 km from Монктон, 71 km from Саммерсайд
         bedford = place('Бедфорд', 44, 44, -63, -39)    # 174 km from Монктон
+        grand_bay = place('Гранд-Бей', 45, 19, -66, -13)  # 13 km from Сент-Джон, 141 km from Монктон
         moree = place('Мори', -29, -28, 149, 50)        # 210 km from Тамворт, 296 km from Тувумба
         parramatta = place('Парраматта', -33, -49, 151, 0)  # 21 km from Сидней, 302 km from Тамворт
         near_gaza = place('Бейт-Хануна', 31, 32, 34, 32)
@@ -312,6 +314,11 @@ class CitiesNearMovedOnes(unittest.TestCase):
              '"Канада (Монктон)": a city on that clock is to be added again under it; '
              '"Амхерст" stays under "Канада (Галифакс)"; since your version the atlas moved "Монктон" from it to '
              '"Канада (Монктон)": a city on that clock is to be added again under it'),
+            ('a moved city the atlas also moved a little is known by its name', 'old',
+             [('Канада (Галифакс)', grand_bay)], [('Канада (Галифакс)', grand_bay)],
+             line + ', with the city added by hand carried over ("Гранд-Бей"); "Гранд-Бей" stays under '
+             '"Канада (Галифакс)"; since your version the atlas moved "Сент-Джон" from it to "Канада (Монктон)": '
+             'a city on that clock is to be added again under it'),
             ('cities moved to several headers: the headers by their nearest city, each city named', 'old',
              [('Остров (Середина)', village)], [('Остров (Середина)', village)],
              line + ', with the city added by hand carried over ("Хутор"); "Хутор" stays under "Остров (Середина)"; '

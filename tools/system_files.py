@@ -396,6 +396,16 @@ def place_cities(new_data, added, headers=None, present=None, user_lines=None):
             if point is not None:
                 first.setdefault(key[0], point)
                 holders.setdefault(header_map.minutes(point), set()).add(key[0])
+
+    def holding(line):
+        """The names of the headers of the new atlas that list the city
+        `line` of the user's file: at its point, or where the atlas moved
+        it a little, by its name within SAME_CITY_KM."""
+        point = city_point(line)
+        held = holders.get(header_map.minutes(point), set())
+        if not held:
+            held = {key[0] for key, lines in new_blocks.items() if same_cities(lines, line)}
+        return held
     user_blocks = {} if user_lines is None else blocks_by_key(user_lines)
     own = {}        # header key -> the added lines under it
     for key, city in added:
@@ -411,11 +421,11 @@ def place_cities(new_data, added, headers=None, present=None, user_lines=None):
         near = []
         for line in shipped:
             where = city_point(line)
-            held = where is not None and holders.get(header_map.minutes(where))
-            if not held or key[0] in held:
+            km = None if where is None else distance_km(where, point)
+            if km is None or km > NEAR_MOVED_KM:
                 continue
-            km = distance_km(where, point)
-            if km <= NEAR_MOVED_KM:
+            held = holding(line)
+            if held and key[0] not in held:
                 near.append((km, min(held), decode(entry_name(line)).strip()))
         out = []
         for _, header, name in sorted(near):
