@@ -23,7 +23,10 @@ which clock a city kept, so it stays under the renamed header, whose
 offsets are those the user had. The map names the headers added beside it
 (those of the country that the old version lacked and whose cities lie
 nearer the old header's cities than any other header's of that version),
-so that the layout can say which ones there are to choose from.
+so that the layout can say which ones there are to choose from. A header
+renamed so stays renamed where a later version moved one of its cities to
+a header beside it, though its cities' points then read as a split: the
+reviewed table tools/header_renames.tsv names each such header, and why.
 
 The map also holds, per atlas, the line that stood directly after each
 header in each version (as a hash of the header's name and that line): a
@@ -40,6 +43,7 @@ import atlas_file
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MAP = os.path.join(HERE, 'shipped_headers.txt')
+RENAMES = os.path.join(HERE, 'header_renames.tsv')
 
 
 def first_key(header, line):
@@ -121,14 +125,14 @@ class AtlasHeaders:
         return other
 
 
-def build(versions, newest, earlier=None):
+def build(versions, newest, renames=None):
     """AtlasHeaders of one atlas from the bytes of its versions (any order)
-    and of its newest version. `earlier`: the AtlasHeaders the map held
-    before, or None. A header it gives as renamed to one header stays
-    renamed where a later version moved one of its cities to another
-    header: its users were told that their cities stay under the renamed
-    header, with the headers beside it named ("Кипр", renamed "Кипр
-    (Никосия)" beside "Кипр (Фамагуста)", to which a city moved later)."""
+    and of its newest version. `renames`: {old name: renamed name} of the
+    headers that stay renamed where a later version moved one of their
+    cities to another header (read_renames): their users were told that
+    their cities stay under the renamed header, with the headers beside it
+    named ("Кипр", renamed "Кипр (Никосия)" beside "Кипр (Фамагуста)", to
+    which a city moved later)."""
     result = AtlasHeaders()
     new_lines = atlas_file.split_lines(newest)
     result.target = atlas_file.file_hash(new_lines)
@@ -159,10 +163,8 @@ def build(versions, newest, earlier=None):
         names = sorted(set(label.values()))
         if names == [name]:
             continue
-        if earlier is not None and len(earlier.moves.get(name, ([], []))[0]) == 1:
-            renamed = earlier.moves[name][0][0]
-            if renamed in names:
-                names = [renamed]
+        if renames and renames.get(name) in names:
+            names = [renames[name]]
         index = {n: k for k, n in enumerate(names)}
         result.moves[name] = (names, [] if len(names) == 1 else
                               sorted((point, index[n]) for point, n in label.items()))
@@ -208,6 +210,36 @@ def unmatched(versions, headers, newest):
     for data in versions:
         gone.update(name for name, _ in blocks(atlas_file.split_lines(data)))
     return sorted(n for n in gone - kept if n not in headers.moves)
+
+
+def read_renames(path=RENAMES):
+    """{atlas file name (lower case): {old name: renamed name}} of the
+    reviewed table of headers that stay renamed (build), each row with its
+    reason; {} where there is none."""
+    table = {}
+    if not os.path.exists(path):
+        return table
+    with open(path, encoding='utf-8') as f:
+        for number, row in enumerate(f, start=1):
+            row = row.rstrip('\n')
+            if not row.strip() or row.startswith('#'):
+                continue
+            fields = row.split('\t')
+            if len(fields) != 4 or not all(field.strip() for field in fields):
+                raise ValueError('%s:%d: not "atlas, old header, renamed header, reason", tab-separated'
+                                 % (path, number))
+            atlas, old, new, _ = fields
+            table.setdefault(atlas.lower(), {})[_name(old)] = _name(new)
+    return table
+
+
+def unused_renames(headers, renames):
+    """[(old name, renamed name)] of the rows of `renames` ({old name:
+    renamed name}) that `headers` (built with them) does not hold as a
+    rename: the old header is kept, or the renamed one lists none of its
+    cities."""
+    return sorted((old, new) for old, new in renames.items()
+                  if headers.moves.get(old, ([], []))[0] != [new])
 
 
 # --- the map file ------------------------------------------------------------

@@ -12,11 +12,13 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.normpath(os.path.join(HERE, '..'))
 sys.path.insert(0, HERE)
 import header_map  # noqa: E402
+import list_shipped_files  # noqa: E402
 import system_files  # noqa: E402
 from layout_test import add_city, block, city_line, header_of, old_file, read  # noqa: E402
 
@@ -114,8 +116,10 @@ class RenamedHeaders(unittest.TestCase):
         # A header the user's file had already was there to be chosen: a
         # city added under another one stays there, though the map leads
         # that header's old cities nearby to the first. 8ba4a39's sng.wdt
-        # has "Украина (Симферополь)" beside "Украина (Киев)"; today's
-        # samerica.wdt has "Аргентина (Кордова)" beside "(Буэнос-Айрес)".
+        # has "Украина (Симферополь)" beside "Украина (Киев)" (the line
+        # names it: Симферополь, then under "Украина (Киев)", moved to it
+        # and stands 97 km away); today's samerica.wdt has
+        # "Аргентина (Кордова)" beside "(Буэнос-Айрес)".
         crimea = city_line('Хутор у Феодосии', 45, 3, False, 35, 20, False)
         cordoba = city_line('Эстансия', 31, 30, True, 64, 0, True)
         kiev, buenos_aires = header('Украина (Киев)'), header('Аргентина (Буэнос-Айрес)')
@@ -127,7 +131,9 @@ class RenamedHeaders(unittest.TestCase):
         self.assertEqual(left['sng.wdt'], add_city(new_atlas('sng.wdt'), kiev, crimea))
         self.assertEqual(left['samerica.wdt'], user['samerica.wdt'])
         self.assertEqual(said, ['System/sng.wdt: the new atlas laid out, with the city added by hand carried over '
-                                '("Хутор у Феодосии")'])
+                                '("Хутор у Феодосии"); "Хутор у Феодосии" stays under "Украина (Киев)"; since your '
+                                'version the atlas moved "Симферополь" from it to "Украина (Симферополь)": a city on '
+                                'that clock is to be added again under it'])
 
 
 class HeadersAddedBeside(unittest.TestCase):
@@ -177,6 +183,241 @@ class HeadersAddedBeside(unittest.TestCase):
             '"Пробный Рабаул" stays under "Папуа-Новая Гвинея", now "Папуа-Н. Гвинея (Порт-Морсби)"; this '
             'version adds "Папуа-Н. Гвинея (Арава)": a city that keeps its clock is to be added again under it'])
         self.assertEqual(again, '')
+
+
+def place(name, lat, lat_min, lon, lon_min):
+    """A city line at a point given in degrees and minutes, negative south
+    and west."""
+    return city_line(name, abs(lat), abs(lat_min), lat < 0, abs(lon), abs(lon_min), lon < 0)
+
+
+def with_cities(data, cities):
+    """The atlas `data` with [(header name, city line)] each directly after
+    its header, in the order given, as the layout carries them."""
+    lines = system_files.split_lines(data)
+    for name, city in reversed(cities):
+        at = next(i for i, l in enumerate(lines) if system_files.is_header(l) and
+                  system_files.entry_name(l) == header(name))
+        lines.insert(at + 1, city)
+    return b''.join(l + b'\r\n' for l in lines)
+
+
+# Three versions of one atlas: Тимбу moves from "Кипр (Никосия)" to
+# "Кипр (Фамагуста)" after "Кипр" was renamed beside it (the reviewed table
+# keeps that a rename), and the newest lists Кирения there too; Moncton's
+# and Sydney's towns go to headers of their own clocks, "Австралия (Сидней)"
+# in the middle version already; "Палестинские территории" is split.
+NICOSIA, PAPHOS = place('Никосия', 35, 10, 33, 22), place('Пафос', 34, 46, 32, 25)
+TYMBOU, FAMAGUSTA = place('Тимбу', 35, 8, 33, 31), place('Фамагуста', 35, 7, 33, 56)
+KYRENIA = place('Кирения', 35, 20, 33, 19)
+HALIFAX, SUMMERSIDE = place('Галифакс', 44, 39, -63, -36), place('Саммерсайд', 46, 24, -63, -47)
+MONCTON, SAINT_JOHN = place('Монктон', 46, 5, -64, -46), place('Сент-Джон', 45, 16, -66, -4)
+SAINT_JOHN_NOW = place('Сент-Джон', 45, 17, -66, -3)     # a minute off, as the atlas moved it
+BRISBANE, TOOWOOMBA = place('Брисбен', -27, -30, 153, 1), place('Тувумба', -27, -34, 151, 57)
+SYDNEY, TAMWORTH = place('Сидней', -33, -53, 151, 13), place('Тамворт', -31, -6, 150, 56)
+GAZA, RAFAH = place('Газа', 31, 30, 34, 28), place('Рафах', 31, 17, 34, 16)
+RAMALLAH, NABLUS = place('Рамалла', 31, 54, 35, 11), place('Наблус', 32, 13, 35, 15)
+MIDDLE, WEST = place('Середина', 50, 0, 30, 0), place('Запад', 50, 0, 29, 0)
+EAST, CAPE = place('Восток', 50, 0, 31, 10), place('Мыс', 50, 30, 31, 0)
+MOVES = {
+    'old': atlas(('Кипр', [NICOSIA, PAPHOS, TYMBOU]),
+                 ('Канада (Галифакс)', [HALIFAX, MONCTON, SUMMERSIDE, SAINT_JOHN]),
+                 ('Австралия (Брисбен)', [BRISBANE, SYDNEY, TAMWORTH, TOOWOOMBA]),
+                 ('Палестинские территории', [GAZA, NABLUS, RAFAH, RAMALLAH]),
+                 ('Остров (Середина)', [CAPE, EAST, MIDDLE, WEST])),
+    'middle': atlas(('Кипр (Никосия)', [NICOSIA, PAPHOS, TYMBOU]), ('Кипр (Фамагуста)', [FAMAGUSTA]),
+                    ('Канада (Галифакс)', [HALIFAX, MONCTON, SUMMERSIDE, SAINT_JOHN]),
+                    ('Австралия (Брисбен)', [BRISBANE, TAMWORTH, TOOWOOMBA]), ('Австралия (Сидней)', [SYDNEY]),
+                    ('Палестинские территории', [GAZA, NABLUS, RAFAH, RAMALLAH]),
+                    ('Остров (Середина)', [CAPE, EAST, MIDDLE, WEST])),
+    'new': atlas(('Кипр (Никосия)', [NICOSIA, PAPHOS]), ('Кипр (Фамагуста)', [FAMAGUSTA, KYRENIA, TYMBOU]),
+                 ('Канада (Галифакс)', [HALIFAX, SUMMERSIDE]), ('Канада (Монктон)', [MONCTON, SAINT_JOHN_NOW]),
+                 ('Австралия (Брисбен)', [BRISBANE, TOOWOOMBA]), ('Австралия (Сидней)', [SYDNEY, TAMWORTH]),
+                 ('Палестина (Газа)', [GAZA, RAFAH]), ('Палестина (Хеврон)', [NABLUS, RAMALLAH]),
+                 ('Остров (Середина)', [MIDDLE]), ('Остров (Восток)', [CAPE, EAST]), ('Остров (Запад)', [WEST])),
+}
+
+
+def upgrade_moves(user):
+    """Lays out the newest of MOVES over a folder whose x.wdt is `user`, as
+    the layout does, twice: (what the first says, what the second says, the
+    atlas after)."""
+    with tempfile.TemporaryDirectory() as top:
+        os.makedirs(os.path.join(top, 'source', 'data', 'System'))
+        os.makedirs(os.path.join(top, 'main', 'System'))
+        with open(os.path.join(top, 'source', 'data', 'System', 'x.wdt'), 'wb') as f:
+            f.write(MOVES['new'])
+        with open(os.path.join(top, 'main', 'System', 'x.wdt'), 'wb') as f:
+            f.write(user)
+        known = system_files.Known()
+        for version in MOVES.values():
+            known.add_version('x.wdt', version)
+        with open(os.path.join(top, 'shipped.txt'), 'w') as f:
+            f.write(system_files.list_text({'x.wdt': known}))
+        built = header_map.build(MOVES.values(), MOVES['new'], {header('Кипр'): header('Кипр (Никосия)')})
+        with open(os.path.join(top, 'map.txt'), 'w', encoding='utf-8') as f:
+            f.write(header_map.map_text({'x.wdt': built}))
+        how = dict(shipped_list=os.path.join(top, 'shipped.txt'), header_list=os.path.join(top, 'map.txt'),
+                   today='2030-01-02')
+        said = system_files.upgrade(os.path.join(top, 'source'), os.path.join(top, 'main'), **how)
+        again = system_files.upgrade(os.path.join(top, 'source'), os.path.join(top, 'main'), **how)
+        return said, again, read(os.path.join(top, 'main', 'System', 'x.wdt'))
+
+
+class CitiesNearMovedOnes(unittest.TestCase):
+    """A city added under a header the newest atlas still has stays under it
+    where a city the atlas moved from it since the user's version stands
+    within 100 km, and the line names where those went; farther, it goes
+    where the map puts it, never to a header the user's file had, without a
+    word; a header that is gone is placed by distance. A city another header
+    of its country lists is not listed twice, unless the user's file listed
+    it there too."""
+
+    def test_cities_added_under_headers_that_gave_cities_away(self):
+        dali = place('Дали', 35, 1, 33, 25)             # 16 km from Тимбу, 17 km from Никосия
+        shediac = place('Шедиак', 46, 13, -64, -32)     # 23 km from Монктон
+        amherst = place('Амхерст', 45, 50, -64, -12)    # 52 km from Монктон, 71 km from Саммерсайд
+        bedford = place('Бедфорд', 44, 44, -63, -39)    # 174 km from Монктон
+        grand_bay = place('Гранд-Бей', 45, 19, -66, -13)  # 13 km from Сент-Джон, 141 km from Монктон
+        moree = place('Мори', -29, -28, 149, 50)        # 210 km from Тамворт, 296 km from Тувумба
+        parramatta = place('Парраматта', -33, -49, 151, 0)  # 21 km from Сидней, 302 km from Тамворт
+        near_gaza = place('Бейт-Хануна', 31, 32, 34, 32)
+        village = place('Хутор', 50, 10, 30, 20)       # Мыс 60 km, Восток 62 km, Запад 97 km
+        near_nablus = place('Дженин', 32, 28, 35, 18)
+        line = 'System/x.wdt: the new atlas laid out'
+        nicosia_moved = ('since your version the atlas moved "Тимбу" from it to "Кипр (Фамагуста)": a city on '
+                         'that clock is to be added again under it')
+        # (what, the version, [(the header the city was added under, the
+        # city)], [(the header it stands under after, the city)], the line)
+        cases = [
+            ('a 357758b-like file: Дали stays with the line, Кирения, which the atlas lists now under the '
+             'header beside, is not listed twice', 'middle',
+             [('Кипр (Никосия)', KYRENIA), ('Кипр (Никосия)', dali)], [('Кипр (Никосия)', dali)],
+             line + ', with the city added by hand carried over ("Дали"); "Кирения", added by hand under '
+             '"Кипр (Никосия)", is in it already under "Кипр (Фамагуста)"; "Дали" stays under "Кипр (Никосия)"; '
+             + nicosia_moved),
+            ('Кирения added under both headers: the second one was added on purpose', 'middle',
+             [('Кипр (Фамагуста)', KYRENIA), ('Кипр (Никосия)', KYRENIA)], [('Кипр (Никосия)', KYRENIA)],
+             line + ', with the city added by hand carried over ("Кирения"); "Кирения", added by hand, is in it '
+             'already; "Кирения" stays under "Кипр (Никосия)"; ' + nicosia_moved),
+            ('an 8a655fc-like file: Фамагуста is listed once, Дали stays under the renamed header', 'old',
+             [('Кипр', FAMAGUSTA), ('Кипр', dali)], [('Кипр (Никосия)', dali)],
+             line + ', with the city added by hand carried over ("Дали"); "Фамагуста", added by hand under "Кипр", '
+             'is in it already under "Кипр (Фамагуста)"; "Дали" stays under "Кипр", now "Кипр (Никосия)"; this '
+             'version adds "Кипр (Фамагуста)": a city that keeps its clock is to be added again under it'),
+            ('near Монктон the towns stay, the nearest moved city named; farther from it a town goes where '
+             'the map puts it, here under its own header, without a word', 'old',
+             [('Канада (Галифакс)', shediac), ('Канада (Галифакс)', amherst), ('Канада (Галифакс)', bedford)],
+             [('Канада (Галифакс)', shediac), ('Канада (Галифакс)', amherst), ('Канада (Галифакс)', bedford)],
+             line + ', with the 3 cities added by hand carried over ("Шедиак", "Амхерст", "Бедфорд"); '
+             '"Шедиак" stays under "Канада (Галифакс)"; since your version the atlas moved "Монктон" from it to '
+             '"Канада (Монктон)": a city on that clock is to be added again under it; '
+             '"Амхерст" stays under "Канада (Галифакс)"; since your version the atlas moved "Монктон" from it to '
+             '"Канада (Монктон)": a city on that clock is to be added again under it'),
+            ('a moved city the atlas also moved a little is known by its name', 'old',
+             [('Канада (Галифакс)', grand_bay)], [('Канада (Галифакс)', grand_bay)],
+             line + ', with the city added by hand carried over ("Гранд-Бей"); "Гранд-Бей" stays under '
+             '"Канада (Галифакс)"; since your version the atlas moved "Сент-Джон" from it to "Канада (Монктон)": '
+             'a city on that clock is to be added again under it'),
+            ('cities moved to several headers: the headers by their nearest city, each city named', 'old',
+             [('Остров (Середина)', village)], [('Остров (Середина)', village)],
+             line + ', with the city added by hand carried over ("Хутор"); "Хутор" stays under "Остров (Середина)"; '
+             'since your version the atlas moved "Мыс" and 1 more city from it to "Остров (Восток)" and '
+             '"Запад" to "Остров (Запад)": a city on one of their clocks is to be added again under it'),
+            ('far from every moved city a town goes under the header of its old header\'s nearest city',
+             'old', [('Австралия (Брисбен)', moree)], [('Австралия (Сидней)', moree)],
+             line + ', with the city added by hand carried over ("Мори")'),
+            ('but never under a header the user\'s file had', 'middle',
+             [('Австралия (Брисбен)', moree)], [('Австралия (Брисбен)', moree)],
+             line + ', with the city added by hand carried over ("Мори")'),
+            ('a city moved before the user\'s version is not named: Сидней was under its own header there',
+             'middle', [('Австралия (Брисбен)', parramatta)], [('Австралия (Брисбен)', parramatta)],
+             line + ', with the city added by hand carried over ("Парраматта")'),
+            ('a header that is gone is placed by distance, near the moved cities too', 'old',
+             [('Палестинские территории', near_nablus), ('Палестинские территории', near_gaza)],
+             [('Палестина (Хеврон)', near_nablus), ('Палестина (Газа)', near_gaza)],
+             line + ', with the 2 cities added by hand carried over ("Дженин", "Бейт-Хануна")'),
+        ]
+        for what, version, added, after, said in cases:
+            with self.subTest(what):
+                user = MOVES[version]
+                for name, city in reversed(added):
+                    user = add_city(user, header(name), city)
+                first, again, left = upgrade_moves(user)
+                self.assertEqual(first, [said])
+                self.assertEqual(left, with_cities(MOVES['new'], after))
+                self.assertEqual(again, [])
+
+
+def listed_under(data, city):
+    """The header an atlas lists `city` (its name) under, or None."""
+    try:
+        return header_of(data, cp(city))
+    except AssertionError:
+        return None
+
+
+# The atlas that gives each clock a header of its own: Кирения under
+# "Кипр (Фамагуста)", New Brunswick's towns under the header of Moncton's
+# clock, Sydney's out of "Австралия (Брисбен)".
+ONE_CLOCK_ONE_HEADER = listed_under(new_atlas('europa.wdt'), 'Кирения') == header('Кипр (Фамагуста)')
+
+
+@unittest.skipUnless(ONE_CLOCK_ONE_HEADER, 'the atlas does not list Кирения under "Кипр (Фамагуста)" yet')
+class FoldersOfEarlierVersions(unittest.TestCase):
+    """Folders of earlier versions with cities added under headers the atlas
+    since gave cities away from, laid out with the committed atlases and
+    map: as CitiesNearMovedOnes, on the real ones."""
+
+    def test_cyprus_new_brunswick_and_moree(self):
+        dali = city_line('Дали', 35, 1, False, 33, 25, False)
+        kyrenia = city_line('Кирения', 35, 20, False, 33, 19, False)
+        famagusta = city_line('Фамагуста', 35, 7, False, 33, 56, False)
+        shediac = city_line('Шедиак', 46, 13, False, 64, 32, True)
+        amherst = city_line('Амхерст', 45, 50, False, 64, 12, True)
+        bedford = city_line('Бедфорд', 44, 44, False, 63, 39, True)     # 174 km from Монктон
+        moree = city_line('Мори', 29, 28, True, 149, 50, False)
+        nicosia, cyprus, halifax = header('Кипр (Никосия)'), header('Кипр'), header('Канада (Галифакс)')
+        brisbane = header('Австралия (Брисбен)')
+        moncton = listed_under(new_atlas('namerica.wdt'), 'Монктон')
+        sydney = listed_under(new_atlas('austral.wdt'), 'Тамворт')
+        self.assertNotIn(moncton, (None, halifax))
+        self.assertNotIn(sydney, (None, brisbane))
+        moved = ('since your version the atlas moved "Монктон" from it to "%s": a city on that clock is to be '
+                 'added again under it' % moncton[1:].decode('cp1251'))
+        # (what, the user's files, the files after, the lines)
+        cases = [
+            ('357758b, and the atlases of the version before this one',
+             {'europa.wdt': add_city(add_city(old_file('europa.wdt', '357758b'), nicosia, dali), nicosia, kyrenia),
+              'namerica.wdt': add_city(add_city(add_city(old_file('namerica.wdt', 'd2d9a01'), halifax, bedford),
+                                                halifax, amherst), halifax, shediac),
+              'austral.wdt': add_city(old_file('austral.wdt', 'd2d9a01'), brisbane, moree)},
+             {'europa.wdt': add_city(new_atlas('europa.wdt'), nicosia, dali),
+              'namerica.wdt': add_city(add_city(add_city(new_atlas('namerica.wdt'), halifax, bedford),
+                                                halifax, amherst), halifax, shediac),
+              'austral.wdt': add_city(new_atlas('austral.wdt'), sydney, moree)},
+             ['System/austral.wdt: the new atlas laid out, with the city added by hand carried over ("Мори")',
+              'System/europa.wdt: the new atlas laid out, with the city added by hand carried over ("Дали"); '
+              '"Кирения", added by hand under "Кипр (Никосия)", is in it already under "Кипр (Фамагуста)"; '
+              '"Дали" stays under "Кипр (Никосия)"; since your version the atlas moved "Тимбу" from it to '
+              '"Кипр (Фамагуста)": a city on that clock is to be added again under it',
+              'System/namerica.wdt: the new atlas laid out, with the 3 cities added by hand carried over '
+              '("Шедиак", "Амхерст", "Бедфорд"); "Шедиак" stays under "Канада (Галифакс)"; ' + moved +
+              '; "Амхерст" stays under "Канада (Галифакс)"; ' + moved]),
+            ('8a655fc', {'europa.wdt': add_city(add_city(old_file('europa.wdt', '8a655fc'), cyprus, dali),
+                                                cyprus, famagusta)},
+             {'europa.wdt': add_city(new_atlas('europa.wdt'), nicosia, dali)},
+             ['System/europa.wdt: the new atlas laid out, with the city added by hand carried over ("Дали"); '
+              '"Фамагуста", added by hand under "Кипр", is in it already under "Кипр (Фамагуста)"; "Дали" stays '
+              'under "Кипр", now "Кипр (Никосия)"; this version adds "Кипр (Фамагуста)": a city that keeps its '
+              'clock is to be added again under it']),
+        ]
+        for what, user, after, lines in cases:
+            with self.subTest(what):
+                said, again, left = upgrade_files(user)
+                self.assertEqual(said, lines)
+                self.assertEqual(left, after)
+                self.assertEqual(again, '')
 
 
 class CommittedMap(unittest.TestCase):
@@ -235,6 +476,18 @@ class CommittedMap(unittest.TestCase):
                     new not in headers for names, _ in entry.moves.values() for new in names):
                 stale.append(name)
         self.assertEqual(stale, [], 'run tools/list_shipped_files.py and commit what it writes')
+
+    @unittest.skipUnless(os.path.exists(os.path.join(SOURCE, '.git')), 'a source without its history')
+    def test_map_is_written_from_the_history_alone(self):
+        # Written from nothing, as a clone without the committed map would:
+        # the versions in the history and the reviewed table of renames, no
+        # map read back.
+        with open(header_map.MAP, encoding='utf-8', newline='') as f:
+            committed = f.read()
+        with mock.patch.object(header_map, 'read_map', side_effect=AssertionError('the map read back')):
+            written = list_shipped_files.written_map()
+        self.assertEqual(written, committed,
+                         'run tools/list_shipped_files.py and commit what it writes')
 
 
 OLD_POINT = city_line('Старое', 50, 0, False, 30, 0, False)
@@ -312,24 +565,36 @@ class Building(unittest.TestCase):
             self.assertEqual(header_map.read_map(path)['x.wdt'].beside, built.beside)
 
     def test_a_rename_stays_when_a_city_moves_later(self):
-        """A header the map gave as renamed stays renamed when a later
-        version moves one of its cities to the header beside it: the city a
-        user added under it stays under the renamed header whatever its
-        point; without the earlier map the move reads as a split."""
+        """A header the reviewed table gives as renamed stays renamed when a
+        later version moves one of its cities to the header beside it: the
+        city a user added under it stays under the renamed header whatever
+        its point; without the row the move reads as a split."""
         town, port = city_line('Город', 35, 10, False, 33, 20, False), \
             city_line('Порт', 35, 8, False, 33, 30, False)
         old = atlas(('Остров', [town, port]))
         middle = atlas(('Остров (Запад)', [town, port]), ('Остров (Восток)', [city_line('Мыс', 35, 7, False, 33, 55, False)]))
         new = atlas(('Остров (Запад)', [town]), ('Остров (Восток)', [port, city_line('Мыс', 35, 7, False, 33, 55, False)]))
-        earlier = header_map.build([old, middle], middle)
-        self.assertEqual(earlier.moves[header('Остров')], ([header('Остров (Запад)')], []))
+        self.assertEqual(header_map.build([old, middle], middle).moves[header('Остров')],
+                         ([header('Остров (Запад)')], []))
         near_port = (35 + 2 / 60.0, 33 + 28 / 60.0)
-        cases = [(None, header('Остров (Восток)')), (earlier, header('Остров (Запад)'))]
-        for before, expected in cases:
-            with self.subTest(earlier=before is not None):
-                built = header_map.build([old, middle, new], new, before)
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'renames.tsv')
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write('# atlas, old, renamed, why\nX.wdt\tОстров\tОстров (Запад)\tits users were told\n')
+            table = header_map.read_renames(path)
+            self.assertEqual(table, {'x.wdt': {header('Остров'): header('Остров (Запад)')}})
+            # A row without its reason does not read.
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write('x.wdt\tОстров\tОстров (Запад)\t \n')
+            self.assertRaises(ValueError, header_map.read_renames, path)
+        cases = [({}, header('Остров (Восток)'), [(header('Остров'), header('Остров (Запад)'))]),
+                 (table['x.wdt'], header('Остров (Запад)'), [])]
+        for renames, expected, unused in cases:
+            with self.subTest(renames=bool(renames)):
+                built = header_map.build([old, middle, new], new, renames)
                 self.assertEqual(built.new_name(header('Остров'), near_port), expected)
-        built = header_map.build([old, middle, new], new, earlier)
+                self.assertEqual(header_map.unused_renames(built, table['x.wdt']), unused)
+        built = header_map.build([old, middle, new], new, table['x.wdt'])
         self.assertEqual(built.beside, {header('Остров'): [header('Остров (Восток)')]})
 
     def test_the_committed_map_keeps_cyprus_a_rename(self):

@@ -16,10 +16,14 @@ has under any case of its name:
   gets the new atlas with those cities under the header of the same name,
   or under the header that lists the old header's cities now where a later
   version renamed or split it (header_map.py); a city the new header
-  already lists (the same name within 10 km) is not added twice; where the
-  version renamed a header and gave its country further headers, the city
-  stays under the renamed one and the line names the headers added beside
-  it, where a city on one of their clocks is to be added again;
+  already lists (the same name within 10 km) is not added twice, nor one
+  that another header of its country lists where the user's file did not
+  list it there (the line names that header); where the version renamed a
+  header and gave its country further headers, the city stays under the
+  renamed one and the line names the headers added beside it, where a city
+  on one of their clocks is to be added again; a header that kept its name
+  keeps a city added under it within 100 km of a city the atlas moved from
+  it since the user's version, and the line names where those went;
 - any other change (a line changed by hand, a header edited, a city whose
   header the new atlas no longer has) keeps the user's file beside the new
   one as "<name>.old-<date>", and one line says which file and why.
@@ -319,35 +323,178 @@ def added_cities(lines, known, headers=None):
     return None
 
 
-def carry_cities(new_data, added, headers=None, present=None):
-    """The new atlas with the added cities under the headers of the same
-    names, or where `headers` (header_map.AtlasHeaders) says a header was
-    renamed or split, under the header that lists its cities now; each
+class Placed:
+    """Where one city added by hand goes in the new atlas.
+
+    `kind`: CARRIED (under the header `target`, a header key of the new
+    atlas), LISTED (`target` lists it already), ELSEWHERE (another header of
+    the country, `target`, lists it, where the user's file did not) or LOST
+    (the new atlas has no header for it).
+    `beside`: the headers added beside the renamed header it stays under,
+    the nearest first; `moved`: where it stays under a header that kept its
+    name, [(header, [cities])] of the cities within NEAR_MOVED_KM that the
+    atlas moved from it to other headers since the user's version, the
+    nearest first."""
+
+    def __init__(self, key, city, kind, target=None, beside=(), moved=()):
+        self.key, self.city, self.kind, self.target = key, city, kind, target
+        self.beside, self.moved = list(beside), list(moved)
+
+
+CARRIED, LISTED, ELSEWHERE, LOST = 'carried', 'listed', 'elsewhere', 'lost'
+NEAR_MOVED_KM = 100.0
+
+
+def blocks_by_key(lines):
+    """{header key: [the lines below it up to the next header]}."""
+    keys = header_keys(lines)
+    out, current = {}, None
+    for i, line in enumerate(lines):
+        if i in keys:
+            current = out.setdefault(keys[i], [])
+        elif current is not None:
+            current.append(line)
+    return out
+
+
+def same_cities(lines, city):
+    """The distances in km of the lines of `lines` that hold `city`: the
+    same name within SAME_CITY_KM."""
+    point = city_point(city)
+    if point is None:
+        return []
+    return [km for km in (distance_km(city_point(line), point) for line in lines
+                          if same_name(entry_name(line), entry_name(city)) and city_point(line) is not None)
+            if km <= SAME_CITY_KM]
+
+
+def place_cities(new_data, added, headers=None, present=None, user_lines=None):
+    """[Placed] of the added cities ([(header key, city line)]) in the new
+    atlas: under the header of the same name or, where `headers`
+    (header_map.AtlasHeaders) says a header was renamed or split, under the
+    header that lists its cities now. `present`: the header names of the
+    user's file, which were there to be chosen (new_name); `user_lines`:
+    the lines of the user's file, or None, which leaves out the two rules
+    below that read it.
+
+    A header the new atlas still has keeps a city added under it where a
+    city that the user's file lists under it and the new atlas under
+    another header stands within NEAR_MOVED_KM: no distance tells which
+    clock a city near the line kept (Дали, on Nicosia's clock, is nearer
+    Тимбу, now under "Кипр (Фамагуста)", than Никосия); farther, it goes
+    where the map puts it. A city the header already lists, or one that
+    another header of its country lists where the user's file did not list
+    it there, is not added twice."""
+    plain = split_lines(new_data)
+    keys = {key: i for i, key in header_keys(plain).items()}
+    new_blocks = blocks_by_key(plain)
+    first = {}      # header name -> the point of its first city
+    holders = {}    # point in minutes of arc -> the names of the headers listing it
+    for key, lines in new_blocks.items():
+        for line in lines:
+            point = city_point(line)
+            if point is not None:
+                first.setdefault(key[0], point)
+                holders.setdefault(header_map.minutes(point), set()).add(key[0])
+
+    def holding(line):
+        """The names of the headers of the new atlas that list the city
+        `line` of the user's file: at its point, or where the atlas moved
+        it a little, by its name within SAME_CITY_KM."""
+        point = city_point(line)
+        held = holders.get(header_map.minutes(point), set())
+        if not held:
+            held = {key[0] for key, lines in new_blocks.items() if same_cities(lines, line)}
+        return held
+    user_blocks = {} if user_lines is None else blocks_by_key(user_lines)
+    own = {}        # header key -> the added lines under it
+    for key, city in added:
+        own.setdefault(key, []).append(city)
+
+    def moved_near(key, point):
+        """[(header, [cities])] of the cities the atlas moved from the
+        header `key` since the user's version that stand near `point`."""
+        shipped = list(user_blocks.get(key, []))
+        for city in own.get(key, []):
+            if city in shipped:
+                shipped.remove(city)
+        near = []
+        for line in shipped:
+            where = city_point(line)
+            km = None if where is None else distance_km(where, point)
+            if km is None or km > NEAR_MOVED_KM:
+                continue
+            held = holding(line)
+            if held and key[0] not in held:
+                near.append((km, min(held), decode(entry_name(line)).strip()))
+        out = []
+        for _, header, name in sorted(near):
+            for moved, names in out:
+                if moved == header:
+                    names.append(name)
+                    break
+            else:
+                out.append((header, [name]))
+        return out
+
+    def leads_to(name):
+        """The header of the new atlas that a header of the user's file is
+        renamed to, or its own name."""
+        if headers is not None and name in headers.moves and len(headers.moves[name][0]) == 1:
+            return headers.moves[name][0][0]
+        return name
+
+    placed, under = [], {}
+    for key, city in added:
+        point = city_point(city)
+        moved = moved_near(key, point) if key in keys and point is not None else []
+        target = key if moved else new_key(headers, key, city, keys, present)
+        if target not in keys:
+            placed.append(Placed(key, city, LOST))
+            continue
+        if same_cities(new_blocks[target] + under.get(target, []), city):
+            placed.append(Placed(key, city, LISTED, target))
+            continue
+        if user_lines is not None:
+            # Another header of the country that lists it, the nearest
+            # first, unless the user's file listed it there too: the user
+            # then added the second one on purpose.
+            land = header_map.country(target[0])
+            others = sorted((min(same_cities(lines, city)), other) for other, lines in new_blocks.items()
+                            if other != target and header_map.country(other[0]) == land
+                            and same_cities(lines, city))
+            there = {other[0] for _, other in others}
+            if others and not any(leads_to(user_key[0]) in there and
+                                  len(same_cities(lines, city)) > (user_key == key)
+                                  for user_key, lines in user_blocks.items()):
+                placed.append(Placed(key, city, ELSEWHERE, others[0][1]))
+                continue
+        under.setdefault(target, []).append(city)
+        beside = []
+        if headers is not None and not moved:
+            beside = [n for n in headers.added_beside(key[0], present) if n in first]
+            if point is not None:
+                beside.sort(key=lambda n: (distance_km(first[n], point), n))
+        placed.append(Placed(key, city, CARRIED, target, beside, moved))
+    return placed
+
+
+def carry_cities(new_data, added, headers=None, present=None, user_lines=None):
+    """The new atlas with the added cities placed as place_cities says, each
     directly after its header as the window inserts it: (bytes, cities
-    carried, cities the header already lists, [(header key, city)] whose
-    header is gone). `present`: the header names of the user's file, which
-    were there to be chosen (header_map.AtlasHeaders.new_name)."""
+    carried, cities the new atlas lists already, [(header key, city)] whose
+    header is gone)."""
+    return carry_placed(new_data, place_cities(new_data, added, headers, present, user_lines))
+
+
+def carry_placed(new_data, placed):
+    """carry_cities of the cities placed by place_cities."""
     plain = split_lines(new_data)
     keys = {key: i for i, key in header_keys(plain).items()}
     under = {}
-    carried, listed, lost = [], [], []
-    for key, city in added:
-        header = keys.get(new_key(headers, key, city, keys, present))
-        if header is None:
-            lost.append((key, city))
-            continue
-        block = []
-        for line in plain[header + 1:]:
-            if is_header(line):
-                break
-            block.append(line)
-        point = city_point(city)
-        if any(same_name(entry_name(line), entry_name(city)) and city_point(line) is not None and
-               distance_km(city_point(line), point) <= SAME_CITY_KM for line in block + under.get(header, [])):
-            listed.append(city)
-            continue
-        under.setdefault(header, []).append(city)
-        carried.append(city)
+    for one in placed:
+        if one.kind == CARRIED:
+            under.setdefault(keys[one.target], []).append(one.city)
     # The new file's own lines keep their bytes and ends.
     raw = new_data.split(b'\n')
     ended = raw[-1] == b''
@@ -362,40 +509,9 @@ def carry_cities(new_data, added, headers=None, present=None):
     data = b'\n'.join(out)
     if ended or (raw and len(raw) - 1 in under):
         data += b'\n'
-    return data, carried, listed, lost
-
-
-def stays_under(new_data, added, carried, headers, present=None):
-    """[(city, the header it is carried under, the old name of that header,
-    [the headers the version added beside it, the nearest first])] of the
-    cities carried under a header renamed where the version gave its country
-    further headers: no distance tells which clock such a city kept, so it
-    stays under the renamed header, whose offsets are those it had, and the
-    user is told where else it may belong."""
-    if headers is None or not headers.beside:
-        return []
-    plain = split_lines(new_data)
-    first = {}      # header name -> the point of its first city
-    name = None
-    for line in plain:
-        if is_header(line):
-            name = entry_name(line)
-        elif name is not None and name not in first and city_point(line) is not None:
-            first[name] = city_point(line)
-    keys = {key: i for i, key in header_keys(plain).items()}
-    out, left = [], list(carried)
-    for key, city in added:
-        if city not in left:
-            continue
-        left.remove(city)
-        others = [n for n in headers.added_beside(key[0], present) if n in first]
-        if not others:
-            continue
-        under = new_key(headers, key, city, keys, present)[0]
-        point = city_point(city)
-        others.sort(key=lambda n: (distance_km(first[n], point), n))
-        out.append((city, under, key[0], others))
-    return out
+    return (data, [p.city for p in placed if p.kind == CARRIED],
+            [p.city for p in placed if p.kind in (LISTED, ELSEWHERE)],
+            [(p.key, p.city) for p in placed if p.kind == LOST])
 
 
 # --- the upgrade -------------------------------------------------------------
@@ -446,17 +562,17 @@ def decode(text):
 REPLACED = 'replaced'
 
 
-def upgrade_file(name, new_data, path, known, today):
+def upgrade_file(name, new_data, path, known, today, header_list=header_map.MAP):
     """Brings the user's file at `path` up to the new version. Returns the
     line to say, REPLACED where a shipped version was replaced, or None where
-    nothing changed."""
+    nothing changed. `header_list`: the map of renamed headers."""
     with open(path, 'rb') as f:
         old_data = f.read()
     if old_data == new_data:
         return None
     shown = os.path.join('System', os.path.basename(path))
     lines = split_lines(old_data)
-    headers = header_map.for_atlas(name, new_data) if is_atlas(name) else None
+    headers = header_map.for_atlas(name, new_data, header_list) if is_atlas(name) else None
     added = added_cities(lines, known, headers) if is_atlas(name) else (
         [] if file_hash(lines) in known.files else None)
     if added is not None and not added:
@@ -470,24 +586,40 @@ def upgrade_file(name, new_data, path, known, today):
         return ('%s was %s: it is kept as %s beside the new version'
                 % (shown, what, os.path.join('System', os.path.basename(kept))))
     present = {entry_name(line) for line in lines if is_header(line)}
-    data, carried, listed, lost = carry_cities(new_data, added, headers, present)
+    placed = place_cities(new_data, added, headers, present, lines)
+    data, carried, _, lost = carry_placed(new_data, placed)
     if data == old_data:
         return None
 
     def names(cities):
         return ', '.join('"%s"' % decode(entry_name(c)).strip() for c in cities)
 
+    def header(name):
+        return '"%s"' % decode(name[1:])
+
     said = '%s: the new atlas laid out' % shown
     if carried:
         said += ', with the %s added by hand carried over (%s)' % (
             'city' if len(carried) == 1 else '%d cities' % len(carried), names(carried))
+    listed = [p.city for p in placed if p.kind == LISTED]
     if listed:
         said += '; %s, added by hand, %s in it already' % (names(listed), 'is' if len(listed) == 1 else 'are')
-    for city, kept_under, renamed, others in stays_under(new_data, added, carried, headers, present):
-        said += ('; %s stays under "%s", now "%s"; this version adds %s: a city that keeps %s is to be '
-                 'added again under it' % (names([city]), decode(renamed[1:]), decode(kept_under[1:]),
-                                          ' and '.join('"%s"' % decode(n[1:]) for n in others),
-                                          'its clock' if len(others) == 1 else 'one of their clocks'))
+    for p in placed:
+        if p.kind == ELSEWHERE:
+            said += '; %s, added by hand under %s, is in it already under %s' % (
+                names([p.city]), header(p.key[0]), header(p.target[0]))
+    for p in placed:
+        if p.kind != CARRIED:
+            continue
+        if p.beside:
+            said += ('; %s stays under %s, now %s; this version adds %s: a city that keeps %s is to be '
+                     'added again under it' % (names([p.city]), header(p.key[0]), header(p.target[0]),
+                                              ' and '.join(header(n) for n in p.beside),
+                                              'its clock' if len(p.beside) == 1 else 'one of their clocks'))
+        elif p.moved:
+            said += ('; %s stays under %s; since your version the atlas moved %s: a city on %s is to be '
+                     'added again under it' % (names([p.city]), header(p.target[0]), moved_text(p.moved),
+                                              'that clock' if len(p.moved) == 1 else 'one of their clocks'))
     if lost:
         kept = keep_beside(path, old_data, today)
         said += ('; the old one is kept as %s, since the new atlas has no header %s for %s'
@@ -496,6 +628,24 @@ def upgrade_file(name, new_data, path, known, today):
                     names(c for _, c in lost)))
     write_atomic(path, data)
     return said
+
+
+def and_list(items):
+    """'a', 'a and b', 'a, b and c'."""
+    return items[0] if len(items) == 1 else '%s and %s' % (', '.join(items[:-1]), items[-1])
+
+
+def moved_text(moved):
+    """What the atlas moved from a header: [(header, [cities, the nearest
+    first])] as '"Тимбу" from it to "Кипр (Фамагуста)"', each header's
+    nearest city named."""
+    parts = []
+    for header, cities in moved:
+        city = '"%s"' % cities[0]
+        if len(cities) > 1:
+            city += ' and %d more %s' % (len(cities) - 1, 'city' if len(cities) == 2 else 'cities')
+        parts.append('%s%s to "%s"' % (city, ' from it' if not parts else '', decode(header[1:])))
+    return and_list(parts)
 
 
 def not_written(names, error):
@@ -507,9 +657,11 @@ def not_written(names, error):
             'at the next start' % (', '.join(names), error))
 
 
-def upgrade(source, main, shipped_list=SHIPPED_LIST, today=None, wait=5.0):
+def upgrade(source, main, shipped_list=SHIPPED_LIST, today=None, wait=5.0, header_list=header_map.MAP):
     """Upgrades the atlases and notes of <main>/System; returns the lines
-    said. A file another program holds for `wait` seconds is left."""
+    said. A file another program holds for `wait` seconds is left.
+    `shipped_list`, `header_list`: the list of shipped files and the map of
+    renamed headers."""
     today = today or datetime.date.today().isoformat()
     data_dir = os.path.join(source, 'data', 'System')
     system = os.path.join(main, 'System')
@@ -553,7 +705,7 @@ def upgrade(source, main, shipped_list=SHIPPED_LIST, today=None, wait=5.0):
                     same = f.read() == new_data     # nothing to write: no lock to take
                 if not same:
                     with file_lock(path, wait):
-                        line = upgrade_file(name, new_data, path, known, today)
+                        line = upgrade_file(name, new_data, path, known, today, header_list)
             except Busy:
                 said.append('System/%s is being changed by another program: it is brought up to date '
                             'at the next layout' % os.path.basename(path))
