@@ -165,7 +165,7 @@ def _add_from_geonames(countries, geonames, country_names, same, forced, survey,
         # city table names gazetteer cities, and an added city of the same
         # name lies elsewhere (Mirny of Arkhangelsk beside Mirny of Yakutia).
         added.zone = city_zone(city.iso, city.state_en, city, city.zone, None, country.zone_hint,
-                               city_table=False)
+                               city_table=False, gazetteer_hint=False)
         if (city.iso, city.name_en) in GEONAMES_ZONES:
             added.zone = GEONAMES_ZONES[(city.iso, city.name_en)].zone
         check_point(added)

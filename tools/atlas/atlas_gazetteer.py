@@ -12,13 +12,18 @@ import atlas_tables
 import atlas_names
 from atlas_common import CATALOGUE_PATTERN, DEFAULT_LOCATIONS, City, Country, _known
 from atlas_text import clean_name
+from atlas_zones import _zones_differ
 
 # Zones the gazetteer's hints get wrong or too coarse. The time-zone
 # database keeps a zone of its own for these places; the gazetteer gives them
 # the zone of their state or country. Precedence, highest first: CITY_ZONES,
 # the city's own hint, AREA_ZONES, STATE_ZONES, the state's hint, the
-# country's hint. A zone missing from the installed database falls back to
-# the next rule.
+# country's hint; a row of AREA_ZONES for a state goes before the city's own
+# hint where that hint gives the offsets a user enters of the row's zone on
+# every day (the hint names the time of the region, the row the zone that
+# keeps the place's own clock: Malheur County of Oregon, whose towns the
+# gazetteer gives Denver's zone, keeps southern Idaho's summers). A zone
+# missing from the installed database falls back to the next rule.
 #
 # Key: (ISO code, English city name as the gazetteer spells it).
 CITY_ZONES = {(row.iso, row.city): row.zone for row in atlas_tables.load('city_zones')}
@@ -139,14 +144,21 @@ def is_duplicate(city, other):
             abs(city.lat - other.lat) < 0.05 and abs(city.lon - other.lon) < 0.05)
 
 
-def city_zone(iso, state_en, city, city_hint, state_hint, country_hint, city_table=True):
+def city_zone(iso, state_en, city, city_hint, state_hint, country_hint, city_table=True,
+              gazetteer_hint=True):
     """The zone of a city by the precedence told above CITY_ZONES; without
     the city table for a city it does not name (a namesake of one of its
-    cities)."""
+    cities). A row of AREA_ZONES goes before a hint of the same offsets only
+    where the hint is the gazetteer's (gazetteer_hint), not GeoNames' zone of
+    the city itself."""
     candidates = [CITY_ZONES.get((iso, city.name_en)) if city_table else None, city_hint]
     for area_iso, area_state, test, zone in AREA_ZONES:
         if area_iso == iso and area_state in (None, state_en) and test(city.lat, city.lon):
-            candidates.append(zone)
+            if gazetteer_hint and area_state is not None and _known(city_hint) and \
+                    _known(zone) and not _zones_differ(city_hint, zone):
+                candidates.insert(1, zone)
+            else:
+                candidates.append(zone)
             break
     candidates += [STATE_ZONES.get((iso, state_en)), state_hint, country_hint]
     for zone in candidates:

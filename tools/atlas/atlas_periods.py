@@ -8,15 +8,16 @@ import datetime
 import atlas_tables
 from atlas_common import D
 from atlas_lines import field_offset, format_offset
-from atlas_zones import (REGION_FIRST_START, REGION_LIMITS, RUSSIA_LIMITS, user_offset_runs,
-                         user_offsets, zone_fields)
+from atlas_zones import (REGION_FIRST_START, REGION_LIMITS, RUSSIA_LIMITS, SAME_OFFSET,
+                         _clock_runs, user_offset_runs, user_offsets, zone_fields)
 
 # Dated periods: after the zone fields a header holds a period, its first
 # day and its offset, wherever the offset that the fields and the periods
 # before it give a day differs from the offset a user enters that day. The
 # days looked at run from the first day a field stands for (1924-05-01; in
 # the Russian atlas 1991-03-31) to GROUPS_END; a change that the database
-# undoes within SHORTEST_PERIOD days is not a period.
+# undoes within SHORTEST_PERIOD days is not a period, unless its days keep a
+# summer time that is not one hour.
 GROUPS_END = D(2038, 1, 1)
 SHORTEST_PERIOD = 30
 
@@ -75,6 +76,17 @@ def fields_left(zone, russian):
     return sorted(left)
 
 
+def _odd_summer(zone, start, stop):
+    """Whether every day of [start, stop) (ordinals) keeps a summer time
+    that is not one hour, on which the offset a user enters is the clock
+    less the flag's hour: such days are a period however few they are
+    (Freetown's four days of 1939), as the fields would give the clock
+    less the summer time and the flag's hour would then miss it."""
+    runs = _clock_runs(zone, D.fromordinal(start), D.fromordinal(stop))
+    return all(value is not None and value[1] > SAME_OFFSET and
+               abs(value[1] - 1) > SAME_OFFSET for _, _, value in runs)
+
+
 _later_cache = {}
 
 
@@ -82,9 +94,10 @@ def later_periods(zone, russian):
     """The dated periods of a zone's header: ((first day, offset), ...) in
     order, one wherever the offset that the fields and the periods before
     give a day differs from the one a user enters (user_offset_runs), for a
-    change that lasts at least SHORTEST_PERIOD days; the days of fields_left
-    aside. A shorter change that SHORT_CHANGES does not list stops the tool
-    with the zone named."""
+    change that lasts at least SHORTEST_PERIOD days, or on the days of a
+    summer time that is not one hour however few (_odd_summer); the days of
+    fields_left aside. A shorter change that SHORT_CHANGES does not list
+    stops the tool with the zone named."""
     key = (zone, russian)
     if key in _later_cache:
         return _later_cache[key]
@@ -133,7 +146,8 @@ def later_periods(zone, russian):
         if format_offset(value).strip() == text.strip():
             continue
         a, b = stretch[r]
-        if b - a >= SHORTEST_PERIOD or b >= end + SHORTEST_PERIOD:
+        if b - a >= SHORTEST_PERIOD or b >= end + SHORTEST_PERIOD or \
+                _odd_summer(zone, start, stop):
             periods.append((start, value))
         else:
             short.append('%s %s..%s: %s instead of %s' % (

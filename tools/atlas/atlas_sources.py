@@ -11,7 +11,7 @@ from atlas_gazetteer import Translator, find_catalogue, read_gazetteer
 from atlas_geonames import GeoIndex, read_geonames
 from atlas_names import GEONAMES_NAMES, _check_shared_names, renamed_geonames
 from atlas_places import add_zone_places
-from atlas_zones import ZoneReview, _zones_differ
+from atlas_zones import ZoneReview, clocks_differ
 
 # A reviewed city takes its GeoNames namesake's point.
 GEONAMES_POINT = 'GeoNames'
@@ -51,8 +51,9 @@ def _review(row):
 # gazetteer spells it).
 REVIEWED = {(row.iso, row.english): _review(row) for row in atlas_tables.load('reviewed')}
 
-# Zones of gazetteer cities that differ in offset on some day from the zone
-# GeoNames gives the city's namesake within CLOSE_KM, reviewed one by one:
+# Zones of gazetteer cities that differ in offset or clock (summer time
+# included) on some day from the zone GeoNames gives the city's namesake
+# within CLOSE_KM, reviewed one by one:
 # the zone to use and why. Key: (ISO code, English name as the gazetteer
 # spells it).
 REVIEWED_ZONES = {(row.iso, row.english): ZoneReview(row.zone, row.reason)
@@ -61,18 +62,19 @@ REVIEWED_ZONES = {(row.iso, row.english): ZoneReview(row.zone, row.reason)
 
 def _check_zones(countries, index, reviewed_zones, survey):
     """A gazetteer city whose GeoNames namesake within CLOSE_KM lies in a zone
-    of other offsets takes the zone REVIEWED_ZONES gives it; the tool stops at
-    one the table does not name."""
+    of other offsets or another clock, summer time included (clocks_differ:
+    the offsets a user enters alone do not see a summer), takes the zone
+    REVIEWED_ZONES gives it; the tool stops at one the table does not name."""
     unreviewed = []
     for country in countries:
         for city in country.cities:
             review = reviewed_zones.get((city.iso, city.name_en))
             namesake, km = index.namesake(city)
             if namesake is None or km > CLOSE_KM or not _known(namesake.zone) or \
-                    not _zones_differ(city.zone, namesake.zone):
+                    not clocks_differ(city.zone, namesake.zone):
                 if review is not None:
                     raise SystemExit('%s (%s) is reviewed in tables/reviewed_zones.tsv, '
-                                     'but its zone and its namesake\'s give the same offsets'
+                                     'but its zone and its namesake\'s keep the same clock'
                                      % (city.name_en, city.iso))
                 continue
             if review is None:

@@ -267,7 +267,14 @@ class SampleAtlases(unittest.TestCase):
         headers = [line for line in self.lines['namerica.wdt'] if line.startswith('*')]
         usa = [h for h in headers if h.startswith('*США (')]
         self.assertGreaterEqual(len(usa), 8)
-        self.assertEqual(len({h[32:] for h in usa}), len(usa))   # distinct offsets
+        # Headers of one offset every day are zones of other summers
+        # (Detroit's beside New York's, Phoenix's and Boise's beside Denver's).
+        by_offsets = collections.defaultdict(list)
+        for header in usa:
+            by_offsets[header[32:]].append(header[1:30].rstrip())
+        shared = sorted(sorted(names) for names in by_offsets.values() if len(names) > 1)
+        self.assertIn(['США (Детройт)', 'США (Нью-Йорк)'], shared)
+        self.assertIn(['США (Бойсе)', 'США (Денвер)', 'США (Финикс)'], shared)
 
     def test_layout(self):
         for name, lines in self.lines.items():
@@ -1273,6 +1280,10 @@ class NamesOfGeoNames(unittest.TestCase):
             ({'UA'}, {'reviewed_zones': without(make_atlas.REVIEWED_ZONES,
                                                 ('UA', "Simferopol'"))},
              ['tables/reviewed_zones.tsv', "Simferopol'", 'Europe/Simferopol']),
+            # Recife's zone and Fortaleza's give the same offsets every day
+            # and other summers: the whole clock tells them apart.
+            ({'BR'}, {'reviewed_zones': without(make_atlas.REVIEWED_ZONES, ('BR', 'Recife'))},
+             ['tables/reviewed_zones.tsv', 'Recife', 'America/Fortaleza', 'America/Recife']),
         ]
         for only, tables, words in cases:
             with self.subTest(words=words):
@@ -1300,6 +1311,51 @@ class NamesOfGeoNames(unittest.TestCase):
             for word in ['tables/city_zones.tsv', 'Kashi', 'Kashgar', 'Asia/Urumqi']:
                 self.assertIn(word, str(stop.exception))
             self.assertEqual(os.listdir(temp), [])
+
+
+class HeadersByClock(unittest.TestCase):
+    """Zones share a header only where their clocks agree on every day the
+    header stands for, summer time included, the short changes left to the
+    fields aside: the notes block a header is named after lists its cities'
+    own summers."""
+
+    def test_zones_of_one_offset(self):
+        cases = [
+            # (zones of a country's cities, atlas, the zones of each header)
+            (['America/Denver', 'America/Phoenix', 'America/Boise'], 'namerica.wdt',
+             [{'America/Denver'}, {'America/Phoenix'}, {'America/Boise'}]),
+            (['America/New_York', 'America/Detroit'], 'namerica.wdt',
+             [{'America/New_York'}, {'America/Detroit'}]),
+            (['America/Halifax', 'America/Moncton', 'America/Glace_Bay'], 'namerica.wdt',
+             [{'America/Halifax'}, {'America/Moncton'}, {'America/Glace_Bay'}]),
+            (['Australia/Brisbane', 'Australia/Sydney', 'Australia/Melbourne'], 'austral.wdt',
+             [{'Australia/Brisbane'}, {'Australia/Sydney'}, {'Australia/Melbourne'}]),
+            (['Asia/Hebron', 'Asia/Gaza'], 'azia.wdt', [{'Asia/Hebron'}, {'Asia/Gaza'}]),
+            # one clock
+            (['Europe/Kiev', 'Europe/Zaporozhye', 'Europe/Uzhgorod'], 'sng.wdt',
+             [{'Europe/Kiev', 'Europe/Zaporozhye', 'Europe/Uzhgorod'}]),
+            (['Asia/Kamchatka', 'Asia/Anadyr'], 'rossia.wdt', [{'Asia/Kamchatka', 'Asia/Anadyr'}]),
+            # one clock but Tucumán's twelve days of -4 in June 2004, left to
+            # the fields
+            (['America/Argentina/Cordoba', 'America/Argentina/Tucuman'], 'samerica.wdt',
+             [{'America/Argentina/Cordoba', 'America/Argentina/Tucuman'}]),
+            (['America/Argentina/Salta', 'America/Argentina/Catamarca',
+              'America/Argentina/Cordoba'], 'samerica.wdt',
+             [{'America/Argentina/Salta', 'America/Argentina/Catamarca'},
+              {'America/Argentina/Cordoba'}]),
+        ]
+        for zones, atlas, expected in cases:
+            with self.subTest(zones=zones):
+                country = make_atlas.Country('XX', 'Test', 'Тест', None, zones)
+                for k, zone in enumerate(zones):
+                    for _ in range(len(zones) - k):     # the first zone has most cities
+                        city = make_atlas.City()
+                        city.zone = zone
+                        country.cities.append(city)
+                groups = make_atlas.header_groups(country, atlas == 'rossia.wdt')
+                self.assertEqual(sorted(sorted({c.zone for c in cities})
+                                        for cities in groups.values()),
+                                 sorted(sorted(part) for part in expected))
 
 
 class LatinNamesStop(unittest.TestCase):
@@ -2092,7 +2148,9 @@ class Limits(unittest.TestCase):
                     unittest.mock.patch.object(make_atlas.atlas_periods, 'user_offset_runs',
                                                lambda zone, a, b: runs), \
                     unittest.mock.patch.object(make_atlas.atlas_periods, 'fields_left',
-                                               lambda zone, russian: []):
+                                               lambda zone, russian: []), \
+                    unittest.mock.patch.object(make_atlas.atlas_periods, '_odd_summer',
+                                               lambda zone, start, stop: False):
                 if stops:
                     with self.assertRaises(SystemExit) as stop:
                         make_atlas.later_periods(zone, False)
@@ -2102,6 +2160,15 @@ class Limits(unittest.TestCase):
                 self.assertEqual(make_atlas.later_periods(zone, False),
                                  ((datetime.date(2000, 1, 1), 4.0),
                                   (datetime.date.fromordinal(first + days), 3.0)))
+
+    def test_a_short_summer_that_is_not_one_hour_is_a_period(self):
+        """Sierra Leone's summer of 20 minutes kept four days, 01-04.09.1939:
+        the header gives the clock less the flag's hour on them, as on its
+        longer summers."""
+        periods = make_atlas.later_periods('Africa/Freetown', False)
+        days = {day: value for day, value in periods}
+        self.assertAlmostEqual(days[datetime.date(1939, 9, 1)], -5 / 3.0)
+        self.assertEqual(days[datetime.date(1939, 9, 5)], -1.0)
 
     def test_longest_header(self):
         fields = [3.0] * 11

@@ -1,5 +1,6 @@
 """Writing the atlases: the countries in their files, one header per set of
-zones that give the same offset every day, the cities under unique names."""
+zones that give the same offset and keep the same clock every day, the
+cities under unique names."""
 
 import collections
 import os
@@ -12,8 +13,8 @@ from atlas_lines import LINE_END, NAME_WIDTH, PLACE_WIDTH, city_line, header_lin
 from atlas_names import SHORT_COUNTRY_NAMES, Exemplars, bracketed
 from atlas_sources import read_cities
 from atlas_text import _sort_key, fit, to_cp1251
-from atlas_periods import later_periods
-from atlas_zones import zone_fields
+from atlas_periods import GROUPS_END, SHORT_CHANGES, first_group_day, later_periods
+from atlas_zones import clock_days_apart, zone_fields
 
 def atlas_of(country):
     if country.iso == 'RU':
@@ -28,13 +29,40 @@ def atlas_of(country):
 
 
 
+def clocks_agree(first, second, russian):
+    """Whether two zones keep one clock, summer time included, on every day
+    a header stands for (from first_group_day to GROUPS_END): the spans
+    of EDGE_DAYS and the short changes left to the fields (SHORT_CHANGES)
+    of either aside."""
+    aside = [(start.toordinal(), last.toordinal() + 1)
+             for (zone, start, last) in SHORT_CHANGES if zone in (first, second)]
+    return not clock_days_apart(first, second, first_group_day(russian), GROUPS_END, aside)
+
+
 def header_groups(country, russian):
-    """{(zone fields, dated periods): cities} of a country: the cities of
-    each of its headers."""
-    groups = {}
+    """{(zone fields, dated periods, zones): cities} of a country: the cities
+    of each of its headers. Zones share a header where their fields and
+    dated periods agree and their clocks agree on every day (clocks_agree),
+    so that the summers of the notes block the header is named after are
+    its cities' own; a zone joins the first header, by most cities, whose
+    every zone keeps its clock."""
+    by_fields = {}
     for city in country.cities:
         fields = (zone_fields(city.zone, russian), later_periods(city.zone, russian))
-        groups.setdefault(fields, []).append(city)
+        by_fields.setdefault(fields, []).append(city)
+    groups = {}
+    for fields, cities in by_fields.items():
+        counts = collections.Counter(city.zone for city in cities)
+        parts = []
+        for zone in sorted(counts, key=lambda z: (-counts[z], z)):
+            for part in parts:
+                if all(clocks_agree(zone, other, russian) for other in part):
+                    part.append(zone)
+                    break
+            else:
+                parts.append([zone])
+        for part in parts:
+            groups[fields + (frozenset(part),)] = [city for city in cities if city.zone in part]
     return groups
 
 
@@ -51,8 +79,8 @@ def list_name(country, russian=False):
 def build_atlas(file_name, countries, exemplars, clashes, header_zones=None, latin=None):
     """Lines (bytes, without line ends) of one atlas; cities that would share
     a name under one header are told in clashes (see city_names). Zones share
-    a header where their fields and dated periods agree, that is where they
-    give the same offset on every day; header_zones, when given, takes the
+    a header where they give the same offset and keep the same clock on
+    every day (header_groups); header_zones, when given, takes the
     zones of each header's cities by its name."""
     russian = file_name == 'rossia.wdt'
     # A name under two or more headers of one country is as ambiguous as

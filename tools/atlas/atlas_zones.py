@@ -333,3 +333,56 @@ def _zones_differ(first, second):
 
 
 _zones_differ_cache = {}
+
+
+# A span of days on which two clocks differ that is this long or shorter is
+# an edge of a change both made, not a clock of its own: the database moves
+# one at midnight and the other after local noon, and the day in between
+# counts on either side.
+EDGE_DAYS = 1
+
+
+def clock_days_apart(first, second, start, end, aside=()):
+    """Spans (first ordinal, end ordinal) of the days [start, end) on which
+    the clocks of two zones at local noon (UTC offset, summer time included)
+    differ, days marked "-00" in either and the days of aside (spans of
+    ordinals) not compared, spans of EDGE_DAYS or fewer left out."""
+    a = _clock_runs(first, start, end)
+    b = _clock_runs(second, start, end)
+    cuts = sorted({run[0] for run in a} | {run[0] for run in b} |
+                  {day for span in aside for day in span} | {end.toordinal()})
+    cuts = [day for day in cuts if start.toordinal() <= day <= end.toordinal()]
+    apart = []
+    i = j = 0
+    for low, high in zip(cuts, cuts[1:]):
+        while a[i][1] <= low:
+            i += 1
+        while b[j][1] <= low:
+            j += 1
+        x, y = a[i][2], b[j][2]
+        if x is None or y is None or abs(x[0] - y[0]) < SAME_OFFSET or \
+                any(p <= low < q for p, q in aside):
+            continue
+        if apart and apart[-1][1] == low:
+            apart[-1] = (apart[-1][0], high)
+        else:
+            apart.append((low, high))
+    return [(low, high) for low, high in apart if high - low > EDGE_DAYS]
+
+
+def clocks_differ(first, second):
+    """Whether two zones give another offset a user enters, or another
+    clock, summer time included, on some day of ZONE_CHECK_FIRST..
+    ZONE_CHECK_END (spans of EDGE_DAYS aside): a city in one whose
+    namesake lies in the other would send a user to another clock's
+    summers."""
+    if first == second:
+        return False
+    key = (first, second) if first < second else (second, first)
+    if key not in _clocks_differ_cache:
+        _clocks_differ_cache[key] = _zones_differ(first, second) or bool(
+            clock_days_apart(first, second, ZONE_CHECK_FIRST, ZONE_CHECK_END))
+    return _clocks_differ_cache[key]
+
+
+_clocks_differ_cache = {}

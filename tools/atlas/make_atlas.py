@@ -26,8 +26,9 @@ GeoNames checks the gazetteer's points and adds cities:
     Russian name;
   - a city takes the point of its namesake when that lies more than 5 and
     less than 50 km away;
-  - a city whose namesake within 5 km lies in a zone of other offsets (on
-    some day of 1924-05-01..2037-12-31) takes the zone the reviewed table
+  - a city whose namesake within 5 km lies in a zone of other offsets or
+    another clock, summer time included (on some day of
+    1924-05-01..2037-12-31, spans of a single day aside), takes the zone the reviewed table
     REVIEWED_ZONES gives it, or the tool stops with its name; a city whose namesake lies 50 km or more away must be in the
     reviewed table REVIEWED (the point to use or kept, and why), or the tool
     stops with its name;
@@ -99,7 +100,8 @@ The dated periods make every day from 1924-05-01 (Russian atlas:
 1991-03-31) to 2037-12-31 give the offset a user enters beside the
 summer-time flag (user_offset_runs): one is written wherever the offset
 the fields and the periods before it give a day differs from it, for a
-change that lasts SHORTEST_PERIOD days or more. The days left to the fields
+change that lasts SHORTEST_PERIOD days or more, and on the days of a summer
+time that is not one hour however few they are. The days left to the fields
 are reviewed (LEFT_TO_FIELDS): local mean time before a zone's first
 standard offset, 16-20 June 1930 where the database moves to decree time on
 the 21st, days marked "-00", and the shorter changes of SHORT_CHANGES (the
@@ -117,7 +119,11 @@ A country whose cities lie in zones of different offsets gets one header per
 zone, named "<country> (<main city of the zone>)", the country in the short form
 of SHORT_COUNTRY_NAMES where the name would leave no room. Zones share a header only
 when their fields and dated periods agree, so that they give the same offset
-on every day.
+on every day, and their clocks agree on every day the header stands for,
+summer time included (spans of a single day, where one zone changes its
+clock at midnight and the other after local noon, and the short changes of
+SHORT_CHANGES aside), so that the summers the notes list for the zone the
+header is named after are its cities' own.
 
 The stages, a module each: atlas_gazetteer (the gazetteer), atlas_geonames
 (GeoNames), atlas_names (names and the name tables), atlas_sources (both

@@ -4,6 +4,7 @@ gazetteer and time-zone database, read back section by section as the notes
 window reads them, and the layout of the committed files."""
 
 import bisect
+import collections
 import calendar
 import datetime
 import os
@@ -249,8 +250,8 @@ class SampleNotes(unittest.TestCase):
                                    'апреля 24:00 след. г. (+1 ч)'),
             ('   Ливан ', 'летнее (с 1999): посл. вс марта 00:00 - сб перед посл. вс октября '
                          '24:00 (+1 ч)'),
-            ('   Палестинские территории (Хеврон) ', 'летнее (2026): 28.03 02:00 - 24.10 02:00 '
-                                                    '(+1 ч); по годам - "Изменения времени", Азия'),
+            ('   Палестина (Хеврон) ', 'летнее (2026): 28.03 02:00 - 24.10 02:00 '
+                                     '(+1 ч); по годам - "Изменения времени", Азия'),
             ('     (Газа) ', 'летнее (2026): 28.03 02:00 - 24.10 02:00 (+1 ч); по годам - '
                             '"Изменения времени", Азия'),
             ('   Марокко ', 'летнее время не действует с 2019 г.; в Рамадан - GMT+00:00 (2026: '
@@ -1224,8 +1225,8 @@ class NotesAgreeWithAtlases(unittest.TestCase):
                             days = [day for day in days
                                     if (zone, day) not in CLOCK_EDGES and
                                     not DECREE_DAYS[0] <= day <= DECREE_DAYS[1] and
-                                    not any(z == zone and start <= day <= last
-                                            for (z, start, last) in make_atlas.SHORT_CHANGES) and
+                                    not any(start <= day <= last for start, last in
+                                            short_changes((zone,), summers)) and
                                     not any(start <= day <= last for start, last in rows)]
                             if days:
                                 apart.append('%s %s %s: %s..%s the atlas %g%s, the clock %g' % (
@@ -1382,6 +1383,211 @@ class ChangeDayBirths(unittest.TestCase):
                 entered = birth + datetime.timedelta(minutes=later)
                 stored = entered - datetime.timedelta(seconds=round((value + flag) * 3600))
                 self.assertEqual(stored, source_universal(zone, birth))
+
+
+BLOCK_TITLE = re.compile(r' (.+) и окрестности \((\S+)\):$')
+
+
+def zone_blocks(body):
+    """[(place, zone or None, lines)] of the zone blocks of a notes section:
+    one untitled block where the country has one zone, else one per title
+    " <place> и окрестности (<zone>):"."""
+    blocks = []
+    for line in body:
+        title = BLOCK_TITLE.fullmatch(line)
+        if title:
+            blocks.append((title.group(1), title.group(2), []))
+        elif blocks:
+            blocks[-1][2].append(line)
+        else:
+            blocks.append((None, None, [line]))
+    return blocks
+
+
+def header_block(header, blocks):
+    """The notes block a user reads for a header: the one named after the
+    place in the header's brackets ("США (Финикс)": "Финикс и
+    окрестности"); for a header without one, the section's first."""
+    _, bracket, place = header.rpartition(' (')
+    if bracket and place.endswith(')'):
+        for name, zone, lines in blocks:
+            if name is not None and name.startswith(place[:-1]):
+                return zone, lines
+    return blocks[0][1], blocks[0][2]
+
+
+def short_changes(zones, summers):
+    """[(first day, last day)] of the short changes the atlas leaves to its
+    zone fields (make_atlas.SHORT_CHANGES) of the zones, but their days on
+    which the notes list summer time (summers: summer_runs): on those the
+    flag's hour gives the clock however short the summer (Freetown's four
+    days of 1939)."""
+    spans = []
+    for (zone, start, last) in make_atlas.SHORT_CHANGES:
+        if zone not in zones:
+            continue
+        day = start
+        while day <= last:
+            ordinal = day.toordinal()
+            if not any(a <= ordinal < b for a, b, _ in summers):
+                if spans and spans[-1][1] == day - datetime.timedelta(days=1):
+                    spans[-1] = (spans[-1][0], day)
+                else:
+                    spans.append((day, day))
+            day += datetime.timedelta(days=1)
+    return spans
+
+
+class CitiesUnderTheirOwnClock(unittest.TestCase):
+    """For every city of the committed atlases and every day from
+    1924-05-01 (in the Russian atlas from 1991-03-31) to 2037-12-31: the
+    offset of the city's header, with the flag's hour on the days the notes
+    block of that header (named after the place in its brackets) lists
+    summer time, is the clock of the city's own zone: its GeoNames
+    namesake's within 5 km, else the zone the tool settled from its
+    tables; the clock read from the database's source apart from the tool.
+    The days aside are those of the flag's check of every zone (reviewed
+    days, short changes, decree days, CLOCK_EDGES) of the city's zone or of
+    the block's."""
+
+    @classmethod
+    def setUpClass(cls):
+        translate = make_atlas.gazetteer_translator()
+        cls.countries, survey = make_atlas.read_cities(translate=translate)
+        geonames = make_atlas.renamed_geonames(make_atlas.read_geonames()[0],
+                                               make_atlas.GEONAMES_NAMES, translate)
+        cls.index = make_atlas.GeoIndex(geonames)
+        cls.places = {id(city) for city in survey.zone_places}
+
+    def own_zone(self, city):
+        """The zone of the city's GeoNames namesake within 5 km, but where
+        the tool's reviewed tables name the city (its reviewed zones, the
+        places that give a zone its city): the zone they settled."""
+        reviewed = make_atlas.REVIEWED_ZONES.get((city.iso, city.name_en)) or \
+            make_atlas.GEONAMES_ZONES.get((city.iso, city.name_en))
+        if reviewed is not None:
+            return reviewed.zone
+        if id(city) in self.places:
+            return city.zone
+        namesake, km = self.index.namesake(city)
+        if namesake is not None and km <= make_atlas.CLOSE_KM and \
+                make_atlas._known(namesake.zone):
+            return namesake.zone
+        return city.zone
+
+    def test_every_city_every_day(self):
+        reviewed = atlas_test.reviewed()
+        apart = []
+        checked = set()
+        cities = 0
+        for atlas_name, notes_name, _ in make_time_notes.NOTES_FILES:
+            notes = sections(read_lines(os.path.join(COMMITTED, notes_name)))
+            for file_name in [atlas_name] + (['rossia.wdt'] if atlas_name == 'sng.wdt' else []):
+                russian = file_name == 'rossia.wdt'
+                first = RUSSIA_FIRST if russian else REGION_FIRST
+                with open(os.path.join(COMMITTED, file_name), 'rb') as f:
+                    lines = f.read().split(b'\r\n')
+                # the header of each city line, by the line's coordinates
+                by_point = collections.defaultdict(list)
+                header = None
+                for line in lines:
+                    if line.startswith(b'*'):
+                        header = line.decode('cp1251')
+                    elif line.strip():
+                        by_point[line[30:]].append((line[1:30].rstrip(), header))
+                for country in self.countries:
+                    if file_name not in make_atlas.atlas_of(country) or not country.cities:
+                        continue
+                    blocks = zone_blocks(notes[make_time_notes.atlas_write.list_name(country)])
+                    for city in country.cities:
+                        line = make_atlas.city_line(make_atlas.name_bytes(city), city.lat, city.lon)
+                        found = [h for name, h in by_point[line[30:]]
+                                 if name.startswith(make_atlas.name_bytes(city)[:20].rstrip())]
+                        self.assertEqual(len(found), 1, '%s (%s) in %s' % (
+                            city.name_ru, city.iso, file_name))
+                        header = found[0]
+                        zone = self.own_zone(city)
+                        cities += 1
+                        key = (file_name, header[1:30].rstrip(), zone)
+                        if key in checked:
+                            continue
+                        checked.add(key)
+                        named, block = header_block(header[1:30].rstrip(), blocks)
+                        summers = summer_runs(listed_summers(block))
+                        given = header_runs(header, russian)
+                        rows = [row[1:3] for row in reviewed.rows_of(zone)
+                                if row[3] not in ('clock', 'tenth', 'winter')]
+                        short = short_changes((zone, named), summers)
+                        for a, b, atlas, summer, clock in apart_from_the_clock(
+                                zone, given, summers, first, CHECK_END):
+                            days = [datetime.date.fromordinal(day) for day in range(a, b)]
+                            days = [day for day in days
+                                    if (zone, day) not in CLOCK_EDGES and
+                                    (named, day) not in CLOCK_EDGES and
+                                    not DECREE_DAYS[0] <= day <= DECREE_DAYS[1] and
+                                    not any(start <= day <= last for start, last in short) and
+                                    not any(start <= day <= last for start, last in rows)]
+                            if days:
+                                apart.append('%s %s, %s (%s, the notes of %s): %s..%s the atlas '
+                                             '%g%s, the clock %g' % (
+                                                 file_name, header[1:30].rstrip(), city.name_ru,
+                                                 zone, named, days[0], days[-1], atlas,
+                                                 ' with summer time %+d min' % summer
+                                                 if summer else '', clock))
+                                break
+        self.maxDiff = None
+        self.assertEqual(apart[:60], [], '%d headers and zones apart' % len(apart))
+        self.assertGreater(cities, 9000)
+
+
+class BirthsThroughThePlaceWindow(unittest.TestCase):
+    """Births entered as a user enters them: the zone of the day as the place
+    window's reader gives it for the city's header in the committed atlas
+    (atlas_zone_days), the summer-time flag ticked where the notes block of
+    that header lists summer time on the day; the moment, the local time less
+    the zone and the flag's hour, is the one the database's source gives."""
+
+    CASES = [
+        # atlas, city, birth (local), the city's zone in the database
+        ('namerica.wdt', 'Монктон', datetime.datetime(1950, 7, 1, 12), 'America/Moncton'),
+        ('namerica.wdt', 'Финикс', datetime.datetime(1990, 7, 1, 12), 'America/Phoenix'),
+        ('austral.wdt', 'Сидней', datetime.datetime(2000, 1, 15, 12), 'Australia/Sydney'),
+        ('namerica.wdt', 'Бойсе', datetime.datetime(1965, 7, 1, 12), 'America/Boise'),
+    ]
+
+    @classmethod
+    def setUpClass(cls):
+        if not atlas_test.ZONE_DAYS:
+            raise unittest.SkipTest('ORVALIS_ATLAS_ZONE_DAYS names no atlas_zone_days program '
+                                    '(ctest sets it)')
+
+    def test_births(self):
+        source = tzdata_source.default_source()
+        notes_of = {atlas: notes for atlas, notes, _ in make_time_notes.NOTES_FILES}
+        for atlas_name, city, birth, zone in self.CASES:
+            with self.subTest(city=city, birth=birth):
+                path = os.path.join(COMMITTED, atlas_name)
+                with open(path, 'rb') as f:
+                    lines = f.read().decode('cp1251').split('\r\n')
+                found = [k for k, line in enumerate(lines) if line[1:30].rstrip() == city and
+                         line.startswith(' ')]
+                self.assertEqual(len(found), 1)
+                number = max(k for k in range(found[0]) if lines[k].startswith('*')) + 1
+                header = lines[number - 1][1:30].rstrip()
+                day = birth.date()
+                runs = atlas_test.zone_days(path, make_atlas.ATLAS_FILES.index(atlas_name) + 1,
+                                            day, day)[number]
+                hours = [value for start, value in runs if start <= day.toordinal()][-1]
+                notes = sections(read_lines(os.path.join(COMMITTED, notes_of[atlas_name])))
+                country = header.rpartition(' (')[0] if header.endswith(')') else header
+                _, block = header_block(header, zone_blocks(notes[country]))
+                summer = any(a <= day.toordinal() < b
+                             for a, b, _ in summer_runs(listed_summers(block)))
+                entered = birth - datetime.timedelta(hours=hours + (1 if summer else 0))
+                (_, _, stdoff, save, _), = source.day_runs(zone, day, day + datetime.timedelta(days=1))
+                expected = birth - datetime.timedelta(seconds=stdoff + save)
+                self.assertEqual(entered, expected, '%s: %g%s' % (
+                    header, hours, ' and the flag' if summer else ''))
 
 
 if __name__ == '__main__':

@@ -455,6 +455,7 @@ BY_HAND = 'reviewed by hand'
 TOWNS_BY_HAND = {
     'Taiohae': (-8.911, -140.100),       # Nuku Hiva, the Marquesas
     'Lindeman': (-20.45, 149.033),       # Lindeman Island, the Whitsundays
+    'North Nicosia': (35.19, 33.3636),   # Lefkoşa, the northern half of Nicosia
 }
 
 
@@ -656,10 +657,17 @@ class NorthernCyprus(unittest.TestCase):
         self.assertEqual(by_name.get('Тимбу'), 'Кипр (Фамагуста)')
         self.assertEqual(by_name.get('Фамагуста'), 'Кипр (Фамагуста)')
         self.assertEqual(by_name.get('Никосия'), 'Кипр (Никосия)')
-        # Every city GeoNames lists within 5 km takes the zone GeoNames gives.
+        # The northern half of Nicosia and Kyrenia, in Northern Cyprus.
+        self.assertEqual(by_name.get('Лефкоша'), 'Кипр (Фамагуста)')
+        self.assertEqual(by_name.get('Кирения'), 'Кипр (Фамагуста)')
+        # Every city GeoNames lists within 5 km takes the zone GeoNames gives,
+        # but the northern half of the divided city, whose GeoNames
+        # neighbours (Nicosia at the Green Line, Strovolos) are the south's.
         geonames, _ = make_atlas.read_geonames()
         checked = 0
         for header, lat, lon, name in cyprus:
+            if name == 'Лефкоша':
+                continue
             near = [city for city in geonames if city.iso == 'CY' and
                     km_between(lat, lon, city.lat, city.lon) <= AT_TOWN_KM]
             for city in near:
