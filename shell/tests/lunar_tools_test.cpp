@@ -735,12 +735,8 @@ TEST_F(TLunarToolsTest, EnterInTheSectionListKeepsTheRegionsList) {
   TGMTForm form;
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  form.Region_Click(1);
   QListWidget* list = form.Section_List();
   const QStringList europe{QStringLiteral(" Бельгия"), QStringLiteral(" Франция")};
-  ASSERT_EQ(List_Lines(list), europe);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-  ASSERT_EQ(form.Memo()->toPlainText(), QStringLiteral(" французская"));
   const struct {
     const char* what;
     Qt::Key key;
@@ -748,12 +744,14 @@ TEST_F(TLunarToolsTest, EnterInTheSectionListKeepsTheRegionsList) {
   } keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier}, {"Enter of the keypad", Qt::Key_Enter, Qt::KeypadModifier}};
   for (const auto& k : keys) {
     SCOPED_TRACE(k.what);
-    list->setFocus();
+    form.Region_Click(1);
+    ASSERT_EQ(List_Lines(list), europe);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    ASSERT_EQ(form.Memo()->toPlainText(), QStringLiteral(" французская"));
     QTest::keyClick(list, k.key, k.modifiers);
     QTest::qWait(10);
     EXPECT_EQ(List_Lines(list), europe);
-    ASSERT_NE(list->currentItem(), nullptr);
-    EXPECT_EQ(list->currentItem()->text(), QStringLiteral(" Франция"));
+    EXPECT_EQ(list->currentItem() ? list->currentItem()->text() : QString(), QStringLiteral(" Франция"));
     EXPECT_EQ(form.Memo()->toPlainText(), QStringLiteral(" французская"));
     EXPECT_TRUE(form.isVisible());
   }
