@@ -30,6 +30,7 @@ TNameList::TNameList(QWidget* parent) : QListWidget(parent), wait_(new QTimer(th
 }
 
 void TNameList::Current_Changed(QListWidgetItem* current) {
+  if (moved_) moved_();
   switch (by_) {
     case TBy::Keys:
       // Letters typed pass other entries on the way to the one meant.

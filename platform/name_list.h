@@ -19,6 +19,10 @@
 //   The click of that press is the same choice; a click on the entry that
 //   was already current chooses it again.
 // A choice still waiting is forgotten when its entries are cleared.
+//
+// What hangs on the choice (the cities of a country) may be let go as soon
+// as the current entry moves, before the choice is made: the window learns
+// of each move at once, whoever makes it, ahead of the choice it leads to.
 #pragma once
 
 #include <QElapsedTimer>
@@ -37,6 +41,9 @@ class TNameList : public QListWidget {
 
   // What the window does with the entry chosen (its current entry).
   void Set_Choice_Handler(std::function<void()> handler) { choose_ = std::move(handler); }
+  // What the window does as soon as the current entry moves (the keys, the
+  // mouse or the program), before that entry's choice, waiting or not.
+  void Set_Move_Handler(std::function<void()> handler) { moved_ = std::move(handler); }
   // A choice still waiting (for the typing to pause, for the press to end)
   // is made now: before another control of the window acts on it.
   void Finish_Choice();
@@ -64,6 +71,7 @@ class TNameList : public QListWidget {
   QListWidgetItem* pressed_ = nullptr;
   QTimer* wait_ = nullptr;
   std::function<void()> choose_;
+  std::function<void()> moved_;
   QString typed_;
   QElapsedTimer since_key_;
 };

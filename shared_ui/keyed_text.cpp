@@ -101,15 +101,24 @@ void Trim_To_Saved_Lines(QStringList& lines) {
   if (lines.size() == 1) lines.append(QString());
 }
 
-// How both messages about a text too long for a record begin. They say
-// what is counted: the line ends, two characters each, and the line end that
-// the save gives the last line (which the user does not see in the memo, and
-// which a record whose '@' closes its last line does not have yet). The
-// number is what the save takes (Text_Record_Limit without the closing '@').
+// What the messages about a text too long for a record count, after the
+// word "текст": the line ends, two characters each, and the line end that
+// the save gives the last line (which the user does not see in the memo,
+// and which a record whose '@' closes its last line does not have yet).
+QString Counted_Text_Words() {
+  return QStringLiteral("вместе с концами строк (по два символа каждый) и с концом строки, который "
+                        "сохранение добавляет после последней строки");
+}
+
+// The limit they name: what the save takes (Text_Record_Limit without the
+// closing '@').
+QString Record_Limit_Words() {
+  return QStringLiteral("%1 символов").arg(static_cast<qulonglong>(Text_Record_Limit - 1));
+}
+
+// How the opening's and the save's messages about a text too long begin.
 QString Too_Long_Text_Words() {
-  return QStringLiteral("Текст вместе с концами строк (по два символа каждый) и с концом строки, который "
-                        "сохранение добавляет после последней строки, длиннее %1 символов")
-      .arg(static_cast<qulonglong>(Text_Record_Limit - 1));
+  return QStringLiteral("Текст ") + Counted_Text_Words() + QStringLiteral(", длиннее ") + Record_Limit_Words();
 }
 
 }  // namespace
@@ -165,6 +174,15 @@ bool Check_Record_Size(std::size_t body_bytes, QString& message) {
   if (body_bytes + 1 > Text_Record_Limit) {
     message = Too_Long_Text_Words() + QStringLiteral(" и не может быть сохранен.\n"
                                                      "Сократите его или разделите на части.");
+    return false;
+  }
+  return true;
+}
+
+bool Check_Inserted_Size(std::size_t body_bytes, QString& message) {
+  if (body_bytes + 1 > Text_Record_Limit) {
+    message = QStringLiteral("Вставка не сделана: с ней текст ") + Counted_Text_Words() +
+              QStringLiteral(", был бы длиннее ") + Record_Limit_Words() + u'.';
     return false;
   }
   return true;

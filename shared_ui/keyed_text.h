@@ -114,6 +114,11 @@ bool Check_Record_Body(std::string_view body, QString& message);
 // body with its closing '@' within Text_Record_Limit.
 bool Check_Record_Size(std::size_t body_bytes, QString& message);
 
+// The same length check for a text that an insertion (a paste, a drop)
+// would give a body of `body_bytes` bytes: the message says that the
+// insertion was not made, with the limit the save names.
+bool Check_Inserted_Size(std::size_t body_bytes, QString& message);
+
 // The memo text for the bytes of an extracted record: decoded from CP1251;
 // each CR followed by the blank the extraction put in place of its LF, and
 // every other CR, CR LF or LF, becomes one line break. Opening and saving an

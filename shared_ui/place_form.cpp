@@ -242,6 +242,10 @@ TInput2Form::TInput2Form(QWidget* parent) : QDialog(parent) {
   // pauses on it or once the click has selected it: one click, one lookup
   // (and at most one message, shown over the city clicked).
   countries_->Set_Choice_Handler([this] { Country_Click(); });
+  // The cities of the country left go as soon as another one is highlighted,
+  // as the country's click clears them first: while a typed country waits
+  // for the typing to pause, no city of the one before can be taken.
+  countries_->Set_Move_Handler([this] { Leave_Country(); });
   cities_->Set_Choice_Handler([this] { City_Click(); });
   connect(up_, &QToolButton::clicked, this, [this] { Zone_Up_Click(); });
   connect(down_, &QToolButton::clicked, this, [this] { Zone_Down_Click(); });
@@ -319,14 +323,20 @@ void TInput2Form::Region_Click(int region) {
   if (!atlas_.skipped_notes.empty()) Report_Skipped_Lines();
 }
 
+void TInput2Form::Leave_Country() {
+  cities_loaded_ = false;
+  Clear_List(cities_);
+  country_.clear();
+  country_occurrence_ = 0;
+}
+
 void TInput2Form::Country_Click() {
   // A choice of the list still waiting is this one.
   countries_->Choice_Timer()->stop();
   if (!countries_loaded_) return;
   QListWidgetItem* item = countries_->currentItem();
   if (!item) return;
-  cities_loaded_ = false;
-  Clear_List(cities_);
+  Leave_Country();
   country_ = item->data(Qt::UserRole).toString().toStdString();
   country_occurrence_ = item->data(kOccurrenceRole).toInt();
   // The file is read again: a city may have been added to it.

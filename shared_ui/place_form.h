@@ -11,9 +11,7 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QTimer;
 class QToolButton;
 class TInput3KForm;
 
@@ -84,8 +82,6 @@ class TInput2Form : public QDialog {
   QPushButton* Cancel_Button() const { return cancel_; }
   QPushButton* Add_City_Button() const { return add_city_; }
   QPushButton* Help_Button() const { return help_; }
-  // Waits for typing in the city list to pause before the city is looked up.
-  QTimer* City_Lookup_Timer() const { return cities_->Choice_Timer(); }
   TInput3KForm* Add_City_Form();
 
   // Selects a list entry by its text without regard to surrounding blanks
@@ -101,6 +97,8 @@ class TInput2Form : public QDialog {
 
  private:
   void Step_Zone(double delta);
+  // The city list, its flag and the country whose cities it held are let go.
+  void Leave_Country();
   void Finish_Waiting_Choices();
   void Report_Skipped_Lines();
   void Restore_Person();

@@ -183,12 +183,12 @@ TMyEdit5Form::TMyEdit5Form(QWidget* parent) : QDialog(parent) {
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   // A paste that makes the text longer than a record can be is refused at
-  // once, with the message the save would give: such a text is never saved,
-  // and a pasted megabyte would hold the window for minutes.
+  // once, with the limit the save names: such a text is never saved, and a
+  // pasted megabyte would hold the window for minutes.
   memo_->Set_Insert_Check([](const QString& before, const QString& after) {
     const std::size_t size = Memo_Text_Body_Size(after);
     QString message;
-    if (size <= Memo_Text_Body_Size(before) || Check_Record_Size(size, message)) return true;
+    if (size <= Memo_Text_Body_Size(before) || Check_Inserted_Size(size, message)) return true;
     Show_Error(message);
     return false;
   });

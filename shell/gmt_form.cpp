@@ -213,6 +213,13 @@ TGMTForm::TGMTForm(QWidget* parent) : QDialog(parent) {
   connect(list_, &QListWidget::currentItemChanged, this, [this] { ListBox1Click(); });
   connect(time_, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  // No button takes Enter: the dialog would otherwise make the first of them
+  // its default, and Enter in the section list, whose section is shown
+  // already, would press "     С Н Г" and replace the list.
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
   Fit_And_Center(this, 710, 720);
 }
 

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTest>
+#include <functional>
 
 #include "add_city_form.h"
 #include "files.h"
@@ -93,6 +94,9 @@ class PlaceForm : public ::testing::Test {
     ASSERT_TRUE(Write_File_Atomic(sys + "europa.wdt", europa));
     ASSERT_TRUE(Write_File_Atomic(sys + "rossia.wdt", Header("Россия (Москва)", " 3.0 2.0 3.0 3.0 3.0 3.0 4.0") +
                                                           City("Москва", " 55 45   37 37")));
+    Put_Person();
+  }
+  void Put_Person() {
     TInData& p = Mainvar7().Person_1;
     p.DateText = "10.06.1985";
     p.PlaceName = "Прежнее место";
@@ -131,8 +135,28 @@ class PlaceForm : public ::testing::Test {
     return items;
   }
 
+  QStringList Message_Texts() const {
+    QStringList texts;
+    for (const TRecordedMessage& m : messages.messages) texts << m.text;
+    return texts;
+  }
+
+  // North America's atlas with Пуэрто-Рико, whose cities are listed before
+  // "США (Денвер)" is typed, and the countries passed on the way.
+  static std::string Denver_Header() { return Header("США (Денвер)", " -7. -7. -7. -7. -7. -7. -7. -7. -7. -7. -7."); }
+  void Put_Puerto_Rico_And_Denver() {
+    namerica = Header("Пуэрто-Рико", " -4. -4. -4. -4. -4. -4. -4. -4. -4. -4. -4.") +
+               City("Понсе", " 18 01  -66 37") + City("Маягуэс", " 18 12  -67 09") +
+               City("Сан-Хуан", " 18 28  -66 07") +
+               Header("Сальвадор", " -6. -6. -6. -6. -6. -6. -6. -6. -6. -6. -6.") +
+               City("Сан-Сальвадор", " 13 41  -89 11") +
+               Header("США (Адак)", " -10 -10 -10 -10 -10 -10 -10 -10 -10 -10 -10") + City("Адак", " 51 53 -176 39") +
+               Denver_Header() + City("Денвер", " 39 44 -104 59");
+    ASSERT_TRUE(Write_File_Atomic(sys + "namerica.wdt", namerica));
+  }
+
   QTemporaryDir dir;
-  std::string sys, europa;
+  std::string sys, europa, namerica;
   int typing_interval = 0;
   TMessageRecorder messages;
 };
@@ -448,7 +472,7 @@ TEST_F(PlaceForm, TypedLettersLookUpOnlyTheCityTheTypingStopsOn) {
   EXPECT_TRUE(messages.messages.empty());
   QTest::mouseClick(form.Continue_Button(), Qt::LeftButton);
   EXPECT_EQ(messages.messages.size(), 1u);
-  EXPECT_FALSE(form.City_Lookup_Timer()->isActive());
+  EXPECT_FALSE(form.City_List()->Choice_Timer()->isActive());
   EXPECT_EQ(form.result(), QDialog::Accepted);
   EXPECT_EQ(Mainvar7().Person_1.PlaceName, Fit_Field("Хило", 25));
 }
@@ -463,7 +487,7 @@ TEST_F(PlaceForm, ALetterThatKeepsTheCityCurrentPutsTheLookupOff) {
   Type_Letters(cities, QStringLiteral("Ка"));
   ASSERT_NE(cities->currentItem(), nullptr);
   EXPECT_EQ(cities->currentItem()->text().trimmed(), QStringLiteral("Каилуа-Кона"));
-  EXPECT_EQ(form.City_Lookup_Timer()->interval(), QApplication::keyboardInputInterval());
+  EXPECT_EQ(form.City_List()->Choice_Timer()->interval(), QApplication::keyboardInputInterval());
   QTest::qWait(20);
   EXPECT_TRUE(messages.messages.empty());
   EXPECT_EQ(Mainvar7().Person_1.PlaceName, "Прежнее место");
@@ -563,6 +587,114 @@ TEST_F(PlaceForm, ACountryTypedIsReadOnceTheTypingPauses) {
   EXPECT_EQ(reads, 1);
   EXPECT_EQ(Items(form.City_List()), QStringList{"Денвер"});
   EXPECT_TRUE(messages.messages.empty());
+}
+
+// Пуэрто-Рико's cities listed, "США (Ден" is typed quickly in the country
+// list: the cities of Пуэрто-Рико go at once, so a press where Понсе stood,
+// before the typing pauses, takes no city; the pause lists Денвер's cities,
+// none of them taken.
+TEST_F(PlaceForm, APressInTheCityListWhileATypedCountryWaitsTakesNoCityOfTheCountryBefore) {
+  Put_Puerto_Rico_And_Denver();
+  TInput2Form form;
+  form.show();
+  form.Region_Click(4);
+  ASSERT_TRUE(form.Choose_Country(QStringLiteral("Пуэрто-Рико")));
+  TNameList* countries = form.Country_List();
+  TNameList* cities = form.City_List();
+  ASSERT_EQ(Items(cities), (QStringList{"Маягуэс", "Понсе", "Сан-Хуан"}));
+  const QPoint ponce = cities->visualItemRect(cities->item(1)).center();
+  countries->setFocus();
+  Type_Letters(countries, QStringLiteral("США (Ден"));
+  ASSERT_NE(countries->currentItem(), nullptr);
+  EXPECT_EQ(countries->currentItem()->text().trimmed(), QStringLiteral("США (Денвер)"));
+  ASSERT_TRUE(countries->Choice_Timer()->isActive());
+  EXPECT_EQ(cities->count(), 0);
+  EXPECT_EQ(form.Current_Country(), "");
+
+  QTest::mouseClick(cities->viewport(), Qt::LeftButton, {}, ponce);
+  QTest::qWait(10);
+  EXPECT_EQ(cities->currentItem(), nullptr);
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_EQ(Mainvar7().Place_Accepted, 0);
+  Expect_Person_Unchanged();
+
+  ASSERT_TRUE(Typed_Entry_Taken_After_The_Pause(countries));
+  EXPECT_EQ(QString::fromStdString(form.Current_Country()).trimmed(), QStringLiteral("США (Денвер)"));
+  EXPECT_EQ(Items(cities), QStringList{"Денвер"});
+  EXPECT_EQ(cities->currentItem(), nullptr);
+  QTest::mouseClick(form.Continue_Button(), Qt::LeftButton);
+  EXPECT_EQ(Message_Texts(), QStringList{QStringLiteral("   Не выбран город!   ")});
+  EXPECT_EQ(Mainvar7().Place_Accepted, 0);
+  Expect_Person_Unchanged();
+}
+
+// A country typed and, before the typing pauses, "Продолжить" (its button or
+// Enter), "Добавить город" or a zone arrow: the country typed is read first,
+// and the control acts on it.
+TEST_F(PlaceForm, ControlsUsedWhileATypedCountryWaitsActOnTheCountryTyped) {
+  Put_Puerto_Rico_And_Denver();
+  const struct {
+    const char* what;
+    std::function<void(TInput2Form&)> use;
+    QStringList cities_after;
+    QStringList messages_after;
+    const char* zone_after;
+  } cases[] = {
+      {"Продолжить", [](TInput2Form& f) { QTest::mouseClick(f.Continue_Button(), Qt::LeftButton); },
+       {"Денвер"}, {QStringLiteral("   Не выбран город!   ")}, " 7.0"},
+      {"Enter in the country list", [](TInput2Form& f) { QTest::keyClick(f.Country_List(), Qt::Key_Return); },
+       {"Денвер"}, {QStringLiteral("   Не выбран город!   ")}, " 7.0"},
+      {"Добавить город",
+       [](TInput2Form& f) {
+         // The city goes under the country typed.
+         QTimer::singleShot(0, &f, [&f] {
+           TInput3KForm* add = f.Add_City_Form();
+           if (!add->isVisible()) return;
+           add->Name_Field()->setText(QStringLiteral("Боулдер"));
+           add->Lon_Deg_Field()->setText(QStringLiteral("105"));
+           add->Lon_Min_Field()->setText(QStringLiteral("17"));
+           add->Lat_Deg_Field()->setText(QStringLiteral("40"));
+           add->Lat_Min_Field()->setText(QStringLiteral("1"));
+           add->West_Button()->setChecked(true);
+           add->Continue_Click();
+         });
+         QTest::mouseClick(f.Add_City_Button(), Qt::LeftButton);
+       },
+       {"Боулдер", "Денвер"}, {}, " 7.0"},
+      {"the zone's up arrow", [](TInput2Form& f) { QTest::mouseClick(f.Zone_Up_Button(), Qt::LeftButton); },
+       {"Денвер"}, {}, " 7.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(Write_File_Atomic(sys + "namerica.wdt", namerica));
+    Put_Person();
+    messages.Clear();
+    TInput2Form form;
+    form.show();
+    form.Region_Click(4);
+    ASSERT_TRUE(form.Choose_Country(QStringLiteral("Пуэрто-Рико")));
+    TNameList* countries = form.Country_List();
+    countries->setFocus();
+    Type_Letters(countries, QStringLiteral("США (Ден"));
+    ASSERT_TRUE(countries->Choice_Timer()->isActive());
+    c.use(form);
+    EXPECT_FALSE(countries->Choice_Timer()->isActive());
+    EXPECT_EQ(QString::fromStdString(form.Current_Country()).trimmed(), QStringLiteral("США (Денвер)"));
+    EXPECT_EQ(Items(form.City_List()), c.cities_after);
+    EXPECT_EQ(Message_Texts(), c.messages_after);
+    EXPECT_EQ(Mainvar7().Person_1.ZoneText, c.zone_after);
+    EXPECT_EQ(Mainvar7().Place_Accepted, 0);
+    EXPECT_EQ(Mainvar7().Person_1.PlaceName, "Прежнее место");
+    std::string bytes;
+    ASSERT_TRUE(Read_File_Bytes(sys + "namerica.wdt", bytes));
+    if (c.cities_after.contains(QStringLiteral("Боулдер"))) {
+      const std::string denver = Denver_Header();
+      EXPECT_NE(bytes.find(denver + City("Боулдер", " 40  1 -105 17") + City("Денвер", " 39 44 -104 59")),
+                std::string::npos);
+    } else {
+      EXPECT_EQ(bytes, namerica);
+    }
+  }
 }
 
 // The place windows of the programs' own records (the copies a chart program

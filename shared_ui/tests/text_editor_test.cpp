@@ -405,11 +405,13 @@ TEST_F(TextEditor, RefusedTextKeepsTheWindowAndTheFiles) {
 }
 
 // A paste (the paste call, Ctrl+V, a drop) that would make the text longer
-// than the save takes is refused with the save's own message and leaves the
-// text as it was; a paste up to that limit is taken. The limit counts the
-// text as the save writes it: each line end two characters, and a text of
-// one line followed by the empty line the save adds.
-TEST_F(TextEditor, APasteBeyondTheRecordLimitIsRefusedWithTheSavesMessage) {
+// than the save takes is refused, saying that the paste was not made (not
+// that something was not saved), with the limit and the count the save's
+// message gives, and leaves the text as it was; a paste up to that limit is
+// taken. The limit counts the text as the save writes it: each line end two
+// characters, and a text of one line followed by the empty line the save
+// adds.
+TEST_F(TextEditor, APasteBeyondTheRecordLimitIsRefusedSayingThePasteWasNotMade) {
   constexpr int kLimit = int(Text_Record_Limit) - 1;  // 19,999 characters
   TMyEdit5Form form;
   form.show();
@@ -424,6 +426,9 @@ TEST_F(TextEditor, APasteBeyondTheRecordLimitIsRefusedWithTheSavesMessage) {
                                      "сохранение добавляет после последней строки, длиннее 19999 символов и не может "
                                      "быть сохранен.\n"
                                      "Сократите его или разделите на части."));
+  const QString refused = QStringLiteral(
+      "Вставка не сделана: с ней текст вместе с концами строк (по два символа каждый) и с концом строки, который "
+      "сохранение добавляет после последней строки, был бы длиннее 19999 символов.");
 
   struct TCase {
     const char* what;
@@ -510,7 +515,7 @@ TEST_F(TextEditor, APasteBeyondTheRecordLimitIsRefusedWithTheSavesMessage) {
           EXPECT_EQ(memo->Text(), c.memo);
           ASSERT_EQ(messages.messages.size(), 1u);
           EXPECT_EQ(messages.messages[0].kind, TMsgKind::Error);
-          EXPECT_EQ(messages.messages[0].text, too_long);
+          EXPECT_EQ(messages.messages[0].text, refused);
         }
       }
     }
@@ -549,7 +554,7 @@ TEST_F(TextEditor, APasteBeyondTheRecordLimitIsRefusedWithTheSavesMessage) {
     } else {
       EXPECT_EQ(memo->Text(), over);
       ASSERT_EQ(messages.messages.size(), 1u);
-      EXPECT_EQ(messages.messages[0].text, too_long);
+      EXPECT_EQ(messages.messages[0].text, refused);
     }
   }
   QGuiApplication::clipboard()->clear();

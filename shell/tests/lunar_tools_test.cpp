@@ -726,6 +726,38 @@ TEST_F(TLunarToolsTest, NotesFollowTheSectionHighlightedByMouseOrKeys) {
   EXPECT_TRUE(messages_.messages.empty());
 }
 
+// Enter in the section list presses no button of the window (the first of
+// them, "     С Н Г", would replace the list with its own sections): the
+// region's list and the section shown stay.
+TEST_F(TLunarToolsTest, EnterInTheSectionListKeepsTheRegionsList) {
+  Put_File(QStringLiteral("System/europa.gmt"), Cp("*Бельгия\r\n бельгийская\r\n*Франция\r\n французская\r\n"));
+  Put_File(QStringLiteral("System/sng.gmt"), Cp("*Армения\r\n армянская\r\n"));
+  TGMTForm form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QListWidget* list = form.Section_List();
+  const QStringList europe{QStringLiteral(" Бельгия"), QStringLiteral(" Франция")};
+  const struct {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier}, {"Enter of the keypad", Qt::Key_Enter, Qt::KeypadModifier}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.what);
+    form.Region_Click(1);
+    ASSERT_EQ(List_Lines(list), europe);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    ASSERT_EQ(form.Memo()->toPlainText(), QStringLiteral(" французская"));
+    QTest::keyClick(list, k.key, k.modifiers);
+    QTest::qWait(10);
+    EXPECT_EQ(List_Lines(list), europe);
+    EXPECT_EQ(list->currentItem() ? list->currentItem()->text() : QString(), QStringLiteral(" Франция"));
+    EXPECT_EQ(form.Memo()->toPlainText(), QStringLiteral(" французская"));
+    EXPECT_TRUE(form.isVisible());
+  }
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
 // The shipped notes name a country as the place lists do: "США" typed with
 // "Сен-Пьер и Микелон" highlighted finds the United States' notes, not the
 // next name that begins with "С".
