@@ -10,7 +10,8 @@
 # and the step is tried again at the next layout. Files are copied through
 # a temporary name of this layout's own, so that none is left cut off and
 # two layouts at once do not meet; what a layout killed half-way left under
-# such a name goes at the next one.
+# such a name goes at the next one, and so does a lock file that a layout
+# or program killed while it held the lock left behind.
 set -euo pipefail
 src="$1"; build="$2"; main="$3"
 ephe="${ORVALIS_EPHE_DIR:-/usr/share/libswe/ephe}"
@@ -120,15 +121,25 @@ in_main() {
   resolved="$cur"
 }
 
-# True while process <pid> runs (one of another user's included).
+# True while process <pid> runs (one of another user's included); one that
+# has ended and is not yet reaped by its parent has ended.
 running() {
-  kill -0 "$1" 2>/dev/null || [ -d "/proc/$1" ]
+  local state
+  kill -0 "$1" 2>/dev/null || [ -d "/proc/$1" ] || return 1
+  # The state follows the name in brackets, which may hold ") " itself.
+  read -r state 2>/dev/null < "/proc/$1/stat" || return 0
+  state="${state##*) }"
+  [ "${state%% *}" != Z ]
 }
 
 # A layout killed half-way leaves the file it was writing under its
 # temporary name, ".<name>.<pid>.new" (copy_file's, and system_files.py's):
 # each such file whose process no longer runs goes, in every folder the
 # layout writes into. A running layout's file, and any other, stays.
+# A program or layout killed while it held a file's lock leaves the lock
+# file, ".<name>.lock" (empty): each such file is gathered in $locks (its
+# keys), for system_files.py to remove where no process holds it.
+declare -A locks=()
 clear_left() {
   local dir="$1" f base rest pid
   [ -d "$dir" ] || return 0
@@ -142,6 +153,10 @@ clear_left() {
     [ -f "$f" ] && [ ! -L "$f" ] || continue
     running "$pid" || rm -f "$f" 2>/dev/null || true
   done
+  for f in "$dir"/.?*.lock; do
+    [ -f "$f" ] && [ ! -L "$f" ] && [ ! -s "$f" ] && locks["$f"]=1
+  done
+  return 0
 }
 clear_left "$main"
 for d in "${folders[@]}" Output/Print; do
@@ -153,6 +168,15 @@ if [ -d "$src/data" ]; then
     in_main "$d"
     clear_left "$resolved"
   done < <(cd "$src/data" && find . -mindepth 1 -type d -print0)
+fi
+
+# The Python of the system's packages where there is one.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+# A lock file goes as its holders' own protocol lets it, so that a program
+# that holds it or is taking it is not disturbed.
+if [ ${#locks[@]} -gt 0 ]; then
+  "$python" "$tools/system_files.py" --left-locks "${!locks[@]}" || true
 fi
 
 # A folder laid out earlier may hold a second spelling of one of these
@@ -180,10 +204,7 @@ for d in "${folders[@]}"; do
   done < <(find "$main" -mindepth 1 -maxdepth 1 -type d -iname "$d" ! -name "$d" -print0)
 done
 
-# Atlases and notes of an earlier version: once per version shipped, by the
-# Python of the system's packages where there is one.
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
+# Atlases and notes of an earlier version: once per version shipped.
 if [ -d "$src/data/System" ] && ! "$python" "$tools/system_files.py" "$src" "$main"; then
   echo "The atlases and notes were not brought up to date: the old ones stay, and they are looked at again" \
        "at the next start" >&2
