@@ -53,7 +53,7 @@ failed_because() {
 copy_file() {
   local from="$1" to="$2" temp="${2%/*}/.${2##*/}.$$.new" err
   shift 2
-  if err=$(cp "$@" "$from" "$temp" 2>&1) && err=$(mv -f "$temp" "$to" 2>&1); then
+  if err=$(exec cp "$@" "$from" "$temp" 2>&1) && err=$(exec mv -f "$temp" "$to" 2>&1); then
     return 0
   fi
   rm -f "$temp"
@@ -66,7 +66,7 @@ folders=(System Archivs TEXTS Output Images Help
          T_Raziz T_Reloc T_Ruvu T_Solar T_Lunar T_Mercur T_Venera T_Mars
          T_c_UU T_c_DP T_c_NP T_c_RR T_c_MF T_c_MC
          T_s_UU T_s_DP T_s_NP T_s_RR T_s_MF T_s_MC T_DayMoon T_Gradus)
-if ! err=$(mkdir -p "$main" 2>&1); then
+if ! err=$(exec mkdir -p "$main" 2>&1); then
   failed_because "$err"
   echo "The main folder $main cannot be made ($why): nothing is laid out" >&2
   exit 1
@@ -74,7 +74,7 @@ fi
 missing=()
 for d in "${folders[@]}" Output/Print; do
   [ -d "$main/$d" ] && continue
-  err=$(mkdir -p "$main/$d" 2>&1) || { failed_because "$err"; missing+=("$d"); }
+  err=$(exec mkdir -p "$main/$d" 2>&1) || { failed_because "$err"; missing+=("$d"); }
 done
 not_done "Not made in $main" "it is made at the next start" "they are made at the next start" \
          "the folder" "the folders"
@@ -183,14 +183,20 @@ fi
 # folders (a seeded "Texts" beside "TEXTS"): its files move into the
 # folder as the layout spells it where that has none of their name, a file
 # the same in both is dropped, and the emptied folder goes.
+tops=()
+while IFS= read -r -d '' other; do
+  tops+=("$other")
+done < <(find "$main" -mindepth 1 -maxdepth 1 -type d -print0)
 for d in "${folders[@]}"; do
-  while IFS= read -r -d '' other; do
+  for other in "${tops[@]}"; do
+    b="${other##*/}"
+    [ "${b,,}" = "${d,,}" ] && [ "$b" != "$d" ] || continue
     missing=()
     while IFS= read -r -d '' f; do
       b="${f##*/}"
       in_main "$d/$b"
       if ! exists_any_case "$main/$d" "$b"; then
-        err=$(mv "$f" "$main/$d/" 2>&1) || { failed_because "$err"; missing+=("$b"); }
+        err=$(exec mv "$f" "$main/$d/" 2>&1) || { failed_because "$err"; missing+=("$b"); }
       elif [ -f "$f" ] && cmp -s "$f" "$resolved"; then
         rm -f "$f" || true
       fi
@@ -201,7 +207,7 @@ for d in "${folders[@]}"; do
     elif ! rmdir "$other" 2>/dev/null; then
       echo "Folder $other is kept beside $main/$d: files of the same names but other contents are in both" >&2
     fi
-  done < <(find "$main" -mindepth 1 -maxdepth 1 -type d -iname "$d" ! -name "$d" -print0)
+  done
 done
 
 # Atlases and notes of an earlier version: once per version shipped.
@@ -216,7 +222,7 @@ if [ -d "$src/data" ]; then
   while IFS= read -r -d '' d; do
     in_main "$d"
     [ -d "$resolved" ] && continue
-    err=$(mkdir -p "$resolved" 2>&1) || { failed_because "$err"; missing+=("${d#./}/"); }
+    err=$(exec mkdir -p "$resolved" 2>&1) || { failed_because "$err"; missing+=("${d#./}/"); }
   done < <(cd "$src/data" && find . -mindepth 1 -type d -print0)
   while IFS= read -r -d '' f; do
     b="${f##*/}"
