@@ -360,9 +360,12 @@ class OldFolder(unittest.TestCase):
         lines = system_files.split_lines(new)
         between = b''.join(l + b'\r\n' for l in lines[:at] + [lines[at] + b' 01.01.2040 5.0'] + lines[at + 1:])
         # Without the manifest, or with one that does not read (said in
-        # plain words), the file is kept beside the new one.
+        # plain words), the file is kept beside the new one. The sources
+        # hold the atlas alone.
         with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as first:
-            self.assertEqual(lay_out(first, source=self.source_with(folder, {'sng.wdt': between})), [])
+            newest = self.source_with(os.path.join(folder, 'newest'), {'sng.wdt': new})
+            self.assertEqual(lay_out(first, source=self.source_with(os.path.join(folder, 'between'),
+                                                                   {'sng.wdt': between})), [])
             for manifest, carried, lines_said in (('kept', True, 1), ('removed', False, 1), ('garbled', False, 2)):
                 with self.subTest(manifest=manifest), tempfile.TemporaryDirectory() as main:
                     shutil.copytree(first, main, dirs_exist_ok=True)
@@ -375,7 +378,7 @@ class OldFolder(unittest.TestCase):
                     elif manifest == 'garbled':
                         with open(listed, 'wb') as f:
                             f.write('= sng.wdt\nсписок\n'.encode('cp1251'))
-                    said = lay_out(main)
+                    said = lay_out(main, source=newest)
                     kept = [n for n in os.listdir(os.path.join(main, 'System')) if n.startswith('sng.wdt.old-')]
                     self.assertEqual(read(path), add_city(new, header, NEW_CITY) if carried else new)
                     self.assertEqual(len(kept), 0 if carried else 1)
@@ -384,7 +387,7 @@ class OldFolder(unittest.TestCase):
                         self.assertEqual(said[0], 'System/layout-manifest.txt does not read (its line 2 is not one '
                                          'the layout writes): the atlases and notes are looked at as in a folder '
                                          'laid out before it')
-                    self.assertEqual(lay_out(main), [])
+                    self.assertEqual(lay_out(main, source=newest), [])
 
     def test_file_another_program_changes_waits(self):
         # A program adding a city holds the atlas's lock: the layout leaves
@@ -530,12 +533,14 @@ class CannotWrite(unittest.TestCase):
         cls.folder = tempfile.TemporaryDirectory()
         root = cls.folder.name
         os.chmod(root, 0o755)       # for the layout run as another user
-        # As many programs as the system has (two layouts at once copy them at
-        # the same time), the glyph font and an ephemeris file.
+        # Programs enough for two layouts at once to copy them at the same
+        # time and for a line to name five and count the rest (each copy is
+        # two processes, so the system's 29 would only add time), the glyph
+        # font and an ephemeris file.
         cls.build, cls.ephe = os.path.join(root, 'build'), os.path.join(root, 'ephe')
         os.makedirs(os.path.join(cls.build, 'bin'))
         os.makedirs(cls.ephe)
-        cls.programs = ['Program%02d' % n for n in range(1, 29)]
+        cls.programs = ['Program%02d' % n for n in range(1, 9)]
         for name in cls.programs + ['Sigilla3.ttf']:
             path = os.path.join(cls.build, 'bin', name)
             with open(path, 'wb') as f:
@@ -625,10 +630,10 @@ class CannotWrite(unittest.TestCase):
                         'copied at the next start' % main)
             # The folders that may not be written, and what the layout says:
             # the font is copied into the main folder where it may.
-            cases = [(['System'], said_of_system + [programs % 23]),
+            cases = [(['System'], said_of_system + [programs % 3]),
                      (['System', '.'], said_of_system[:1] + [
                          'Not made in %s (Permission denied): the folder Help; it is made at the next start'
-                         % main] + said_of_system[1:] + [programs % 24])]
+                         % main] + said_of_system[1:] + [programs % 4])]
             for closed, lines in cases:
                 with self.subTest(closed=closed):
                     shutil.rmtree(main, ignore_errors=True)
@@ -826,11 +831,13 @@ class CannotWrite(unittest.TestCase):
         self.assertEqual([name for name in sorted(files) if files[name] != self.result[name]], [])
 
     def test_two_layouts_at_once(self):
-        # Laid out twice at once over an old folder, then over one laid out.
+        # Laid out twice at once over an old folder, then twice over one
+        # laid out (a temporary name the two layouts shared would show in
+        # the first two rounds).
         with tempfile.TemporaryDirectory() as top:
             main = os.path.join(top, 'main')
             shutil.copytree(self.old, main)
-            for _ in range(6):
+            for _ in range(3):
                 layouts = [start_layout(main, build=self.build, ephe=self.ephe) for _ in range(2)]
                 ended = [(layout.communicate()[1], layout.returncode) for layout in layouts]
                 self.assertEqual(ended, [('', 0), ('', 0)])
