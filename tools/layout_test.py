@@ -737,7 +737,6 @@ class CannotWrite(unittest.TestCase):
         # another name.
         with tempfile.TemporaryDirectory() as top:
             how = self.as_user(top)
-            user, source, tools = how.get('user', ()), how.get('source', SOURCE), how.get('tools', HERE)
             main = os.path.join(top, 'main')
             shutil.copytree(self.old, main)
             if how:
@@ -749,13 +748,17 @@ class CannotWrite(unittest.TestCase):
             try:
                 while not is_zombie(ended):
                     time.sleep(0.01)
-                self.assert_left_goes(main, top, user, source, tools, running.pid, dead.pid, ended, how)
+                self.assert_left_goes(top, main, how, running.pid, dead.pid, ended)
             finally:
                 running.kill()
                 running.wait()
                 os.waitpid(ended, 0)
 
-    def assert_left_goes(self, main, top, user, source, tools, running, dead, ended, how):
+    def assert_left_goes(self, top, main, how, running, dead, ended):
+        """The next start clears what killed processes left in `main` and
+        keeps the rest; `how`: as_user's; `running`, `dead`, `ended`: pids
+        of a process that runs, one reaped, one not yet reaped."""
+        user, source, tools = how.get('user', ()), how.get('source', SOURCE), how.get('tools', HERE)
         own = {os.path.join('System', '.Program08.%d.new' % running): b'being copied',
                os.path.join('System', '.Program08.new'): b'own',
                os.path.join('System', 'Program08.%d.new' % dead): b'own',
