@@ -10,7 +10,8 @@
 # and the step is tried again at the next layout. Files are copied through
 # a temporary name of this layout's own, so that none is left cut off and
 # two layouts at once do not meet; what a layout killed half-way left under
-# such a name goes at the next one.
+# such a name goes at the next one, and so does a lock file that a layout
+# or program killed while it held the lock left behind.
 set -euo pipefail
 src="$1"; build="$2"; main="$3"
 ephe="${ORVALIS_EPHE_DIR:-/usr/share/libswe/ephe}"
@@ -52,7 +53,7 @@ failed_because() {
 copy_file() {
   local from="$1" to="$2" temp="${2%/*}/.${2##*/}.$$.new" err
   shift 2
-  if err=$(cp "$@" "$from" "$temp" 2>&1) && err=$(mv -f "$temp" "$to" 2>&1); then
+  if err=$(exec cp "$@" "$from" "$temp" 2>&1) && err=$(exec mv -f "$temp" "$to" 2>&1); then
     return 0
   fi
   rm -f "$temp"
@@ -65,7 +66,7 @@ folders=(System Archivs TEXTS Output Images Help
          T_Raziz T_Reloc T_Ruvu T_Solar T_Lunar T_Mercur T_Venera T_Mars
          T_c_UU T_c_DP T_c_NP T_c_RR T_c_MF T_c_MC
          T_s_UU T_s_DP T_s_NP T_s_RR T_s_MF T_s_MC T_DayMoon T_Gradus)
-if ! err=$(mkdir -p "$main" 2>&1); then
+if ! err=$(exec mkdir -p "$main" 2>&1); then
   failed_because "$err"
   echo "The main folder $main cannot be made ($why): nothing is laid out" >&2
   exit 1
@@ -73,7 +74,7 @@ fi
 missing=()
 for d in "${folders[@]}" Output/Print; do
   [ -d "$main/$d" ] && continue
-  err=$(mkdir -p "$main/$d" 2>&1) || { failed_because "$err"; missing+=("$d"); }
+  err=$(exec mkdir -p "$main/$d" 2>&1) || { failed_because "$err"; missing+=("$d"); }
 done
 not_done "Not made in $main" "it is made at the next start" "they are made at the next start" \
          "the folder" "the folders"
@@ -120,15 +121,25 @@ in_main() {
   resolved="$cur"
 }
 
-# True while process <pid> runs (one of another user's included).
+# True while process <pid> runs (one of another user's included); one that
+# has ended and is not yet reaped by its parent has ended.
 running() {
-  kill -0 "$1" 2>/dev/null || [ -d "/proc/$1" ]
+  local state
+  kill -0 "$1" 2>/dev/null || [ -d "/proc/$1" ] || return 1
+  # The state follows the name in brackets, which may hold ") " itself.
+  read -r state 2>/dev/null < "/proc/$1/stat" || return 0
+  state="${state##*) }"
+  [ "${state%% *}" != Z ]
 }
 
 # A layout killed half-way leaves the file it was writing under its
 # temporary name, ".<name>.<pid>.new" (copy_file's, and system_files.py's):
 # each such file whose process no longer runs goes, in every folder the
 # layout writes into. A running layout's file, and any other, stays.
+# A program or layout killed while it held a file's lock leaves the lock
+# file, ".<name>.lock" (empty): each such file is gathered in $locks (its
+# keys), for system_files.py to remove where no process holds it.
+declare -A locks=()
 clear_left() {
   local dir="$1" f base rest pid
   [ -d "$dir" ] || return 0
@@ -142,6 +153,10 @@ clear_left() {
     [ -f "$f" ] && [ ! -L "$f" ] || continue
     running "$pid" || rm -f "$f" 2>/dev/null || true
   done
+  for f in "$dir"/.?*.lock; do
+    [ -f "$f" ] && [ ! -L "$f" ] && [ ! -s "$f" ] && locks["$f"]=1
+  done
+  return 0
 }
 clear_left "$main"
 for d in "${folders[@]}" Output/Print; do
@@ -155,18 +170,33 @@ if [ -d "$src/data" ]; then
   done < <(cd "$src/data" && find . -mindepth 1 -type d -print0)
 fi
 
+# The Python of the system's packages where there is one.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+# A lock file goes as its holders' own protocol lets it, so that a program
+# that holds it or is taking it is not disturbed.
+if [ ${#locks[@]} -gt 0 ]; then
+  "$python" "$tools/system_files.py" --left-locks "${!locks[@]}" || true
+fi
+
 # A folder laid out earlier may hold a second spelling of one of these
 # folders (a seeded "Texts" beside "TEXTS"): its files move into the
 # folder as the layout spells it where that has none of their name, a file
 # the same in both is dropped, and the emptied folder goes.
+tops=()
+while IFS= read -r -d '' other; do
+  tops+=("$other")
+done < <(find "$main" -mindepth 1 -maxdepth 1 -type d -print0)
 for d in "${folders[@]}"; do
-  while IFS= read -r -d '' other; do
+  for other in "${tops[@]}"; do
+    b="${other##*/}"
+    [ "${b,,}" = "${d,,}" ] && [ "$b" != "$d" ] || continue
     missing=()
     while IFS= read -r -d '' f; do
       b="${f##*/}"
       in_main "$d/$b"
       if ! exists_any_case "$main/$d" "$b"; then
-        err=$(mv "$f" "$main/$d/" 2>&1) || { failed_because "$err"; missing+=("$b"); }
+        err=$(exec mv "$f" "$main/$d/" 2>&1) || { failed_because "$err"; missing+=("$b"); }
       elif [ -f "$f" ] && cmp -s "$f" "$resolved"; then
         rm -f "$f" || true
       fi
@@ -177,13 +207,10 @@ for d in "${folders[@]}"; do
     elif ! rmdir "$other" 2>/dev/null; then
       echo "Folder $other is kept beside $main/$d: files of the same names but other contents are in both" >&2
     fi
-  done < <(find "$main" -mindepth 1 -maxdepth 1 -type d -iname "$d" ! -name "$d" -print0)
+  done
 done
 
-# Atlases and notes of an earlier version: once per version shipped, by the
-# Python of the system's packages where there is one.
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
+# Atlases and notes of an earlier version: once per version shipped.
 if [ -d "$src/data/System" ] && ! "$python" "$tools/system_files.py" "$src" "$main"; then
   echo "The atlases and notes were not brought up to date: the old ones stay, and they are looked at again" \
        "at the next start" >&2
@@ -195,7 +222,7 @@ if [ -d "$src/data" ]; then
   while IFS= read -r -d '' d; do
     in_main "$d"
     [ -d "$resolved" ] && continue
-    err=$(mkdir -p "$resolved" 2>&1) || { failed_because "$err"; missing+=("${d#./}/"); }
+    err=$(exec mkdir -p "$resolved" 2>&1) || { failed_because "$err"; missing+=("${d#./}/"); }
   done < <(cd "$src/data" && find . -mindepth 1 -type d -print0)
   while IFS= read -r -d '' f; do
     b="${f##*/}"

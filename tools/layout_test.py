@@ -7,16 +7,21 @@ in Output; one folder of each name whatever the case of its spelling; the
 atlases and notes of a folder laid out by an earlier version replaced by the
 new ones, with the cities the user added carried over and any other change
 kept beside; a layout that cannot write (a folder without the right to
-write, a full disk) says so, loses nothing and leaves nothing cut off, and
-two layouts at once both end well."""
+write, a full disk) says so, loses nothing and leaves nothing cut off; what
+a layout or program killed half-way left goes at the next layout, and two
+layouts at once both end well."""
 
+import contextlib
+import fcntl
 import gzip
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
+import unittest.mock
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.normpath(os.path.join(HERE, '..'))
@@ -356,9 +361,12 @@ class OldFolder(unittest.TestCase):
         lines = system_files.split_lines(new)
         between = b''.join(l + b'\r\n' for l in lines[:at] + [lines[at] + b' 01.01.2040 5.0'] + lines[at + 1:])
         # Without the manifest, or with one that does not read (said in
-        # plain words), the file is kept beside the new one.
+        # plain words), the file is kept beside the new one. The sources
+        # hold the atlas alone.
         with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as first:
-            self.assertEqual(lay_out(first, source=self.source_with(folder, {'sng.wdt': between})), [])
+            newest = self.source_with(os.path.join(folder, 'newest'), {'sng.wdt': new})
+            self.assertEqual(lay_out(first, source=self.source_with(os.path.join(folder, 'between'),
+                                                                   {'sng.wdt': between})), [])
             for manifest, carried, lines_said in (('kept', True, 1), ('removed', False, 1), ('garbled', False, 2)):
                 with self.subTest(manifest=manifest), tempfile.TemporaryDirectory() as main:
                     shutil.copytree(first, main, dirs_exist_ok=True)
@@ -371,7 +379,7 @@ class OldFolder(unittest.TestCase):
                     elif manifest == 'garbled':
                         with open(listed, 'wb') as f:
                             f.write('= sng.wdt\nсписок\n'.encode('cp1251'))
-                    said = lay_out(main)
+                    said = lay_out(main, source=newest)
                     kept = [n for n in os.listdir(os.path.join(main, 'System')) if n.startswith('sng.wdt.old-')]
                     self.assertEqual(read(path), add_city(new, header, NEW_CITY) if carried else new)
                     self.assertEqual(len(kept), 0 if carried else 1)
@@ -380,7 +388,7 @@ class OldFolder(unittest.TestCase):
                         self.assertEqual(said[0], 'System/layout-manifest.txt does not read (its line 2 is not one '
                                          'the layout writes): the atlases and notes are looked at as in a folder '
                                          'laid out before it')
-                    self.assertEqual(lay_out(main), [])
+                    self.assertEqual(lay_out(main, source=newest), [])
 
     def test_file_another_program_changes_waits(self):
         # A program adding a city holds the atlas's lock: the layout leaves
@@ -394,7 +402,7 @@ class OldFolder(unittest.TestCase):
                 said = done.stdout.splitlines()
                 self.assertEqual(read(os.path.join(main, 'System', 'sng.wdt')), old_file('sng.wdt'))
             self.assertEqual(said, ['System/sng.wdt is being changed by another program: it is brought up to date '
-                                    'at the next layout'])
+                                    'at the next start'])
             self.assertEqual(len(lay_out(main)), 1)
             self.assertEqual(read(os.path.join(main, 'System', 'sng.wdt')),
                              read(os.path.join(SOURCE, 'data', 'System', 'sng.wdt')))
@@ -442,6 +450,74 @@ class OldFolder(unittest.TestCase):
                               'Times.txt.old-2030-01-02-3': own[2]})
 
 
+def is_zombie(pid):
+    """True once process `pid` has ended, before it is reaped."""
+    with open('/proc/%d/stat' % pid) as f:
+        return f.read().rpartition(')')[2].split()[0] == 'Z'
+
+
+def is_held(path):
+    """True while a process holds the lock of the lock file `path`."""
+    fd = os.open(path, os.O_RDONLY)
+    try:
+        fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        return True
+    finally:
+        os.close(fd)
+    return False
+
+
+class LeftLock(unittest.TestCase):
+    """The empty lock file ".<name>.lock" of a program killed while it held
+    the lock goes (system_files.remove_left_lock, which the layout calls for
+    those of the folders it sweeps); a program holding the lock, or taking
+    it anew while the file is looked at, keeps it held."""
+
+    def test_only_a_lock_no_process_holds_goes(self):
+        def left(target, lock, holders, during):
+            open(lock, 'wb').close()
+
+        def held(target, lock, holders, during):
+            holder = system_files.file_lock(target, wait=0)
+            holder.__enter__()
+            holders.append(holder)
+
+        def taken_anew(target, lock, holders, during):
+            # Between the open and the lock of the look, the holder ends
+            # (its lock file goes) and another program takes the lock anew.
+            open(lock, 'wb').close()
+            flock, once = fcntl.flock, []
+
+            def then_taken(fd, operation):
+                if not once:
+                    once.append(fd)
+                    os.unlink(lock)
+                    held(target, lock, holders, during)
+                return flock(fd, operation)
+            during.enter_context(unittest.mock.patch.object(fcntl, 'flock', then_taken))
+
+        def not_empty(target, lock, holders, during):
+            with open(lock, 'wb') as f:
+                f.write(b'own\n')
+
+        for what, make, goes in (('left by a killed program', left, True), ('held', held, False),
+                                 ('taken anew meanwhile', taken_anew, False), ('not empty', not_empty, False)):
+            with self.subTest(what), tempfile.TemporaryDirectory() as folder:
+                target, lock = os.path.join(folder, 'Archiv1'), os.path.join(folder, '.Archiv1.lock')
+                with open(target, 'wb') as f:
+                    f.write(b'persons\r\n')
+                holders = []
+                with contextlib.ExitStack() as during:
+                    make(target, lock, holders, during)
+                    removed = system_files.remove_left_lock(lock)
+                self.assertEqual((removed, os.path.exists(lock)), (goes, not goes))
+                for holder in holders:
+                    self.assertTrue(is_held(lock))
+                    holder.__exit__(None, None, None)
+                    self.assertFalse(os.path.exists(lock))
+
+
 def contents(files):
     """{relative path: bytes} of a snapshot."""
     return {name: data for name, (data, _) in files.items()}
@@ -458,12 +534,14 @@ class CannotWrite(unittest.TestCase):
         cls.folder = tempfile.TemporaryDirectory()
         root = cls.folder.name
         os.chmod(root, 0o755)       # for the layout run as another user
-        # As many programs as the system has (two layouts at once copy them at
-        # the same time), the glyph font and an ephemeris file.
+        # Programs enough for two layouts at once to copy them at the same
+        # time and for a line to name five and count the rest (each copy is
+        # two processes, so the system's 29 would only add time), the glyph
+        # font and an ephemeris file.
         cls.build, cls.ephe = os.path.join(root, 'build'), os.path.join(root, 'ephe')
         os.makedirs(os.path.join(cls.build, 'bin'))
         os.makedirs(cls.ephe)
-        cls.programs = ['Program%02d' % n for n in range(1, 29)]
+        cls.programs = ['Program%02d' % n for n in range(1, 9)]
         for name in cls.programs + ['Sigilla3.ttf']:
             path = os.path.join(cls.build, 'bin', name)
             with open(path, 'wb') as f:
@@ -553,10 +631,10 @@ class CannotWrite(unittest.TestCase):
                         'copied at the next start' % main)
             # The folders that may not be written, and what the layout says:
             # the font is copied into the main folder where it may.
-            cases = [(['System'], said_of_system + [programs % 23]),
+            cases = [(['System'], said_of_system + [programs % 3]),
                      (['System', '.'], said_of_system[:1] + [
                          'Not made in %s (Permission denied): the folder Help; it is made at the next start'
-                         % main] + said_of_system[1:] + [programs % 24])]
+                         % main] + said_of_system[1:] + [programs % 4])]
             for closed, lines in cases:
                 with self.subTest(closed=closed):
                     shutil.rmtree(main, ignore_errors=True)
@@ -649,70 +727,121 @@ class CannotWrite(unittest.TestCase):
                 self.assert_laid_out(main)
 
     def test_layout_killed_half_way(self):
-        # One layout killed while it writes an atlas, one killed while it
-        # copies a program: each leaves its file under its temporary name,
-        # which the next layout removes; the temporary file of a layout still
-        # running stays, and so does every file of another name.
+        # What layouts and programs killed half-way left goes at the next
+        # start: the files they were writing under their temporary names
+        # (".<name>.<pid>.new", in the main folder too, one of a process
+        # that has ended and is not yet reaped too) and the empty lock files
+        # of the locks they held. The layouts run as a user other than the
+        # test's where the test may, a user who may not signal its
+        # processes: the temporary file of a layout still running stays, and
+        # so do a lock another program holds, held still, and every file of
+        # another name.
         with tempfile.TemporaryDirectory() as top:
+            how = self.as_user(top)
             main = os.path.join(top, 'main')
             shutil.copytree(self.old, main)
+            if how:
+                subprocess.run(['chown', '-R', '65534:65534', main], check=True)
             running = subprocess.Popen(['sleep', '600'])     # in place of a layout that runs
             dead = subprocess.Popen(['true'])
             dead.wait()
-            own = {os.path.join('System', '.Program08.%d.new' % running.pid): b'being copied',
-                   os.path.join('System', '.Program08.new'): b'own',
-                   os.path.join('System', 'Program08.%d.new' % dead.pid): b'own',
-                   os.path.join('System', '.sng.wdt.k3Jd8x_q'): b'own',
-                   os.path.join('T_Raziz', '.Stars2.doc.x%d.new' % dead.pid): b'own',
-                   os.path.join('Archivs', '.Archiv1.%d.tmp' % dead.pid): b'own'}
-            for name, data in own.items():
-                with open(os.path.join(main, name), 'wb') as f:
-                    f.write(data)
-
-            def left():
-                return sorted(name for name in snapshot(main) if name.endswith('.new') and name not in own)
-
+            ended = os.posix_spawn(shutil.which('true'), ['true'], os.environ)
             try:
-                # The upgrade killed once the new atlas is written under its
-                # temporary name, before it takes the atlas's name.
-                writing = subprocess.Popen(
-                    [sys.executable, '-c', 'import os, sys; sys.path.insert(0, sys.argv[1]); import system_files; '
-                     'replace = os.replace; os.replace = lambda a, b: os.kill(os.getpid(), 9) if b.endswith(".wdt") '
-                     'else replace(a, b); system_files.main(sys.argv[1:])', HERE, SOURCE, main],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                self.assertEqual(writing.wait(), -9)
-                self.assertEqual(left(), [os.path.join('System', '.sng.wdt.%d.new' % writing.pid)])
-                # A cp that copies part of a program and then kills the
-                # layout (its whole process group); any other file it copies.
-                tools = os.path.join(top, 'bin')
-                os.mkdir(tools)
-                with open(os.path.join(tools, 'cp'), 'w') as f:
-                    f.write('#!/bin/sh\ncase "$*" in\n  *Program07*.new) head -c 1000 "$1" > "$2"; kill -9 0 ;;\n'
-                            'esac\nexec %s "$@"\n' % shutil.which('cp'))
-                os.chmod(os.path.join(tools, 'cp'), 0o755)
-                copying = subprocess.Popen(
-                    ['bash', os.path.join(HERE, 'layout.sh'), SOURCE, self.build, main], start_new_session=True,
-                    env=dict(os.environ, ORVALIS_EPHE_DIR=self.ephe, PATH=tools + os.pathsep + os.environ['PATH']),
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                self.assertEqual(copying.wait(), -9)
-                self.assertEqual(left(), [os.path.join('System', '.Program07.%d.new' % copying.pid)])
-                # The next layout: nothing of theirs is left, the rest kept.
-                self.lay_out(main)
-                self.assertEqual(left(), [])
-                files = contents(snapshot(main))
-                self.assertEqual({name: files.pop(name, None) for name in own}, own)
-                self.assertEqual(sorted(files), sorted(self.result))
-                self.assertEqual([name for name in sorted(files) if files[name] != self.result[name]], [])
+                while not is_zombie(ended):
+                    time.sleep(0.01)
+                self.assert_left_goes(top, main, how, running.pid, dead.pid, ended)
             finally:
                 running.kill()
                 running.wait()
+                os.waitpid(ended, 0)
+
+    def assert_left_goes(self, top, main, how, running, dead, ended):
+        """The next start clears what killed processes left in `main` and
+        keeps the rest; `how`: as_user's; `running`, `dead`, `ended`: pids
+        of a process that runs, one reaped, one not yet reaped."""
+        user, source, tools = how.get('user', ()), how.get('source', SOURCE), how.get('tools', HERE)
+        own = {os.path.join('System', '.Program08.%d.new' % running): b'being copied',
+               os.path.join('System', '.Program08.new'): b'own',
+               os.path.join('System', 'Program08.%d.new' % dead): b'own',
+               os.path.join('System', '.sng.wdt.k3Jd8x_q'): b'own',
+               os.path.join('T_Raziz', '.Stars2.doc.x%d.new' % dead): b'own',
+               os.path.join('Archivs', '.Archiv1.%d.tmp' % dead): b'own',
+               os.path.join('Archivs', '.Archiv1.2024.draft.new'): b'own',
+               os.path.join('Archivs', '.Archiv2.lock'): b'own'}
+        # Left by processes killed before: the font's copy in the main
+        # folder, a program's copy by a layout ended and not yet reaped, and
+        # the lock file of a program killed while it held the persons' lock
+        # (the test's, which the layouts' user may not write).
+        killed = {'.Sigilla3.ttf.%d.new' % dead: b'cut', os.path.join('System', '.Program09.%d.new' % ended): b'cut',
+                  os.path.join('Archivs', '.Archiv1.lock'): b''}
+        for name, data in list(own.items()) + list(killed.items()):
+            with open(os.path.join(main, name), 'wb') as f:
+                f.write(data)
+        own[os.path.join('T_Raziz', '.Stars2.doc.lock')] = b''      # held below
+
+        def left():
+            return sorted(name for name in snapshot(main) if name.endswith(('.new', '.lock')) and name not in own)
+
+        def layout(**env):
+            """Starts a layout that a kill of its process group ends."""
+            return subprocess.Popen(
+                list(user) + ['bash', os.path.join(tools, 'layout.sh'), source, self.build, main],
+                start_new_session=True, env=dict(os.environ, ORVALIS_EPHE_DIR=self.ephe, **env),
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        with system_files.file_lock(os.path.join(main, 'T_Raziz', 'Stars2.doc')):
+            # A layout killed inside the notes' step: once the new notes are
+            # written, as it lets go of their lock.
+            kill = os.path.join(top, 'kill')
+            os.mkdir(kill)
+            with open(os.path.join(kill, 'sitecustomize.py'), 'w') as f:
+                f.write('import os\nunlink = os.unlink\n'
+                        'def killing(path, *args, **how):\n'
+                        '    if str(path).endswith(".Times.txt.lock"):\n'
+                        '        os.killpg(0, 9)\n'
+                        '    return unlink(path, *args, **how)\n'
+                        'os.unlink = killing\n')
+            self.assertEqual(layout(PYTHONPATH=kill).wait(), -9)
+            self.assertEqual(left(), [os.path.join('System', '.Times.txt.lock')])
+            # The upgrade killed once the new atlas is written under its
+            # temporary name, before it takes the atlas's name.
+            writing = subprocess.Popen(
+                list(user) + [sys.executable, '-c', 'import os, sys; sys.path.insert(0, sys.argv[1]); '
+                              'import system_files; replace = os.replace; os.replace = lambda a, b: '
+                              'os.kill(os.getpid(), 9) if b.endswith(".wdt") else replace(a, b); '
+                              'system_files.main(sys.argv[1:])', tools, source, main],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.assertEqual(writing.wait(), -9)
+            self.assertEqual(left(), [os.path.join('System', n) for n in (
+                '.Times.txt.lock', '.sng.wdt.%d.new' % writing.pid, '.sng.wdt.lock')])
+            # A cp that copies part of a program and then kills the layout
+            # (its whole process group); any other file it copies.
+            shim = os.path.join(top, 'bin')
+            os.mkdir(shim)
+            with open(os.path.join(shim, 'cp'), 'w') as f:
+                f.write('#!/bin/sh\ncase "$*" in\n  *Program07*.new) head -c 1000 "$1" > "$2"; kill -9 0 ;;\n'
+                        'esac\nexec %s "$@"\n' % shutil.which('cp'))
+            os.chmod(os.path.join(shim, 'cp'), 0o755)
+            copying = layout(PATH=shim + os.pathsep + os.environ['PATH'])
+            self.assertEqual(copying.wait(), -9)
+            self.assertEqual(left(), [os.path.join('System', '.Program07.%d.new' % copying.pid)])
+            # The next layout: nothing of theirs is left, the rest kept.
+            self.lay_out(main, **how)
+            self.assertEqual(left(), [])
+            self.assertTrue(is_held(os.path.join(main, 'T_Raziz', '.Stars2.doc.lock')))
+            files = contents(snapshot(main))
+        self.assertEqual({name: files.pop(name, None) for name in own}, own)
+        self.assertEqual(sorted(files), sorted(self.result))
+        self.assertEqual([name for name in sorted(files) if files[name] != self.result[name]], [])
 
     def test_two_layouts_at_once(self):
-        # Laid out twice at once over an old folder, then over one laid out.
+        # Laid out twice at once over an old folder, then twice over one
+        # laid out (a temporary name the two layouts shared would show in
+        # the first two rounds).
         with tempfile.TemporaryDirectory() as top:
             main = os.path.join(top, 'main')
             shutil.copytree(self.old, main)
-            for _ in range(6):
+            for _ in range(3):
                 layouts = [start_layout(main, build=self.build, ephe=self.ephe) for _ in range(2)]
                 ended = [(layout.communicate()[1], layout.returncode) for layout in layouts]
                 self.assertEqual(ended, [('', 0), ('', 0)])

@@ -2,6 +2,7 @@
 """Brings the atlases and time-change notes of a main folder up to date.
 
     system_files.py [--wait SECONDS] <source> <main>
+    system_files.py --left-locks <lock file>...
 
 Called by layout.sh before it seeds what is missing. For each atlas (*.wdt)
 and notes file (*.gmt, Times.txt) of <source>/data/System that the folder
@@ -36,6 +37,10 @@ is looked at again at the next layout; every file is written through a
 temporary name, so none is left cut off: ".<name>.<pid>.new", the layout's
 own, which the next layout removes where this one was killed.
 
+With --left-locks it removes the given lock files that programs or layouts
+killed while they held them left behind, where no process holds them
+(remove_left_lock); layout.sh calls it for those of the folders it sweeps.
+
 A file is looked at once per version shipped: the manifest records the
 version laid out, and while the source's file is that version the user's
 file is left as it is, whatever it holds. The layout's other files
@@ -52,6 +57,7 @@ import fcntl
 import itertools
 import os
 import shutil
+import stat
 import sys
 import time
 
@@ -222,6 +228,44 @@ def file_lock(path, wait=5.0):
         os.unlink(lock_path)
         fcntl.flock(fd, fcntl.LOCK_UN)
         os.close(fd)
+
+
+def remove_left_lock(lock_path):
+    """Removes the lock file ".<name>.lock" (empty) that a program or layout
+    killed while it held the lock left behind, where no process holds it.
+    The lock is taken as its holders take it, without waiting and through a
+    read-only descriptor where this user cannot write the file, and the file
+    goes while it is held and only while it is still the file of that name:
+    a program that holds the lock keeps it, and one that opened the file to
+    take it finds it gone once it has it and makes a new one, as it does
+    when a holder ends. True when the file went."""
+    flags = os.O_NOFOLLOW | os.O_NONBLOCK | os.O_CLOEXEC
+    try:
+        try:
+            fd = os.open(lock_path, os.O_RDWR | flags)
+        except PermissionError:
+            fd = os.open(lock_path, os.O_RDONLY | flags)
+    except OSError:
+        return False
+    try:
+        try:
+            fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except OSError:
+            return False                # held
+        held = os.fstat(fd)
+        try:
+            same = os.path.samestat(held, os.lstat(lock_path))
+        except OSError:
+            same = False
+        if not same or not stat.S_ISREG(held.st_mode) or held.st_size != 0:
+            return False
+        try:
+            os.unlink(lock_path)
+        except OSError:
+            return False
+        return True
+    finally:
+        os.close(fd)                    # and the lock with it
 
 
 # --- the cities added by hand ------------------------------------------------
@@ -708,7 +752,7 @@ def upgrade(source, main, shipped_list=SHIPPED_LIST, today=None, wait=5.0, heade
                         line = upgrade_file(name, new_data, path, known, today, header_list)
             except Busy:
                 said.append('System/%s is being changed by another program: it is brought up to date '
-                            'at the next layout' % os.path.basename(path))
+                            'at the next start' % os.path.basename(path))
                 continue
             except OSError as e:
                 # Not recorded as laid out, so that the next layout tries it.
@@ -742,6 +786,10 @@ def upgrade(source, main, shipped_list=SHIPPED_LIST, today=None, wait=5.0, heade
 
 def main(argv):
     args = argv[1:]
+    if args[:1] == ['--left-locks']:
+        for path in args[1:]:
+            remove_left_lock(path)
+        return 0
     wait = 5.0
     try:
         if args[:1] == ['--wait']:
@@ -750,7 +798,8 @@ def main(argv):
     except (IndexError, ValueError):
         args = []
     if len(args) != 2:
-        print('usage: system_files.py [--wait SECONDS] <source> <main>', file=sys.stderr)
+        print('usage: system_files.py [--wait SECONDS] <source> <main>\n'
+              '       system_files.py --left-locks <lock file>...', file=sys.stderr)
         return 2
     for line in upgrade(args[0], args[1], wait=wait):
         print(line)
