@@ -219,6 +219,10 @@ def _sampled_runs(zone, start, end):
     table = _noon_table(zone)
     walls = table[0] if table is not None else []
     clocks = [_run_clock(value) for value in table[1]] if table is not None else []
+    # Where the file's changes are in order, the samples between two of
+    # them show one clock: they are passed over, as if each were taken.
+    ordered = table is not None and all(a < b for a, b in zip(walls, walls[1:]))
+    fixed_after = table is not None and table[3] is not None
 
     def clock(ordinal):
         # _noon_clock's lookup, made here for the days within the file's
@@ -228,10 +232,31 @@ def _sampled_runs(zone, start, end):
             return clocks[bisect.bisect_right(walls, moment) - 1]
         return _run_clock(_noon_clock(zone, ordinal))
 
+    def next_change(ordinal):
+        """The first day from which the noon may show another clock of the
+        file than the day's; None where any day may."""
+        moment = (ordinal - EPOCH_ORDINAL) * DAY_SECONDS + NOON_SECONDS
+        if not ordered:
+            return None
+        if walls and moment < walls[-1]:
+            change = walls[bisect.bisect_right(walls, moment)]
+            return EPOCH_ORDINAL - (NOON_SECONDS - change) // DAY_SECONDS
+        if fixed_after and (not walls or moment > walls[-1]):
+            return end
+        return None
+
+    last_sample = start + (end - 1 - start) // SAMPLE_STEP * SAMPLE_STEP
     runs = []
     run_start, current = start, clock(start)
     sample = start
     while sample < end - 1:
+        change = next_change(sample)
+        if change is not None:
+            # The last sample before the change shows this sample's clock.
+            sample = min(sample + (change - 1 - sample) // SAMPLE_STEP * SAMPLE_STEP,
+                         last_sample)
+            if sample >= end - 1:
+                break
         following = min(sample + SAMPLE_STEP, end - 1)
         value = clock(following)
         if value != current:
