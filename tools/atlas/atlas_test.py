@@ -30,6 +30,29 @@ import tzdata_source  # noqa: E402   the offsets a user enters, read apart from 
 COMMITTED = os.path.normpath(os.path.join(HERE, '..', '..', 'data', 'System'))
 SAMPLE_COUNTRIES = {'RU', 'UA', 'GB', 'IE', 'NL', 'US', 'AU', 'JP', 'EC', 'KZ'}
 
+
+class WholeAtlases:
+    """The whole atlases as the tool writes them from the gazetteer and
+    GeoNames, written once per run into a temporary folder that every check
+    of them reads (the notes test's too): the folder (temp), the lines
+    generate returns (result), {file name: countries} (by_file), the survey
+    and {file name: {header name: zones}} (zones)."""
+    temp = None
+
+    @classmethod
+    def get(cls):
+        if cls.temp is None:
+            cls.temp = tempfile.TemporaryDirectory()
+            cls.zones = {}
+            cls.result, cls.by_file, cls.survey = make_atlas.generate(cls.temp.name,
+                                                                      header_zones=cls.zones)
+        return cls
+
+
+def tearDownModule():
+    if WholeAtlases.temp is not None:
+        WholeAtlases.temp.cleanup()
+
 # Period limits as Julian days, and the reading rule: a date belongs to the
 # period whose limit it equals or exceeds.
 REGION_JD = [2423906.5, 2426143.5, 2426381.5, 2435808.5, 2444695.5, 2445060.5,
@@ -308,18 +331,14 @@ class SecondSource(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.temp = tempfile.TemporaryDirectory()
-        _, by_file, cls.survey = make_atlas.generate(cls.temp.name)
+        run = WholeAtlases.get()
+        cls.temp, by_file, cls.survey = run.temp, run.by_file, run.survey
         cls.countries = list({id(c): c for countries in by_file.values()
                               for c in countries}.values())
         cls.lines = {}
         for name in make_atlas.ATLAS_FILES:
             cls.lines[name] = atlas_lines(read_atlas(os.path.join(cls.temp.name, name)))
         cls.geonames, _ = make_atlas.read_geonames()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.temp.cleanup()
 
     def geonames_city(self, iso, name, state=None):
         found = [c for c in self.geonames if c.iso == iso and c.name_en == name and
@@ -1925,9 +1944,7 @@ class ZonesOnEveryDay(unittest.TestCase):
         if not ZONE_DAYS:
             raise unittest.SkipTest('ORVALIS_ATLAS_ZONE_DAYS names no atlas_zone_days program '
                                     '(ctest sets it)')
-        cls.temp = tempfile.TemporaryDirectory()
-        cls.zones = {}
-        make_atlas.generate(cls.temp.name, header_zones=cls.zones)
+        cls.zones = WholeAtlases.get().zones
         cls.lines = {}
         cls.given = {}
         last = make_atlas.GROUPS_END - datetime.timedelta(days=1)
@@ -1935,10 +1952,6 @@ class ZonesOnEveryDay(unittest.TestCase):
             cls.lines[name] = atlas_lines(read_atlas(os.path.join(COMMITTED, name)))
             first = make_atlas.first_group_day(name == 'rossia.wdt')
             cls.given[name] = zone_days(os.path.join(COMMITTED, name), region, first, last)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.temp.cleanup()
 
     def test_every_header_every_day(self):
         reviewed_days = reviewed()
