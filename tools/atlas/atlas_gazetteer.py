@@ -3,11 +3,10 @@ catalogue): countries, states and cities with their points, Russian names
 and zones."""
 
 import glob
-import gettext
 import operator
 import os
-import xml.etree.ElementTree as ET
 
+import atlas_inputs
 import atlas_tables
 import atlas_names
 from atlas_common import CATALOGUE_PATTERN, DEFAULT_LOCATIONS, City, Country, _known
@@ -72,8 +71,7 @@ class Translator:
     def __init__(self, path):
         self.catalogue = {}
         if path:
-            with open(path, 'rb') as f:
-                self.catalogue = gettext.GNUTranslations(f)._catalog
+            self.catalogue = atlas_inputs.catalogue(path)
 
     def __call__(self, element):
         """Russian text of a <_name>/<name> element (with its context)."""
@@ -95,7 +93,7 @@ def _name_element(element):
 
 
 def read_gazetteer(locations, translate, only=None):
-    root = ET.parse(locations).getroot()
+    root = atlas_inputs.gazetteer_root(locations)
     countries = []
     for region in root.findall('region'):
         region_name = _name_element(region).text

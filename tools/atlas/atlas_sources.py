@@ -4,12 +4,13 @@ added; read_cities gives the countries and cities of the atlases."""
 
 import collections
 
+import atlas_inputs
 import atlas_tables
 from atlas_added import _add_from_geonames, REVIEWED_ADDED
 from atlas_common import CLOSE_KM, DEFAULT_LOCATIONS, FAR_KM, _known, check_point
 from atlas_gazetteer import Translator, find_catalogue, read_gazetteer
-from atlas_geonames import GeoIndex, read_geonames
-from atlas_names import GEONAMES_NAMES, _check_shared_names, renamed_geonames
+from atlas_geonames import read_geonames
+from atlas_names import GEONAMES_NAMES, _check_shared_names
 from atlas_places import add_zone_places
 from atlas_zones import ZoneReview, clocks_differ
 
@@ -170,13 +171,12 @@ def read_cities(locations=DEFAULT_LOCATIONS, translate=None, only=None, reviewed
     if geonames is None:
         geonames = read_geonames()
     original, country_names = geonames
-    cities = renamed_geonames(original, names, translate)
+    cities, index = atlas_inputs.renamed_with_index(original, names, translate)
     countries = read_gazetteer(locations, translate, only)
     survey = Survey()
     survey.renamed = [(city, before.name_ru, names[(city.iso, city.name_en)])
                       for city, before in zip(cities, original)
                       if (city.iso, city.name_en) in names and (not only or city.iso in only)]
-    index = GeoIndex(cities)
     same, forced = _check_against_geonames(countries, index, reviewed, survey)
     _check_shared_names(countries, [c for c in cities if not only or c.iso in only], names)
     _check_zones(countries, index, reviewed_zones, survey)

@@ -17,6 +17,8 @@ import sys
 import tempfile
 import unittest
 import unittest.mock
+import zoneinfo
+from zoneinfo import _zoneinfo
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True      # no __pycache__ in the source tree
@@ -29,6 +31,29 @@ import tzdata_source  # noqa: E402   the offsets a user enters, read apart from 
 
 COMMITTED = os.path.normpath(os.path.join(HERE, '..', '..', 'data', 'System'))
 SAMPLE_COUNTRIES = {'RU', 'UA', 'GB', 'IE', 'NL', 'US', 'AU', 'JP', 'EC', 'KZ'}
+
+
+class WholeAtlases:
+    """The whole atlases as the tool writes them from the gazetteer and
+    GeoNames, written once per run into a temporary folder that every check
+    of them reads (the notes test's too): the folder (temp), the lines
+    generate returns (result), {file name: countries} (by_file), the survey
+    and {file name: {header name: zones}} (zones)."""
+    temp = None
+
+    @classmethod
+    def get(cls):
+        if cls.temp is None:
+            cls.temp = tempfile.TemporaryDirectory()
+            cls.zones = {}
+            cls.result, cls.by_file, cls.survey = make_atlas.generate(cls.temp.name,
+                                                                      header_zones=cls.zones)
+        return cls
+
+
+def tearDownModule():
+    if WholeAtlases.temp is not None:
+        WholeAtlases.temp.cleanup()
 
 # Period limits as Julian days, and the reading rule: a date belongs to the
 # period whose limit it equals or exceeds.
@@ -315,18 +340,14 @@ class SecondSource(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.temp = tempfile.TemporaryDirectory()
-        _, by_file, cls.survey = make_atlas.generate(cls.temp.name)
+        run = WholeAtlases.get()
+        cls.temp, by_file, cls.survey = run.temp, run.by_file, run.survey
         cls.countries = list({id(c): c for countries in by_file.values()
                               for c in countries}.values())
         cls.lines = {}
         for name in make_atlas.ATLAS_FILES:
             cls.lines[name] = atlas_lines(read_atlas(os.path.join(cls.temp.name, name)))
         cls.geonames, _ = make_atlas.read_geonames()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.temp.cleanup()
 
     def geonames_city(self, iso, name, state=None):
         found = [c for c in self.geonames if c.iso == iso and c.name_en == name and
@@ -1981,9 +2002,7 @@ class ZonesOnEveryDay(unittest.TestCase):
         if not ZONE_DAYS:
             raise unittest.SkipTest('ORVALIS_ATLAS_ZONE_DAYS names no atlas_zone_days program '
                                     '(ctest sets it)')
-        cls.temp = tempfile.TemporaryDirectory()
-        cls.zones = {}
-        make_atlas.generate(cls.temp.name, header_zones=cls.zones)
+        cls.zones = WholeAtlases.get().zones
         cls.lines = {}
         cls.given = {}
         last = make_atlas.GROUPS_END - datetime.timedelta(days=1)
@@ -1991,10 +2010,6 @@ class ZonesOnEveryDay(unittest.TestCase):
             cls.lines[name] = atlas_lines(read_atlas(os.path.join(COMMITTED, name)))
             first = make_atlas.first_group_day(name == 'rossia.wdt')
             cls.given[name] = zone_days(os.path.join(COMMITTED, name), region, first, last)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.temp.cleanup()
 
     def test_every_header_every_day(self):
         reviewed_days = reviewed()
@@ -2291,6 +2306,89 @@ class MoroccoClock(unittest.TestCase):
                     self.assertEqual(tzdata_source.user_offset(zone, day, source), hours)
                     self.assertEqual(zone_of(header, 'africa.wdt', (day.year, day.month, day.day)),
                                      hours)
+
+
+def noon_clock(zone, ordinal):
+    """The clock at local noon of the day as the tool's runs hold it: (UTC
+    offset, summer-time part, local mean time or not) in hours, None for a
+    day marked "-00"; from the standard library's zoneinfo."""
+    day = datetime.date.fromordinal(ordinal)
+    moment = datetime.datetime(day.year, day.month, day.day, 12, tzinfo=zoneinfo.ZoneInfo(zone))
+    if moment.tzname() == '-00':
+        return None
+    return (moment.utcoffset().total_seconds() / 3600.0,
+            (moment.dst() or datetime.timedelta(0)).total_seconds() / 3600.0,
+            moment.tzname() == 'LMT')
+
+
+def day_by_day_runs(zone, first, end, every_day=False):
+    """The clock at local noon of each day of the ordinals [first, end) as
+    runs (first ordinal, end ordinal, clock). A noon's clock differs from
+    the day before's only where a change of the zone's compiled file (as the
+    standard library's own reader of the file gives them) falls between the
+    two noons, within a day and 15 hours of either: each day within three of
+    a change is looked at, and each day past the last change where the
+    file's closing rule changes the clock; the days between are passed over,
+    each with the clock of the day before (every_day: none is)."""
+    looked = set(range(first, end)) if every_day else {first}
+    if not every_day:
+        data = _zoneinfo.ZoneInfo.no_cache(zone)
+        epoch = datetime.date(1970, 1, 1).toordinal()
+        for moment in data._trans_utc:
+            day = epoch + moment // 86400
+            looked.update(range(max(day - 3, first), min(day + 4, end)))
+        if not isinstance(data._tz_after, _zoneinfo._ttinfo):
+            last = epoch + data._trans_utc[-1] // 86400 if data._trans_utc else first
+            looked.update(range(max(last, first), end))
+    runs = []
+    for ordinal in sorted(looked):
+        value = noon_clock(zone, ordinal)
+        if not runs or runs[-1][2] != value:
+            if runs:
+                runs[-1][1] = ordinal
+            runs.append([ordinal, None, value])
+    runs[-1][1] = end
+    return [tuple(run) for run in runs]
+
+
+class ClockSamples(unittest.TestCase):
+    """The tool samples a zone's clock every SAMPLE_STEP days and looks at
+    the days between two samples only where they differ: for every zone of
+    the database, over all the days the tools look at, the runs are those
+    that looking at each day gives, and no clock comes back to one it left
+    within fewer days (Freetown's summer time of 1 to 4 September 1939 is
+    the shortest), so that samples beginning anywhere give them too."""
+
+    def test_same_runs_as_day_by_day(self):
+        D = datetime.date
+        first, end = make_atlas.CLOCK_FIRST.toordinal(), make_atlas.CLOCK_END.toordinal()
+        # The days passed over: the zone of the shortest change, and zones
+        # whose clocks skipped a day at the date line.
+        for zone in ['Africa/Freetown', 'Pacific/Kwajalein', 'Pacific/Apia']:
+            with self.subTest(zone=zone, every_day=True):
+                self.assertEqual(day_by_day_runs(zone, first, end),
+                                 day_by_day_runs(zone, first, end, every_day=True))
+        found = {}
+        for zone in sorted(tzdata_source.default_source().zones):
+            found[zone] = expected = day_by_day_runs(zone, first, end)
+            with self.subTest(zone=zone):
+                self.assertEqual(make_atlas.zone_clock_runs(zone), expected)
+                for i, (_, left, value) in enumerate(expected):
+                    for start, _, other in expected[i + 2:]:
+                        if start - left >= make_atlas.SAMPLE_STEP:
+                            break
+                        self.assertNotEqual(other, value, 'back after %d days on %s' % (
+                            start - left, D.fromordinal(start)))
+        summer = (D(1939, 9, 1).toordinal(), D(1939, 9, 5).toordinal(), (-2 / 3, 1 / 3, False))
+        self.assertIn(summer, found['Africa/Freetown'])
+        # The runs of days among them are cut from them.
+        a, b = D(1939, 9, 3).toordinal(), D(2000, 1, 1).toordinal()
+        runs = make_atlas.atlas_zones._clock_runs('Africa/Freetown', D.fromordinal(a),
+                                                  D.fromordinal(b))
+        self.assertEqual(runs[0], (a, summer[1], summer[2]))
+        self.assertEqual(runs, [(max(start, a), min(stop, b), value)
+                                for start, stop, value in found['Africa/Freetown']
+                                if start < b and stop > a])
 
 
 class DaysApart(unittest.TestCase):

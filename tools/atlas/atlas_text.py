@@ -2,6 +2,7 @@
 cut or padded, letters compared case and accents aside, the atlases' order
 of names."""
 
+import functools
 import unicodedata
 
 _LATIN_TO_CYRILLIC = dict(zip('AaBCcEeHKMOoPpTXxy', 'АаВСсЕеНКМОоРрТХху'))
@@ -78,6 +79,9 @@ def _sort_key(data):
     return (text.casefold(), data)
 
 
+# Names are compared many times over (the GeoNames index of every run, the
+# neighbours of every city): the letters of each text are found once.
+@functools.lru_cache(maxsize=None)
 def _letters(text):
     text = unicodedata.normalize('NFKD', text.casefold())
     return ''.join(c for c in text if c.isalpha() and not unicodedata.combining(c))

@@ -2,6 +2,7 @@
 a header's fixed periods and the offset a user enters beside the summer-time
 flag day by day."""
 
+import bisect
 import collections
 import datetime
 from zoneinfo import ZoneInfo
@@ -19,22 +20,78 @@ RUSSIA_LIMITS = [D(1991, 3, 31), D(1992, 1, 19), D(1993, 5, 23), D(1993, 5, 28),
 
 
 _zone_cache = {}
-_offset_cache = {}
+
+DAY_SECONDS = 86400
+NOON_SECONDS = 12 * 3600
+EPOCH_ORDINAL = D(1970, 1, 1).toordinal()
+
+
+def _noon_by_zoneinfo(zone, ordinal):
+    """(UTC offset, summer-time part, abbreviation) at local noon of the day
+    of the ordinal, in hours, as the standard library's zoneinfo gives it."""
+    if zone not in _zone_cache:
+        _zone_cache[zone] = ZoneInfo(zone)
+    day = D.fromordinal(ordinal)
+    moment = datetime.datetime(day.year, day.month, day.day, 12, tzinfo=_zone_cache[zone])
+    dst = moment.dst() or datetime.timedelta(0)
+    return (moment.utcoffset().total_seconds() / 3600.0, dst.total_seconds() / 3600.0,
+            moment.tzname())
+
+
+def _hours(info):
+    """A clock of zoneinfo's reading of a compiled file as (UTC offset,
+    summer-time part, abbreviation) in hours."""
+    dst = info.dstoff or datetime.timedelta(0)
+    return (info.utcoff.total_seconds() / 3600.0, dst.total_seconds() / 3600.0, info.tzname)
+
+
+_noon_tables = {}
+
+
+def _noon_table(zone):
+    """(the local wall times, seconds since 1970, at which the zone's compiled
+    file changes its clock, the clock from each on, the clock before the
+    first, the clock after the last or None where the file's closing rule
+    may change it every year), as the standard library's own reader of the
+    file gives them; None where this Python's library does not give them."""
+    if zone not in _noon_tables:
+        try:
+            from zoneinfo import _zoneinfo
+            data = _zoneinfo.ZoneInfo.no_cache(zone)
+            walls = list(data._trans_local[0])
+            table = (walls, [_hours(info) for info in data._ttinfos],
+                     _hours(data._tti_before) if walls else None,
+                     _hours(data._tz_after) if isinstance(data._tz_after, _zoneinfo._ttinfo)
+                     else None)
+        except (ImportError, AttributeError, TypeError, ValueError, OSError):
+            table = None
+        _noon_tables[zone] = table
+    return _noon_tables[zone]
+
+
+def _noon_clock(zone, ordinal):
+    """(UTC offset, summer-time part, abbreviation) at local noon of the day
+    of the ordinal, in hours: zoneinfo's lookup of a wall time (the clock
+    from the last change of the file at or before it), made by bisection on
+    the file's changes; past the last of them under a closing rule that
+    changes the clock, and where the library gives no changes, through
+    zoneinfo itself."""
+    table = _noon_table(zone)
+    if table is None:
+        return _noon_by_zoneinfo(zone, ordinal)
+    walls, clocks, before, after = table
+    moment = (ordinal - EPOCH_ORDINAL) * DAY_SECONDS + NOON_SECONDS
+    if not walls or moment > walls[-1]:
+        return after if after is not None else _noon_by_zoneinfo(zone, ordinal)
+    if moment < walls[0]:
+        return before
+    return clocks[bisect.bisect_right(walls, moment) - 1]
 
 
 def _clock(zone, day):
     """(UTC offset, summer-time part, abbreviation) at local noon of the day,
     in hours."""
-    key = (zone, day)
-    if key not in _offset_cache:
-        if zone not in _zone_cache:
-            _zone_cache[zone] = ZoneInfo(zone)
-        moment = datetime.datetime(day.year, day.month, day.day, 12,
-                                   tzinfo=_zone_cache[zone])
-        dst = moment.dst() or datetime.timedelta(0)
-        _offset_cache[key] = (moment.utcoffset().total_seconds() / 3600.0,
-                              dst.total_seconds() / 3600.0, moment.tzname())
-    return _offset_cache[key]
+    return _noon_clock(zone, day.toordinal())
 
 
 def standard_offset(zone, day):
@@ -137,11 +194,92 @@ def zone_fields(zone, russian):
 # The clock of a zone is sampled every SAMPLE_STEP days and looked at day by
 # day between two samples that differ: no zone of the database changes its
 # clock and changes it back within fewer days (the shortest is Freetown's
-# summer time of 1 to 4 September 1939, four days; every zone looked at day
-# by day from 1923 to 2039 gives the same runs).
+# summer time of 1 to 4 September 1939, four days), so that the samples
+# give the runs that looking at each day gives, wherever they begin.
 SAMPLE_STEP = 4
+# The days whose clock the tools look at (the notes' from 1900, the atlases'
+# to 2037, with the margins of user_offset_runs) are sampled once for each
+# zone, and the runs of any days among them are cut from those.
+CLOCK_FIRST = D(1898, 1, 1)
+CLOCK_END = D(2041, 1, 1)
 
 
+def _run_clock(clock):
+    """The clock of a run: (UTC offset, summer-time part, local mean time or
+    not) in hours, or None for a day marked "-00"."""
+    offset, dst, name = clock
+    if name == '-00':
+        return None
+    return (offset, dst, name == 'LMT')
+
+
+def _sampled_runs(zone, start, end):
+    """The clock at local noon of the days of ordinals [start, end) as runs
+    (first ordinal, end ordinal, clock), sampled every SAMPLE_STEP days."""
+    table = _noon_table(zone)
+    walls = table[0] if table is not None else []
+    clocks = [_run_clock(value) for value in table[1]] if table is not None else []
+    # Where the file's changes are in order, the samples between two of
+    # them show one clock: they are passed over, as if each were taken.
+    ordered = table is not None and all(a < b for a, b in zip(walls, walls[1:]))
+    fixed_after = table is not None and table[3] is not None
+
+    def clock(ordinal):
+        # _noon_clock's lookup, made here for the days within the file's
+        # changes, which are most.
+        moment = (ordinal - EPOCH_ORDINAL) * DAY_SECONDS + NOON_SECONDS
+        if walls and walls[0] <= moment <= walls[-1]:
+            return clocks[bisect.bisect_right(walls, moment) - 1]
+        return _run_clock(_noon_clock(zone, ordinal))
+
+    def next_change(ordinal):
+        """The first day from which the noon may show another clock of the
+        file than the day's; None where any day may."""
+        moment = (ordinal - EPOCH_ORDINAL) * DAY_SECONDS + NOON_SECONDS
+        if not ordered:
+            return None
+        if walls and moment < walls[-1]:
+            change = walls[bisect.bisect_right(walls, moment)]
+            return EPOCH_ORDINAL - (NOON_SECONDS - change) // DAY_SECONDS
+        if fixed_after and (not walls or moment > walls[-1]):
+            return end
+        return None
+
+    last_sample = start + (end - 1 - start) // SAMPLE_STEP * SAMPLE_STEP
+    runs = []
+    run_start, current = start, clock(start)
+    sample = start
+    while sample < end - 1:
+        change = next_change(sample)
+        if change is not None:
+            # The last sample before the change shows this sample's clock.
+            sample = min(sample + (change - 1 - sample) // SAMPLE_STEP * SAMPLE_STEP,
+                         last_sample)
+            if sample >= end - 1:
+                break
+        following = min(sample + SAMPLE_STEP, end - 1)
+        value = clock(following)
+        if value != current:
+            for ordinal in range(sample + 1, following + 1):
+                day_value = value if ordinal == following else clock(ordinal)
+                if day_value != current:
+                    runs.append((run_start, ordinal, current))
+                    run_start, current = ordinal, day_value
+        sample = following
+    runs.append((run_start, end, current))
+    return runs
+
+
+_zone_runs_cache = {}
+
+
+def zone_clock_runs(zone):
+    """The runs of _clock_runs over [CLOCK_FIRST, CLOCK_END), sampled once
+    for each zone."""
+    if zone not in _zone_runs_cache:
+        runs = _sampled_runs(zone, CLOCK_FIRST.toordinal(), CLOCK_END.toordinal())
+        _zone_runs_cache[zone] = ([run[0] for run in runs], runs)
+    return _zone_runs_cache[zone][1]
 
 
 _clock_runs_cache = {}
@@ -155,36 +293,15 @@ def _clock_runs(zone, first, last):
     key = (zone, first, last)
     if key in _clock_runs_cache:
         return _clock_runs_cache[key]
-    if zone not in _zone_cache:
-        _zone_cache[zone] = ZoneInfo(zone)
-    tz = _zone_cache[zone]
-    start = first.toordinal()
-
-    def clock(ordinal):
-        day = D.fromordinal(ordinal)
-        moment = datetime.datetime(day.year, day.month, day.day, 12, tzinfo=tz)
-        name = moment.tzname()
-        if name == '-00':
-            return None
-        dst = moment.dst() or datetime.timedelta(0)
-        return (moment.utcoffset().total_seconds() / 3600.0, dst.total_seconds() / 3600.0,
-                name == 'LMT')
-
-    end = last.toordinal()
-    runs = []
-    run_start, current = start, clock(start)
-    sample = start
-    while sample < end - 1:
-        following = min(sample + SAMPLE_STEP, end - 1)
-        value = clock(following)
-        if value != current:
-            for ordinal in range(sample + 1, following + 1):
-                day_value = value if ordinal == following else clock(ordinal)
-                if day_value != current:
-                    runs.append((run_start, ordinal, current))
-                    run_start, current = ordinal, day_value
-        sample = following
-    runs.append((run_start, end, current))
+    start, end = first.toordinal(), last.toordinal()
+    if CLOCK_FIRST <= first and last <= CLOCK_END and start < end:
+        zone_clock_runs(zone)
+        starts, every = _zone_runs_cache[zone]
+        i = bisect.bisect_right(starts, start) - 1
+        j = bisect.bisect_left(starts, end)
+        runs = [(max(a, start), min(b, end), value) for a, b, value in every[i:j]]
+    else:
+        runs = _sampled_runs(zone, start, end)
     _clock_runs_cache[key] = runs
     return runs
 

@@ -130,7 +130,8 @@ The stages, a module each: atlas_gazetteer (the gazetteer), atlas_geonames
 sources together), atlas_added (the cities GeoNames adds) and atlas_places
 (the places that give every zone its city), atlas_zones and
 atlas_periods (zones by date), atlas_lines and atlas_write (the files);
-atlas_common and atlas_text hold what they share; atlas_words reads the Russian
+atlas_common and atlas_text hold what they share, atlas_inputs what the runs of one process
+read alike (read once); atlas_words reads the Russian
 word list (hunspell-ru) that the test holds GeoNames' names against. The reviewed tables named above (CITY_NAMES,
 CITY_ZONES, REVIEWED, ...) are data files, tables/<name in lower case>.tsv,
 each row with its reason (atlas_tables); this module runs the stages and

@@ -48,6 +48,7 @@ class WholeRun:
 def tearDownModule():
     if WholeRun.temp is not None:
         WholeRun.temp.cleanup()
+    atlas_test.tearDownModule()
 
 
 def read_lines(path):
@@ -1141,14 +1142,9 @@ class NotesAgreeWithAtlases(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.temp = tempfile.TemporaryDirectory()
-        cls.zones = {}
-        _, cls.countries, _ = make_atlas.generate(cls.temp.name, header_zones=cls.zones)
+        atlases = atlas_test.WholeAtlases.get()
+        cls.temp, cls.zones, cls.countries = atlases.temp, atlases.zones, atlases.by_file
         cls.notes = WholeRun.get().folder
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.temp.cleanup()
 
     def headers(self, atlas_name):
         with open(os.path.join(self.temp.name, atlas_name), 'rb') as f:
