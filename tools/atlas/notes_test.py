@@ -84,6 +84,17 @@ def sections(lines):
     return found
 
 
+def atlases_with_notes(folder):
+    """(atlas file name, the sections of its region's notes in `folder`,
+    the first day checked, whether it is the Russian atlas) of each atlas:
+    the Russian atlas with the CIS notes, from 1991-03-31."""
+    for atlas_name, notes_name, _ in make_time_notes.NOTES_FILES:
+        notes = sections(read_lines(os.path.join(folder, notes_name)))
+        for file_name in [atlas_name] + (['rossia.wdt'] if atlas_name == 'sng.wdt' else []):
+            russian = file_name == 'rossia.wdt'
+            yield file_name, notes, RUSSIA_FIRST if russian else REGION_FIRST, russian
+
+
 def rows(body):
     """The body's lines with each line broken off a row (five blanks in:
     its end date or its size) joined to it again, blanks squeezed."""
@@ -1153,30 +1164,27 @@ class NotesAgreeWithAtlases(unittest.TestCase):
 
     def test_every_zone_every_day(self):
         checked = 0
-        for atlas_name, notes_name, _ in make_time_notes.NOTES_FILES:
-            notes = sections(read_lines(os.path.join(self.notes, notes_name)))
-            for file_name in [atlas_name] + (['rossia.wdt'] if atlas_name == 'sng.wdt' else []):
-                russian = file_name == 'rossia.wdt'
-                headers = self.headers(file_name)
-                for country in self.countries[file_name]:
-                    if not country.cities:
-                        continue
-                    body = notes[make_time_notes.atlas_write.list_name(country)]
-                    blocks = '\n'.join(body).split(' Поясное время (без летнего):')[1:]
-                    zones = make_time_notes.country_zones(country)
-                    self.assertEqual(len(blocks), len(zones), country.name_ru)
-                    for zone, block in zip(zones, blocks):
-                        standards = notes_standards(block.split('\n'))
-                        spells = make_time_notes.summer_spells(zone)
-                        back = make_time_notes.back_spells(zone)
-                        for name, held in self.zones[file_name].items():
-                            if zone not in held:
-                                continue
-                            header = headers[name.decode('cp1251')]
-                            with self.subTest(atlas=file_name, header=header[:30], zone=zone):
-                                self.assertEqual(disagreements(zone, standards, spells, header,
-                                                               russian, back), [])
-                            checked += 1
+        for file_name, notes, _, russian in atlases_with_notes(self.notes):
+            headers = self.headers(file_name)
+            for country in self.countries[file_name]:
+                if not country.cities:
+                    continue
+                body = notes[make_time_notes.atlas_write.list_name(country)]
+                blocks = '\n'.join(body).split(' Поясное время (без летнего):')[1:]
+                zones = make_time_notes.country_zones(country)
+                self.assertEqual(len(blocks), len(zones), country.name_ru)
+                for zone, block in zip(zones, blocks):
+                    standards = notes_standards(block.split('\n'))
+                    spells = make_time_notes.summer_spells(zone)
+                    back = make_time_notes.back_spells(zone)
+                    for name, held in self.zones[file_name].items():
+                        if zone not in held:
+                            continue
+                        header = headers[name.decode('cp1251')]
+                        with self.subTest(atlas=file_name, header=header[:30], zone=zone):
+                            self.assertEqual(disagreements(zone, standards, spells, header,
+                                                           russian, back), [])
+                        checked += 1
         self.assertGreater(checked, 300)
 
     def test_the_flag_where_the_notes_list_summer_gives_the_clock(self):
@@ -1192,43 +1200,39 @@ class NotesAgreeWithAtlases(unittest.TestCase):
         days of decree time before the clocks moved, and CLOCK_EDGES."""
         reviewed = atlas_test.reviewed()
         apart = []
-        for atlas_name, notes_name, _ in make_time_notes.NOTES_FILES:
-            notes = sections(read_lines(os.path.join(COMMITTED, notes_name)))
-            for file_name in [atlas_name] + (['rossia.wdt'] if atlas_name == 'sng.wdt' else []):
-                russian = file_name == 'rossia.wdt'
-                first = RUSSIA_FIRST if russian else REGION_FIRST
-                with open(os.path.join(COMMITTED, file_name), 'rb') as f:
-                    lines = f.read().decode('cp1251').split('\r\n')
-                headers = {line[1:30].rstrip(): line for line in lines if line.startswith('*')}
-                blocks = {}
-                for country in self.countries[file_name]:
-                    if not country.cities:
-                        continue
-                    body = '\n'.join(notes[make_time_notes.atlas_write.list_name(country)])
-                    for zone, block in zip(make_time_notes.country_zones(country),
-                                           body.split(' Поясное время (без летнего):')[1:]):
-                        blocks[zone] = block.split('\n')
-                for name, held in self.zones[file_name].items():
-                    given = header_runs(headers[name.decode('cp1251')], russian)
-                    for zone in sorted(held):
-                        summers = summer_runs(listed_summers(blocks[zone]))
-                        # the reviewed days on which the header gives what is not the clock
-                        rows = [row[1:3] for row in reviewed.rows_of(zone)
-                                if row[3] not in ('clock', 'tenth', 'winter')]
-                        for a, b, atlas, summer, clock in apart_from_the_clock(
-                                zone, given, summers, first, CHECK_END):
-                            days = [datetime.date.fromordinal(day) for day in range(a, b)]
-                            days = [day for day in days
-                                    if (zone, day) not in CLOCK_EDGES and
-                                    not DECREE_DAYS[0] <= day <= DECREE_DAYS[1] and
-                                    not any(start <= day <= last for start, last in
-                                            short_changes((zone,), summers)) and
-                                    not any(start <= day <= last for start, last in rows)]
-                            if days:
-                                apart.append('%s %s %s: %s..%s the atlas %g%s, the clock %g' % (
-                                    file_name, name.decode('cp1251'), zone, days[0], days[-1],
-                                    atlas, ' with summer time %+d min' % summer if summer else '',
-                                    clock))
+        for file_name, notes, first, russian in atlases_with_notes(COMMITTED):
+            with open(os.path.join(COMMITTED, file_name), 'rb') as f:
+                lines = f.read().decode('cp1251').split('\r\n')
+            headers = {line[1:30].rstrip(): line for line in lines if line.startswith('*')}
+            blocks = {}
+            for country in self.countries[file_name]:
+                if not country.cities:
+                    continue
+                body = '\n'.join(notes[make_time_notes.atlas_write.list_name(country)])
+                for zone, block in zip(make_time_notes.country_zones(country),
+                                       body.split(' Поясное время (без летнего):')[1:]):
+                    blocks[zone] = block.split('\n')
+            for name, held in self.zones[file_name].items():
+                given = header_runs(headers[name.decode('cp1251')], russian)
+                for zone in sorted(held):
+                    summers = summer_runs(listed_summers(blocks[zone]))
+                    # the reviewed days on which the header gives what is not the clock
+                    rows = [row[1:3] for row in reviewed.rows_of(zone)
+                            if row[3] not in ('clock', 'tenth', 'winter')]
+                    for a, b, atlas, summer, clock in apart_from_the_clock(
+                            zone, given, summers, first, CHECK_END):
+                        days = [datetime.date.fromordinal(day) for day in range(a, b)]
+                        days = [day for day in days
+                                if (zone, day) not in CLOCK_EDGES and
+                                not DECREE_DAYS[0] <= day <= DECREE_DAYS[1] and
+                                not any(start <= day <= last for start, last in
+                                        short_changes((zone,), summers)) and
+                                not any(start <= day <= last for start, last in rows)]
+                        if days:
+                            apart.append('%s %s %s: %s..%s the atlas %g%s, the clock %g' % (
+                                file_name, name.decode('cp1251'), zone, days[0], days[-1],
+                                atlas, ' with summer time %+d min' % summer if summer else '',
+                                clock))
         self.maxDiff = None
         self.assertEqual(apart[:60], [])
 
@@ -1476,61 +1480,57 @@ class CitiesUnderTheirOwnClock(unittest.TestCase):
         apart = []
         checked = set()
         cities = 0
-        for atlas_name, notes_name, _ in make_time_notes.NOTES_FILES:
-            notes = sections(read_lines(os.path.join(COMMITTED, notes_name)))
-            for file_name in [atlas_name] + (['rossia.wdt'] if atlas_name == 'sng.wdt' else []):
-                russian = file_name == 'rossia.wdt'
-                first = RUSSIA_FIRST if russian else REGION_FIRST
-                with open(os.path.join(COMMITTED, file_name), 'rb') as f:
-                    lines = f.read().split(b'\r\n')
-                # the header of each city line, by the line's coordinates
-                by_point = collections.defaultdict(list)
-                header = None
-                for line in lines:
-                    if line.startswith(b'*'):
-                        header = line.decode('cp1251')
-                    elif line.strip():
-                        by_point[line[30:]].append((line[1:30].rstrip(), header))
-                for country in self.countries:
-                    if file_name not in make_atlas.atlas_of(country) or not country.cities:
+        for file_name, notes, first, russian in atlases_with_notes(COMMITTED):
+            with open(os.path.join(COMMITTED, file_name), 'rb') as f:
+                lines = f.read().split(b'\r\n')
+            # the header of each city line, by the line's coordinates
+            by_point = collections.defaultdict(list)
+            header = None
+            for line in lines:
+                if line.startswith(b'*'):
+                    header = line.decode('cp1251')
+                elif line.strip():
+                    by_point[line[30:]].append((line[1:30].rstrip(), header))
+            for country in self.countries:
+                if file_name not in make_atlas.atlas_of(country) or not country.cities:
+                    continue
+                blocks = zone_blocks(notes[make_time_notes.atlas_write.list_name(country)])
+                for city in country.cities:
+                    line = make_atlas.city_line(make_atlas.name_bytes(city), city.lat, city.lon)
+                    found = [h for name, h in by_point[line[30:]]
+                             if name.startswith(make_atlas.name_bytes(city)[:20].rstrip())]
+                    self.assertEqual(len(found), 1, '%s (%s) in %s' % (
+                        city.name_ru, city.iso, file_name))
+                    header = found[0]
+                    zone = self.own_zone(city)
+                    cities += 1
+                    key = (file_name, header[1:30].rstrip(), zone)
+                    if key in checked:
                         continue
-                    blocks = zone_blocks(notes[make_time_notes.atlas_write.list_name(country)])
-                    for city in country.cities:
-                        line = make_atlas.city_line(make_atlas.name_bytes(city), city.lat, city.lon)
-                        found = [h for name, h in by_point[line[30:]]
-                                 if name.startswith(make_atlas.name_bytes(city)[:20].rstrip())]
-                        self.assertEqual(len(found), 1, '%s (%s) in %s' % (
-                            city.name_ru, city.iso, file_name))
-                        header = found[0]
-                        zone = self.own_zone(city)
-                        cities += 1
-                        key = (file_name, header[1:30].rstrip(), zone)
-                        if key in checked:
-                            continue
-                        checked.add(key)
-                        named, block = header_block(header[1:30].rstrip(), blocks)
-                        summers = summer_runs(listed_summers(block))
-                        given = header_runs(header, russian)
-                        rows = [row[1:3] for row in reviewed.rows_of(zone)
-                                if row[3] not in ('clock', 'tenth', 'winter')]
-                        short = short_changes((zone, named), summers)
-                        for a, b, atlas, summer, clock in apart_from_the_clock(
-                                zone, given, summers, first, CHECK_END):
-                            days = [datetime.date.fromordinal(day) for day in range(a, b)]
-                            days = [day for day in days
-                                    if (zone, day) not in CLOCK_EDGES and
-                                    (named, day) not in CLOCK_EDGES and
-                                    not DECREE_DAYS[0] <= day <= DECREE_DAYS[1] and
-                                    not any(start <= day <= last for start, last in short) and
-                                    not any(start <= day <= last for start, last in rows)]
-                            if days:
-                                apart.append('%s %s, %s (%s, the notes of %s): %s..%s the atlas '
-                                             '%g%s, the clock %g' % (
-                                                 file_name, header[1:30].rstrip(), city.name_ru,
-                                                 zone, named, days[0], days[-1], atlas,
-                                                 ' with summer time %+d min' % summer
-                                                 if summer else '', clock))
-                                break
+                    checked.add(key)
+                    named, block = header_block(header[1:30].rstrip(), blocks)
+                    summers = summer_runs(listed_summers(block))
+                    given = header_runs(header, russian)
+                    rows = [row[1:3] for row in reviewed.rows_of(zone)
+                            if row[3] not in ('clock', 'tenth', 'winter')]
+                    short = short_changes((zone, named), summers)
+                    for a, b, atlas, summer, clock in apart_from_the_clock(
+                            zone, given, summers, first, CHECK_END):
+                        days = [datetime.date.fromordinal(day) for day in range(a, b)]
+                        days = [day for day in days
+                                if (zone, day) not in CLOCK_EDGES and
+                                (named, day) not in CLOCK_EDGES and
+                                not DECREE_DAYS[0] <= day <= DECREE_DAYS[1] and
+                                not any(start <= day <= last for start, last in short) and
+                                not any(start <= day <= last for start, last in rows)]
+                        if days:
+                            apart.append('%s %s, %s (%s, the notes of %s): %s..%s the atlas '
+                                         '%g%s, the clock %g' % (
+                                             file_name, header[1:30].rstrip(), city.name_ru,
+                                             zone, named, days[0], days[-1], atlas,
+                                             ' with summer time %+d min' % summer
+                                             if summer else '', clock))
+                            break
         self.maxDiff = None
         self.assertEqual(apart[:60], [], '%d headers and zones apart' % len(apart))
         self.assertGreater(cities, 9000)
