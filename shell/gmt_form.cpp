@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -213,14 +214,19 @@ TGMTForm::TGMTForm(QWidget* parent) : QDialog(parent) {
   connect(list_, &QListWidget::currentItemChanged, this, [this] { ListBox1Click(); });
   connect(time_, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  // No button takes Enter: the dialog would otherwise make the first of them
-  // its default, and Enter in the section list, whose section is shown
-  // already, would press "     С Н Г" and replace the list.
-  for (QPushButton* b : findChildren<QPushButton*>()) {
-    b->setAutoDefault(false);
-    b->setDefault(false);
-  }
   Fit_And_Center(this, 710, 720);
+}
+
+void TGMTForm::keyPressEvent(QKeyEvent* event) {
+  // Enter in the section list presses no button: its section is shown
+  // already, and the dialog would press its first button, "     С Н Г", and
+  // replace the list. Enter on a button reached by Tab still presses it.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && focusWidget() == list_) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void TGMTForm::showEvent(QShowEvent* event) {

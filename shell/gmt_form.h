@@ -34,6 +34,7 @@ class TGMTForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QPushButton* regions_[kNoteRegions] = {};

@@ -8,7 +8,7 @@ atlases and notes of a folder laid out by an earlier version replaced by the
 new ones, with the cities the user added carried over and any other change
 kept beside; a layout that cannot write (a folder without the right to
 write, a full disk) says so, loses nothing and leaves nothing cut off; what
-a layout or program killed half-way left goes at the next layout, and two
+a layout or program killed half-way left goes at the next start, and two
 layouts at once both end well."""
 
 import contextlib

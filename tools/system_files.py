@@ -30,12 +30,12 @@ has under any case of its name:
   one as "<name>.old-<date>", and one line says which file and why.
 
 A file is changed under the lock the programs take to change it, and left
-to the next layout while another program holds that lock (for --wait
+to the next start while another program holds that lock (for --wait
 seconds, 5 unless given). A file that cannot be written (a full disk, a
 folder without the right to write) stays as it is, is said in one line and
-is looked at again at the next layout; every file is written through a
+is looked at again at the next start; every file is written through a
 temporary name, so none is left cut off: ".<name>.<pid>.new", the layout's
-own, which the next layout removes where this one was killed.
+own, which the next start removes where this one was killed.
 
 With --left-locks it removes the given lock files that programs or layouts
 killed while they held them left behind, where no process holds them
@@ -149,7 +149,7 @@ def list_text(known, current=None, heading=()):
 
 def temp_name(path):
     """The temporary name this process writes `path` through, as the layout
-    names its own: ".<name>.<pid>.new" beside it, which the next layout
+    names its own: ".<name>.<pid>.new" beside it, which the next start
     removes once this process is gone."""
     folder, name = os.path.split(path)
     return os.path.join(folder, '.%s.%d.new' % (name, os.getpid()))

@@ -755,6 +755,15 @@ TEST_F(TLunarToolsTest, EnterInTheSectionListKeepsTheRegionsList) {
     EXPECT_EQ(form.Memo()->toPlainText(), QStringLiteral(" французская"));
     EXPECT_TRUE(form.isVisible());
   }
+  // Enter on a button reached by Tab presses that button.
+  QPushButton* close = nullptr;
+  for (QPushButton* b : form.findChildren<QPushButton*>()) {
+    if (b->text() == QStringLiteral(" Выйти")) close = b;
+  }
+  ASSERT_NE(close, nullptr);
+  close->setFocus();
+  QTest::keyClick(close, Qt::Key_Return);
+  EXPECT_FALSE(form.isVisible());
   EXPECT_TRUE(messages_.messages.empty());
 }
 
