@@ -806,7 +806,7 @@ def change_day_words(zone):
     change_step gives and the time entered that much later or earlier."""
     days = change_days(zone)
     if not days:
-        return ('Часы на такое время и обратно переводили в полночь: день перевода весь живет '
+        return ('Часы на такое время и обратно переводили в полночь: весь день перевода идет '
                 'по одному времени.')
     units, kept = {}, {}
     for year, start, summer_before, clock_before, hours, hours_before in days:
