@@ -218,18 +218,12 @@ def _sampled_runs(zone, start, end):
     (first ordinal, end ordinal, clock), sampled every SAMPLE_STEP days."""
     table = _noon_table(zone)
     walls = table[0] if table is not None else []
-    clocks = [_run_clock(value) for value in table[1]] if table is not None else []
     # Where the file's changes are in order, the samples between two of
     # them show one clock: they are passed over, as if each were taken.
     ordered = table is not None and all(a < b for a, b in zip(walls, walls[1:]))
     fixed_after = table is not None and table[3] is not None
 
     def clock(ordinal):
-        # _noon_clock's lookup, made here for the days within the file's
-        # changes, which are most.
-        moment = (ordinal - EPOCH_ORDINAL) * DAY_SECONDS + NOON_SECONDS
-        if walls and walls[0] <= moment <= walls[-1]:
-            return clocks[bisect.bisect_right(walls, moment) - 1]
         return _run_clock(_noon_clock(zone, ordinal))
 
     def next_change(ordinal):
