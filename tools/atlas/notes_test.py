@@ -1144,6 +1144,29 @@ def apart_from_the_clock(zone, given, summers, first, end):
     return apart
 
 
+def unexplained_apart(zone, given, summers, first, reviewed, also=()):
+    """(first day, last day, atlas, listed summer, clock) of each span of
+    apart_from_the_clock up to CHECK_END that keeps a day once the days
+    known to differ are aside: CLOCK_EDGES of the zone and of the zones of
+    `also` (the zone whose notes block is read), the days of decree time
+    before the clocks moved, the short changes of those zones left to the
+    fields (short_changes), and the zone's reviewed days (reviewed: the
+    atlas test's table) on which its header gives what is not the clock."""
+    zones = (zone,) + tuple(also)
+    rows = [row[1:3] for row in reviewed.rows_of(zone)
+            if row[3] not in ('clock', 'tenth', 'winter')]
+    short = short_changes(zones, summers)
+    for a, b, atlas, summer, clock in apart_from_the_clock(zone, given, summers, first, CHECK_END):
+        days = [datetime.date.fromordinal(day) for day in range(a, b)]
+        days = [day for day in days
+                if not any((name, day) in CLOCK_EDGES for name in zones) and
+                not DECREE_DAYS[0] <= day <= DECREE_DAYS[1] and
+                not any(start <= day <= last for start, last in short) and
+                not any(start <= day <= last for start, last in rows)]
+        if days:
+            yield days[0], days[-1], atlas, summer, clock
+
+
 class NotesAgreeWithAtlases(unittest.TestCase):
     """For every zone of the notes and every day from 1924-05-01 (in the
     Russian atlas from 1991-03-31), the notes' standard offset is the
@@ -1216,23 +1239,12 @@ class NotesAgreeWithAtlases(unittest.TestCase):
                 given = header_runs(headers[name.decode('cp1251')], russian)
                 for zone in sorted(held):
                     summers = summer_runs(listed_summers(blocks[zone]))
-                    # the reviewed days on which the header gives what is not the clock
-                    rows = [row[1:3] for row in reviewed.rows_of(zone)
-                            if row[3] not in ('clock', 'tenth', 'winter')]
-                    for a, b, atlas, summer, clock in apart_from_the_clock(
-                            zone, given, summers, first, CHECK_END):
-                        days = [datetime.date.fromordinal(day) for day in range(a, b)]
-                        days = [day for day in days
-                                if (zone, day) not in CLOCK_EDGES and
-                                not DECREE_DAYS[0] <= day <= DECREE_DAYS[1] and
-                                not any(start <= day <= last for start, last in
-                                        short_changes((zone,), summers)) and
-                                not any(start <= day <= last for start, last in rows)]
-                        if days:
-                            apart.append('%s %s %s: %s..%s the atlas %g%s, the clock %g' % (
-                                file_name, name.decode('cp1251'), zone, days[0], days[-1],
-                                atlas, ' with summer time %+d min' % summer if summer else '',
-                                clock))
+                    for day, last, atlas, summer, clock in unexplained_apart(
+                            zone, given, summers, first, reviewed):
+                        apart.append('%s %s %s: %s..%s the atlas %g%s, the clock %g' % (
+                            file_name, name.decode('cp1251'), zone, day, last,
+                            atlas, ' with summer time %+d min' % summer if summer else '',
+                            clock))
         self.maxDiff = None
         self.assertEqual(apart[:60], [])
 
@@ -1252,6 +1264,7 @@ class NotesAgreeWithAtlases(unittest.TestCase):
             with self.subTest(country=country, line=line):
                 found = sections(read_lines(os.path.join(self.notes, notes_name)))
                 self.assertIn(line, found[country])
+
 
 
 ZONE_DAYS = os.environ.get('ORVALIS_ATLAS_ZONE_DAYS')
@@ -1511,26 +1524,15 @@ class CitiesUnderTheirOwnClock(unittest.TestCase):
                     named, block = header_block(header[1:30].rstrip(), blocks)
                     summers = summer_runs(listed_summers(block))
                     given = header_runs(header, russian)
-                    rows = [row[1:3] for row in reviewed.rows_of(zone)
-                            if row[3] not in ('clock', 'tenth', 'winter')]
-                    short = short_changes((zone, named), summers)
-                    for a, b, atlas, summer, clock in apart_from_the_clock(
-                            zone, given, summers, first, CHECK_END):
-                        days = [datetime.date.fromordinal(day) for day in range(a, b)]
-                        days = [day for day in days
-                                if (zone, day) not in CLOCK_EDGES and
-                                (named, day) not in CLOCK_EDGES and
-                                not DECREE_DAYS[0] <= day <= DECREE_DAYS[1] and
-                                not any(start <= day <= last for start, last in short) and
-                                not any(start <= day <= last for start, last in rows)]
-                        if days:
-                            apart.append('%s %s, %s (%s, the notes of %s): %s..%s the atlas '
-                                         '%g%s, the clock %g' % (
-                                             file_name, header[1:30].rstrip(), city.name_ru,
-                                             zone, named, days[0], days[-1], atlas,
-                                             ' with summer time %+d min' % summer
-                                             if summer else '', clock))
-                            break
+                    for day, last, atlas, summer, clock in unexplained_apart(
+                            zone, given, summers, first, reviewed, also=(named,)):
+                        apart.append('%s %s, %s (%s, the notes of %s): %s..%s the atlas '
+                                     '%g%s, the clock %g' % (
+                                         file_name, header[1:30].rstrip(), city.name_ru,
+                                         zone, named, day, last, atlas,
+                                         ' with summer time %+d min' % summer
+                                         if summer else '', clock))
+                        break
         self.maxDiff = None
         self.assertEqual(apart[:60], [], '%d headers and zones apart' % len(apart))
         self.assertGreater(cities, 9000)
