@@ -1267,9 +1267,6 @@ class NotesAgreeWithAtlases(unittest.TestCase):
 
 
 
-ZONE_DAYS = os.environ.get('ORVALIS_ATLAS_ZONE_DAYS')
-
-
 def change_day_steps(block, start):
     """[(years or None for every year, zone field value, minutes to enter the
     time later, less where negative, flag ticked)] for a birth before the
@@ -1352,7 +1349,7 @@ class ChangeDayBirths(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        if not ZONE_DAYS:
+        if not atlas_test.ZONE_DAYS:
             raise unittest.SkipTest('ORVALIS_ATLAS_ZONE_DAYS names no atlas_zone_days program '
                                     '(ctest sets it)')
 
