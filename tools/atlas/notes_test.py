@@ -17,6 +17,7 @@ import unittest.mock
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
+import atlas_inputs  # noqa: E402
 import atlas_test  # noqa: E402
 import make_atlas  # noqa: E402
 import make_time_notes  # noqa: E402
@@ -1464,9 +1465,9 @@ class CitiesUnderTheirOwnClock(unittest.TestCase):
     def setUpClass(cls):
         translate = make_atlas.gazetteer_translator()
         cls.countries, survey = make_atlas.read_cities(translate=translate)
-        geonames = make_atlas.renamed_geonames(make_atlas.read_geonames()[0],
-                                               make_atlas.GEONAMES_NAMES, translate)
-        cls.index = make_atlas.GeoIndex(geonames)
+        # the index read_cities made of the renamed GeoNames cities
+        _, cls.index = atlas_inputs.renamed_with_index(make_atlas.read_geonames()[0],
+                                                       make_atlas.GEONAMES_NAMES, translate)
         cls.places = {id(city) for city in survey.zone_places}
 
     def own_zone(self, city):
