@@ -255,13 +255,11 @@ def _file_transitions(zone):
     writes, whether its clock stays as it is after the last of them), as the
     standard library's own reader of the file gives them; past the last one
     the file's closing rule holds, which may change the clock every year.
-    None where this Python's library does not give them."""
-    try:
-        from zoneinfo import _zoneinfo
-        data = _zoneinfo.ZoneInfo.no_cache(zone)
-        return sorted(data._trans_utc), isinstance(data._tz_after, _zoneinfo._ttinfo)
-    except (ImportError, AttributeError, TypeError, ValueError, OSError):
+    None where this Python's library does not give them (atlas_zones.zone_file)."""
+    table = atlas_zones.zone_file(zone)
+    if table is None:
         return None
+    return table.utc, table.after is not None
 
 
 def _raw_changes(zone):
