@@ -652,14 +652,24 @@ def odd_summers(zone):
     return found
 
 
+def _years_words(years):
+    """"1924-1941 гг.", "1944 г.", "1924-1939, 1941 гг."."""
+    runs = []
+    for year in sorted(set(years)):
+        if runs and runs[-1][1] == year - 1:
+            runs[-1][1] = year
+        else:
+            runs.append([year, year])
+    text = ', '.join('%d' % a if a == b else '%d-%d' % (a, b) for a, b in runs)
+    return text + FIXED_BLANK + ('г.' if len(runs) == 1 and runs[0][0] == runs[0][1] else 'гг.')
+
+
 def _years_text(first, last):
     """"(с 1985 г.)" for a summer kept past LAST_YEAR (last None),
     "(1941-1947 гг.)", "(1942 г.)"."""
     if last is None:
         return '(с %d%sг.)' % (first, FIXED_BLANK)
-    if first == last:
-        return '(%d%sг.)' % (first, FIXED_BLANK)
-    return '(%d-%d%sгг.)' % (first, last, FIXED_BLANK)
+    return '(%s)' % _years_words(range(first, last + 1))
 
 
 def _distinct(values):
@@ -781,18 +791,6 @@ def change_step(hours, hours_before, summer_before, clock_before):
         return round(value * 60) + flag - clock_before
     value = min(values, key=lambda value: abs(missed(value)))
     return value, missed(value)
-
-
-def _years_words(years):
-    """"1924-1941 гг.", "1944 г.", "1924-1939, 1941 гг."."""
-    runs = []
-    for year in sorted(set(years)):
-        if runs and runs[-1][1] == year - 1:
-            runs[-1][1] = year
-        else:
-            runs.append([year, year])
-    text = ', '.join('%d' % a if a == b else '%d-%d' % (a, b) for a, b in runs)
-    return text + FIXED_BLANK + ('г.' if len(runs) == 1 and runs[0][0] == runs[0][1] else 'гг.')
 
 
 def change_day_words(zone):
