@@ -695,10 +695,15 @@ def field_text(hours):
     return text if holds(text) else None
 
 
-def atlas_hours(zone, day):
-    """The offset of the day in hours as the atlases write it (four
+def written_hours(minutes):
+    """An offset in minutes in hours as the atlases write it (four
     characters, or five where four miss it by more than three minutes)."""
-    return float(atlas_lines.format_offset(user_minutes(zone, day) / 60.0))
+    return float(atlas_lines.format_offset(minutes / 60.0))
+
+
+def atlas_hours(zone, day):
+    """The offset of the day in hours as the atlases write it."""
+    return written_hours(user_minutes(zone, day))
 
 
 def _odd_words(odd):
@@ -708,7 +713,7 @@ def _odd_words(odd):
     sizes = ', '.join(format_save(size) for size in sorted(_distinct(entry[2] for entry in odd)))
     values = _distinct(entry[3] for entry in odd)
     offsets = ', '.join(format_offset(value) for value in values)
-    fields = [field_text(float(atlas_lines.format_offset(value / 60.0))) for value in values]
+    fields = [field_text(written_hours(value)) for value in values]
     return sizes, offsets, fields
 
 
