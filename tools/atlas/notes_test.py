@@ -1336,6 +1336,15 @@ def source_universal(zone, moment):
     raise AssertionError('%s %s: no clock of the source holds it' % (zone, moment))
 
 
+def window_zone(atlas_name, number, day):
+    """The zone the place window's reader (atlas_zone_days) fills in on the
+    day for the header on line `number` (from 1) of the committed atlas."""
+    path = os.path.join(COMMITTED, atlas_name)
+    (_, hours), = atlas_test.zone_days(path, make_atlas.ATLAS_FILES.index(atlas_name) + 1,
+                                       day, day)[number]
+    return hours
+
+
 class ChangeDayBirths(unittest.TestCase):
     """A birth before the change on the day a summer time that is not one
     hour begins or ends, entered as the committed notes say word for word:
@@ -1356,20 +1365,20 @@ class ChangeDayBirths(unittest.TestCase):
 
     def test_births_before_the_change(self):
         cases = [
-            # notes, section, the zone's place or None, atlas, region, header,
-            # zone, the summer's first year, its first day or not, birth
-            ('austral.gmt', 'Австралия', 'Лорд-Хау', 'austral.wdt', 8, 'Австралия (Лорд-Хау)',
+            # notes, section, the zone's place or None, atlas, header, zone,
+            # the summer's first year, its first day or not, birth
+            ('austral.gmt', 'Австралия', 'Лорд-Хау', 'austral.wdt', 'Австралия (Лорд-Хау)',
              'Australia/Lord_Howe', 1999, True, datetime.datetime(1999, 10, 31, 1, 0)),
-            ('austral.gmt', 'Австралия', 'Лорд-Хау', 'austral.wdt', 8, 'Австралия (Лорд-Хау)',
+            ('austral.gmt', 'Австралия', 'Лорд-Хау', 'austral.wdt', 'Австралия (Лорд-Хау)',
              'Australia/Lord_Howe', 1999, False, datetime.datetime(2000, 3, 26, 1, 0)),
-            ('africa.gmt', 'Гана', None, 'africa.wdt', 6, 'Гана', 'Africa/Accra', 1930, True,
+            ('africa.gmt', 'Гана', None, 'africa.wdt', 'Гана', 'Africa/Accra', 1930, True,
              datetime.datetime(1930, 9, 1, 1, 0)),
-            ('africa.gmt', 'Гана', None, 'africa.wdt', 6, 'Гана', 'Africa/Accra', 1930, False,
+            ('africa.gmt', 'Гана', None, 'africa.wdt', 'Гана', 'Africa/Accra', 1930, False,
              datetime.datetime(1931, 1, 1, 1, 0)),
-            ('africa.gmt', 'Гана', None, 'africa.wdt', 6, 'Гана', 'Africa/Accra', 1950, True,
+            ('africa.gmt', 'Гана', None, 'africa.wdt', 'Гана', 'Africa/Accra', 1950, True,
              datetime.datetime(1950, 9, 1, 1, 30)),
         ]
-        for notes, country, place, atlas, region, header, zone, year, start, birth in cases:
+        for notes, country, place, atlas, header, zone, year, start, birth in cases:
             with self.subTest(zone=zone, birth=birth):
                 body = sections(read_lines(os.path.join(COMMITTED, notes)))[country]
                 if place is not None:
@@ -1379,13 +1388,10 @@ class ChangeDayBirths(unittest.TestCase):
                          if step[0] is None or year in step[0]]
                 self.assertEqual(len(steps), 1, steps)
                 _, value, later, flag = steps[0]
-                path = os.path.join(COMMITTED, atlas)
-                with open(path, 'rb') as f:
-                    lines = f.read().decode('cp1251').split('\r\n')
+                lines = atlas_test.atlas_lines(atlas_test.read_atlas(os.path.join(COMMITTED, atlas)))
                 number = lines.index(next(line for line in lines
                                           if line.startswith('*') and line[1:30].rstrip() == header)) + 1
-                day = birth.date()
-                (_, given), = atlas_test.zone_days(path, region, day, day)[number]
+                given = window_zone(atlas, number, birth.date())
                 # the arrows step the zone the window fills in by half hours
                 steps_taken = (value - given) / 0.5
                 self.assertAlmostEqual(steps_taken, round(steps_taken), places=9,
@@ -1562,18 +1568,15 @@ class BirthsThroughThePlaceWindow(unittest.TestCase):
         notes_of = {atlas: notes for atlas, notes, _ in make_time_notes.NOTES_FILES}
         for atlas_name, city, birth, zone in self.CASES:
             with self.subTest(city=city, birth=birth):
-                path = os.path.join(COMMITTED, atlas_name)
-                with open(path, 'rb') as f:
-                    lines = f.read().decode('cp1251').split('\r\n')
+                lines = atlas_test.atlas_lines(atlas_test.read_atlas(os.path.join(COMMITTED,
+                                                                                  atlas_name)))
                 found = [k for k, line in enumerate(lines) if line[1:30].rstrip() == city and
                          line.startswith(' ')]
                 self.assertEqual(len(found), 1)
                 number = max(k for k in range(found[0]) if lines[k].startswith('*')) + 1
                 header = lines[number - 1][1:30].rstrip()
                 day = birth.date()
-                runs = atlas_test.zone_days(path, make_atlas.ATLAS_FILES.index(atlas_name) + 1,
-                                            day, day)[number]
-                hours = [value for start, value in runs if start <= day.toordinal()][-1]
+                hours = window_zone(atlas_name, number, day)
                 notes = sections(read_lines(os.path.join(COMMITTED, notes_of[atlas_name])))
                 country = header.rpartition(' (')[0] if header.endswith(')') else header
                 _, block = header_block(header, zone_blocks(notes[country]))
