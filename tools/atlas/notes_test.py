@@ -1365,25 +1365,25 @@ class ChangeDayBirths(unittest.TestCase):
 
     def test_births_before_the_change(self):
         cases = [
-            # notes, section, the zone's place or None, atlas, header, zone,
-            # the summer's first year, its first day or not, birth
-            ('austral.gmt', 'Австралия', 'Лорд-Хау', 'austral.wdt', 'Австралия (Лорд-Хау)',
+            # notes, section, atlas, header, zone, the summer's first year,
+            # its first day or not, birth
+            ('austral.gmt', 'Австралия', 'austral.wdt', 'Австралия (Лорд-Хау)',
              'Australia/Lord_Howe', 1999, True, datetime.datetime(1999, 10, 31, 1, 0)),
-            ('austral.gmt', 'Австралия', 'Лорд-Хау', 'austral.wdt', 'Австралия (Лорд-Хау)',
+            ('austral.gmt', 'Австралия', 'austral.wdt', 'Австралия (Лорд-Хау)',
              'Australia/Lord_Howe', 1999, False, datetime.datetime(2000, 3, 26, 1, 0)),
-            ('africa.gmt', 'Гана', None, 'africa.wdt', 'Гана', 'Africa/Accra', 1930, True,
+            ('africa.gmt', 'Гана', 'africa.wdt', 'Гана', 'Africa/Accra', 1930, True,
              datetime.datetime(1930, 9, 1, 1, 0)),
-            ('africa.gmt', 'Гана', None, 'africa.wdt', 'Гана', 'Africa/Accra', 1930, False,
+            ('africa.gmt', 'Гана', 'africa.wdt', 'Гана', 'Africa/Accra', 1930, False,
              datetime.datetime(1931, 1, 1, 1, 0)),
-            ('africa.gmt', 'Гана', None, 'africa.wdt', 'Гана', 'Africa/Accra', 1950, True,
+            ('africa.gmt', 'Гана', 'africa.wdt', 'Гана', 'Africa/Accra', 1950, True,
              datetime.datetime(1950, 9, 1, 1, 30)),
         ]
-        for notes, country, place, atlas, header, zone, year, start, birth in cases:
+        for notes, country, atlas, header, zone, year, start, birth in cases:
             with self.subTest(zone=zone, birth=birth):
                 body = sections(read_lines(os.path.join(COMMITTED, notes)))[country]
-                if place is not None:
-                    first = body.index(' %s и окрестности (%s):' % (place, zone))
-                    body = body[first:body.index('', first)]
+                # the block a user reads for the header
+                named, body = header_block(header, zone_blocks(body))
+                self.assertIn(named, (None, zone))
                 steps = [step for step in change_day_steps(body, start)
                          if step[0] is None or year in step[0]]
                 self.assertEqual(len(steps), 1, steps)
