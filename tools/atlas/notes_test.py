@@ -1359,9 +1359,7 @@ class ChangeDayBirths(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        if not atlas_test.ZONE_DAYS:
-            raise unittest.SkipTest('ORVALIS_ATLAS_ZONE_DAYS names no atlas_zone_days program '
-                                    '(ctest sets it)')
+        atlas_test.need_zone_days()
 
     def test_births_before_the_change(self):
         cases = [
@@ -1559,9 +1557,7 @@ class BirthsThroughThePlaceWindow(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        if not atlas_test.ZONE_DAYS:
-            raise unittest.SkipTest('ORVALIS_ATLAS_ZONE_DAYS names no atlas_zone_days program '
-                                    '(ctest sets it)')
+        atlas_test.need_zone_days()
 
     def test_births(self):
         source = tzdata_source.default_source()
