@@ -1936,6 +1936,13 @@ def reviewed():
 ZONE_DAYS = os.environ.get('ORVALIS_ATLAS_ZONE_DAYS')
 
 
+def need_zone_days():
+    """Skips the checks that run atlas_zone_days where none is named."""
+    if not ZONE_DAYS:
+        raise unittest.SkipTest('ORVALIS_ATLAS_ZONE_DAYS names no atlas_zone_days program '
+                                '(ctest sets it)')
+
+
 def zone_days(path, region, first, last):
     """{header line number: [(first day as an ordinal, hours), ...]}: the zone
     the place window gives each day of [first, last], by the program
@@ -1999,9 +2006,7 @@ class ZonesOnEveryDay(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        if not ZONE_DAYS:
-            raise unittest.SkipTest('ORVALIS_ATLAS_ZONE_DAYS names no atlas_zone_days program '
-                                    '(ctest sets it)')
+        need_zone_days()
         cls.zones = WholeAtlases.get().zones
         cls.lines = {}
         cls.given = {}

@@ -45,28 +45,32 @@ def _hours(info):
     return (info.utcoff.total_seconds() / 3600.0, dst.total_seconds() / 3600.0, info.tzname)
 
 
-_noon_tables = {}
+# The standard library's own reading of a zone's compiled file: the local
+# wall times (walls) and the UTC moments (utc), seconds since 1970, at which
+# the file changes its clock, the clock from each wall time on (clocks), the
+# clock before the first (before), and the clock after the last (after), or
+# None where the file's closing rule may change it every year.
+ZoneFile = collections.namedtuple('ZoneFile', 'walls clocks before after utc')
+_zone_files = {}
 
 
-def _noon_table(zone):
-    """(the local wall times, seconds since 1970, at which the zone's compiled
-    file changes its clock, the clock from each on, the clock before the
-    first, the clock after the last or None where the file's closing rule
-    may change it every year), as the standard library's own reader of the
-    file gives them; None where this Python's library does not give them."""
-    if zone not in _noon_tables:
+def zone_file(zone):
+    """The zone's compiled file as ZoneFile, read once; None where this
+    Python's library does not give it."""
+    if zone not in _zone_files:
         try:
             from zoneinfo import _zoneinfo
             data = _zoneinfo.ZoneInfo.no_cache(zone)
             walls = list(data._trans_local[0])
-            table = (walls, [_hours(info) for info in data._ttinfos],
-                     _hours(data._tti_before) if walls else None,
-                     _hours(data._tz_after) if isinstance(data._tz_after, _zoneinfo._ttinfo)
-                     else None)
+            table = ZoneFile(walls, [_hours(info) for info in data._ttinfos],
+                             _hours(data._tti_before) if walls else None,
+                             _hours(data._tz_after)
+                             if isinstance(data._tz_after, _zoneinfo._ttinfo) else None,
+                             sorted(data._trans_utc))
         except (ImportError, AttributeError, TypeError, ValueError, OSError):
             table = None
-        _noon_tables[zone] = table
-    return _noon_tables[zone]
+        _zone_files[zone] = table
+    return _zone_files[zone]
 
 
 def _noon_clock(zone, ordinal):
@@ -76,10 +80,10 @@ def _noon_clock(zone, ordinal):
     the file's changes; past the last of them under a closing rule that
     changes the clock, and where the library gives no changes, through
     zoneinfo itself."""
-    table = _noon_table(zone)
+    table = zone_file(zone)
     if table is None:
         return _noon_by_zoneinfo(zone, ordinal)
-    walls, clocks, before, after = table
+    walls, clocks, before, after, _ = table
     moment = (ordinal - EPOCH_ORDINAL) * DAY_SECONDS + NOON_SECONDS
     if not walls or moment > walls[-1]:
         return after if after is not None else _noon_by_zoneinfo(zone, ordinal)
@@ -216,20 +220,14 @@ def _run_clock(clock):
 def _sampled_runs(zone, start, end):
     """The clock at local noon of the days of ordinals [start, end) as runs
     (first ordinal, end ordinal, clock), sampled every SAMPLE_STEP days."""
-    table = _noon_table(zone)
-    walls = table[0] if table is not None else []
-    clocks = [_run_clock(value) for value in table[1]] if table is not None else []
+    table = zone_file(zone)
+    walls = table.walls if table is not None else []
     # Where the file's changes are in order, the samples between two of
     # them show one clock: they are passed over, as if each were taken.
     ordered = table is not None and all(a < b for a, b in zip(walls, walls[1:]))
-    fixed_after = table is not None and table[3] is not None
+    fixed_after = table is not None and table.after is not None
 
     def clock(ordinal):
-        # _noon_clock's lookup, made here for the days within the file's
-        # changes, which are most.
-        moment = (ordinal - EPOCH_ORDINAL) * DAY_SECONDS + NOON_SECONDS
-        if walls and walls[0] <= moment <= walls[-1]:
-            return clocks[bisect.bisect_right(walls, moment) - 1]
         return _run_clock(_noon_clock(zone, ordinal))
 
     def next_change(ordinal):

@@ -255,13 +255,11 @@ def _file_transitions(zone):
     writes, whether its clock stays as it is after the last of them), as the
     standard library's own reader of the file gives them; past the last one
     the file's closing rule holds, which may change the clock every year.
-    None where this Python's library does not give them."""
-    try:
-        from zoneinfo import _zoneinfo
-        data = _zoneinfo.ZoneInfo.no_cache(zone)
-        return sorted(data._trans_utc), isinstance(data._tz_after, _zoneinfo._ttinfo)
-    except (ImportError, AttributeError, TypeError, ValueError, OSError):
+    None where this Python's library does not give them (atlas_zones.zone_file)."""
+    table = atlas_zones.zone_file(zone)
+    if table is None:
         return None
+    return table.utc, table.after is not None
 
 
 def _raw_changes(zone):
@@ -654,14 +652,24 @@ def odd_summers(zone):
     return found
 
 
+def _years_words(years):
+    """"1924-1941 гг.", "1944 г.", "1924-1939, 1941 гг."."""
+    runs = []
+    for year in sorted(set(years)):
+        if runs and runs[-1][1] == year - 1:
+            runs[-1][1] = year
+        else:
+            runs.append([year, year])
+    text = ', '.join('%d' % a if a == b else '%d-%d' % (a, b) for a, b in runs)
+    return text + FIXED_BLANK + ('г.' if len(runs) == 1 and runs[0][0] == runs[0][1] else 'гг.')
+
+
 def _years_text(first, last):
     """"(с 1985 г.)" for a summer kept past LAST_YEAR (last None),
     "(1941-1947 гг.)", "(1942 г.)"."""
     if last is None:
         return '(с %d%sг.)' % (first, FIXED_BLANK)
-    if first == last:
-        return '(%d%sг.)' % (first, FIXED_BLANK)
-    return '(%d-%d%sгг.)' % (first, last, FIXED_BLANK)
+    return '(%s)' % _years_words(range(first, last + 1))
 
 
 def _distinct(values):
@@ -687,10 +695,15 @@ def field_text(hours):
     return text if holds(text) else None
 
 
-def atlas_hours(zone, day):
-    """The offset of the day in hours as the atlases write it (four
+def written_hours(minutes):
+    """An offset in minutes in hours as the atlases write it (four
     characters, or five where four miss it by more than three minutes)."""
-    return float(atlas_lines.format_offset(user_minutes(zone, day) / 60.0))
+    return float(atlas_lines.format_offset(minutes / 60.0))
+
+
+def atlas_hours(zone, day):
+    """The offset of the day in hours as the atlases write it."""
+    return written_hours(user_minutes(zone, day))
 
 
 def _odd_words(odd):
@@ -700,7 +713,7 @@ def _odd_words(odd):
     sizes = ', '.join(format_save(size) for size in sorted(_distinct(entry[2] for entry in odd)))
     values = _distinct(entry[3] for entry in odd)
     offsets = ', '.join(format_offset(value) for value in values)
-    fields = [field_text(float(atlas_lines.format_offset(value / 60.0))) for value in values]
+    fields = [field_text(written_hours(value)) for value in values]
     return sizes, offsets, fields
 
 
@@ -783,18 +796,6 @@ def change_step(hours, hours_before, summer_before, clock_before):
         return round(value * 60) + flag - clock_before
     value = min(values, key=lambda value: abs(missed(value)))
     return value, missed(value)
-
-
-def _years_words(years):
-    """"1924-1941 гг.", "1944 г.", "1924-1939, 1941 гг."."""
-    runs = []
-    for year in sorted(set(years)):
-        if runs and runs[-1][1] == year - 1:
-            runs[-1][1] = year
-        else:
-            runs.append([year, year])
-    text = ', '.join('%d' % a if a == b else '%d-%d' % (a, b) for a, b in runs)
-    return text + FIXED_BLANK + ('г.' if len(runs) == 1 and runs[0][0] == runs[0][1] else 'гг.')
 
 
 def change_day_words(zone):

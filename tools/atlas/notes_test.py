@@ -17,6 +17,7 @@ import unittest.mock
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
+import atlas_inputs  # noqa: E402
 import atlas_test  # noqa: E402
 import make_atlas  # noqa: E402
 import make_time_notes  # noqa: E402
@@ -1144,6 +1145,29 @@ def apart_from_the_clock(zone, given, summers, first, end):
     return apart
 
 
+def unexplained_apart(zone, given, summers, first, reviewed, also=()):
+    """(first day, last day, atlas, listed summer, clock) of each span of
+    apart_from_the_clock up to CHECK_END that keeps a day once the days
+    known to differ are aside: CLOCK_EDGES of the zone and of the zones of
+    `also` (the zone whose notes block is read), the days of decree time
+    before the clocks moved, the short changes of those zones left to the
+    fields (short_changes), and the zone's reviewed days (reviewed: the
+    atlas test's table) on which its header gives what is not the clock."""
+    zones = (zone,) + tuple(also)
+    rows = [row[1:3] for row in reviewed.rows_of(zone)
+            if row[3] not in ('clock', 'tenth', 'winter')]
+    short = short_changes(zones, summers)
+    for a, b, atlas, summer, clock in apart_from_the_clock(zone, given, summers, first, CHECK_END):
+        days = [datetime.date.fromordinal(day) for day in range(a, b)]
+        days = [day for day in days
+                if not any((name, day) in CLOCK_EDGES for name in zones) and
+                not DECREE_DAYS[0] <= day <= DECREE_DAYS[1] and
+                not any(start <= day <= last for start, last in short) and
+                not any(start <= day <= last for start, last in rows)]
+        if days:
+            yield days[0], days[-1], atlas, summer, clock
+
+
 class NotesAgreeWithAtlases(unittest.TestCase):
     """For every zone of the notes and every day from 1924-05-01 (in the
     Russian atlas from 1991-03-31), the notes' standard offset is the
@@ -1216,23 +1240,12 @@ class NotesAgreeWithAtlases(unittest.TestCase):
                 given = header_runs(headers[name.decode('cp1251')], russian)
                 for zone in sorted(held):
                     summers = summer_runs(listed_summers(blocks[zone]))
-                    # the reviewed days on which the header gives what is not the clock
-                    rows = [row[1:3] for row in reviewed.rows_of(zone)
-                            if row[3] not in ('clock', 'tenth', 'winter')]
-                    for a, b, atlas, summer, clock in apart_from_the_clock(
-                            zone, given, summers, first, CHECK_END):
-                        days = [datetime.date.fromordinal(day) for day in range(a, b)]
-                        days = [day for day in days
-                                if (zone, day) not in CLOCK_EDGES and
-                                not DECREE_DAYS[0] <= day <= DECREE_DAYS[1] and
-                                not any(start <= day <= last for start, last in
-                                        short_changes((zone,), summers)) and
-                                not any(start <= day <= last for start, last in rows)]
-                        if days:
-                            apart.append('%s %s %s: %s..%s the atlas %g%s, the clock %g' % (
-                                file_name, name.decode('cp1251'), zone, days[0], days[-1],
-                                atlas, ' with summer time %+d min' % summer if summer else '',
-                                clock))
+                    for day, last, atlas, summer, clock in unexplained_apart(
+                            zone, given, summers, first, reviewed):
+                        apart.append('%s %s %s: %s..%s the atlas %g%s, the clock %g' % (
+                            file_name, name.decode('cp1251'), zone, day, last,
+                            atlas, ' with summer time %+d min' % summer if summer else '',
+                            clock))
         self.maxDiff = None
         self.assertEqual(apart[:60], [])
 
@@ -1253,8 +1266,6 @@ class NotesAgreeWithAtlases(unittest.TestCase):
                 found = sections(read_lines(os.path.join(self.notes, notes_name)))
                 self.assertIn(line, found[country])
 
-
-ZONE_DAYS = os.environ.get('ORVALIS_ATLAS_ZONE_DAYS')
 
 
 def change_day_steps(block, start):
@@ -1325,6 +1336,15 @@ def source_universal(zone, moment):
     raise AssertionError('%s %s: no clock of the source holds it' % (zone, moment))
 
 
+def window_zone(atlas_name, number, day):
+    """The zone the place window's reader (atlas_zone_days) fills in on the
+    day for the header on line `number` (from 1) of the committed atlas."""
+    path = os.path.join(COMMITTED, atlas_name)
+    (_, hours), = atlas_test.zone_days(path, make_atlas.ATLAS_FILES.index(atlas_name) + 1,
+                                       day, day)[number]
+    return hours
+
+
 class ChangeDayBirths(unittest.TestCase):
     """A birth before the change on the day a summer time that is not one
     hour begins or ends, entered as the committed notes say word for word:
@@ -1339,42 +1359,37 @@ class ChangeDayBirths(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        if not ZONE_DAYS:
-            raise unittest.SkipTest('ORVALIS_ATLAS_ZONE_DAYS names no atlas_zone_days program '
-                                    '(ctest sets it)')
+        atlas_test.need_zone_days()
 
     def test_births_before_the_change(self):
         cases = [
-            # notes, section, the zone's place or None, atlas, region, header,
-            # zone, the summer's first year, its first day or not, birth
-            ('austral.gmt', 'Австралия', 'Лорд-Хау', 'austral.wdt', 8, 'Австралия (Лорд-Хау)',
+            # notes, section, atlas, header, zone, the summer's first year,
+            # its first day or not, birth
+            ('austral.gmt', 'Австралия', 'austral.wdt', 'Австралия (Лорд-Хау)',
              'Australia/Lord_Howe', 1999, True, datetime.datetime(1999, 10, 31, 1, 0)),
-            ('austral.gmt', 'Австралия', 'Лорд-Хау', 'austral.wdt', 8, 'Австралия (Лорд-Хау)',
+            ('austral.gmt', 'Австралия', 'austral.wdt', 'Австралия (Лорд-Хау)',
              'Australia/Lord_Howe', 1999, False, datetime.datetime(2000, 3, 26, 1, 0)),
-            ('africa.gmt', 'Гана', None, 'africa.wdt', 6, 'Гана', 'Africa/Accra', 1930, True,
+            ('africa.gmt', 'Гана', 'africa.wdt', 'Гана', 'Africa/Accra', 1930, True,
              datetime.datetime(1930, 9, 1, 1, 0)),
-            ('africa.gmt', 'Гана', None, 'africa.wdt', 6, 'Гана', 'Africa/Accra', 1930, False,
+            ('africa.gmt', 'Гана', 'africa.wdt', 'Гана', 'Africa/Accra', 1930, False,
              datetime.datetime(1931, 1, 1, 1, 0)),
-            ('africa.gmt', 'Гана', None, 'africa.wdt', 6, 'Гана', 'Africa/Accra', 1950, True,
+            ('africa.gmt', 'Гана', 'africa.wdt', 'Гана', 'Africa/Accra', 1950, True,
              datetime.datetime(1950, 9, 1, 1, 30)),
         ]
-        for notes, country, place, atlas, region, header, zone, year, start, birth in cases:
+        for notes, country, atlas, header, zone, year, start, birth in cases:
             with self.subTest(zone=zone, birth=birth):
                 body = sections(read_lines(os.path.join(COMMITTED, notes)))[country]
-                if place is not None:
-                    first = body.index(' %s и окрестности (%s):' % (place, zone))
-                    body = body[first:body.index('', first)]
+                # the block a user reads for the header
+                named, body = header_block(header, zone_blocks(body))
+                self.assertIn(named, (None, zone))
                 steps = [step for step in change_day_steps(body, start)
                          if step[0] is None or year in step[0]]
                 self.assertEqual(len(steps), 1, steps)
                 _, value, later, flag = steps[0]
-                path = os.path.join(COMMITTED, atlas)
-                with open(path, 'rb') as f:
-                    lines = f.read().decode('cp1251').split('\r\n')
+                lines = atlas_test.atlas_lines(atlas_test.read_atlas(os.path.join(COMMITTED, atlas)))
                 number = lines.index(next(line for line in lines
                                           if line.startswith('*') and line[1:30].rstrip() == header)) + 1
-                day = birth.date()
-                (_, given), = atlas_test.zone_days(path, region, day, day)[number]
+                given = window_zone(atlas, number, birth.date())
                 # the arrows step the zone the window fills in by half hours
                 steps_taken = (value - given) / 0.5
                 self.assertAlmostEqual(steps_taken, round(steps_taken), places=9,
@@ -1454,9 +1469,9 @@ class CitiesUnderTheirOwnClock(unittest.TestCase):
     def setUpClass(cls):
         translate = make_atlas.gazetteer_translator()
         cls.countries, survey = make_atlas.read_cities(translate=translate)
-        geonames = make_atlas.renamed_geonames(make_atlas.read_geonames()[0],
-                                               make_atlas.GEONAMES_NAMES, translate)
-        cls.index = make_atlas.GeoIndex(geonames)
+        # the index read_cities made of the renamed GeoNames cities
+        _, cls.index = atlas_inputs.renamed_with_index(make_atlas.read_geonames()[0],
+                                                       make_atlas.GEONAMES_NAMES, translate)
         cls.places = {id(city) for city in survey.zone_places}
 
     def own_zone(self, city):
@@ -1511,26 +1526,15 @@ class CitiesUnderTheirOwnClock(unittest.TestCase):
                     named, block = header_block(header[1:30].rstrip(), blocks)
                     summers = summer_runs(listed_summers(block))
                     given = header_runs(header, russian)
-                    rows = [row[1:3] for row in reviewed.rows_of(zone)
-                            if row[3] not in ('clock', 'tenth', 'winter')]
-                    short = short_changes((zone, named), summers)
-                    for a, b, atlas, summer, clock in apart_from_the_clock(
-                            zone, given, summers, first, CHECK_END):
-                        days = [datetime.date.fromordinal(day) for day in range(a, b)]
-                        days = [day for day in days
-                                if (zone, day) not in CLOCK_EDGES and
-                                (named, day) not in CLOCK_EDGES and
-                                not DECREE_DAYS[0] <= day <= DECREE_DAYS[1] and
-                                not any(start <= day <= last for start, last in short) and
-                                not any(start <= day <= last for start, last in rows)]
-                        if days:
-                            apart.append('%s %s, %s (%s, the notes of %s): %s..%s the atlas '
-                                         '%g%s, the clock %g' % (
-                                             file_name, header[1:30].rstrip(), city.name_ru,
-                                             zone, named, days[0], days[-1], atlas,
-                                             ' with summer time %+d min' % summer
-                                             if summer else '', clock))
-                            break
+                    for day, last, atlas, summer, clock in unexplained_apart(
+                            zone, given, summers, first, reviewed, also=(named,)):
+                        apart.append('%s %s, %s (%s, the notes of %s): %s..%s the atlas '
+                                     '%g%s, the clock %g' % (
+                                         file_name, header[1:30].rstrip(), city.name_ru,
+                                         zone, named, day, last, atlas,
+                                         ' with summer time %+d min' % summer
+                                         if summer else '', clock))
+                        break
         self.maxDiff = None
         self.assertEqual(apart[:60], [], '%d headers and zones apart' % len(apart))
         self.assertGreater(cities, 9000)
@@ -1553,27 +1557,22 @@ class BirthsThroughThePlaceWindow(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        if not atlas_test.ZONE_DAYS:
-            raise unittest.SkipTest('ORVALIS_ATLAS_ZONE_DAYS names no atlas_zone_days program '
-                                    '(ctest sets it)')
+        atlas_test.need_zone_days()
 
     def test_births(self):
         source = tzdata_source.default_source()
         notes_of = {atlas: notes for atlas, notes, _ in make_time_notes.NOTES_FILES}
         for atlas_name, city, birth, zone in self.CASES:
             with self.subTest(city=city, birth=birth):
-                path = os.path.join(COMMITTED, atlas_name)
-                with open(path, 'rb') as f:
-                    lines = f.read().decode('cp1251').split('\r\n')
+                lines = atlas_test.atlas_lines(atlas_test.read_atlas(os.path.join(COMMITTED,
+                                                                                  atlas_name)))
                 found = [k for k, line in enumerate(lines) if line[1:30].rstrip() == city and
                          line.startswith(' ')]
                 self.assertEqual(len(found), 1)
                 number = max(k for k in range(found[0]) if lines[k].startswith('*')) + 1
                 header = lines[number - 1][1:30].rstrip()
                 day = birth.date()
-                runs = atlas_test.zone_days(path, make_atlas.ATLAS_FILES.index(atlas_name) + 1,
-                                            day, day)[number]
-                hours = [value for start, value in runs if start <= day.toordinal()][-1]
+                hours = window_zone(atlas_name, number, day)
                 notes = sections(read_lines(os.path.join(COMMITTED, notes_of[atlas_name])))
                 country = header.rpartition(' (')[0] if header.endswith(')') else header
                 _, block = header_block(header, zone_blocks(notes[country]))
